@@ -1,0 +1,8 @@
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
+    return 0;
+}
