@@ -97,7 +97,7 @@ public:
         const SerializableDictionary* _Dictionary = nullptr;
         int32_t _Version = 0;
         int32_t _Index = 0;
-        std::optional<KeyValuePair> _Current;
+        KeyValuePair _Current{};  // empty at the start and after the end
 
         explicit Enumerator(const SerializableDictionary* dictionary)
             : _Dictionary(dictionary), _Version(dictionary->_Version) {}
@@ -108,20 +108,20 @@ public:
                 const auto slot = static_cast<size_t>(_Index);
                 ++_Index;
                 if (_Dictionary->_HashCodes[slot] >= 0) {
-                    _Current.emplace(_Dictionary->_Keys[slot], _Dictionary->_Values[slot]);
+                    _Current = KeyValuePair(_Dictionary->_Keys[slot], _Dictionary->_Values[slot]);
                     return true;
                 }
             }
             _Index = _Dictionary->_Count + 1;
-            _Current.reset();
+            _Current = KeyValuePair{};
             return false;
         }
         // The current pair; a default pair before the start and after the end.
-        KeyValuePair Current() const { return _Current ? *_Current : KeyValuePair{}; }
+        const KeyValuePair& Current() const { return _Current; }
         void Reset() {
             CheckVersion();
             _Index = 0;
-            _Current.reset();
+            _Current = KeyValuePair{};
         }
         void Dispose() {}
 
