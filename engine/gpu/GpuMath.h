@@ -4,30 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 namespace engine::gpu {
 
-struct Vector2 {
-    float x = 0, y = 0;
-    constexpr Vector2() = default;
-    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
-    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr bool operator==(const Vector2&) const = default;
-};
+// The core's Vector2, Vector3 and Color serve here too; the pass layer adds the rest.
+using engine::Color;
+using engine::Vector2;
+using Vec3 = engine::Vector3;
 
-// A point or direction in 3D; the core's Vector3 converts through x, y, z.
-struct Vec3 {
-    float x = 0, y = 0, z = 0;
-    constexpr Vec3() = default;
-    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    constexpr bool operator==(const Vec3&) const = default;
-    float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-    static constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-};
+inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -39,15 +25,8 @@ struct Vector4 {
     constexpr bool operator==(const Vector4&) const = default;
 };
 
-// Linear colour with channels nominally 0..1.
-struct Color {
-    float r = 0, g = 0, b = 0, a = 0;
-    constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr bool operator==(const Color&) const = default;
-    constexpr Vector4 ToVector4() const { return {r, g, b, a}; }
-    static constexpr Color FromVector4(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
-};
+inline constexpr Vector4 ToVector4(Color c) { return {c.r, c.g, c.b, c.a}; }
+inline constexpr Color ColorFromVector4(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
 
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -87,8 +66,8 @@ struct Matrix4x4 {
     bool operator==(const Matrix4x4& o) const;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+using engine::Clamp01;
+using engine::Lerp;
 
 // Half precision round trip (round to nearest even), so emulated half-float targets keep the
 // precision a real one would.

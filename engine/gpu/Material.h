@@ -57,13 +57,13 @@ public:
 
     void SetFloat(std::string_view property, float v);
     void SetVector(std::string_view property, Vector4 v);
-    void SetColor(std::string_view property, Color c) { SetVector(property, c.ToVector4()); }
+    void SetColor(std::string_view property, Color c) { SetVector(property, ToVector4(c)); }
     void SetMatrix(std::string_view property, const Matrix4x4& m);
     void SetTexture(std::string_view property, std::shared_ptr<const Texture> t);
 
     float GetFloat(std::string_view property) const;
     Vector4 GetVector(std::string_view property) const;
-    Color GetColor(std::string_view property) const { return Color::FromVector4(GetVector(property)); }
+    Color GetColor(std::string_view property) const { return ColorFromVector4(GetVector(property)); }
     Matrix4x4 GetMatrix(std::string_view property) const;
     const Texture* GetTexture(std::string_view property) const;
     std::shared_ptr<const Texture> GetTextureShared(std::string_view property) const;

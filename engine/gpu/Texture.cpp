@@ -85,10 +85,10 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     float flx = std::floor(fx), fly = std::floor(fy);
     float tx = fx - flx, ty = fy - fly;
     int x0 = static_cast<int>(flx), y0 = static_cast<int>(fly);
-    auto px = [&](int x, int y) { return GetPixel(x, y).ToVector4(); };
+    auto px = [&](int x, int y) { return ToVector4(GetPixel(x, y)); };
     Vector4 bottom = px(x0, y0) * (1 - tx) + px(x0 + 1, y0) * tx;
     Vector4 top = px(x0, y0 + 1) * (1 - tx) + px(x0 + 1, y0 + 1) * tx;
-    return Color::FromVector4(bottom * (1 - ty) + top * ty);
+    return ColorFromVector4(bottom * (1 - ty) + top * ty);
 }
 
 void Texture2D::Apply() {

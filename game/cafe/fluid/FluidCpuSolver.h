@@ -11,7 +11,7 @@ struct FluidCpuParams {
     float simStrength = 1.0f;
     float colorDissipation = 0.001f;
     float velocityDissipation = 0.001f;
-    engine::gpu::Color colorDissipateTo{0, 0, 0, 0};
+    engine::Color colorDissipateTo{0, 0, 0, 0};
     int pressureIteration = 20;
 };
 
@@ -57,7 +57,7 @@ public:
 
     // Fills.
     void boundaryOpMatFree(bool useBoundary);
-    void initializeToValueMatFree(engine::gpu::Color c);
+    void initializeToValueMatFree(engine::Color c);
     void clearVelocityToValueMatFree(Vector2 v);
     void clearDynamicCollisionToValueMatFree();
     void clearStaticCollisionToValueMatFree();
