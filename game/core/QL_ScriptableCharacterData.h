@@ -51,7 +51,8 @@ public:
 };
 
 // Localised display name of a character, built by the localiser.
-struct QL_CharacterNameLocalizationData {
+class QL_CharacterNameLocalizationData {
+public:
     std::string characterName;
     std::string unknownName;
 };

@@ -16,8 +16,7 @@ public:
     const std::vector<std::string>& GetcomicPictures(const std::string& language) const {
         return language == "Japanese" ? comicPicturesJp : comicPicturesEn;
     }
-    // For the current settings language.
-    std::string GetPreviewPicture() const;
+    // Callers pass the current settings language.
     std::string GetPreviewPicture(const std::string& language) const {
         // A language without pages of its own shows the preview, not a page; an empty page list
         // falls back to the preview too rather than reading past the end.
@@ -25,8 +24,7 @@ public:
         if (language == "Japanese" && !comicPicturesJp.empty()) return comicPicturesJp.front();
         return previewPicture;
     }
-    // The translation of "comicUI/" + term id, or the stored title when that is empty.
-    std::string GetTitleComic() const;
+    // Given the translation of "comicUI/" + term id: it, or the stored title when it is empty.
     std::string GetTitleComic(const std::string& translation) const {
         return translation.empty() ? comicTitle : translation;
     }
