@@ -1,8 +1,80 @@
+// The game's executable: parses the command line, registers the scenes and runs the frame loop.
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/nightcafe/Scenes.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+void PrintHelp() {
+    std::printf(
+        "nightcafe %s - a narrative game in a cafe that opens at night\n"
+        "\n"
+        "usage: nightcafe [options]\n"
+        "  --help            show this help and exit\n"
+        "  --version         print the version and exit\n"
+        "  --headless        run without a window (the only mode this build has)\n"
+        "  --frames N        stop after N frames (headless default: until the game quits)\n"
+        "  --data-dir DIR    keep settings and profiles in DIR\n"
+        "  --verbose         print info lines of the log\n",
+        NIGHTCAFE_VERSION);
+}
+
+bool ParseCount(std::string_view text, long& out) {
+    char* end = nullptr;
+    std::string s(text);
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0' || v < 0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0) std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
+    long frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
+            return 0;
+        } else if (arg == "--headless") {
+            // Headless is the only backend for now.
+        } else if (arg == "--verbose") {
+            engine::Log::SetVerbose(true);
+        } else if (arg == "--frames" && i + 1 < argc) {
+            if (!ParseCount(argv[++i], frames)) {
+                std::fprintf(stderr, "nightcafe: --frames needs a whole number, got '%s'\n", argv[i]);
+                return 2;
+            }
+        } else if (arg == "--data-dir" && i + 1 < argc) {
+            engine::Application::SetPersistentDataPath(argv[++i]);
+        } else {
+            std::fprintf(stderr, "nightcafe: unknown option '%s' (try --help)\n", argv[i]);
+            return 2;
+        }
+    }
+
+    nightcafe::RegisterScenes();
+    engine::SceneManager::LoadScene(nightcafe::FirstScene());
+
+    // Fixed step of a 60 Hz display; real time follows the same step when headless.
+    const float step = 1.0f / 60.0f;
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        engine::Engine::Tick(step);
+        if (engine::Application::IsQuitRequested()) break;
+        if (frames < 0 && frame > 60L * 60L * 10L) {
+            engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
+            break;
+        }
+    }
+    engine::Engine::Reset();
     return 0;
 }

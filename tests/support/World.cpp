@@ -1,0 +1,47 @@
+#include "tests/support/World.h"
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace nc::test {
+
+World::World(float step) : step_(step) {
+    engine::Engine::Reset();
+    engine::Application::ResetForTests();
+    static std::atomic<int> counter{0};
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    auto dir = base / ("nightcafe-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    dataDir_ = dir.string();
+    engine::Application::SetPersistentDataPath(dataDir_);
+}
+
+World::~World() {
+    engine::Engine::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void World::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Tick(step_);
+}
+
+void World::RunFor(double seconds) {
+    int frames = static_cast<int>(seconds / step_ + 0.5);
+    Step(frames);
+}
+
+bool World::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) return true;
+        Step();
+    }
+    return predicate();
+}
+
+}  // namespace nc::test
