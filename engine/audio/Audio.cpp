@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -14,9 +16,6 @@ namespace {
 struct AudioState {
     std::unordered_map<std::string, AudioClipPtr> clips;
     bool manifestLoaded = false;
-    std::vector<AudioSource*> sources;
-    std::vector<std::unique_ptr<AudioSource>> temporary;
-    bool updating = false;
 };
 
 AudioState& A() {
@@ -93,13 +92,7 @@ bool AudioClips::LoadManifest(const std::string& path) {
     return true;
 }
 
-std::string AudioClips::DefaultManifest() {
-#ifdef NIGHTCAFE_ASSETS_DIR
-    return std::string(NIGHTCAFE_ASSETS_DIR) + "/audio/clips.json";
-#else
-    return "assets/audio/clips.json";
-#endif
-}
+std::string AudioClips::DefaultManifest() { return Application::streamingAssetsPath() + "/audio/clips.json"; }
 
 void AudioClips::EnsureLoaded() {
     if (!A().manifestLoaded) LoadManifest(DefaultManifest());
@@ -110,8 +103,7 @@ void AudioClips::Clear() {
     A().manifestLoaded = false;
 }
 
-AudioSource::AudioSource() { Audio::Register(this); }
-AudioSource::~AudioSource() { Audio::Unregister(this); }
+void AudioSource::Update() { Advance(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
@@ -181,44 +173,18 @@ void AudioSource::Advance(float dt, float unscaledDt) {
     }
 }
 
-void Audio::Register(AudioSource* s) { A().sources.push_back(s); }
-
-void Audio::Unregister(AudioSource* s) {
-    auto& a = A();
-    auto it = std::find(a.sources.begin(), a.sources.end(), s);
-    if (it == a.sources.end()) return;
-    if (a.updating) *it = nullptr;
-    else a.sources.erase(it);
-}
-
-void Audio::Update(float dt, float unscaledDt) {
-    auto& a = A();
-    a.updating = true;
-    // Sources added by a completion during the walk start next frame.
-    size_t n = a.sources.size();
-    for (size_t i = 0; i < n; ++i)
-        if (a.sources[i]) a.sources[i]->Advance(dt, unscaledDt);
-    a.updating = false;
-    std::erase(a.sources, nullptr);
-    std::erase_if(a.temporary, [](const std::unique_ptr<AudioSource>& s) { return !s->isPlaying(); });
-}
-
-void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vector3, float volume) {
-    if (!clip) return;
-    auto s = std::make_unique<AudioSource>();
+AudioSource* Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume) {
+    if (!clip) return nullptr;
+    GameObject* go = GameObject::Create("One shot audio");
+    go->transform().SetPosition(position);
+    auto* s = go->AddComponent<AudioSource>();
     s->clip = clip;
     s->SetVolume(volume);
     s->Play();
-    A().temporary.push_back(std::move(s));
+    Destroy(go, clip->length());
+    return s;
 }
 
-int Audio::temporarySourceCount() { return static_cast<int>(A().temporary.size()); }
-
-const std::vector<AudioSource*>& Audio::Sources() { return A().sources; }
-
-void Audio::Reset() {
-    A().temporary.clear();
-    AudioClips::Clear();
-}
+void Audio::Reset() { AudioClips::Clear(); }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
-// Audio: named clips listed in assets/audio/clips.json, sources that play them, and a volume
-// fade with a completion (what crossfades and resets tween). Nothing is heard headless: a
-// source only keeps time, advancing with game time and stopping at its clip's end.
+// Audio: named clips listed in assets/audio/clips.json, sources (components, so they can be
+// added at run time) that play them, and a volume fade with a completion (what crossfades and
+// resets tween). Nothing is heard headless: a source only keeps time, advancing with game time
+// in its Update and stopping at its clip's end.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -34,12 +36,8 @@ public:
     static void Clear();
 };
 
-class AudioSource {
+class AudioSource : public Behaviour {
 public:
-    AudioSource();
-    virtual ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
 
     AudioClipPtr clip;
     bool loop = false;
@@ -65,7 +63,8 @@ public:
     void KillFade(bool complete = false);
     bool IsFading() const { return fading_; }
 
-    // The audio update calls this once a frame.
+    void Update() override;
+    // One frame of play time and fade (Update passes the engine's times).
     void Advance(float dt, float unscaledDt);
 
 private:
@@ -79,17 +78,10 @@ private:
 
 class Audio {
 public:
-    // Advances every source: play time by game time, fades by their clock.
-    static void Update(float dt, float unscaledDt);
-    // A temporary source that plays the clip once and goes away.
-    static void PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume = 1);
-    static int temporarySourceCount();
-    static const std::vector<AudioSource*>& Sources();
-    // Stops and forgets temporary sources and clears the clip list (tests).
+    // A temporary object that plays the clip once and is destroyed when it ends.
+    static AudioSource* PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume = 1);
+    // Clears the clip list (tests).
     static void Reset();
-
-    static void Register(AudioSource* s);
-    static void Unregister(AudioSource* s);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/PlayerActionSet.h"
@@ -195,6 +196,22 @@ HeadlessInputBackend& Input::Headless() {
         s.backend = headless;
     }
     return *s.headless;
+}
+
+void Input::InstallFrameHook() {
+    static Engine::HookId hook = 0;
+    if (hook) Engine::RemoveHook(hook);
+    hook = Engine::AddHook(FramePhase::Input, [] { Update(Time::unscaledDeltaTime()); });
+    SetGuiEventSink([](const InputEvent& e) {
+        switch (e.type) {
+            case InputEvent::Type::KeyDown: Engine::QueueGuiEvent(GuiEventType::KeyDown); break;
+            case InputEvent::Type::KeyUp: Engine::QueueGuiEvent(GuiEventType::KeyUp); break;
+            case InputEvent::Type::MouseDown: Engine::QueueGuiEvent(GuiEventType::MouseDown); break;
+            case InputEvent::Type::MouseUp: Engine::QueueGuiEvent(GuiEventType::MouseUp); break;
+            case InputEvent::Type::Scroll: Engine::QueueGuiEvent(GuiEventType::ScrollWheel); break;
+            default: Engine::QueueGuiEvent(GuiEventType::MouseMove); break;
+        }
+    });
 }
 
 void Input::SetGuiEventSink(std::function<void(const InputEvent&)> sink) { S().guiSink = std::move(sink); }

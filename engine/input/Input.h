@@ -37,6 +37,9 @@ public:
     static HeadlessInputBackend& Headless();
 
     static void Update(float unscaledDt);
+    // Runs Update at the frame's input step and turns key and mouse events into GUI events.
+    // Installing again (after an engine reset, or twice) leaves exactly one hook.
+    static void InstallFrameHook();
     // Called for each key or mouse event delivered (the engine turns them into GUI events).
     static void SetGuiEventSink(std::function<void(const InputEvent&)> sink);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -218,13 +219,7 @@ bool Localization::LoadFolder(const std::string& folder) {
     return true;
 }
 
-std::string Localization::DefaultFolder() {
-#ifdef NIGHTCAFE_ASSETS_DIR
-    return std::string(NIGHTCAFE_ASSETS_DIR) + "/localization";
-#else
-    return "assets/localization";
-#endif
-}
+std::string Localization::DefaultFolder() { return Application::streamingAssetsPath() + "/localization"; }
 
 void Localization::EnsureLoaded() {
     if (!T().loaded) LoadFolder(DefaultFolder());

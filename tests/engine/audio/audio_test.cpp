@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "tests/support/World.h"
 
 using namespace engine;
 
@@ -12,71 +13,95 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
+// Sources keep time through their own Update; these tests step a source by hand to set game
+// and real time apart, and use the world where the engine must drive it.
 class AudioTest : public ::testing::Test {
 protected:
-    void SetUp() override { Audio::Reset(); }
-    void TearDown() override { Audio::Reset(); }
-    void Frames(int n, float dt = kDt, float real = kDt) {
-        for (int i = 0; i < n; ++i) Audio::Update(dt, real);
+    void SetUp() override {
+        Audio::Reset();
+        go = GameObject::Create("audio");
+        world.Step();
     }
-    LogCapture log;
+    void TearDown() override { Audio::Reset(); }
+    AudioSource& NewSource() { return *go->AddComponent<AudioSource>(); }
+    void Frames(AudioSource& s, int n, float dt = kDt, float real = kDt) {
+        for (int i = 0; i < n; ++i) s.Advance(dt, real);
+    }
+    nc::test::World world;
+    LogCapture& log = world.log;
+    GameObject* go = nullptr;
 };
 
 TEST_F(AudioTest, SourceStopsAfterItsClipInGameTime) {
-    AudioSource s;
+    AudioSource& s = NewSource();
+    world.Step();
     s.clip = AudioClips::Create("one", 1.0f);
     s.Play();
-    Frames(59);
+    world.Step(59);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_NEAR(s.time(), 59 * kDt, 1e-4);
-    Frames(1);
+    world.Step(1);
     EXPECT_FALSE(s.isPlaying());
     // Paused game time does not move it.
     s.Play();
-    Frames(600, 0, kDt);
+    engine::Time::SetTimeScale(0);
+    world.Step(600);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_EQ(s.time(), 0);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(AudioTest, SourcesAddedAtRunTime) {
+    GameObject* holder = GameObject::Create("later");
+    world.Step(3);
+    auto* s = holder->AddComponent<AudioSource>();
+    s->clip = AudioClips::Create("short", 0.25f);
+    s->Play();
+    world.RunFor(0.2);
+    EXPECT_TRUE(s->isPlaying());
+    world.RunFor(0.1);
+    EXPECT_FALSE(s->isPlaying());
 }
 
 TEST_F(AudioTest, LoopPauseUnpauseAndPitch) {
-    AudioSource s;
+    AudioSource& s = NewSource();
     s.clip = AudioClips::Create("loop", 0.5f);
     s.loop = true;
     s.Play();
-    Frames(45);
+    Frames(s, 45);
     EXPECT_TRUE(s.isPlaying());
     EXPECT_NEAR(s.time(), 0.25f, 1e-3);
     s.Pause();
     EXPECT_FALSE(s.isPlaying());
-    Frames(10);
+    Frames(s, 10);
     EXPECT_NEAR(s.time(), 0.25f, 1e-3);
     s.UnPause();
     EXPECT_TRUE(s.isPlaying());
     s.loop = false;
     s.pitch = 2;
-    Frames(8);  // 0.25 s of clip at double speed in 4 frames
+    Frames(s, 8);  // 0.25 s of clip at double speed in 4 frames
     EXPECT_FALSE(s.isPlaying());
 
-    AudioSource empty;
+    AudioSource& empty = NewSource();
     empty.Play();
     EXPECT_FALSE(empty.isPlaying());
 }
 
 TEST_F(AudioTest, FadesRunOnTheirClockAndComplete) {
-    AudioSource s;
+    AudioSource& s = NewSource();
     s.SetVolume(1);
     int done = 0;
     s.FadeVolume(0, 0.5f, [&] { ++done; });
-    Frames(15);
+    Frames(s, 15);
     EXPECT_NEAR(s.volume(), 0.5f, 1e-3);
-    Frames(15, 0, kDt);  // game paused: a game-time fade holds
+    Frames(s, 15, 0, kDt);  // game paused: a game-time fade holds
     EXPECT_NEAR(s.volume(), 0.5f, 1e-3);
-    Frames(15);
+    Frames(s, 15);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(s.volume(), 0);
 
     s.FadeVolume(1, 0.5f, [&] { ++done; }, /*realTime=*/true);
-    Frames(30, 0, kDt);
+    Frames(s, 30, 0, kDt);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(s.volume(), 1);
 
@@ -88,24 +113,27 @@ TEST_F(AudioTest, FadesRunOnTheirClockAndComplete) {
     EXPECT_EQ(done, 3);
     EXPECT_FLOAT_EQ(s.volume(), 0.2f);
     s.FadeVolume(0.7f, 0, [&] { ++done; });
-    Frames(1);
+    Frames(s, 1);
     EXPECT_EQ(done, 4);
 }
 
 TEST_F(AudioTest, SourceDestroyedByACompletionDuringTheUpdate) {
-    auto a = std::make_unique<AudioSource>();
-    auto b = std::make_unique<AudioSource>();
-    a->FadeVolume(0, 0, [&] { b.reset(); });
-    Frames(2);
-    EXPECT_EQ(b, nullptr);
-    EXPECT_EQ(Audio::Sources().size(), 1u);
+    AudioSource& a = NewSource();
+    engine::Ref<AudioSource> b(&NewSource());
+    world.Step();
+    a.FadeVolume(0, 0, [&] { engine::Destroy(b.get()); });
+    world.Step(2);
+    EXPECT_FALSE(b);
 }
 
 TEST_F(AudioTest, ClipAtPointGoesAwayWhenDone) {
-    Audio::PlayClipAtPoint(AudioClips::Create("blip", 0.1f), {0, 0, 0}, 0.5f);
-    EXPECT_EQ(Audio::temporarySourceCount(), 1);
-    Frames(7);
-    EXPECT_EQ(Audio::temporarySourceCount(), 0);
+    engine::Ref<AudioSource> s(Audio::PlayClipAtPoint(AudioClips::Create("blip", 0.1f), {0, 0, 0}, 0.5f));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FLOAT_EQ(s->volume(), 0.5f);
+    world.RunFor(0.2);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(Audio::PlayClipAtPoint(nullptr, {0, 0, 0}), nullptr);
 }
 
 TEST_F(AudioTest, ManifestLoadsGoodEntriesAndReportsBadOnes) {

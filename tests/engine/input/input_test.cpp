@@ -338,3 +338,35 @@ TEST(CursorTest, RecordsTextureHotspotLockAndVisibility) {
 }
 
 }  // namespace
+
+#include "engine/core/Engine.h"
+#include "tests/support/World.h"
+
+namespace {
+
+class GuiProbe : public engine::Behaviour {
+public:
+    std::vector<engine::GuiEventType> seen;
+    bool keyDownInUpdate = false;
+    void Update() override { keyDownInUpdate = keyDownInUpdate || engine::Input::GetKeyDown(engine::Key::Tab); }
+    void OnGUI() override { seen.push_back(engine::GuiEvent::current().type); }
+};
+
+TEST(InputFrameHook, UpdatesBeforeUpdateAndQueuesGuiEvents) {
+    nc::test::World world;
+    engine::Input::Reset();
+    engine::Input::InstallFrameHook();
+    engine::Input::InstallFrameHook();  // still one hook
+    auto* probe = engine::GameObject::Create("probe")->AddComponent<GuiProbe>();
+    world.Step();
+    probe->seen.clear();
+    engine::Input::Headless().Do("press Tab");
+    engine::Input::Headless().Do("move mouse 2 0");
+    world.Step();
+    EXPECT_TRUE(probe->keyDownInUpdate);
+    using T = engine::GuiEventType;
+    EXPECT_EQ(probe->seen, (std::vector<T>{T::KeyDown, T::MouseMove, T::Repaint}));
+    engine::Input::Reset();
+}
+
+}  // namespace
