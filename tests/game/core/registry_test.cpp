@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "game/core/QL_BaseUpdateManager.h"
+#include "game/core/QL_PlatformManager.h"
+#include "game/core/QL_Static.h"
+#include "tests/support/World.h"
+
+namespace {
+
+struct RegistryFixture : ::testing::Test {
+    nc::test::World world;
+    void SetUp() override { QL_Static::ResetForTests(); }
+    void TearDown() override { QL_Static::ResetForTests(); }
+};
+
+std::string Text(QL_Static::DateTime t) { return QL_Static::ConvertDateTimeToString(t); }
+
+}  // namespace
+
+using Registry = RegistryFixture;
+
+TEST_F(Registry, OrdinalSuffixes) {
+    const std::pair<int, const char*> cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
+                                                 {11, "th"}, {12, "th"}, {13, "th"}, {21, "st"},
+                                                 {22, "nd"}, {111, "th"}, {102, "nd"}, {213, "th"}};
+    for (auto [n, suffix] : cases) EXPECT_EQ(QL_Static::SetOrdinalNumber(n), suffix) << n;
+    QL_Static::inGameDate = QL_Static::MakeDateTime(2020, 9, 23);
+    EXPECT_EQ(QL_Static::SetOrdinalNumber(0), "rd");
+}
+
+TEST_F(Registry, StoryDatesWithAndWithoutDaysPassed) {
+    QL_Static::inGameDate = QL_Static::MakeDateTime(2021, 1, 1);
+    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(5, false)), "2020-09-27 00:00:00,000");
+    EXPECT_EQ(Text(QL_Static::inGameDate), "2021-01-01 00:00:00,000");
+    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(0, false)), "2020-09-22 00:00:00,000");
+    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(3, false)), "2020-09-25 00:00:00,000");
+
+    // Day 1 has two extra days passed: it and every later day move by two.
+    QL_Static::dayGapList = {0, 2, 2, 2};
+    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(1, true)), "2020-09-25 00:00:00,000");
+    EXPECT_EQ(Text(QL_Static::inGameDate), "2020-09-25 00:00:00,000");
+    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(3, false)), "2020-09-27 00:00:00,000");
+    // Outside the gap list counts as no gap.
+    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(9, false)), "2020-10-01 00:00:00,000");
+    EXPECT_EQ(Text(QL_Static::CalculateInGameDate(10)), "2020-10-02 00:00:00,000");
+}
+
+TEST_F(Registry, DateTextRoundTripAndLenientParse) {
+    auto t = QL_Static::MakeDateTime(2023, 2, 28, 23, 59, 7, 45);
+    std::string s = Text(t);
+    EXPECT_EQ(s, "2023-02-28 23:59:07,045");
+    EXPECT_EQ(QL_Static::ConvertStringToDateTime(s), t);
+    EXPECT_EQ(Text(QL_Static::ConvertStringToDateTime("2023-02-28 23:59:07")), "2023-02-28 23:59:07,000");
+    EXPECT_EQ(Text(QL_Static::ConvertStringToDateTime("2023-02-28")), "2023-02-28 00:00:00,000");
+    EXPECT_FALSE(world.log.Contains(engine::LogLevel::Warning, "date-time"));
+
+    for (const char* bad : {"", "yesterday", "2023-02-30 10:00:00,000", "2023-13-01"}) {
+        world.log.Clear();
+        auto before = QL_Static::CurrentDateTime();
+        auto got = QL_Static::ConvertStringToDateTime(bad);
+        EXPECT_GE(got, before - std::chrono::seconds(1)) << bad;
+        EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "date-time")) << bad;
+    }
+    EXPECT_EQ(QL_Static::ToCivil(QL_Static::MakeDateTime(2020, 9, 22)).weekday, 2);  // a Tuesday
+}
+
+TEST_F(Registry, MonthNamesAreBoundChecked) {
+    QL_Static::monthList = {"", "January", "February"};
+    EXPECT_EQ(QL_Static::MonthName(2), "February");
+    EXPECT_EQ(QL_Static::MonthName(12), "");
+    EXPECT_EQ(QL_Static::MonthName(-1), "");
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "month 12"));
+}
+
+namespace {
+struct TestManager : QL_GenericSingelton<TestManager> {
+    int marker = 0;
+};
+struct TestController : QL_BaseUpdateManager<TestController> {
+    int ticks = 0;
+    void Awake() override {
+        if (!QL_Static::CheckInitialized()) return;
+        QL_BaseUpdateManager::Awake();
+        UpdateFunctionManager = [this](float) { ++ticks; };
+    }
+    void Update() override {
+        if (UpdateFunctionManager) UpdateFunctionManager(engine::Time::deltaTime());
+    }
+};
+}  // namespace
+
+TEST_F(Registry, SingletonDuplicateDestroysItselfAndInstanceRefinds) {
+    engine::SceneManager::Register("A", [] { engine::GameObject::Create("m1")->AddComponent<TestManager>()->marker = 1; });
+    engine::SceneManager::Register("B", [] { engine::GameObject::Create("m2")->AddComponent<TestManager>()->marker = 2; });
+    engine::SceneManager::LoadScene("A");
+    world.Step();
+    ASSERT_NE(TestManager::Instance(), nullptr);
+    EXPECT_EQ(TestManager::Instance()->marker, 1);
+    engine::SceneManager::LoadScene("B");
+    world.Step(2);
+    // The first one survived the load; the second removed itself.
+    EXPECT_EQ(TestManager::Instance()->marker, 1);
+    EXPECT_TRUE(world.log.Contains("destroyed : TestManager"));
+    EXPECT_EQ(engine::FindGameObject("m2"), nullptr);
+
+    engine::Destroy(TestManager::Instance()->gameObject());
+    world.Step();
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+    auto* fresh = engine::GameObject::Create("m3");
+    fresh->AddComponent<TestManager>()->marker = 3;
+    // Found before its own creation callback ran: it is the registered one and stays.
+    EXPECT_EQ(TestManager::Instance()->marker, 3);
+    world.Step();
+    EXPECT_EQ(TestManager::Instance()->marker, 3);
+}
+
+TEST_F(Registry, ControllerRegistersAndDisableAllUpdaterTwice) {
+    QL_Static::haveBeenInitialized = true;
+    auto* go = engine::GameObject::Create("ctl");
+    go->AddComponent<TestController>()->singeltonDestroyOnLoad = true;
+    world.Step(3);
+    auto* c = TestController::Instance();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ticks, 3);
+    EXPECT_EQ(QL_Static::baseUpdaterList.size(), 1u);
+    QL_Static::DisableAllUpdater();
+    EXPECT_TRUE(QL_Static::baseUpdaterList.empty());
+    QL_Static::DisableAllUpdater();
+    world.Step(2);
+    EXPECT_EQ(c->ticks, 3);
+}
+
+TEST_F(Registry, SceneOpenedBeforeStartUpBouncesToInit) {
+    int initBuilt = 0;
+    engine::SceneManager::Register("InitScene", [&] { ++initBuilt; });
+    engine::SceneManager::Register("InGameScene",
+                                   [] { engine::GameObject::Create("ctl")->AddComponent<TestController>(); });
+    engine::SceneManager::LoadScene("InGameScene");
+    world.Step(2);
+    EXPECT_EQ(initBuilt, 1);
+    EXPECT_EQ(QL_Static::lastScene, "InGameScene");
+    EXPECT_TRUE(QL_Static::baseUpdaterList.empty());
+}
+
+TEST_F(Registry, PlatformManagerPicksGogOnDesktop) {
+    auto* pm = engine::GameObject::Create("platform")->AddComponent<QL_PlatformManager>();
+    engine::Engine::FlushCreation();
+    EXPECT_EQ(pm->pcPlatform, PCPlatform::GOG);
+    EXPECT_TRUE(QL_Static::drmFreeLoad);
+    EXPECT_EQ(QL_Static::currentPlatform, QL_Static::Platform::DEKSTOP);
+}
