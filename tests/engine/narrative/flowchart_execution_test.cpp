@@ -234,7 +234,7 @@ TEST_F(ExecutionTest, SubstitutedValuesAreInertText) {
     fc->SetStringVariable("other", "X");
     std::string text = fc->SubstituteVariables("Hi {$barista_name}! {$missing} \\{$other}");
     EXPECT_EQ(text, "Hi \\{b\\}Eve\\{/b\\}\\{w=5\\}\\{wi\\}\\{$other\\}\\\\! {$missing} \\{$other}");
-    EXPECT_EQ(StripTags(text), "Hi {b}Eve{/b}{w=5}{wi}{$other}\\! {$missing} {$other}");
+    EXPECT_EQ(StripTags(text), "Hi {b}Eve{/b}{w=5}{wi}{$other}\\!  {$other}");
     // Only the author's own reference to a missing variable is a tag; nothing from the values.
     int tags = 0;
     for (const auto& t : TokenizeText(text)) tags += t.type != TokenType::Text;
