@@ -1,0 +1,93 @@
+#include "engine/video/VideoPlayer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+std::map<std::string, double> LoadList() {
+    std::map<std::string, double> out;
+    std::string path = Application::streamingAssetsPath() + "/video/videos.json";
+    std::ifstream in(path);
+    if (!in) return out;
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("Video list " + path + " is not a JSON object of file names and lengths");
+        return out;
+    }
+    for (auto& [name, value] : doc.items()) {
+        if (value.is_number() && value.get<double>() >= 0) out[name] = value.get<double>();
+        else Log::Error("Video list " + path + ": '" + name + "' needs a length in seconds");
+    }
+    return out;
+}
+}  // namespace
+
+double VideoPlayer::ListedLength(const std::string& fileName) {
+    static const std::map<std::string, double> list = LoadList();
+    auto it = list.find(fileName);
+    return it == list.end() ? -1.0 : it->second;
+}
+
+bool VideoPlayer::Open() {
+    if (prepared_) return true;
+    if (failed_) return false;
+    auto fail = [this](const std::string& why) {
+        failed_ = true;
+        playing_ = false;
+        Log::Error("VideoPlayer cannot play " + url + ": " + why);
+        if (errorReceived) errorReceived(*this, why);
+        return false;
+    };
+    std::error_code ec;
+    if (url.empty()) return fail("no file given");
+    if (!std::filesystem::is_regular_file(url, ec)) return fail("the file is missing");
+    std::ifstream probe(url, std::ios::binary);
+    if (!probe || probe.peek() == std::ifstream::traits_type::eof()) return fail("the file is unreadable");
+    double len = ListedLength(std::filesystem::path(url).filename().string());
+    if (len < 0) return fail("the file is not in the video list");
+    length_ = len;
+    prepared_ = true;
+    if (prepareCompleted) prepareCompleted(*this);
+    return true;
+}
+
+void VideoPlayer::Prepare() {
+    failed_ = false;
+    Open();
+}
+
+void VideoPlayer::Play() {
+    failed_ = false;
+    if (!Open()) return;
+    playing_ = true;
+    firstFrameSent_ = false;
+}
+
+void VideoPlayer::Stop() {
+    playing_ = false;
+    position_ = 0;
+    firstFrameSent_ = false;
+}
+
+void VideoPlayer::Update() {
+    if (!playing_) return;
+    if (!firstFrameSent_) {
+        firstFrameSent_ = true;
+        if (frameReady) frameReady(*this);
+        return;
+    }
+    // Video plays on real time: pausing the game does not stop a film.
+    position_ += Time::unscaledDeltaTime();
+    if (position_ >= length_) {
+        position_ = length_;
+        playing_ = false;
+        if (loopPointReached) loopPointReached(*this);
+    }
+}
+
+}  // namespace engine

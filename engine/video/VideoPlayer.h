@@ -1,0 +1,57 @@
+#pragma once
+// Video playback stand-in. Headless there is no decoder: a file that exists "plays" for the length
+// the video list (assets/video/videos.json) gives it, then reports its end. A missing or unreadable
+// file, or one the list does not know, reports an error instead.
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class AudioSourceLike;
+
+enum class VideoRenderMode { CameraNearPlane, CameraFarPlane, RenderTexture };
+enum class VideoAspectRatio { NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, Stretch };
+enum class VideoAudioOutputMode { None, AudioSource, Direct };
+
+class VideoPlayer : public Behaviour {
+public:
+    std::string url;
+    bool waitForFirstFrame = true;
+    bool playOnAwake = false;
+    VideoRenderMode renderMode = VideoRenderMode::CameraNearPlane;
+    VideoAspectRatio aspectRatio = VideoAspectRatio::FitHorizontally;
+    VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::AudioSource;
+    bool audioTrackEnabled = true;
+    void* targetAudioSource = nullptr;  // the source the sound would play through
+
+    std::function<void(VideoPlayer&)> prepareCompleted;
+    std::function<void(VideoPlayer&)> frameReady;        // first frame shown
+    std::function<void(VideoPlayer&)> loopPointReached;  // end of the video
+    std::function<void(VideoPlayer&, const std::string&)> errorReceived;
+
+    void Prepare();
+    void Play();
+    void Stop();
+    bool isPrepared() const { return prepared_; }
+    bool isPlaying() const { return playing_; }
+    double time() const { return position_; }
+    double length() const { return length_; }
+
+    void Update() override;
+
+    // Length of a known video, or a negative number when the list does not have it.
+    static double ListedLength(const std::string& fileName);
+
+private:
+    bool Open();
+    bool prepared_ = false;
+    bool playing_ = false;
+    bool firstFrameSent_ = false;
+    bool failed_ = false;
+    double position_ = 0;
+    double length_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/video/VideoPlayer.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+
+TEST(VideoPlayer, MissingEmptyOrUnlistedFileReportsError) {
+    nc::test::World world;
+    auto dir = std::filesystem::path(world.DataDir());
+    std::ofstream(dir / "empty.mp4").close();
+    std::ofstream(dir / "unlisted.mp4") << "data";
+    for (std::string file : {"missing.mp4", "empty.mp4", "unlisted.mp4"}) {
+        auto* vp = GameObject::Create("v")->AddComponent<VideoPlayer>();
+        std::string error;
+        bool ended = false;
+        vp->errorReceived = [&](VideoPlayer&, const std::string& e) { error = e; };
+        vp->loopPointReached = [&](VideoPlayer&) { ended = true; };
+        vp->url = (dir / file).string();
+        vp->Play();
+        world.Step(3);
+        EXPECT_FALSE(error.empty()) << file;
+        EXPECT_FALSE(ended) << file;
+        EXPECT_FALSE(vp->isPlaying());
+    }
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "missing.mp4"));
+}
+
+TEST(VideoPlayer, ListedFilePlaysItsLengthOnRealTime) {
+    nc::test::World world;
+    auto dir = std::filesystem::path(world.DataDir());
+    std::ofstream(dir / "QuillonProductionsIntro.mp4") << "not really a film";
+    auto* vp = GameObject::Create("v")->AddComponent<VideoPlayer>();
+    int first = 0, ends = 0;
+    vp->frameReady = [&](VideoPlayer&) { ++first; };
+    vp->loopPointReached = [&](VideoPlayer&) { ++ends; };
+    vp->url = (dir / "QuillonProductionsIntro.mp4").string();
+    world.Step();
+    vp->Play();
+    Time::SetTimeScale(0);
+    world.Step();
+    EXPECT_EQ(first, 1);
+    world.RunFor(VideoPlayer::ListedLength("QuillonProductionsIntro.mp4") - 0.1);
+    EXPECT_EQ(ends, 0);
+    world.RunFor(0.2);
+    EXPECT_EQ(ends, 1);
+}
