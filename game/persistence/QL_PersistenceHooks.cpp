@@ -8,10 +8,10 @@ std::function<void(const std::string&)> QL_PersistenceHooks::unlockGallery = &QL
 std::function<int32_t(const std::string&, bool)> QL_PersistenceHooks::getCharacterAllAffection =
     &QL_PersistenceHooks::DefaultGetCharacterAllAffection;
 std::function<std::string(const QL_ScriptableCharacterData&)> QL_PersistenceHooks::characterKey;
-std::function<int32_t(const QL_ScriptableCharacterData&)> QL_PersistenceHooks::characterBaseAffection;
+std::function<int32_t(const std::string&)> QL_PersistenceHooks::characterBaseAffection;
 std::function<std::string(const QL_ScriptablePredefinedDrink&)> QL_PersistenceHooks::drinkId;
 std::function<std::string(const QL_ScriptableGalleryData&)> QL_PersistenceHooks::galleryKey;
-std::function<bool(const QL_ScriptableGalleryData&)> QL_PersistenceHooks::galleryImmediatelyUnlocked;
+std::function<bool(const std::string&)> QL_PersistenceHooks::galleryImmediatelyUnlocked;
 
 void QL_PersistenceHooks::DefaultUnlockGallery(const std::string& key) {
     auto profile = QL_Static::profileData;
@@ -30,10 +30,7 @@ int32_t QL_PersistenceHooks::DefaultGetCharacterAllAffection(const std::string& 
     auto character = profile ? profile->GetCharacterDataById(key) : nullptr;
     if (!character) return -100;
     int32_t total = character->GetTotalAffection(QL_Static::AFFECTION_DAY_CHECK, "");
-    if (withBaseAffection && characterBaseAffection) {
-        auto record = QL_Static::allCharacterDataList.Get(key);
-        if (record) total += characterBaseAffection(*record);
-    }
+    if (withBaseAffection && characterBaseAffection) total += characterBaseAffection(key);
     return total;
 }
 

@@ -18,10 +18,12 @@ struct QL_PersistenceHooks {
 
     // Fields of content records (defaults: none, so nothing is read from an unknown record).
     static std::function<std::string(const QL_ScriptableCharacterData&)> characterKey;
-    static std::function<int32_t(const QL_ScriptableCharacterData&)> characterBaseAffection;
+    // Base affection of a character of the content, by key (default: 0).
+    static std::function<int32_t(const std::string& characterKey)> characterBaseAffection;
     static std::function<std::string(const QL_ScriptablePredefinedDrink&)> drinkId;
     static std::function<std::string(const QL_ScriptableGalleryData&)> galleryKey;
-    static std::function<bool(const QL_ScriptableGalleryData&)> galleryImmediatelyUnlocked;
+    // Whether a gallery item of the content is unlocked in every new profile, by key (default: no).
+    static std::function<bool(const std::string& galleryKey)> galleryImmediatelyUnlocked;
 
     // The game's own rules, used by the defaults above.
     static void DefaultUnlockGallery(const std::string& galleryKey);
