@@ -1,0 +1,56 @@
+// The game's CPU fluid step against the plain reference step, same grids, same arithmetic.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "bench/FluidBaseline.h"
+#include "game/cafe/fluid/FluidCpuSolver.h"
+
+namespace {
+
+// A busy field: random dye and velocity, a few solid blobs, the solid border ring.
+void Fill(FluidCpuSolver& s, int n, unsigned seed) {
+    s.Allocate(n);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> vel(-3.0f, 3.0f);
+    std::uniform_int_distribution<int> byte(0, 255);
+    s.boundaryOpMatFree(true);
+    for (int i = 0; i < n * n; ++i) {
+        s.fluidRenderTextureSourceFreeTempSA[i] = {static_cast<std::uint8_t>(byte(rng)),
+                                                   static_cast<std::uint8_t>(byte(rng)),
+                                                   static_cast<std::uint8_t>(byte(rng)), 255};
+        s.velocityRenderTextureSourceFreeTempSA[i] = {vel(rng), vel(rng)};
+        if (byte(rng) < 20) s.collisionDynamicRenderTextureSourceFreeTempSA[i] = 0.0f;
+    }
+}
+
+void BM_FluidStepGame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    FluidCpuSolver s;
+    Fill(s, n, 7);
+    FluidCpuParams p;
+    for (auto _ : state) {
+        s.StepSolver(p);
+        benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+    }
+    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes_per_cell"] = FluidCpuSolver::kBytesPerCell;
+}
+
+void BM_FluidStepBaseline(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    FluidCpuSolver s;
+    Fill(s, n, 7);
+    FluidCpuParams p;
+    for (auto _ : state) {
+        fluid_baseline::Step(s, p);
+        benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+    }
+    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidStepGame)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
