@@ -8,6 +8,7 @@
 
 class QL_ScriptableIngredient {
 public:
+    std::string name;  // asset name (the id in the shipped content); names its tooltip term
     std::string ingredientID;
     QL_Static::Ingredients ingredientType = QL_Static::Ingredients::none;
     std::string ingredientName;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
+#include "game/content/QL_ExcelTools.h"
 #include "game/core/QL_ScriptableCharacterData.h"
 #include "game/core/QL_ScriptableComicData.h"
 #include "game/core/QL_ScriptableDailyData.h"
@@ -24,6 +25,7 @@ TEST(ContentRecords, NewRecordsCarryTheirDefaults) {
     EXPECT_TRUE(alt.rules.empty());
     EXPECT_EQ(alt.gameCompletedRequirement, GameCompletedRule::ANY);
     EXPECT_EQ(static_cast<int>(GameCompletedRule::YES), 2);
+    EXPECT_EQ(static_cast<int>(ExcelTableCellType::Popup), 3);
 }
 
 TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
