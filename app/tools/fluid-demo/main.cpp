@@ -20,6 +20,8 @@ namespace {
 bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
     const int n = sim.cpu.resolutionHidden;
     const int w = n * scale;
+    // Allocated before setjmp so an error jump never skips a destructor.
+    std::vector<png_byte> row(static_cast<size_t>(w) * 3);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -33,7 +35,6 @@ bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
     png_set_IHDR(png, info, w, w, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<size_t>(w) * 3);
     // Grid row 0 is the bottom of the picture.
     for (int py = 0; py < w; ++py) {
         const int y = n - 1 - py / scale;
