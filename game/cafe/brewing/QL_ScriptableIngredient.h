@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Math.h"
+#include "engine/core/Sprite.h"
 #include "game/core/QL_Static.h"
 
 class QL_ScriptableIngredient {
@@ -15,20 +17,20 @@ public:
     int base_allow = 0;
     int mix_allow = 0;
     std::string description;
-    std::string icon;
+    std::shared_ptr<engine::Sprite> icon;
     // Amount added to each stat when the ingredient fills the base, primary or secondary slot.
     std::array<int, 3> warmth{};
     std::array<int, 3> coolness{};
     std::array<int, 3> sweetness{};
     std::array<int, 3> bitterness{};
-    std::string ingredientAnimationImage;
-    std::string ingredientWaterImage;
-    std::string ingredientsAnimationSFX;
-    std::string baseDrinkImage;
+    std::shared_ptr<engine::Sprite> ingredientAnimationImage;
+    std::shared_ptr<engine::Sprite> ingredientWaterImage;
+    engine::AudioClipPtr ingredientsAnimationSFX;
+    std::shared_ptr<engine::Sprite> baseDrinkImage;
     engine::Color drinkColor{};
     bool isDecoration = false;
-    std::string decorationSprite;
-    std::string decorationTransparntBaseSprite;
+    std::shared_ptr<engine::Sprite> decorationSprite;
+    std::shared_ptr<engine::Sprite> decorationTransparntBaseSprite;
 
     // Authoring aid: the kind whose member name equals the id; any other id changes nothing.
     void SetIngredientType() {

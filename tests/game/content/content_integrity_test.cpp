@@ -79,7 +79,7 @@ TEST_F(ShippedContent, IngredientsCarryTheirKindAndStats) {
     EXPECT_EQ(coffee->coolness[0] + milk->coolness[1] + milk->coolness[2], 3);
     EXPECT_EQ(coffee->sweetness[0] + milk->sweetness[1] + milk->sweetness[2], 0);
     EXPECT_EQ(coffee->bitterness[0] + milk->bitterness[1] + milk->bitterness[2], 4);
-    EXPECT_TRUE(milk->isDecoration == false && !milk->baseDrinkImage.empty());
+    EXPECT_TRUE(milk->isDecoration == false && milk->baseDrinkImage);
 }
 
 TEST_F(ShippedContent, DrinksUnlockedAndLatteArtFromTheStart) {
@@ -145,7 +145,7 @@ TEST_F(ShippedContent, BrewRuleGroupsFollowTheEventsAndNameTheirBlocks) {
     }
     EXPECT_EQ(bySize, (std::map<size_t, int>{{1, 2}, {2, 11}, {3, 17}, {4, 17}}));
     EXPECT_EQ(lib().FindBrewEvent("Brew10-1")->theBarista->characterNameKey, "Zephan");
-    EXPECT_FALSE(lib().FindBrewEvent("Brew10-1")->theBarista->baristaHandSprite.empty());
+    EXPECT_TRUE(lib().FindBrewEvent("Brew10-1")->theBarista->baristaHandSprite);
 }
 
 TEST_F(ShippedContent, RuleRowsStandTogetherInEventOrder) {
