@@ -170,19 +170,22 @@ void Apply(const std::string& file, const std::string& kind, const std::string& 
 }
 
 Fields IngredientFields(QL_ScriptableIngredient& r, Context& ctx, const std::string& key) {
-    return {{"icon", Picture(r.icon)},
-            {"ingredientAnimationImage", Picture(r.ingredientAnimationImage)},
-            {"ingredientWaterImage", Picture(r.ingredientWaterImage)},
-            {"ingredientsAnimationSFX", Clip(r.ingredientsAnimationSFX, ctx, "ingredients", key)},
-            {"baseDrinkImage", Picture(r.baseDrinkImage)},
+    // The brewing records keep asset names; the station resolves them when it shows them.
+    (void)ctx;
+    (void)key;
+    return {{"icon", Str(r.icon)},
+            {"ingredientAnimationImage", Str(r.ingredientAnimationImage)},
+            {"ingredientWaterImage", Str(r.ingredientWaterImage)},
+            {"ingredientsAnimationSFX", Str(r.ingredientsAnimationSFX)},
+            {"baseDrinkImage", Str(r.baseDrinkImage)},
             {"drinkColor", Colour(r.drinkColor)},
             {"isDecoration", Bool(r.isDecoration)},
-            {"decorationSprite", Picture(r.decorationSprite)},
-            {"decorationTransparntBaseSprite", Picture(r.decorationTransparntBaseSprite)}};
+            {"decorationSprite", Str(r.decorationSprite)},
+            {"decorationTransparntBaseSprite", Str(r.decorationTransparntBaseSprite)}};
 }
 
 Fields DrinkFields(QL_ScriptablePredefinedDrink& r) {
-    return {{"drinkColorImage", Picture(r.drinkColorImage)}, {"fillFull", Bool(r.fillFull)}};
+    return {{"drinkColorImage", Str(r.drinkColorImage)}, {"fillFull", Bool(r.fillFull)}};
 }
 
 Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::string& key) {

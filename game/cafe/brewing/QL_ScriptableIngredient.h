@@ -1,11 +1,10 @@
 #pragma once
-// One ingredient kind: its per-slot stats and the pictures of the brewing station.
+// One ingredient kind: its per-slot stats and the pictures of the brewing station. Pictures and
+// sounds are asset names (empty: none), resolved by whoever shows or plays them.
 #include <array>
 #include <string>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Math.h"
-#include "engine/core/Sprite.h"
 #include "game/core/QL_Static.h"
 
 class QL_ScriptableIngredient {
@@ -17,20 +16,20 @@ public:
     int base_allow = 0;
     int mix_allow = 0;
     std::string description;
-    std::shared_ptr<engine::Sprite> icon;
+    std::string icon;
     // Amount added to each stat when the ingredient fills the base, primary or secondary slot.
     std::array<int, 3> warmth{};
     std::array<int, 3> coolness{};
     std::array<int, 3> sweetness{};
     std::array<int, 3> bitterness{};
-    std::shared_ptr<engine::Sprite> ingredientAnimationImage;
-    std::shared_ptr<engine::Sprite> ingredientWaterImage;
-    engine::AudioClipPtr ingredientsAnimationSFX;
-    std::shared_ptr<engine::Sprite> baseDrinkImage;
+    std::string ingredientAnimationImage;
+    std::string ingredientWaterImage;
+    std::string ingredientsAnimationSFX;
+    std::string baseDrinkImage;
     engine::Color drinkColor{};
     bool isDecoration = false;
-    std::shared_ptr<engine::Sprite> decorationSprite;
-    std::shared_ptr<engine::Sprite> decorationTransparntBaseSprite;
+    std::string decorationSprite;
+    std::string decorationTransparntBaseSprite;
 
     // Authoring aid: the kind whose member name equals the id; any other id changes nothing.
     void SetIngredientType() {

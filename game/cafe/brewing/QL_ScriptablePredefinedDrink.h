@@ -1,10 +1,7 @@
 #pragma once
 // A recipe: an ordered triple of ingredients with its name and flags.
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Sprite.h"
 
 #include "game/core/QL_Static.h"
 
@@ -13,7 +10,7 @@ public:
     std::string name;  // asset name (the id in the shipped content)
     std::string drinkID;
     std::string drinkName;
-    std::shared_ptr<engine::Sprite> drinkColorImage;  // none: the picture is the generated colour
+    std::string drinkColorImage;  // none: the picture is the generated colour
     bool fillFull = false;
     std::string description;
     QL_Static::Ingredients baseIngredient = QL_Static::Ingredients::none;

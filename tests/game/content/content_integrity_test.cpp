@@ -79,7 +79,7 @@ TEST_F(ShippedContent, IngredientsCarryTheirKindAndStats) {
     EXPECT_EQ(coffee->coolness[0] + milk->coolness[1] + milk->coolness[2], 3);
     EXPECT_EQ(coffee->sweetness[0] + milk->sweetness[1] + milk->sweetness[2], 0);
     EXPECT_EQ(coffee->bitterness[0] + milk->bitterness[1] + milk->bitterness[2], 4);
-    EXPECT_TRUE(milk->isDecoration == false && milk->baseDrinkImage);
+    EXPECT_TRUE(milk->isDecoration == false && !milk->baseDrinkImage.empty());
 }
 
 TEST_F(ShippedContent, DrinksUnlockedAndLatteArtFromTheStart) {
