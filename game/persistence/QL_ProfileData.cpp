@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_PersistenceHooks.h"
@@ -20,7 +21,8 @@ void CountOnActiveProfile(const std::string& key) {
 }  // namespace
 
 QL_ProfileData::QL_ProfileData(const QL_ProfileData& source)
-    : playerIdProfileData(source.playerIdProfileData),
+    : std::enable_shared_from_this<QL_ProfileData>(),
+      playerIdProfileData(source.playerIdProfileData),
       idProfileData(source.idProfileData),
       profileName(source.profileName),
       profileCreationTime(source.profileCreationTime),
@@ -191,8 +193,8 @@ std::shared_ptr<QL_GallerySaveData> QL_ProfileData::GetGalleyUnlockData(const st
 
 bool QL_ProfileData::CheckGalleryUnlocked(const std::string& galleryKey) const {
     if (unlockedGalleryDictionary.ContainsKey(galleryKey)) return true;
-    return QL_Static::allGalleryList.contains(galleryKey) && QL_PersistenceHooks::galleryImmediatelyUnlocked &&
-           QL_PersistenceHooks::galleryImmediatelyUnlocked(galleryKey);
+    auto record = QL_Static::allGalleryList.Get(galleryKey);
+    return record && record->immediatelyUnlocked;
 }
 
 void QL_ProfileData::InitStoryArcData() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/QL_ScriptableCharacterData.h"
 #include "tests/game/persistence/PersistenceTestSupport.h"
 
 using nc::test::PersistenceTest;
@@ -10,7 +11,10 @@ std::shared_ptr<QL_CharacterUnlockedData> ActiveWithCharacter(const std::string&
     auto c = std::make_shared<QL_CharacterUnlockedData>(key, std::vector<int32_t>{}, true);
     profile->unlockedCharacterDataList.push_back(c);
     QL_Static::profileData = profile;
-    QL_PersistenceHooks::characterBaseAffection = [base](const std::string&) { return base; };
+    auto record = std::make_shared<QL_ScriptableCharacterData>();
+    record->characterNameKey = key;
+    record->baseAffectionPoint = base;
+    QL_Static::allCharacterDataList.insert(key, record);
     return c;
 }
 std::shared_ptr<QL_AchievementData> Achievement(const std::string& id, QL_GameStatisticType type, const std::string& extra,
