@@ -1,0 +1,79 @@
+// 10,000 running tweens advanced for one frame; the goal is under 200 microseconds a frame
+// with no allocation in steady state (counted here through the global allocator).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/UI.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+// The counting allocator pairs malloc with free; the compiler cannot see that through new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace engine;
+using namespace engine::tween;
+
+void BM_Advance10kTweens(benchmark::State& state) {
+    Engine::Reset();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<float> values(static_cast<size_t>(n));
+    auto* go = GameObject::Create("holder");
+    auto* group = go->AddComponent<ui::CanvasGroup>();
+    TweenManager::Reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        float* v = &values[static_cast<size_t>(i)];
+        if (i % 2 == 0)
+            To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 1.0f + i % 7)
+                .SetLoops(-1, LoopType::Yoyo)
+                .SetEase(static_cast<Ease>(i % 30));
+        else
+            DOFade(group, 0, 2.0f).SetLoops(-1, LoopType::Restart).SetUpdate(i % 3 == 0);
+    }
+    Engine::Tick(1.0f / 60);  // start them all
+    long before = gAllocations.load();
+    for (auto _ : state) {
+        Engine::Tick(1.0f / 60);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(gAllocations.load() - before) / double(state.iterations()));
+    state.counters["tweens"] = TweenManager::ActiveCount();
+    Engine::Reset();
+}
+BENCHMARK(BM_Advance10kTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The tween phase alone, without the rest of the frame.
+void BM_TweenPhaseOnly(benchmark::State& state) {
+    Engine::Reset();
+    std::vector<float> values(10000);
+    for (size_t i = 0; i < values.size(); ++i) {
+        float* v = &values[i];
+        To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 2.0f).SetLoops(-1, LoopType::Yoyo);
+    }
+    Engine::Tick(1.0f / 60);
+    for (auto _ : state) {
+        TweenManager::Update();
+        benchmark::DoNotOptimize(values.data());
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_TweenPhaseOnly)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Application.h"
+
+namespace engine::ui {
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* p = gameObject()->Parent(); p; p = p->Parent())
+        if (p->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() {
+    RectOf(gameObject());
+    PlaceOnScreen();
+}
+
+void Canvas::SetScaleFactor(float s) {
+    scaleFactor = s;
+    PlaceOnScreen();
+}
+
+void Canvas::PlaceOnScreen() {
+    if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    float s = scaleFactor > 0 ? scaleFactor : 1;
+    transform().localPosition = {Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
+    transform().localScale = {s, s, 1};
+}
+
+float GroupAlpha(const GameObject* go) {
+    float a = 1;
+    for (const GameObject* g = go; g; g = g->Parent())
+        if (auto* cg = g->GetComponent<CanvasGroup>()) {
+            a *= cg->alpha;
+            if (cg->ignoreParentGroups) break;
+        }
+    return a;
+}
+
+bool GroupsAllowInteraction(const GameObject* go) {
+    for (const GameObject* g = go; g; g = g->Parent())
+        if (auto* cg = g->GetComponent<CanvasGroup>()) {
+            if (!cg->interactable) return false;
+            if (cg->ignoreParentGroups) break;
+        }
+    return true;
+}
+
+bool GroupsBlockRaycasts(const GameObject* go) {
+    for (const GameObject* g = go; g; g = g->Parent())
+        if (auto* cg = g->GetComponent<CanvasGroup>()) {
+            if (!cg->blocksRaycasts) return false;
+            if (cg->ignoreParentGroups) break;
+        }
+    return true;
+}
+
+}  // namespace engine::ui

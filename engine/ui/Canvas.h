@@ -1,0 +1,38 @@
+#pragma once
+// The root of a UI tree and the fade layers inside it.
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+class Canvas : public Behaviour {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    float scaleFactor = 1;
+    int sortingOrder = 0;
+
+    bool isRootCanvas() const;
+    // A screen-space root canvas maps one world unit to one screen pixel: centred on the
+    // screen and scaled by the scale factor. Refreshed at creation and when the scale changes.
+    void SetScaleFactor(float s);
+    void Awake() override;
+
+private:
+    void PlaceOnScreen();
+};
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+// Product of the group alphas from the object up; and whether every group lets input through.
+float GroupAlpha(const GameObject* go);
+bool GroupsAllowInteraction(const GameObject* go);
+bool GroupsBlockRaycasts(const GameObject* go);
+
+}  // namespace engine::ui

@@ -1,0 +1,68 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+RectTransform* Graphic::rectTransform() const { return RectOf(gameObject()); }
+
+void Graphic::Awake() { RectOf(gameObject()); }
+
+bool Graphic::IsVisible() const {
+    return IsAlive() && isActiveAndEnabled() && color.a * GroupAlpha(gameObject()) > 0;
+}
+
+void Image::SetFillAmount(float f) { fillAmount = Clamp01(f); }
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    rectTransform()->sizeDelta = sprite->size();
+}
+
+void RawImage::SetNativeSize() {
+    if (!texture) return;
+    rectTransform()->sizeDelta = {float(texture->width), float(texture->height)};
+}
+
+// Tags the text renderer understands: b, i, size, color, material, quad (open and close).
+bool IsRichTag(std::string_view s, size_t at, size_t* length) {
+    if (at >= s.size() || s[at] != '<') return false;
+    size_t end = s.find('>', at);
+    if (end == std::string_view::npos) return false;
+    std::string_view body = s.substr(at + 1, end - at - 1);
+    if (!body.empty() && body[0] == '/') body.remove_prefix(1);
+    static constexpr std::string_view kTags[] = {"b", "i", "size", "color", "material", "quad"};
+    for (std::string_view tag : kTags) {
+        if (body.size() < tag.size() || body.substr(0, tag.size()) != tag) continue;
+        if (body.size() == tag.size() || body[tag.size()] == '=' || body[tag.size()] == ' ') {
+            *length = end - at + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string StripRichTags(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        size_t len = 0;
+        if (IsRichTag(s, i, &len)) {
+            i += len;
+            continue;
+        }
+        out.push_back(s[i++]);
+    }
+    return out;
+}
+
+std::string Text::GetParsedText() const { return richText ? StripRichTags(text) : text; }
+
+int Text::lineCount() const {
+    if (text.empty()) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace engine::ui

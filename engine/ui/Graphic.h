@@ -1,0 +1,75 @@
+#pragma once
+// What a UI element shows: images, raw textures, texts and masks.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Sprite.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+    // The state tint a selectable lays over the colour (kept apart so authored colours survive).
+    Color tint = Color::white();
+
+    RectTransform* rectTransform() const;
+    void SetAlpha(float a) { color.a = a; }
+    // Shown: enabled on an active object, with some alpha left after the groups above.
+    bool IsVisible() const;
+    void Awake() override;
+};
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    float fillAmount = 1;  // 0..1, used by filled images
+    bool preserveAspect = false;
+
+    void SetFillAmount(float f);
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+    void SetSprite(const std::string& name) { sprite = Sprite::Get(name); }
+};
+
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture> texture;
+    Rect uvRect{0, 0, 1, 1};
+    void SetNativeSize();
+};
+
+class Text : public Graphic {
+public:
+    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    std::string text;
+    int fontSize = 14;
+    bool richText = true;
+    FontStyle fontStyle = FontStyle::Normal;
+    Alignment alignment = Alignment::UpperLeft;
+    std::string font;
+
+    void SetText(std::string_view t) { text.assign(t.data(), t.size()); }
+    // The text without its markup tags when rich text is on.
+    std::string GetParsedText() const;
+    // Lines as laid out headless: explicit line breaks only.
+    int lineCount() const;
+};
+
+// Rich-text helpers shared with the typing tween.
+std::string StripRichTags(std::string_view s);
+bool IsRichTag(std::string_view s, size_t at, size_t* length);
+
+class Mask : public Behaviour {
+public:
+    bool showMaskGraphic = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,289 @@
+// Fills the content records from the literal rows, in authored order, and resolves the keys the
+// rows name each other by.
+#include "game/content/QL_ContentLibrary.h"
+
+#include "engine/core/Log.h"
+#include "game/content/QL_ContentRows.h"
+
+using namespace nc::content;
+
+namespace {
+
+template <class T, class Key>
+std::shared_ptr<T> FindBy(const std::vector<std::shared_ptr<T>>& list, Key&& matches) {
+    for (const auto& r : list)
+        if (r && matches(*r)) return r;
+    return nullptr;
+}
+
+void LogUnresolved(std::string_view table, std::string_view row, std::string_view what, std::string_view key) {
+    engine::Log::Error("content " + std::string(table) + " \"" + std::string(row) + "\": " + std::string(what) +
+                       " \"" + std::string(key) + "\" resolves to nothing");
+}
+
+QL_SpecificDrinkRule MakeDrinkRule(const QL_ContentLibrary& lib, const DrinkCondition& c, std::string_view table,
+                                   std::string_view row) {
+    QL_SpecificDrinkRule r;
+    r.rule = c.kind;
+    switch (c.kind) {
+        case DrinkRule::must_contain_x: r.mustContainIngredient = c.ingredient; break;
+        case DrinkRule::must_contain_base: r.mustContainAsBase = c.ingredient; break;
+        case DrinkRule::must_not_contain_x: r.mustNotContainIngredient = c.ingredient; break;
+        case DrinkRule::latte_art: r.hasLatteArt = c.latteArt; break;
+        case DrinkRule::specific_stat:
+            r.sweetTier = c.sbwc[0];
+            r.bitterTier = c.sbwc[1];
+            r.warmTier = c.sbwc[2];
+            r.coolTier = c.sbwc[3];
+            break;
+        case DrinkRule::specific_drink:
+            r.predefinedDrink = lib.FindDrink(c.key);
+            if (!r.predefinedDrink) LogUnresolved(table, row, "drink", c.key);
+            break;
+        case DrinkRule::previous_order:
+            r.previousOrderBrewId = c.key;
+            if (!lib.FindBrewEvent(c.key)) LogUnresolved(table, row, "brew event", c.key);
+            break;
+        default: break;
+    }
+    return r;
+}
+
+void FillTables(QL_ContentLibrary& lib) {
+    for (const auto& row : IngredientRows()) {
+        auto r = std::make_shared<QL_ScriptableIngredient>();
+        r->ingredientID = std::string(IngredientName(row.id));
+        r->ingredientType = row.id;
+        r->ingredientName = row.name;
+        r->base_allow = row.baseAllow;
+        r->mix_allow = row.mixAllow;
+        r->description = row.description;
+        r->warmth = row.warmth;
+        r->coolness = row.coolness;
+        r->sweetness = row.sweetness;
+        r->bitterness = row.bitterness;
+        lib.ingredients.push_back(std::move(r));
+    }
+    for (const auto& row : DrinkRows()) {
+        auto r = std::make_shared<QL_ScriptablePredefinedDrink>();
+        r->drinkID = row.id;
+        r->drinkName = row.name;
+        r->description = row.description;
+        r->baseIngredient = row.base;
+        r->primaryIngredient = row.primary;
+        r->secondaryIngredient = row.secondary;
+        r->enableLatteArt = row.latteArt;
+        r->unlock = row.unlock;
+        lib.predefinedDrinks.push_back(std::move(r));
+    }
+    for (const auto& row : CharacterRows()) {
+        auto r = std::make_shared<QL_ScriptableCharacterData>();
+        r->name = row.key;
+        r->characterNameKey = row.key;
+        r->generalInfoKey = row.generalInfoKey;
+        r->correctAnimation = row.correctAnimation;
+        r->wrongAnimation = row.wrongAnimation;
+        r->baseAffectionPoint = row.baseAffection;
+        r->unlock = row.unlock;
+        lib.characters.push_back(std::move(r));
+    }
+    // "NekoAnselm" is named by the day-12 cast and two orders but has no cast row: a cast member
+    // of its own with the record defaults and Anselm's affection values.
+    {
+        auto neko = std::make_shared<QL_ScriptableCharacterData>();
+        neko->name = "NekoAnselm";
+        neko->characterNameKey = "NekoAnselm";
+        if (auto anselm = lib.FindCharacter("Anselm")) {
+            neko->baseAffectionPoint = anselm->baseAffectionPoint;
+            neko->unlock = anselm->unlock;
+        }
+        lib.characters.push_back(std::move(neko));
+    }
+    for (const auto& row : DailyCastRows()) {
+        auto cast = std::make_shared<QL_ScriptableDailyCharacterData>();
+        const std::string day = "Day" + std::to_string(row.day);
+        cast->name = day;
+        for (const char* key : row.characters) {
+            if (auto c = lib.FindCharacter(key))
+                cast->charactersAppearing.push_back(std::move(c));
+            else
+                LogUnresolved("DailyAppearingCharacterDatabase", day, "character", key);
+        }
+        auto daily = std::make_shared<QL_ScriptableDailyData>();
+        daily->name = day;
+        daily->appearingCharacter = cast;
+        lib.dailyCharacters.push_back(std::move(cast));
+        lib.dailyData.push_back(std::move(daily));
+    }
+    for (const auto& row : ComicLayoutRows()) {
+        auto r = std::make_shared<QL_ScriptableObjectComicLayout>();
+        r->comicPanelID = row.id;
+        r->comicPanelLayoutUIPrefab = row.layoutTemplate;
+        r->postionLayout.assign(row.positions.begin(), row.positions.end());
+        lib.comicLayouts.push_back(std::move(r));
+    }
+    for (const auto& row : StoryArcRows()) {
+        auto r = std::make_shared<QL_ScriptableStoryArcData>();
+        r->name = row.arcName;
+        r->arcKey = row.arcKey;
+        lib.storyArcs.push_back(std::move(r));
+    }
+}
+
+// Events and branches name drinks, characters, arcs and earlier orders, so they come last.
+void FillOrdersAndBranches(QL_ContentLibrary& lib) {
+    for (const auto& row : BrewEventRows()) {
+        auto r = std::make_shared<QL_BrewEventScriptableObject>();
+        r->id = row.id;
+        r->targetCharacterBrew = row.targetCharacter;
+        r->disableIngredientsList = row.disable;
+        if (!lib.FindCharacter(row.targetCharacter))
+            LogUnresolved("BrewEventList", row.id, "character", row.targetCharacter);
+        if (*row.barista) {
+            r->theBarista = lib.FindCharacter(row.barista);
+            if (!r->theBarista) LogUnresolved("BrewEventList", row.id, "barista", row.barista);
+        }
+        lib.brewEvents.push_back(std::move(r));
+    }
+    for (const auto& row : BrewRuleRows()) {
+        auto event = lib.FindBrewEvent(row.brewId);
+        if (!event) {
+            LogUnresolved("BrewRulesEventList", row.targetBlock, "brew event", row.brewId);
+            continue;
+        }
+        QL_DrinkBranchingRule rule;
+        rule.targetBlock = row.targetBlock;
+        rule.targetCharacter = row.targetCharacter;
+        rule.affectionPoints = row.affectionPoints;
+        if (!lib.FindCharacter(row.targetCharacter))
+            LogUnresolved("BrewRulesEventList", row.targetBlock, "character", row.targetCharacter);
+        for (const auto& c : row.conditions)
+            rule.rules.push_back(MakeDrinkRule(lib, c, "BrewRulesEventList", row.targetBlock));
+        event->branchingRules.push_back(std::move(rule));
+    }
+    for (const auto& row : CustomBranchRows()) {
+        auto r = std::make_shared<QL_CustomBranchingEventScriptableObject>();
+        r->id = row.id;
+        lib.customBranches.push_back(std::move(r));
+    }
+    // Alternatives are gathered by id, whatever the order of the records.
+    for (const auto& row : CustomBranchRuleRows()) {
+        auto branch = lib.FindCustomBranch(row.branchId);
+        if (!branch) {
+            LogUnresolved("CustomBranchingRules", row.key, "custom branch", row.branchId);
+            continue;
+        }
+        QL_CustomBranchingRule alt;
+        alt.targetBlock = row.targetBlock;
+        alt.gameCompletedRequirement = row.requirement;
+        for (const auto& c : row.conditions) {
+            QL_CustomBranchingSpecificRule s;
+            s.rule = c.kind;
+            switch (c.kind) {
+                case BranchRule::affection:
+                    s.specificCharacterAffectionRule = {c.comparator, c.character, c.affection};
+                    if (!lib.FindCharacter(c.character))
+                        LogUnresolved("CustomBranchingRules", row.key, "character", c.character);
+                    break;
+                case BranchRule::drink:
+                    s.brewId = c.brewId;
+                    if (!lib.FindBrewEvent(c.brewId))
+                        LogUnresolved("CustomBranchingRules", row.key, "brew event", c.brewId);
+                    for (const auto& d : c.drink)
+                        s.specificDrinkRuleList.push_back(MakeDrinkRule(lib, d, "CustomBranchingRules", row.key));
+                    break;
+                case BranchRule::storyarc:
+                    s.storyArcRuleList.storyArcData = lib.FindStoryArc(c.arc);
+                    s.storyArcRuleList.storyArcStatus = c.status;
+                    if (!s.storyArcRuleList.storyArcData)
+                        LogUnresolved("CustomBranchingRules", row.key, "story arc", c.arc);
+                    break;
+                default: break;
+            }
+            alt.rules.push_back(std::move(s));
+        }
+        branch->branchingRules.push_back(std::move(alt));
+    }
+}
+
+}  // namespace
+
+void QL_FillAchievements(QL_ContentLibrary& lib);  // QL_AchievementDatabase.cpp
+
+namespace {
+
+// Arc endings name gallery items from the manifest and achievements, so they follow both.
+void FillArcEndings(QL_ContentLibrary& lib) {
+    for (const auto& row : ArcEndingRows()) {
+        auto r = std::make_shared<QL_StoryArcCommandScriptableObject>();
+        r->name = row.id;
+        r->flag = row.flag;
+        r->storyArcData = lib.FindStoryArc(row.arc);
+        if (!r->storyArcData) LogUnresolved("StoryArcCommandData", row.id, "story arc", row.arc);
+        for (const char* key : row.gallery) {
+            if (auto g = lib.FindGalleryItem(key))
+                r->unlockGallerySOList.push_back(std::move(g));
+            else
+                LogUnresolved("StoryArcCommandData", row.id, "gallery item", key);
+        }
+        for (const char* id : row.achievements) {
+            if (auto a = lib.FindAchievement(id))
+                r->unlockAchivementSOList.push_back(std::move(a));
+            else
+                LogUnresolved("StoryArcCommandData", row.id, "achievement", id);
+        }
+        r->executeUnlockGalleryWhenRun = row.executeUnlockGalleryWhenRun;
+        r->executeUnlockAchievementWhenRun = row.executeUnlockAchievementWhenRun;
+        lib.storyArcEndings.push_back(std::move(r));
+    }
+}
+
+}  // namespace
+
+std::string QL_DefaultDataManifestDir() { return std::string(NIGHTCAFE_ASSETS_DIR) + "/data"; }
+
+QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir) {
+    QL_ContentLibrary lib;
+    FillTables(lib);
+    QL_FillAchievements(lib);
+    QL_MergeDataManifest(lib, dataDir);
+    FillOrdersAndBranches(lib);
+    FillArcEndings(lib);
+    return lib;
+}
+
+std::shared_ptr<QL_ScriptableIngredient> QL_ContentLibrary::FindIngredient(QL_Static::Ingredients kind) const {
+    return FindBy(ingredients, [&](const auto& r) { return r.ingredientType == kind; });
+}
+std::shared_ptr<QL_ScriptablePredefinedDrink> QL_ContentLibrary::FindDrink(std::string_view id) const {
+    return FindBy(predefinedDrinks, [&](const auto& r) { return r.drinkID == id; });
+}
+std::shared_ptr<QL_ScriptableCharacterData> QL_ContentLibrary::FindCharacter(std::string_view key) const {
+    return FindBy(characters, [&](const auto& r) { return r.characterNameKey == key; });
+}
+std::shared_ptr<QL_BrewEventScriptableObject> QL_ContentLibrary::FindBrewEvent(std::string_view id) const {
+    return FindBy(brewEvents, [&](const auto& r) { return r.id == id; });
+}
+std::shared_ptr<QL_CustomBranchingEventScriptableObject> QL_ContentLibrary::FindCustomBranch(
+    std::string_view id) const {
+    return FindBy(customBranches, [&](const auto& r) { return r.id == id; });
+}
+std::shared_ptr<QL_ScriptableStoryArcData> QL_ContentLibrary::FindStoryArc(std::string_view name) const {
+    return FindBy(storyArcs, [&](const auto& r) { return r.name == name; });
+}
+std::shared_ptr<QL_StoryArcCommandScriptableObject> QL_ContentLibrary::FindStoryArcEnding(
+    std::string_view name) const {
+    return FindBy(storyArcEndings, [&](const auto& r) { return r.name == name; });
+}
+std::shared_ptr<QL_ScriptableGalleryData> QL_ContentLibrary::FindGalleryItem(std::string_view key) const {
+    return FindBy(galleryItems, [&](const auto& r) { return r.galleryItemKey == key; });
+}
+std::shared_ptr<QL_WeatherDataScriptableObject> QL_ContentLibrary::FindWeather(std::string_view name) const {
+    return FindBy(weathers, [&](const auto& r) { return r.name == name; });
+}
+std::shared_ptr<QL_ScriptableMusicSongApp> QL_ContentLibrary::FindSong(std::string_view songName) const {
+    return FindBy(songs, [&](const auto& r) { return r.songName == songName; });
+}
+std::shared_ptr<QL_ScriptableComicData> QL_ContentLibrary::FindComic(std::string_view name) const {
+    return FindBy(comics, [&](const auto& r) { return r.name == name; });
+}

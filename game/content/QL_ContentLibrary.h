@@ -1,0 +1,68 @@
+#pragma once
+// The content records filled from the content tables and the data manifest, one list per kind in
+// authored order, ready for the boot's copy into the registry.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
+#include "game/cafe/brewing/QL_ScriptableIngredient.h"
+#include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
+#include "game/core/QL_ScriptableCharacterData.h"
+#include "game/core/QL_ScriptableComicData.h"
+#include "game/core/QL_ScriptableDailyData.h"
+#include "game/core/QL_ScriptableGalleryData.h"
+#include "game/core/QL_ScriptableMusicSongApp.h"
+#include "game/core/QL_ScriptableObjectComicLayout.h"
+#include "game/core/QL_ScriptableStoryArcData.h"
+#include "game/story/QL_CustomBranchingEventScriptableObject.h"
+
+class QL_AchievementData;
+
+struct QL_ContentLibrary {
+    template <class T>
+    using List = std::vector<std::shared_ptr<T>>;
+
+    List<QL_ScriptableIngredient> ingredients;
+    List<QL_ScriptablePredefinedDrink> predefinedDrinks;
+    List<QL_ScriptableCharacterData> characters;             // cast table order, then "NekoAnselm"
+    List<QL_ScriptableCharacterData> socialMediaCharacters;  // the social-media cast, manifest order
+    List<QL_ScriptableDailyCharacterData> dailyCharacters;   // one per story day
+    List<QL_ScriptableDailyData> dailyData;                  // story days in order
+    List<QL_WeatherDataScriptableObject> weathers;
+    List<QL_ScriptableObjectComicLayout> comicLayouts;
+    List<QL_BrewEventScriptableObject> brewEvents;
+    List<QL_CustomBranchingEventScriptableObject> customBranches;
+    List<QL_ScriptableStoryArcData> storyArcs;
+    List<QL_StoryArcCommandScriptableObject> storyArcEndings;
+    List<QL_AchievementData> achievements;
+    List<QL_ScriptableGalleryData> galleryItems;  // gallery order
+    List<QL_ScriptableMusicSongApp> songs;
+    List<QL_ScriptableComicData> comics;
+
+    // Lookups by the key other content names a record by; none when absent.
+    std::shared_ptr<QL_ScriptableIngredient> FindIngredient(QL_Static::Ingredients kind) const;
+    std::shared_ptr<QL_ScriptablePredefinedDrink> FindDrink(std::string_view drinkId) const;
+    std::shared_ptr<QL_ScriptableCharacterData> FindCharacter(std::string_view key) const;
+    std::shared_ptr<QL_BrewEventScriptableObject> FindBrewEvent(std::string_view id) const;
+    std::shared_ptr<QL_CustomBranchingEventScriptableObject> FindCustomBranch(std::string_view id) const;
+    std::shared_ptr<QL_ScriptableStoryArcData> FindStoryArc(std::string_view name) const;
+    std::shared_ptr<QL_StoryArcCommandScriptableObject> FindStoryArcEnding(std::string_view name) const;
+    std::shared_ptr<QL_ScriptableGalleryData> FindGalleryItem(std::string_view key) const;
+    std::shared_ptr<QL_WeatherDataScriptableObject> FindWeather(std::string_view name) const;
+    std::shared_ptr<QL_ScriptableMusicSongApp> FindSong(std::string_view songName) const;
+    std::shared_ptr<QL_ScriptableComicData> FindComic(std::string_view name) const;
+    std::shared_ptr<QL_AchievementData> FindAchievement(std::string_view id) const;
+};
+
+// The folder of the shipped data manifest (assets/data).
+std::string QL_DefaultDataManifestDir();
+
+// Fills every record from the content tables, then merges the data manifest files
+// (dataDir/*.json, in file-name order) by key. Unknown keys, bad fields and references that
+// resolve to nothing are logged as errors naming the file and the key; nothing throws.
+QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir = QL_DefaultDataManifestDir());
+
+// Merges the manifest files of dataDir into the library (used by QL_BuildContentLibrary).
+void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir);

@@ -1,0 +1,426 @@
+// The data manifest: what the content tables leave open (pictures, sounds, colours, names,
+// description lists, days with weather and paper layout, gallery items, songs, comics and the
+// social-media cast), as JSON files merged by key into the content records.
+//
+// Each file is an object whose members are kinds; each kind maps a record key to an object of
+// fields ("socialMediaCast" is a list of character keys). Records of the content tables
+// (ingredients, drinks, characters, days, storyArcs, achievements) must exist; records of the
+// manifest's own kinds (weather, gallery, songs, comics) are created by their first mention and
+// merged by later ones. Later files override earlier fields.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/content/QL_ContentLibrary.h"
+#include "game/content/QL_ContentRows.h"
+#include "game/persistence/QL_AchievementData.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Setter = std::function<bool(const Json&)>;
+using Fields = std::vector<std::pair<std::string, Setter>>;
+
+struct Context {
+    std::string file;  // file name, as the errors name it
+    QL_ContentLibrary& lib;
+    // References resolved once every file is merged: (file, kind, key, what, target, apply).
+    struct Pending {
+        std::string file, kind, key, what, target;
+        std::function<bool(const QL_ContentLibrary&)> apply;
+    };
+    std::vector<Pending>& pending;
+};
+
+void Error(const std::string& file, const std::string& kind, const std::string& key, const std::string& problem) {
+    engine::Log::Error("data manifest " + file + ": " + kind + " \"" + key + "\" " + problem);
+}
+
+Setter Str(std::string& f) {
+    return [&f](const Json& j) {
+        if (!j.is_string()) return false;
+        f = j.get<std::string>();
+        return true;
+    };
+}
+Setter Bool(bool& f) {
+    return [&f](const Json& j) {
+        if (!j.is_boolean()) return false;
+        f = j.get<bool>();
+        return true;
+    };
+}
+Setter Int(int& f) {
+    return [&f](const Json& j) {
+        if (!j.is_number_integer()) return false;
+        const auto v = j.get<long long>();
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+        f = static_cast<int>(v);
+        return true;
+    };
+}
+Setter Float(float& f) {
+    return [&f](const Json& j) {
+        if (!j.is_number()) return false;
+        f = j.get<float>();
+        return true;
+    };
+}
+Setter StrList(std::vector<std::string>& f) {
+    return [&f](const Json& j) {
+        if (!j.is_array()) return false;
+        std::vector<std::string> items;
+        for (const auto& e : j) {
+            if (!e.is_string()) return false;
+            items.push_back(e.get<std::string>());
+        }
+        f = std::move(items);
+        return true;
+    };
+}
+// Colours are written in 8-bit channels [r, g, b, a].
+Setter Colour(engine::Color& f) {
+    return [&f](const Json& j) {
+        if (!j.is_array() || j.size() != 4) return false;
+        float c[4];
+        for (size_t i = 0; i < 4; ++i) {
+            if (!j[i].is_number()) return false;
+            const float v = j[i].get<float>();
+            if (v < 0 || v > 255) return false;
+            c[i] = v / 255.0f;
+        }
+        f = engine::Color(c[0], c[1], c[2], c[3]);
+        return true;
+    };
+}
+Setter Moon(QL_Static::MoonType& f) {
+    return [&f](const Json& j) {
+        using M = QL_Static::MoonType;
+        static const std::pair<const char*, M> kMoons[] = {
+            {"no_moon", M::no_moon},         {"crescent_moon", M::crescent_moon},
+            {"full_moon", M::full_moon},     {"half_moon", M::half_moon},
+            {"quarter_moon", M::quarter_moon}, {"three_quarter_moon", M::three_quarter_moon}};
+        if (!j.is_string()) return false;
+        for (const auto& [name, m] : kMoons)
+            if (j.get<std::string>() == name) {
+                f = m;
+                return true;
+            }
+        return false;
+    };
+}
+
+void Apply(const std::string& file, const std::string& kind, const std::string& key, const Json& obj,
+           const Fields& fields) {
+    if (!obj.is_object()) {
+        Error(file, kind, key, "is not an object");
+        return;
+    }
+    for (const auto& [name, value] : obj.items()) {
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; });
+        if (it == fields.end())
+            Error(file, kind, key, "has unknown field \"" + name + "\"");
+        else if (!it->second(value))
+            Error(file, kind, key, "field \"" + name + "\" has a value of the wrong kind");
+    }
+}
+
+Fields IngredientFields(QL_ScriptableIngredient& r) {
+    return {{"icon", Str(r.icon)},
+            {"ingredientAnimationImage", Str(r.ingredientAnimationImage)},
+            {"ingredientWaterImage", Str(r.ingredientWaterImage)},
+            {"ingredientsAnimationSFX", Str(r.ingredientsAnimationSFX)},
+            {"baseDrinkImage", Str(r.baseDrinkImage)},
+            {"drinkColor", Colour(r.drinkColor)},
+            {"isDecoration", Bool(r.isDecoration)},
+            {"decorationSprite", Str(r.decorationSprite)},
+            {"decorationTransparntBaseSprite", Str(r.decorationTransparntBaseSprite)}};
+}
+
+Fields DrinkFields(QL_ScriptablePredefinedDrink& r) {
+    return {{"drinkColorImage", Str(r.drinkColorImage)}, {"fillFull", Bool(r.fillFull)}};
+}
+
+Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::string& key) {
+    Fields f = {{"characterName", Str(r.characterName)},
+                {"skeletonDataCharacter", Str(r.skeletonDataCharacter)},
+                {"characterSaveIcon", Str(r.characterSaveIcon)},
+                {"characterSpineEventHandler", Str(r.characterSpineEventHandler)},
+                {"drinkEffect", Str(r.drinkEffect)},
+                {"ringtoneEffect", Str(r.ringtoneEffect)},
+                {"vibrateIntensity", Float(r.vibrateIntensity)},
+                {"durationVibrate", Float(r.durationVibrate)},
+                {"comeInEffect", Str(r.comeInEffect)},
+                {"comeOutEffect", Str(r.comeOutEffect)},
+                {"comeInRunEffect", Str(r.comeInRunEffect)},
+                {"comeOutRunEffect", Str(r.comeOutRunEffect)},
+                {"description", StrList(r.description)},
+                {"baristaHandSprite", Str(r.baristaHandSprite)},
+                {"pitchValue", Float(r.pitchValue)},
+                {"randomizedPitch", Bool(r.randomizedPitch)}};
+    // A list of {"profilePictureSprite", "galleryDataSO"}; the gallery key is resolved at the end.
+    f.emplace_back("characterProfilePicture", [&r, &ctx, key](const Json& j) {
+        if (!j.is_array()) return false;
+        std::vector<std::shared_ptr<QL_CharacterProfilePictureScriptableObject>> pictures;
+        for (const auto& e : j) {
+            if (!e.is_object()) return false;
+            auto pic = std::make_shared<QL_CharacterProfilePictureScriptableObject>();
+            for (const auto& [name, value] : e.items()) {
+                if (!value.is_string()) return false;
+                if (name == "profilePictureSprite") {
+                    pic->profilePictureSprite = value.get<std::string>();
+                } else if (name == "galleryDataSO") {
+                    const std::string target = value.get<std::string>();
+                    ctx.pending.push_back({ctx.file, "characters", key, "gallery item", target,
+                                           [pic, target](const QL_ContentLibrary& lib) {
+                                               pic->galleryDataSO = lib.FindGalleryItem(target);
+                                               return pic->galleryDataSO != nullptr;
+                                           }});
+                } else {
+                    return false;
+                }
+            }
+            pictures.push_back(std::move(pic));
+        }
+        r.characterProfilePicture = std::move(pictures);
+        return true;
+    });
+    return f;
+}
+
+Fields DayFields(QL_ScriptableDailyData& r, Context& ctx, const std::string& key) {
+    Fields f = {{"newspaperImage", Str(r.newspaperImage)},
+                {"newspaperAppImage", Str(r.newspaperAppImage)},
+                {"newspaperLayout", Str(r.newspaperLayout)},
+                {"isDayLoadable", Bool(r.isDayLoadable)},
+                {"overrideDailyCutsceneText", Bool(r.overrideDailyCutsceneText)},
+                {"overrideTextKey", Str(r.overrideTextKey)},
+                {"daysPassed", Int(r.daysPassed)}};
+    f.emplace_back("weatherData", [&r, &ctx, key](const Json& j) {
+        if (!j.is_string()) return false;
+        const std::string target = j.get<std::string>();
+        QL_ScriptableDailyData* day = &r;
+        ctx.pending.push_back({ctx.file, "days", key, "weather", target, [day, target](const QL_ContentLibrary& lib) {
+                                   day->weatherData = lib.FindWeather(target);
+                                   return day->weatherData != nullptr;
+                               }});
+        return true;
+    });
+    return f;
+}
+
+Fields WeatherFields(QL_WeatherDataScriptableObject& r) {
+    return {{"smallRainEmission", Float(r.smallRainEmission)},
+            {"activeMist", Bool(r.activeMist)},
+            {"mistEmission", Int(r.mistEmission)},
+            {"moon", Moon(r.moon)},
+            {"moonSprite", Str(r.moonSprite)}};
+}
+
+Fields StoryArcFields(QL_ScriptableStoryArcData& r) {
+    return {{"bgEndingSprite", Str(r.bgEndingSprite)},
+            {"normalEndingSprite", Str(r.normalEndingSprite)},
+            {"goodEndingSprite", Str(r.goodEndingSprite)},
+            {"animateSprite", Bool(r.animateSprite)}};
+}
+
+Fields GalleryFields(QL_ScriptableGalleryData& r) {
+    return {{"galleryPicture", Str(r.galleryPicture)},
+            {"immediatelyUnlocked", Bool(r.immediatelyUnlocked)},
+            {"description", Str(r.description)}};
+}
+
+Fields SongFields(QL_ScriptableMusicSongApp& r) {
+    return {{"artistName", Str(r.artistName)},
+            {"albumName", Str(r.albumName)},
+            {"musicFile", Str(r.musicFile)},
+            {"coverImage", Str(r.coverImage)}};
+}
+
+Fields ComicFields(QL_ScriptableComicData& r) {
+    return {{"comicTitleTermId", Str(r.comicTitleTermId)},
+            {"comicTitle", Str(r.comicTitle)},
+            {"previewPicture", Str(r.previewPicture)},
+            {"comicPicturesEn", StrList(r.comicPicturesEn)},
+            {"comicPicturesJp", StrList(r.comicPicturesJp)},
+            {"description", Str(r.description)}};
+}
+
+// Pictures of achievements are engine sprites, which the data files do not create.
+Fields AchievementFields(QL_AchievementData& r) {
+    return {{"hiddenAchievement", Bool(r.hiddenAchievement)},
+            {"achievementName", Str(r.achievementName)},
+            {"achievementDescription", Str(r.achievementDescription)},
+            {"achievementDescriptionHowToUnlock", Str(r.achievementDescriptionHowToUnlock)}};
+}
+
+// Kinds whose records the content tables made: the key must name one.
+template <class T, class Find, class MakeFields>
+void MergeExisting(Context& ctx, const std::string& kind, const Json& members, Find find, MakeFields make) {
+    for (const auto& [key, obj] : members.items()) {
+        std::shared_ptr<T> rec = find(key);
+        if (!rec) {
+            Error(ctx.file, kind, key, "names no record");
+            continue;
+        }
+        Apply(ctx.file, kind, key, obj, make(*rec, key));
+    }
+}
+
+// Kinds the manifest makes: the first mention creates the record, later ones merge into it.
+template <class T, class Find, class Create, class MakeFields>
+void MergeOwn(Context& ctx, const std::string& kind, const Json& members, Find find, Create create, MakeFields make) {
+    for (const auto& [key, obj] : members.items()) {
+        if (!obj.is_object()) {  // no half-made record for a malformed entry
+            Error(ctx.file, kind, key, "is not an object");
+            continue;
+        }
+        std::shared_ptr<T> rec = find(key);
+        if (!rec) rec = create(key);
+        Apply(ctx.file, kind, key, obj, make(*rec));
+    }
+}
+
+void MergeFile(Context& ctx, const Json& doc) {
+    auto& lib = ctx.lib;
+    if (!doc.is_object()) {
+        engine::Log::Error("data manifest " + ctx.file + ": the file is not a JSON object");
+        return;
+    }
+    for (const auto& [kind, members] : doc.items()) {
+        if (kind == "socialMediaCast") {
+            if (!members.is_array()) {
+                engine::Log::Error("data manifest " + ctx.file + ": socialMediaCast is not a list of character keys");
+                continue;
+            }
+            for (const auto& e : members) {
+                const std::string key = e.is_string() ? e.get<std::string>() : e.dump();
+                auto c = e.is_string() ? lib.FindCharacter(key) : nullptr;
+                if (!c)
+                    Error(ctx.file, kind, key, "names no character");
+                else if (std::find(lib.socialMediaCharacters.begin(), lib.socialMediaCharacters.end(), c) ==
+                         lib.socialMediaCharacters.end())
+                    lib.socialMediaCharacters.push_back(std::move(c));
+            }
+            continue;
+        }
+        if (!members.is_object()) {
+            engine::Log::Error("data manifest " + ctx.file + ": " + kind + " is not an object of records by key");
+            continue;
+        }
+        if (kind == "ingredients") {
+            MergeExisting<QL_ScriptableIngredient>(
+                ctx, kind, members,
+                [&](const std::string& k) {
+                    const auto kindOf = nc::content::IngredientFromName(k);
+                    return kindOf == QL_Static::Ingredients::none ? nullptr : lib.FindIngredient(kindOf);
+                },
+                [](auto& r, const std::string&) { return IngredientFields(r); });
+        } else if (kind == "drinks") {
+            MergeExisting<QL_ScriptablePredefinedDrink>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindDrink(k); },
+                [](auto& r, const std::string&) { return DrinkFields(r); });
+        } else if (kind == "characters") {
+            MergeExisting<QL_ScriptableCharacterData>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindCharacter(k); },
+                [&](auto& r, const std::string& k) { return CharacterFields(r, ctx, k); });
+        } else if (kind == "days") {
+            MergeExisting<QL_ScriptableDailyData>(
+                ctx, kind, members,
+                [&](const std::string& k) {
+                    for (const auto& d : lib.dailyData)
+                        if (d->name == k) return d;
+                    return std::shared_ptr<QL_ScriptableDailyData>();
+                },
+                [&](auto& r, const std::string& k) { return DayFields(r, ctx, k); });
+        } else if (kind == "storyArcs") {
+            MergeExisting<QL_ScriptableStoryArcData>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindStoryArc(k); },
+                [](auto& r, const std::string&) { return StoryArcFields(r); });
+        } else if (kind == "achievements") {
+            MergeExisting<QL_AchievementData>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindAchievement(k); },
+                [](auto& r, const std::string&) { return AchievementFields(r); });
+        } else if (kind == "weather") {
+            MergeOwn<QL_WeatherDataScriptableObject>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindWeather(k); },
+                [&](const std::string& k) {
+                    auto r = std::make_shared<QL_WeatherDataScriptableObject>();
+                    r->name = k;
+                    lib.weathers.push_back(r);
+                    return r;
+                },
+                [](auto& r) { return WeatherFields(r); });
+        } else if (kind == "gallery") {
+            MergeOwn<QL_ScriptableGalleryData>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindGalleryItem(k); },
+                [&](const std::string& k) {
+                    auto r = std::make_shared<QL_ScriptableGalleryData>();
+                    r->galleryItemKey = k;
+                    lib.galleryItems.push_back(r);
+                    return r;
+                },
+                [](auto& r) { return GalleryFields(r); });
+        } else if (kind == "songs") {
+            MergeOwn<QL_ScriptableMusicSongApp>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindSong(k); },
+                [&](const std::string& k) {
+                    auto r = std::make_shared<QL_ScriptableMusicSongApp>();
+                    r->songName = k;
+                    lib.songs.push_back(r);
+                    return r;
+                },
+                [](auto& r) { return SongFields(r); });
+        } else if (kind == "comics") {
+            MergeOwn<QL_ScriptableComicData>(
+                ctx, kind, members, [&](const std::string& k) { return lib.FindComic(k); },
+                [&](const std::string& k) {
+                    auto r = std::make_shared<QL_ScriptableComicData>();
+                    r->name = k;
+                    lib.comics.push_back(r);
+                    return r;
+                },
+                [](auto& r) { return ComicFields(r); });
+        } else {
+            engine::Log::Error("data manifest " + ctx.file + ": unknown kind \"" + kind + "\"");
+        }
+    }
+}
+
+}  // namespace
+
+void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) {
+        engine::Log::Error("data manifest " + dataDir + ": the folder cannot be read (" + ec.message() + ")");
+        return;
+    }
+    std::sort(files.begin(), files.end());
+
+    std::vector<Context::Pending> pending;
+    for (const auto& path : files) {
+        Context ctx{path.filename().string(), library, pending};
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream buf;
+        buf << in.rdbuf();
+        std::string text = buf.str();
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // editors may leave a byte-order mark
+        Json doc = Json::parse(text, nullptr, false);
+        if (!in || doc.is_discarded()) {
+            engine::Log::Error("data manifest " + ctx.file + ": the file is not valid JSON and is skipped");
+            continue;
+        }
+        MergeFile(ctx, doc);
+    }
+    for (const auto& p : pending)
+        if (!p.apply(library)) Error(p.file, p.kind, p.key, p.what + " \"" + p.target + "\" resolves to nothing");
+}

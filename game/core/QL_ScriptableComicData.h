@@ -1,0 +1,31 @@
+#pragma once
+// A comic of the extras menu: title, preview and the English and Japanese pages.
+#include <string>
+#include <vector>
+
+class QL_ScriptableComicData {
+public:
+    std::string name;  // asset key in the data manifest
+    std::string comicTitleTermId;
+    std::string comicTitle;
+    std::string previewPicture;
+    std::vector<std::string> comicPicturesEn;
+    std::vector<std::string> comicPicturesJp;
+    std::string description;
+
+    const std::vector<std::string>& GetcomicPictures(const std::string& language) const {
+        return language == "Japanese" ? comicPicturesJp : comicPicturesEn;
+    }
+    // Callers pass the current settings language.
+    std::string GetPreviewPicture(const std::string& language) const {
+        // A language without pages of its own shows the preview, not a page; an empty page list
+        // falls back to the preview too rather than reading past the end.
+        if (language == "English" && !comicPicturesEn.empty()) return comicPicturesEn.front();
+        if (language == "Japanese" && !comicPicturesJp.empty()) return comicPicturesJp.front();
+        return previewPicture;
+    }
+    // Given the translation of "comicUI/" + term id: it, or the stored title when it is empty.
+    std::string GetTitleComic(const std::string& translation) const {
+        return translation.empty() ? comicTitle : translation;
+    }
+};

@@ -1,0 +1,56 @@
+// Defaults and small operations of the content records.
+#include <gtest/gtest.h>
+
+#include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
+#include "game/core/QL_ScriptableCharacterData.h"
+#include "game/core/QL_ScriptableComicData.h"
+#include "game/core/QL_ScriptableDailyData.h"
+#include "game/core/QL_ScriptableGalleryData.h"
+#include "game/story/QL_CustomBranchingEventScriptableObject.h"
+
+namespace {
+
+TEST(ContentRecords, NewRecordsCarryTheirDefaults) {
+    QL_ScriptableDailyData day;
+    EXPECT_TRUE(day.isDayLoadable);
+    EXPECT_EQ(day.daysPassed, 0);
+    QL_ScriptableCharacterData c;
+    EXPECT_FLOAT_EQ(c.vibrateIntensity, 0.5f);
+    EXPECT_FLOAT_EQ(c.durationVibrate, 0.3f);
+    EXPECT_FALSE(c.unlock);
+    QL_SpecificDrinkRule r;
+    EXPECT_EQ(r.sweetTier + r.bitterTier + r.warmTier + r.coolTier, -4);
+    QL_CustomBranchingRule alt;
+    EXPECT_TRUE(alt.rules.empty());
+    EXPECT_EQ(alt.gameCompletedRequirement, GameCompletedRule::ANY);
+    EXPECT_EQ(static_cast<int>(GameCompletedRule::YES), 2);
+}
+
+TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
+    QL_ScriptableComicData comic;
+    comic.previewPicture = "preview";
+    comic.comicPicturesEn = {"en1", "en2"};
+    comic.comicPicturesJp = {"jp1"};
+    comic.comicTitle = "Stored";
+    EXPECT_EQ(comic.GetcomicPictures("Korean"), comic.comicPicturesEn);
+    EXPECT_EQ(comic.GetcomicPictures("Japanese"), comic.comicPicturesJp);
+    EXPECT_EQ(comic.GetPreviewPicture("Korean"), "preview");
+    EXPECT_EQ(comic.GetPreviewPicture("English"), "en1");
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "jp1");
+    comic.comicPicturesJp.clear();
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "preview");  // no page to show
+    EXPECT_EQ(comic.GetTitleComic(""), "Stored");
+    EXPECT_EQ(comic.GetTitleComic("Translated"), "Translated");
+}
+
+TEST(ContentRecords, BrewEventTargetsInFirstSeenOrderAndSharedLibraries) {
+    QL_BrewEventScriptableObject e;
+    e.branchingRules = {{"", {}, "A", 1, "Brannoc"}, {"", {}, "B", 1, "Osric"}, {"", {}, "C", 1, "Brannoc"}};
+    EXPECT_EQ(e.GetAllTargetRaiseAffefction(), (std::vector<std::string>{"Brannoc", "Osric"}));
+    QL_GalleryLibrarySO a, b;
+    a.galleryDataList->push_back(std::make_shared<QL_ScriptableGalleryData>());
+    b.SetGalleryLibrarySO(a);
+    EXPECT_EQ(b.galleryDataList, a.galleryDataList);
+}
+
+}  // namespace
