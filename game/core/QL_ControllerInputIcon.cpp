@@ -1,5 +1,6 @@
 #include "game/core/QL_ControllerInputIcon.h"
 
+#include "engine/ui/Graphic.h"
 #include "game/core/QL_ControllerInputManager.h"
 
 const QL_ControllerInputIcon::ControllerIcon& QL_ControllerInputIcon::SetFor(int controllerType,
@@ -26,6 +27,7 @@ std::shared_ptr<engine::Sprite> QL_ControllerInputIcon::GetIconButton(Buttontype
 void QL_ControllerInputIconButtonComponent::OnEnable() {
     if (firstEnableDone_) return;
     firstEnableDone_ = true;
+    if (!buttonIconImage) buttonIconImage = gameObject()->GetComponent<engine::ui::Image>();
     contollerManager = QL_ControllerInputManager::Instance();
     if (contollerManager)
         subscription_ = contollerManager->InputChangedFunction.Add(
@@ -43,12 +45,14 @@ void QL_ControllerInputIconButtonComponent::AssignIcon(QL_ControllerInputIcon::B
     std::shared_ptr<engine::Sprite> picture;
     if (contollerManager && contollerManager->controllerInputIcon)
         picture = contollerManager->controllerInputIcon->GetIconButton(type);
+    engine::ui::Image* image = buttonIconImage.get();
+    if (!image) return;
     if (!picture) {
-        shownPicture = nullptr;
-        imageEnabled = false;
+        image->sprite = nullptr;
+        image->SetEnabled(false);
         return;
     }
-    shownPicture = picture;
-    preserveAspect = true;
-    imageEnabled = true;
+    image->sprite = picture;
+    image->preserveAspect = true;
+    image->SetEnabled(true);
 }

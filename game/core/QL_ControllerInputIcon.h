@@ -10,7 +10,10 @@
 
 namespace engine {
 class Sprite;
+namespace ui {
+class Image;
 }
+}  // namespace engine
 class QL_ControllerInputManager;
 
 class QL_ControllerInputIcon : public engine::Behaviour {
@@ -38,16 +41,13 @@ public:
     const ControllerIcon& SetFor(int controllerType, engine::DeviceStyle style) const;
 };
 
-// A button hint. The picture it shows stands in for the hint's UI image until the toolkit's
-// image is wired in: `shownPicture`, `imageEnabled` and `preserveAspect` are what the image gets.
+// A button hint showing one button's picture on its image.
 class QL_ControllerInputIconButtonComponent : public engine::Behaviour {
 public:
     QL_ControllerInputIcon::Buttontype buttontype = QL_ControllerInputIcon::Buttontype::buttonA;
     engine::Ref<QL_ControllerInputManager> contollerManager;
 
-    std::shared_ptr<engine::Sprite> shownPicture;
-    bool imageEnabled = true;
-    bool preserveAspect = false;
+    engine::Ref<engine::ui::Image> buttonIconImage;  // empty: the image on the same object
 
     void OnEnable() override;
     void OnDestroy() override;

@@ -2,13 +2,12 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/QL_ControllerInputIcon.h"
 #include "game/core/QL_KeyboardHotkeyManager.h"
 
 using engine::Input;
 using engine::InputDevice;
-
-std::function<void()> QL_ControllerInputManager::clearUISelection;
 
 void QL_ControllerInputManager::Awake() {
     if (!RegisterSingleton()) return;
@@ -132,7 +131,7 @@ void QL_ControllerInputManager::SetControllerToKeyboardMode() {
     engine::Log::Info("switched to KB/mouse!");
     engine::Cursor::SetLockState(engine::CursorLockMode::None);
     engine::Cursor::SetVisible(true);
-    if (clearUISelection) clearUISelection();
+    engine::ui::ClearSelection();
     CheckRemovedState();
 }
 

@@ -6,15 +6,13 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSignal.h"
 #include "engine/input/UIInputModule.h"
 #include "game/core/JoystickPlayerActions.h"
 #include "game/core/QL_GenericSingelton.h"
 
-namespace engine {
-class Texture2D;
-}
 class QL_KeyboardHotkeyManager;
 class QL_ControllerInputIcon;
 
@@ -42,8 +40,8 @@ public:
     engine::UIInputModule* inputModule = nullptr;  // the UI's input module, set in the scene
     std::unique_ptr<JoystickPlayerActions> playerActions;
     QL_KeyboardHotkeyManager* keyboardHotkeyManager = nullptr;
-    const engine::Texture2D* cursorDefault = nullptr;
-    const engine::Texture2D* cursorClick = nullptr;
+    std::shared_ptr<engine::Texture> cursorDefault;
+    std::shared_ptr<engine::Texture> cursorClick;
     engine::Vector2 cursorHotspotPos{0, 0};
     State currentState = State::TWEENING;
     bool initialized = false;
@@ -54,9 +52,6 @@ public:
     ControllerType currentTypeController = ControllerType::KEYBOARD;
     QL_ControllerInputIcon* controllerInputIcon = nullptr;
     engine::RoutineHandle vibrateCorutine;
-
-    // Clears the UI's selected object; the UI layer installs it (empty: nothing to clear).
-    static std::function<void()> clearUISelection;
 
     void ChangeStateController(State state) { currentState = state; }
     ControllerType CurrentTypeControllerState() const { return currentTypeController; }
