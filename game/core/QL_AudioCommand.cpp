@@ -41,9 +41,11 @@ void QL_AudioCommand::OnEnter() {
 }
 
 engine::Routine QL_AudioCommand::WaitUntilFinished(float wait, std::function<void()> onComplete) {
-    // Game time: a paused game holds the block.
-    while (wait > 0) {
-        wait -= engine::Time::deltaTime();
+    // Game time: a paused game holds the block. Counted in double so that 120 steps of 1/60 s
+    // make 2 s exactly and do not cost an extra frame.
+    double left = wait;
+    while (left > 0) {
+        left -= engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }
     co_await engine::EndOfFrame{};
