@@ -38,6 +38,8 @@ void QL_ControllerInputManager::OnEnable() {
         ApplyIconRule(ControllerType::JOYSTICK, playerActions->ActiveDevice().deviceStyle());
     } else {
         SetControllerToKeyboardMode();
+        // Keyboard players get the keyboard hints from the start, not only after a device change.
+        ApplyIconRule(ControllerType::KEYBOARD, Input::ActiveDevice().deviceStyle());
     }
     initialized = true;
 }
