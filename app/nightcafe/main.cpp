@@ -7,6 +7,7 @@
 
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/narrative/ContentCheck.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void PrintHelp() {
         "  --headless        run without a window (the only mode this build has)\n"
         "  --frames N        stop after N frames (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
-        "  --verbose         print info lines of the log\n",
+        "  --verbose         print info lines of the log\n"
+        "  --check-content   load every flowchart and term table, print each problem and exit\n",
         NIGHTCAFE_VERSION);
 }
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--version") {
             std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
             return 0;
+        } else if (arg == "--check-content") {
+            return engine::narrative::RunContentCheck();
         } else if (arg == "--headless") {
             // Headless is the only backend for now.
         } else if (arg == "--verbose") {

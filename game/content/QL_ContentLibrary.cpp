@@ -53,6 +53,7 @@ void FillTables(QL_ContentLibrary& lib) {
     for (const auto& row : IngredientRows()) {
         auto r = std::make_shared<QL_ScriptableIngredient>();
         r->ingredientID = std::string(IngredientName(row.id));
+        r->name = r->ingredientID;
         r->ingredientType = row.id;
         r->ingredientName = row.name;
         r->base_allow = row.baseAllow;
@@ -67,6 +68,7 @@ void FillTables(QL_ContentLibrary& lib) {
     for (const auto& row : DrinkRows()) {
         auto r = std::make_shared<QL_ScriptablePredefinedDrink>();
         r->drinkID = row.id;
+        r->name = row.id;
         r->drinkName = row.name;
         r->description = row.description;
         r->baseIngredient = row.base;

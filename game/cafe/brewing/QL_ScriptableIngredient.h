@@ -1,5 +1,6 @@
 #pragma once
-// One ingredient kind: its per-slot stats and the pictures of the brewing station.
+// One ingredient kind: its per-slot stats and the pictures of the brewing station. Pictures and
+// sounds are asset names (empty: none), resolved by whoever shows or plays them.
 #include <array>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 class QL_ScriptableIngredient {
 public:
+    std::string name;  // asset name (the id in the shipped content); names its tooltip term
     std::string ingredientID;
     QL_Static::Ingredients ingredientType = QL_Static::Ingredients::none;
     std::string ingredientName;

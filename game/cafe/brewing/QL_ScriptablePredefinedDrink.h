@@ -7,6 +7,7 @@
 
 class QL_ScriptablePredefinedDrink {
 public:
+    std::string name;  // asset name (the id in the shipped content)
     std::string drinkID;
     std::string drinkName;
     std::string drinkColorImage;  // none: the picture is the generated colour

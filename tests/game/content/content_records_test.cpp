@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
+#include "game/content/QL_ExcelTools.h"
 #include "game/core/QL_ScriptableCharacterData.h"
 #include "game/core/QL_ScriptableComicData.h"
 #include "game/core/QL_ScriptableDailyData.h"
@@ -24,21 +25,23 @@ TEST(ContentRecords, NewRecordsCarryTheirDefaults) {
     EXPECT_TRUE(alt.rules.empty());
     EXPECT_EQ(alt.gameCompletedRequirement, GameCompletedRule::ANY);
     EXPECT_EQ(static_cast<int>(GameCompletedRule::YES), 2);
+    EXPECT_EQ(static_cast<int>(ExcelTableCellType::Popup), 3);
 }
 
 TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
+    using engine::Sprite;
     QL_ScriptableComicData comic;
-    comic.previewPicture = "preview";
-    comic.comicPicturesEn = {"en1", "en2"};
-    comic.comicPicturesJp = {"jp1"};
+    comic.previewPicture = Sprite::Get("preview");
+    comic.comicPicturesEn = {Sprite::Get("en1"), Sprite::Get("en2")};
+    comic.comicPicturesJp = {Sprite::Get("jp1")};
     comic.comicTitle = "Stored";
     EXPECT_EQ(comic.GetcomicPictures("Korean"), comic.comicPicturesEn);
     EXPECT_EQ(comic.GetcomicPictures("Japanese"), comic.comicPicturesJp);
-    EXPECT_EQ(comic.GetPreviewPicture("Korean"), "preview");
-    EXPECT_EQ(comic.GetPreviewPicture("English"), "en1");
-    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "jp1");
+    EXPECT_EQ(comic.GetPreviewPicture("Korean"), comic.previewPicture);
+    EXPECT_EQ(comic.GetPreviewPicture("English")->name, "en1");
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese")->name, "jp1");
     comic.comicPicturesJp.clear();
-    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "preview");  // no page to show
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), comic.previewPicture);  // no page to show
     EXPECT_EQ(comic.GetTitleComic(""), "Stored");
     EXPECT_EQ(comic.GetTitleComic("Translated"), "Translated");
 }

@@ -1,0 +1,57 @@
+#include "engine/narrative/WriterAudio.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace engine::narrative {
+
+std::function<void(const std::string&, float, float)> WriterAudio::playClip;
+std::function<float()> WriterAudio::effectsVolume;
+
+void WriterAudio::Update() {
+    float fx = effectsVolume ? effectsVolume() : 1.0f;
+    if (fx != targetVolume) targetVolume = fx;
+    // Move toward the target at 5 units a second so a settings change never clicks.
+    float step = 5.0f * Time::deltaTime();
+    if (volume < targetVolume) volume = std::min(targetVolume, volume + step);
+    else if (volume > targetVolume) volume = std::max(targetVolume, volume - step);
+}
+
+void WriterAudio::OnWriterInput() {
+    ++inputSoundCount;
+    if (!inputSound.empty() && playClip) playClip(inputSound, effectsVolume ? effectsVolume() : 1.0f, 1.0f);
+}
+
+void WriterAudio::OnWriterStart(const std::string& audioClip) {
+    paused_ = false;
+    lineClip_ = audioClip;
+    if (audioMode == AudioMode::SoundEffect) {
+        const std::string& clip = !audioClip.empty() ? audioClip : soundEffect;
+        playing = !clip.empty();
+        if (playing && playClip) playClip(clip, volume, pitch);
+    }
+}
+
+void WriterAudio::OnWriterPause() { paused_ = true; }
+void WriterAudio::OnWriterResume() { paused_ = false; }
+
+void WriterAudio::OnWriterEnd(bool stopAudio) {
+    paused_ = false;
+    if (stopAudio) playing = false;
+}
+
+void WriterAudio::OnWriterGlyph() {
+    if (audioMode != AudioMode::Beeps || paused_) return;
+    // A beep plays only when the previous one has ended.
+    double now = Time::time();
+    if (now < busyUntil_) return;
+    if (randomizePitch) pitch = Random::Range(1.0f, 3.0f);
+    ++beepCount;
+    busyUntil_ = now + beepLength;
+    if (playClip && !beepSounds.empty()) {
+        const std::string& clip = beepSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(beepSounds.size())))];
+        playClip(clip, volume, pitch);
+    }
+}
+
+}  // namespace engine::narrative

@@ -1,0 +1,493 @@
+#include "game/cafe/fluid/FluidCpuSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+using engine::gpu::Color;
+using engine::gpu::Color32;
+using engine::gpu::Vector2;
+
+namespace {
+
+// floor() without the library call; exact for every finite float (large values are integral).
+inline float FastFloor(float v) {
+    if (!(std::fabs(v) < 8388608.0f)) return v;
+    float t = static_cast<float>(static_cast<int>(v));
+    return t > v ? t - 1.0f : t;
+}
+
+// The bilinear footprint of a back-traced point. Positions are clamped while still floats;
+// a non-finite trace (a broken velocity) stays at its own cell instead of reaching an index.
+struct Footprint {
+    int a, b, c, d;
+    float fx, fy;
+};
+
+inline Footprint Trace(int x, int y, Vector2 v, float scale, int n, int last) {
+    float sx = static_cast<float>(x) - scale * v.x;
+    float sy = static_cast<float>(y) - scale * v.y;
+    if (!std::isfinite(sx) || !std::isfinite(sy)) {
+        sx = static_cast<float>(x);
+        sy = static_cast<float>(y);
+    }
+    const float flx = FastFloor(sx);
+    const float fly = FastFloor(sy);
+    const float nf = static_cast<float>(n);
+    const int tx = static_cast<int>(std::clamp(flx, 0.0f, nf - 1.0f));
+    const int r = static_cast<int>(std::clamp(fly * nf, 0.0f, static_cast<float>(last)));
+    const int tx1 = std::min(tx + 1, n - 1);
+    Footprint f;
+    f.a = std::min(tx + r, last);
+    f.b = std::min(tx1 + r, last);
+    f.c = std::min(tx + r + n, last);
+    f.d = std::min(tx1 + r + n, last);
+    f.fx = sx - flx;
+    f.fy = sy - fly;
+    return f;
+}
+
+// Four consecutive cells of a row traced at once. The float work is vectorised lane by lane
+// with the very operations of Trace, so every lane gives the bits Trace gives; a group with a
+// non-finite or huge trace falls back to Trace.
+struct Footprint4 {
+    alignas(16) int a[4], b[4], c[4], d[4];
+    alignas(16) float fx[4], fy[4], wx[4], wy[4];
+};
+
+inline void Trace4(int x, int y, const Vector2* v, float scale, int n, int last, Footprint4& out) {
+#if defined(__SSE2__)
+    const __m128 v01 = _mm_loadu_ps(&v[0].x);
+    const __m128 v23 = _mm_loadu_ps(&v[2].x);
+    const __m128 vx = _mm_shuffle_ps(v01, v23, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 vy = _mm_shuffle_ps(v01, v23, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 sc = _mm_set1_ps(scale);
+    const __m128 xs = _mm_set_ps(static_cast<float>(x + 3), static_cast<float>(x + 2), static_cast<float>(x + 1),
+                                 static_cast<float>(x));
+    const __m128 ys = _mm_set1_ps(static_cast<float>(y));
+    const __m128 sx = _mm_sub_ps(xs, _mm_mul_ps(sc, vx));
+    const __m128 sy = _mm_sub_ps(ys, _mm_mul_ps(sc, vy));
+    const __m128 big = _mm_set1_ps(8388608.0f);
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    // Lanes that are NaN, infinite or too large for the integer floor.
+    const __m128 okX = _mm_cmplt_ps(_mm_and_ps(sx, absMask), big);
+    const __m128 okY = _mm_cmplt_ps(_mm_and_ps(sy, absMask), big);
+    if (_mm_movemask_ps(_mm_and_ps(okX, okY)) == 0xF) {
+        const __m128 one = _mm_set1_ps(1.0f);
+        __m128 tX = _mm_cvtepi32_ps(_mm_cvttps_epi32(sx));
+        __m128 tY = _mm_cvtepi32_ps(_mm_cvttps_epi32(sy));
+        const __m128 flx = _mm_sub_ps(tX, _mm_and_ps(_mm_cmpgt_ps(tX, sx), one));
+        const __m128 fly = _mm_sub_ps(tY, _mm_and_ps(_mm_cmpgt_ps(tY, sy), one));
+        const float nf = static_cast<float>(n);
+        const __m128 txf = _mm_min_ps(_mm_max_ps(flx, _mm_setzero_ps()), _mm_set1_ps(nf - 1.0f));
+        const __m128 rf =
+            _mm_min_ps(_mm_max_ps(_mm_mul_ps(fly, _mm_set1_ps(nf)), _mm_setzero_ps()), _mm_set1_ps(static_cast<float>(last)));
+        alignas(16) int tx[4], r[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(tx), _mm_cvttps_epi32(txf));
+        _mm_store_si128(reinterpret_cast<__m128i*>(r), _mm_cvttps_epi32(rf));
+        const __m128 fx = _mm_sub_ps(sx, flx);
+        const __m128 fy = _mm_sub_ps(sy, fly);
+        _mm_store_ps(out.fx, fx);
+        _mm_store_ps(out.fy, fy);
+        _mm_store_ps(out.wx, _mm_sub_ps(one, fx));
+        _mm_store_ps(out.wy, _mm_sub_ps(one, fy));
+        for (int j = 0; j < 4; ++j) {
+            const int tx1 = std::min(tx[j] + 1, n - 1);
+            out.a[j] = std::min(tx[j] + r[j], last);
+            out.b[j] = std::min(tx1 + r[j], last);
+            out.c[j] = std::min(tx[j] + r[j] + n, last);
+            out.d[j] = std::min(tx1 + r[j] + n, last);
+        }
+        return;
+    }
+#endif
+    for (int j = 0; j < 4; ++j) {
+        const Footprint f = Trace(x + j, y, v[j], scale, n, last);
+        out.a[j] = f.a;
+        out.b[j] = f.b;
+        out.c[j] = f.c;
+        out.d[j] = f.d;
+        out.fx[j] = f.fx;
+        out.fy[j] = f.fy;
+        out.wx[j] = 1.0f - f.fx;
+        out.wy[j] = 1.0f - f.fy;
+    }
+}
+
+#if defined(__SSE2__)
+inline __m128 BytesToFloats(Color32 c) {
+    int bits;
+    std::memcpy(&bits, &c, 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(w, zero));
+}
+#endif
+
+
+constexpr int kMaxGroup = 8;
+
+// One group of G independent interior rows (given by their first index), each worked left to
+// right with exactly the sums of the plain sweep; G is fixed so the row starts live in registers.
+template <int G>
+inline void RelaxGroup(float* __restrict p, const float* __restrict d, int n, const int* rows) {
+    int r[G];
+    for (int j = 0; j < G; ++j) r[j] = rows[j];
+#pragma GCC unroll 8
+    for (int j = 0; j < G; ++j) {
+        const int i = r[j];
+        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+    }
+    for (int x = 1; x < n - 1; ++x) {
+#pragma GCC unroll 8
+        for (int j = 0; j < G; ++j) {
+            const int i = r[j] + x;
+            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+        }
+    }
+#pragma GCC unroll 8
+    for (int j = 0; j < G; ++j) {
+        const int i = r[j] + n - 1;
+        // The right neighbour of the last column is the cell itself.
+        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - n] + p[i + n] - d[i]);
+    }
+}
+
+// Splits the rows into groups of nearly equal size, at most kMaxGroup each.
+inline void RelaxGroups(float* p, const float* d, int n, const int* interior, int count, int* rows) {
+    int done = 0;
+    while (done < count) {
+        const int left = count - done;
+        const int groups = (left + kMaxGroup - 1) / kMaxGroup;
+        const int g = (left + groups - 1) / groups;
+        for (int j = 0; j < g; ++j) rows[j] = interior[done + j];
+        switch (g) {
+            case 1: RelaxGroup<1>(p, d, n, rows); break;
+            case 2: RelaxGroup<2>(p, d, n, rows); break;
+            case 3: RelaxGroup<3>(p, d, n, rows); break;
+            case 4: RelaxGroup<4>(p, d, n, rows); break;
+            case 5: RelaxGroup<5>(p, d, n, rows); break;
+            case 6: RelaxGroup<6>(p, d, n, rows); break;
+            case 7: RelaxGroup<7>(p, d, n, rows); break;
+            default: RelaxGroup<8>(p, d, n, rows); break;
+        }
+        done += g;
+    }
+}
+
+}  // namespace
+
+void FluidCpuSolver::Allocate(int n) {
+    if (n < 2) n = 2;
+    resolutionHidden = n;
+    resolutionMin1 = n - 1;
+    resolution2 = n * n;
+    resolution2Min1 = n * n - 1;
+    const size_t cells = static_cast<size_t>(resolution2);
+    fluidRenderTextureSourceFreeTempSA.assign(cells, Color32{});
+    fluidRenderTextureDestinationFreeTempSA.assign(cells, Color32{});
+    velocityRenderTextureSourceFreeTempSA.assign(cells, Vector2{});
+    velocityRenderTextureDestinationFreeTempSA.assign(cells, Vector2{});
+    pressureRenderTextureSourceFreeTempSA.assign(cells, 0.0f);
+    divergenceRenderTextureSourceFreeTempSA.assign(cells, 0.0f);
+    collisionStaticRenderTextureSourceFreeTempSA.assign(cells, 1.0f);
+    collisionDynamicRenderTextureSourceFreeTempSA.assign(cells, 1.0f);
+    collisionDynamicVelocityRenderTextureSourceFreeTempSA.assign(cells, Vector2{});
+    floatZeroRenderTextureSourceFreeTempSA.assign(cells, 0.0f);
+    floatOneRenderTextureSourceFreeTempSA.assign(cells, 1.0f);
+    vector2ZeroRenderTextureSourceFreeTempSA.assign(cells, Vector2{});
+}
+
+void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
+    const int n = resolutionHidden;
+    if (n <= 0) return;
+    const int last = resolution2Min1;
+    const float scale = p.timeStep * 40.0f * p.simStrength;
+    const float base = p.colorDissipation * 0.0005f;
+    const float toR = p.colorDissipateTo.r * 255.0f;
+    const float toG = p.colorDissipateTo.g * 255.0f;
+    const float toB = p.colorDissipateTo.b * 255.0f;
+#if defined(__SSE2__)
+    const __m128 to = _mm_set_ps(0.0f, toB, toG, toR);
+#endif
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    const Color32* src = fluidRenderTextureSourceFreeTempSA.data();
+    const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
+    Color32* dst = fluidRenderTextureDestinationFreeTempSA.data();
+    Footprint4 f;
+    for (int y = 0; y < n; ++y) {
+        for (int x0 = 0; x0 < n; x0 += 4) {
+            // n is a power of two of at least 32 in the game; a short tail is traced one by one.
+            const int count = std::min(4, n - x0);
+            const int i0 = y * n + x0;
+            if (count == 4) {
+                Trace4(x0, y, vel + i0, scale, n, last, f);
+            } else {
+                for (int j = 0; j < count; ++j) {
+                    const Footprint g = Trace(x0 + j, y, vel[i0 + j], scale, n, last);
+                    f.a[j] = g.a; f.b[j] = g.b; f.c[j] = g.c; f.d[j] = g.d;
+                    f.fx[j] = g.fx; f.fy[j] = g.fy; f.wx[j] = 1.0f - g.fx; f.wy[j] = 1.0f - g.fy;
+                }
+            }
+            for (int j = 0; j < count; ++j) {
+                const int i = i0 + j;
+                const float c = base + (1.0f - coll[i]) * 0.01f;
+                const float keep = 1.0f - c;
+#if defined(__SSE2__)
+                const __m128 A = BytesToFloats(src[f.a[j]]), B = BytesToFloats(src[f.b[j]]);
+                const __m128 C = BytesToFloats(src[f.c[j]]), D = BytesToFloats(src[f.d[j]]);
+                const __m128 wx = _mm_set1_ps(f.wx[j]), fx = _mm_set1_ps(f.fx[j]);
+                const __m128 wy = _mm_set1_ps(f.wy[j]), fy = _mm_set1_ps(f.fy[j]);
+                const __m128 top = _mm_add_ps(_mm_mul_ps(C, wx), _mm_mul_ps(D, fx));
+                const __m128 bottom = _mm_add_ps(_mm_mul_ps(A, wx), _mm_mul_ps(B, fx));
+                const __m128 value = _mm_add_ps(_mm_mul_ps(top, fy), _mm_mul_ps(bottom, wy));
+                __m128 out = _mm_add_ps(_mm_mul_ps(value, _mm_set1_ps(keep)), _mm_mul_ps(_mm_set1_ps(c), to));
+                // FluidDyeByte lane by lane: NaN and negatives to 0, at most 255, nearest whole.
+                out = _mm_min_ps(_mm_max_ps(out, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+                const __m128i q = _mm_cvttps_epi32(_mm_add_ps(out, _mm_set1_ps(0.5f)));
+                const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+                int bits = _mm_cvtsi128_si32(packed) | static_cast<int>(0xff000000u);
+                std::memcpy(static_cast<void*>(&dst[i]), &bits, 4);
+#else
+                const Color32 A = src[f.a[j]], B = src[f.b[j]], C = src[f.c[j]], D = src[f.d[j]];
+                const float wx = f.wx[j], wy = f.wy[j], fx = f.fx[j], fy = f.fy[j];
+                const float r = (C.r * wx + D.r * fx) * fy + (A.r * wx + B.r * fx) * wy;
+                const float g = (C.g * wx + D.g * fx) * fy + (A.g * wx + B.g * fx) * wy;
+                const float b = (C.b * wx + D.b * fx) * fy + (A.b * wx + B.b * fx) * wy;
+                // Nearest whole number: truncation lost a level every step and emptied a pour.
+                dst[i] = Color32{FluidDyeByte(r * keep + c * toR), FluidDyeByte(g * keep + c * toG),
+                                 FluidDyeByte(b * keep + c * toB), 255};
+#endif
+            }
+        }
+    }
+    // The destination becomes the current grid; swapping is the copy-back without the copy.
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+}
+
+void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
+    const int n = resolutionHidden;
+    if (n <= 0) return;
+    const int last = resolution2Min1;
+    const float scale = p.timeStep * 40.0f * p.simStrength;
+    const float k = 1.0f - p.velocityDissipation + 0.5f * p.velocityDissipation;
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
+    Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
+    Footprint4 f;
+    for (int y = 0; y < n; ++y) {
+        for (int x0 = 0; x0 < n; x0 += 4) {
+            const int count = std::min(4, n - x0);
+            const int i0 = y * n + x0;
+            if (count == 4) {
+                Trace4(x0, y, vel + i0, scale, n, last, f);
+            } else {
+                for (int j = 0; j < count; ++j) {
+                    const Footprint g = Trace(x0 + j, y, vel[i0 + j], scale, n, last);
+                    f.a[j] = g.a; f.b[j] = g.b; f.c[j] = g.c; f.d[j] = g.d;
+                    f.fx[j] = g.fx; f.fy[j] = g.fy; f.wx[j] = 1.0f - g.fx; f.wy[j] = 1.0f - g.fy;
+                }
+            }
+            for (int j = 0; j < count; ++j) {
+                const int i = i0 + j;
+                const float wx = f.wx[j], wy = f.wy[j], fx = f.fx[j], fy = f.fy[j];
+                const Vector2 A = vel[f.a[j]], B = vel[f.b[j]], C = vel[f.c[j]], D = vel[f.d[j]];
+                const float vx = (C.x * wx + D.x * fx) * fy + (A.x * wx + B.x * fx) * wy;
+                const float vy = (C.y * wx + D.y * fx) * fy + (A.y * wx + B.y * fx) * wy;
+                dst[i] = Vector2{vx * coll[i] * k, vy * coll[i] * k};
+            }
+        }
+    }
+    velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
+}
+
+void FluidCpuSolver::divergenceMatFree() {
+    const int n = resolutionHidden;
+    if (n <= 0) return;
+    const int last = resolution2Min1;
+    const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    float* div = divergenceRenderTextureSourceFreeTempSA.data();
+    for (int y = 0; y < n; ++y) {
+        const int a = y * n;
+        const bool edgeRow = y == 0 || y == n - 1;
+        for (int x = 0; x < n; ++x) {
+            const int i = a + x;
+            int B = i - n, T = i + n;
+            if (edgeRow) {
+                B = std::max(B, 0);
+                T = std::min(T, last);
+            }
+            const int L = a + std::max(x - 1, 0);
+            const int R = a + std::min(x + 1, n - 1);
+            const float vB = coll[B] * vel[B].y;
+            const float vT = coll[T] * vel[T].y;
+            const float vL = coll[L] * vel[L].x;
+            const float vR = coll[R] * vel[R].x;
+            div[i] = 0.5f * ((vR - vL) + (vT - vB));
+        }
+    }
+}
+
+void FluidCpuSolver::jacobiRelaxMatFree() {
+    const int n = resolutionHidden;
+    if (n <= 0) return;
+    relaxEdgeRow(0);
+    float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
+    for (int y = 1; y < n - 1; ++y) {
+        float* q = p + y * n;
+        const float* dd = d + y * n;
+        q[0] = 0.25f * (q[0] + q[1] + q[-n] + q[n] - dd[0]);
+        for (int x = 1; x < n - 1; ++x) q[x] = 0.25f * (q[x - 1] + q[x + 1] + q[x - n] + q[x + n] - dd[x]);
+        q[n - 1] = 0.25f * (q[n - 2] + q[n - 1] + q[-1] + q[2 * n - 1] - dd[n - 1]);
+    }
+    if (n > 1) relaxEdgeRow(n - 1);
+}
+
+// Bottom and top rows, whose bottom and top neighbours are clamped as flat indices.
+void FluidCpuSolver::relaxEdgeRow(int y) {
+    const int n = resolutionHidden;
+    const int last = resolution2Min1;
+    float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
+    const int a = y * n;
+    for (int x = 0; x < n; ++x) {
+        const int i = a + x;
+        const int B = std::max(i - n, 0);
+        const int T = std::min(i + n, last);
+        const int L = a + std::max(x - 1, 0);
+        const int R = a + std::min(x + 1, n - 1);
+        p[i] = 0.25f * (p[L] + p[R] + p[B] + p[T] - d[i]);
+    }
+}
+
+void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
+    const int n = resolutionHidden;
+    if (n <= 0 || sweeps <= 0) return;
+    if (n < 4) {
+        for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
+        return;
+    }
+    // Sweep k works on row t - 2k at time t. Sweep k + 1 may touch row y once sweep k has
+    // finished row y + 1 and before sweep k reads row y again, which a lag of two rows gives:
+    // every cell then reads exactly the values the plain sweep order would read. Rows worked
+    // at the same time are two apart, so their chains are independent and overlap.
+    float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
+    // Rows are worked in groups: enough chains to hide the add latency, few enough that the
+    // rows they touch stay in the first-level cache (rows a power of two apart share sets).
+    int rows[kMaxGroup];
+    const int times = (n - 1) + 2 * (sweeps - 1) + 1;
+    for (int t = 0; t < times; ++t) {
+        // Sweeps active at time t: 0 <= t - 2k <= n - 1.
+        const int kLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
+        const int kHi = std::min(sweeps - 1, t / 2);
+        int interior[64];
+        int count = 0;
+        for (int k = kLo; k <= kHi; ++k) {
+            const int y = t - 2 * k;
+            if (y == 0 || y == n - 1) relaxEdgeRow(y);
+            else interior[count++] = y * n;
+            if (count == 64) {  // more sweeps than one table holds: flush (rows are independent)
+                RelaxGroups(p, d, n, interior, count, rows);
+                count = 0;
+            }
+        }
+        RelaxGroups(p, d, n, interior, count, rows);
+    }
+}
+
+void FluidCpuSolver::gradientMatFree() {
+    const int n = resolutionHidden;
+    if (n <= 0) return;
+    const int last = resolution2Min1;
+    const float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
+    const Vector2* cv = collisionDynamicVelocityRenderTextureSourceFreeTempSA.data();
+    Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    for (int y = 0; y < n; ++y) {
+        const int a = y * n;
+        const bool edgeRow = y == 0 || y == n - 1;
+        for (int x = 0; x < n; ++x) {
+            const int i = a + x;
+            int B = i - n, T = i + n;
+            if (edgeRow) {
+                B = std::max(B, 0);
+                T = std::min(T, last);
+            }
+            const int L = a + std::max(x - 1, 0);
+            const int R = a + std::min(x + 1, n - 1);
+            float mx = 1.0f, my = 1.0f, ox = 0.0f, oy = 0.0f;
+            const float pC = p[i];
+            float pB = p[B], pT = p[T], pL = p[L], pR = p[R];
+            if (coll[B] < 0.5f) { ox = cv[T].x; pB = pC; mx = 0.0f; }
+            if (coll[T] < 0.5f) { ox = cv[B].x; pT = pC; mx = 0.0f; }
+            if (coll[L] < 0.5f) { oy = cv[L].y; pL = pC; my = 0.0f; }
+            if (coll[R] < 0.5f) { oy = cv[R].y; pR = pC; my = 0.0f; }
+            const Vector2 v = vel[i];
+            vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
+        }
+    }
+}
+
+void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
+    advectionColorMatFree(p);
+    advectionVelocityMatFree(p);
+    divergenceMatFree();
+    clearPressureToValueMatFree();
+    jacobiRelaxSweepsFree(p.pressureIteration);
+    gradientMatFree();
+}
+
+void FluidCpuSolver::boundaryOpMatFree(bool useBoundary) {
+    const int n = resolutionHidden;
+    const float edge = useBoundary ? 0.0f : 1.0f;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int i = y * n + x;
+            const bool border = x == 0 || y == 0 || x == n - 1 || y == n - 1;
+            const float v = border ? edge : 1.0f;
+            collisionStaticRenderTextureSourceFreeTempSA[static_cast<size_t>(i)] = v;
+            collisionDynamicRenderTextureSourceFreeTempSA[static_cast<size_t>(i)] = v;
+        }
+}
+
+void FluidCpuSolver::initializeToValueMatFree(Color c) {
+    const Color32 c32 = engine::gpu::ToColor32(c);
+    std::fill(fluidRenderTextureSourceFreeTempSA.begin(), fluidRenderTextureSourceFreeTempSA.end(), c32);
+}
+
+void FluidCpuSolver::clearVelocityToValueMatFree(Vector2 v) {
+    if (v.x == 0.0f && v.y == 0.0f) {
+        std::copy(vector2ZeroRenderTextureSourceFreeTempSA.begin(), vector2ZeroRenderTextureSourceFreeTempSA.end(),
+                  velocityRenderTextureSourceFreeTempSA.begin());
+        return;
+    }
+    std::fill(velocityRenderTextureSourceFreeTempSA.begin(), velocityRenderTextureSourceFreeTempSA.end(), v);
+}
+
+void FluidCpuSolver::clearDynamicCollisionToValueMatFree() {
+    std::copy(floatOneRenderTextureSourceFreeTempSA.begin(), floatOneRenderTextureSourceFreeTempSA.end(),
+              collisionDynamicRenderTextureSourceFreeTempSA.begin());
+}
+
+void FluidCpuSolver::clearStaticCollisionToValueMatFree() {
+    std::copy(floatOneRenderTextureSourceFreeTempSA.begin(), floatOneRenderTextureSourceFreeTempSA.end(),
+              collisionStaticRenderTextureSourceFreeTempSA.begin());
+}
+
+void FluidCpuSolver::clearDivergenceToValueMatFree() {
+    std::copy(floatZeroRenderTextureSourceFreeTempSA.begin(), floatZeroRenderTextureSourceFreeTempSA.end(),
+              divergenceRenderTextureSourceFreeTempSA.begin());
+}
+
+void FluidCpuSolver::clearPressureToValueMatFree() {
+    std::copy(floatZeroRenderTextureSourceFreeTempSA.begin(), floatZeroRenderTextureSourceFreeTempSA.end(),
+              pressureRenderTextureSourceFreeTempSA.begin());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The CPU grids of the fluid simulation and the solver passes that run on them. FluidSimScript
+// owns one of these; the passes keep the names the simulation uses for them.
+#include <cstdint>
+#include <vector>
+
+#include "engine/gpu/GpuMath.h"
+
+struct FluidCpuParams {
+    float timeStep = 0.02f;
+    float simStrength = 1.0f;
+    float colorDissipation = 0.001f;
+    float velocityDissipation = 0.001f;
+    engine::Color colorDissipateTo{0, 0, 0, 0};
+    int pressureIteration = 20;
+};
+
+class FluidCpuSolver {
+public:
+    using Color32 = engine::gpu::Color32;
+    using Vector2 = engine::gpu::Vector2;
+
+    // Sizes every grid for an n x n simulation and fills the constant grids. The only place
+    // that allocates.
+    void Allocate(int n);
+
+    int resolutionHidden = 0;
+    int resolutionMin1 = 0;
+    int resolution2 = 0;
+    int resolution2Min1 = 0;
+
+    std::vector<Color32> fluidRenderTextureSourceFreeTempSA;
+    std::vector<Color32> fluidRenderTextureDestinationFreeTempSA;
+    std::vector<Vector2> velocityRenderTextureSourceFreeTempSA;
+    std::vector<Vector2> velocityRenderTextureDestinationFreeTempSA;
+    std::vector<float> pressureRenderTextureSourceFreeTempSA;
+    std::vector<float> divergenceRenderTextureSourceFreeTempSA;
+    std::vector<float> collisionStaticRenderTextureSourceFreeTempSA;
+    std::vector<float> collisionDynamicRenderTextureSourceFreeTempSA;
+    std::vector<Vector2> collisionDynamicVelocityRenderTextureSourceFreeTempSA;
+    std::vector<float> floatZeroRenderTextureSourceFreeTempSA;
+    std::vector<float> floatOneRenderTextureSourceFreeTempSA;
+    std::vector<Vector2> vector2ZeroRenderTextureSourceFreeTempSA;
+
+    // Solver passes, each over the whole grid.
+    void advectionColorMatFree(const FluidCpuParams& p);
+    void advectionVelocityMatFree(const FluidCpuParams& p);
+    void divergenceMatFree();
+    // One relaxation sweep in index order, in place.
+    void jacobiRelaxMatFree();
+    // `sweeps` relaxation sweeps with exactly the sums of `sweeps` calls of jacobiRelaxMatFree,
+    // run as a wavefront so many rows' chains overlap.
+    void jacobiRelaxSweepsFree(int sweeps);
+    void gradientMatFree();
+    // Steps 2 to 7 of a simulation step: advection, divergence, pressure, gradient.
+    void StepSolver(const FluidCpuParams& p);
+
+    // Fills.
+    void boundaryOpMatFree(bool useBoundary);
+    void initializeToValueMatFree(engine::Color c);
+    void clearVelocityToValueMatFree(Vector2 v);
+    void clearDynamicCollisionToValueMatFree();
+    void clearStaticCollisionToValueMatFree();
+    void clearDivergenceToValueMatFree();
+    void clearPressureToValueMatFree();
+
+    // Bytes of solver state per cell (the display side is counted by the simulation).
+    static constexpr int kBytesPerCell = 2 * 4 + 2 * 8 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 8;
+
+private:
+    void relaxEdgeRow(int y);
+};
+
+// The same rounding the solver stores dye with: nearest whole number, clamped, NaN as 0.
+inline std::uint8_t FluidDyeByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 255.0f) return 255;
+    return static_cast<std::uint8_t>(v + 0.5f);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// JSON forms of every saved record: members in declaration order, floats as the shortest text
+// that reads back to the same 32-bit value, absent records and texts as null. Readers check
+// types and, for the hash tables, every invariant before the game may use what they read.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+class QL_ProfileData;
+class QL_SettingData;
+class QL_SaveStateData;
+
+namespace ql_json {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(const QL_ProfileData& profile);
+Json ToJson(const QL_SettingData& settings);
+Json ToJson(const QL_SaveStateData& state);
+
+// Pretty text, four spaces per level.
+std::string Dump(const Json& json);
+
+// Parse a whole text; none (with the reason in error) for bad JSON, wrong member types or a
+// broken table. A leading UTF-8 byte-order mark is accepted.
+std::shared_ptr<QL_ProfileData> ParseProfile(std::string_view text, std::string& error);
+std::shared_ptr<QL_SettingData> ParseSettings(std::string_view text, std::string& error);
+std::shared_ptr<QL_SaveStateData> ParseSaveState(std::string_view text, std::string& error);
+
+}  // namespace ql_json

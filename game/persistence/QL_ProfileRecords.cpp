@@ -1,0 +1,130 @@
+#include "game/persistence/QL_ProfileRecords.h"
+
+#include <algorithm>
+
+#include "game/core/QL_Static.h"
+#include "game/persistence/QL_AchievementManager.h"
+#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/persistence/QL_ProfileData.h"
+
+namespace {
+// Rebuilds a table with its entries in ascending key order (same record objects).
+template <class Table>
+void SortTable(Table& table) {
+    if (table.Count() < 2) return;
+    auto keys = table.Keys();
+    std::sort(keys.begin(), keys.end());
+    Table sorted;
+    for (const auto& key : keys) sorted.Add(key, table.Item(key));
+    table = std::move(sorted);
+}
+}  // namespace
+
+void QL_AffectionDayData::AddAffection(const std::string& key, int32_t points) {
+    std::shared_ptr<QL_AffectionData> record;
+    if (affectionDayDataDictionary.TryGetValue(key, record) && record) {
+        record->affectionValue = points;
+        return;
+    }
+    affectionDayDataDictionary.SetItem(key, std::make_shared<QL_AffectionData>(key, points));
+    SortData();
+}
+
+void QL_AffectionDayData::SortData() { SortTable(affectionDayDataDictionary); }
+
+int32_t QL_AffectionDayData::GetTotalAffection(const std::string& boundKey) const {
+    if (boundKey == QL_Static::AFFECTION_BIGININGDAY_BOUNDKEY) return 0;
+    int32_t total = 0;
+    for (const auto& [key, record] : affectionDayDataDictionary) {
+        if (!record) continue;
+        // A bound key is the brew id of the order just served: the day counts up to and including
+        // that order, in the same ordinal order the records are sorted by.
+        if (!boundKey.empty() && key > boundKey) continue;
+        total += record->affectionValue;
+    }
+    return total;
+}
+
+int32_t QL_CharacterUnlockedData::LevelOf(int32_t total) {
+    if (total >= QL_Static::AFFECTION_LEVEL_3) return 3;
+    if (total >= QL_Static::AFFECTION_LEVEL_2) return 2;
+    if (total >= QL_Static::AFFECTION_LEVEL_1) return 1;
+    return 0;
+}
+
+void QL_CharacterUnlockedData::AddAffection(int32_t day, const std::string& affectionKey, int32_t points) {
+    std::shared_ptr<QL_AffectionDayData> dayRecord;
+    if (affectionData.TryGetValue(day, dayRecord) && dayRecord) {
+        dayRecord->AddAffection(affectionKey, points);
+    } else {
+        dayRecord = std::make_shared<QL_AffectionDayData>();
+        affectionData.SetItem(day, dayRecord);
+        dayRecord->AddAffection(affectionKey, points);
+        SortAffectionData();
+    }
+    CheckUnlockDescription();
+    CheckedUnlockedAllCharacterMaxAfffection();
+    CheckNotificationAffection();
+}
+
+void QL_CharacterUnlockedData::SetAffection(int32_t points) {
+    AddAffection(-1, "DebugMode", std::clamp(points, QL_Static::MIN_AFFECTION, QL_Static::MAX_AFFECTION));
+}
+
+int32_t QL_CharacterUnlockedData::GetTotalAffection(int32_t day, const std::string& boundKey) const {
+    int32_t total = 0;
+    // Days are kept ascending; a day above the asked one is skipped rather than ending the walk,
+    // so a table read unsorted from a file still sums correctly.
+    for (const auto& [d, record] : affectionData) {
+        if (!record || d > day) continue;
+        total += record->GetTotalAffection(d == day ? boundKey : std::string());
+    }
+    return total;
+}
+
+bool QL_CharacterUnlockedData::GetIsMaxAffection() const {
+    return GetTotalAffection(QL_Static::AFFECTION_DAY_CHECK, "") >= QL_Static::AFFECTION_LEVEL_3;
+}
+
+int32_t QL_CharacterUnlockedData::GetTotalAffectionLevel() const {
+    return LevelOf(QL_PersistenceHooks::getCharacterAllAffection(key.value_or(""), true));
+}
+
+void QL_CharacterUnlockedData::UnlockedDescription(int32_t index) {
+    if (std::find(unlockedDescriptionIndex.begin(), unlockedDescriptionIndex.end(), index) !=
+        unlockedDescriptionIndex.end()) {
+        return;
+    }
+    unlockedDescriptionIndex.push_back(index);
+    notification = true;
+}
+
+void QL_CharacterUnlockedData::CheckUnlockDescription() {
+    const int32_t total = QL_PersistenceHooks::getCharacterAllAffection(key.value_or(""), true);
+    if (total >= QL_Static::AFFECTION_LEVEL_1) UnlockedDescription(0);
+    if (total >= QL_Static::AFFECTION_LEVEL_2) UnlockedDescription(1);
+    if (total >= QL_Static::AFFECTION_LEVEL_3) UnlockedDescription(2);
+}
+
+void QL_CharacterUnlockedData::CheckNotificationAffection() {
+    const int32_t level = GetTotalAffectionLevel();
+    if (level > lastLevel) notification = true;
+    lastLevel = level;
+}
+
+void QL_CharacterUnlockedData::CheckedUnlockedAllCharacterMaxAfffection() {
+    auto profile = QL_Static::profileData;
+    if (!profile || !GetIsMaxAffection()) return;
+    if (!profile->CheckAllFriendUnlockedMaxAffection()) return;
+    if (profile->GetAchievmentStatusCompleted("ACH_UNLOCK_ALL_CHARCTER_MAX")) return;
+    profile->AddGameStatisticProgress(QL_GameStatisticData::ConvertToKey(QL_GameStatisticType::UNLOCK_ALL_FRIEND, "Max"),
+                                      1.0f);
+}
+
+void QL_CharacterUnlockedData::SortAffectionData() { SortTable(affectionData); }
+
+void QL_DayUnlockedSaveData::AddCharacterKey(const std::string& key) {
+    if (std::find(characterKeyList.begin(), characterKeyList.end(), key) == characterKeyList.end()) {
+        characterKeyList.push_back(key);
+    }
+}

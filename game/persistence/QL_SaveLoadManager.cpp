@@ -1,0 +1,424 @@
+#include "game/persistence/QL_SaveLoadManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Files.h"
+#include "engine/store/SteamClient.h"
+#include "game/core/QL_PlatformManager.h"
+#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/persistence/GogGalaxyManager.h"
+#include "game/persistence/QL_AchievementManager.h"
+#include "game/persistence/QL_KeySettings.h"
+#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/persistence/QL_PersistenceJson.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SettingData.h"
+
+namespace fsx = engine::platform;
+
+namespace {
+PCPlatform Flavour() {
+    QL_PlatformManager* manager = QL_PlatformManager::Instance();
+    return manager ? manager->pcPlatform : PCPlatform::Steam;
+}
+
+// The signed-in account id as the store writes it, or empty when that store's client is not
+// initialised (or no user is signed in yet).
+std::string StoreUserId() {
+    switch (Flavour()) {
+        case PCPlatform::Steam: {
+            auto& steam = engine::store::SteamClient::Get();
+            if (steam.IsInitialized() && steam.GetSteamID() != 0) return std::to_string(steam.GetSteamID());
+            return {};
+        }
+        case PCPlatform::GOG:
+            if (GogGalaxyManager::IsInitialized() && GogGalaxyManager::MyGalaxyID() != 0)
+                return std::to_string(GogGalaxyManager::MyGalaxyID());
+            return {};
+        default:
+            return {};
+    }
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+void MoveAsideDamaged(const std::string& path, const std::string& reason) {
+    const auto aside = fsx::MoveAside(path, ".damaged");
+    if (aside) {
+        engine::Log::Error("Profile file " + path + " cannot be read (" + reason + "); moved aside as " + *aside);
+    } else {
+        engine::Log::Error("Profile file " + path + " cannot be read (" + reason + ") and could not be moved aside");
+    }
+}
+}  // namespace
+
+std::string QL_SaveLoadManager::FOLDER_PATH() { return engine::Application::persistentDataPath() + "/Data/"; }
+
+std::string QL_SaveLoadManager::FOLDER_SAVEDATA_PATH() {
+    const std::string base = engine::Application::persistentDataPath() + "/Data/";
+    const std::string id = StoreUserId();
+    switch (Flavour()) {
+        case PCPlatform::Steam: return base + "Steam/" + (id.empty() ? "" : id + "/");
+        case PCPlatform::GOG: return base + "GOG/" + (id.empty() ? "" : id + "/");
+        default: return base;
+    }
+}
+
+std::string QL_SaveLoadManager::PLAYERID() { return StoreUserId(); }
+
+bool QL_SaveLoadManager::SaveLoadAllowed() {
+    return QL_Static::activeSaveLoadFeature && QL_ExpoBuildManager::Instance() == nullptr;
+}
+
+std::string QL_SaveLoadManager::ProfileFileName(const QL_Text& id) {
+    // Only a slot number names a slot file; anything else is the temporary profile, so no text
+    // from a file or from the player ever becomes part of a path.
+    if (id && (*id == "0" || *id == "1" || *id == "2")) return std::string(PROFILE_DATA_FILENAME) + *id;
+    return std::string(PROFILE_DATA_FILENAME) + TEMPORARY_PROFILE_ID;
+}
+
+std::string QL_SaveLoadManager::ProfilePath(int slot) {
+    return FOLDER_SAVEDATA_PATH() + PROFILE_DATA_FILENAME + std::to_string(slot);
+}
+
+void QL_SaveLoadManager::InitSaveDirectory() {
+    if (!SaveLoadAllowed()) return;
+    std::string error;
+    if (!fsx::CreateDirectories(FOLDER_PATH(), &error)) engine::Log::Error(error);
+}
+
+std::optional<std::string> QL_SaveLoadManager::Encrypt(const std::string& plainText) {
+    engine::crypto::Bytes cipher;
+    std::string error;
+    if (!engine::crypto::AesCbcEncrypt(QL_KeySettings::ProfileKey(), QL_KeySettings::ProfileInitVector(), plainText,
+                                       cipher, error)) {
+        engine::Log::Error(error);
+        return std::nullopt;
+    }
+    return engine::crypto::Base64Encode(cipher);
+}
+
+std::optional<std::string> QL_SaveLoadManager::Decrypt(const std::string& fileText, std::string& error) {
+    engine::crypto::Bytes cipher;
+    if (!engine::crypto::Base64Decode(fileText, cipher)) {
+        error = "The input is not a valid Base-64 string";
+        return std::nullopt;
+    }
+    std::string plain;
+    if (!engine::crypto::AesCbcDecrypt(QL_KeySettings::ProfileKey(), QL_KeySettings::ProfileInitVector(), cipher, plain,
+                                       error)) {
+        return std::nullopt;
+    }
+    return plain;
+}
+
+void QL_SaveLoadManager::SaveProfileData() {
+    auto active = QL_Static::profileData;
+    if (!active) {
+        engine::Log::Warning("SaveProfileData: no active profile, nothing saved");
+        return;
+    }
+    auto copy = std::make_shared<QL_ProfileData>(*active);
+    if (SaveLoadAllowed()) {
+        std::optional<std::string> text;
+        try {
+            text = Encrypt(ql_json::Dump(ql_json::ToJson(*copy)));
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Profile could not be serialised: ") + e.what());
+        }
+        const std::string folder = FOLDER_SAVEDATA_PATH();
+        const std::string path = folder + ProfileFileName(copy->idProfileData);
+        std::string error;
+        if (!text) {
+            engine::Log::Error("Profile " + path + " not written; the previous file is kept");
+        } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, *text, &error)) {
+            engine::Log::Error("Profile " + path + " not written: " + error);
+        }
+    }
+    QL_Static::profileData = copy;
+}
+
+std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::LoadProfileData(int slot) {
+    if (!SaveLoadAllowed()) return nullptr;
+    if (slot < 0 || slot >= MAX_PROFILE_DATA) {
+        engine::Log::Warning("LoadProfileData: no profile slot " + std::to_string(slot));
+        return nullptr;
+    }
+    const std::string path = ProfilePath(slot);
+    if (!fsx::FileExists(path)) return nullptr;
+    std::string error;
+    auto text = fsx::ReadAllText(path, &error);
+    if (!text) {
+        engine::Log::Error("Profile file " + path + " cannot be opened: " + error);
+        return nullptr;
+    }
+    if (IsBlank(*text)) return nullptr;
+    auto plain = Decrypt(*text, error);
+    if (!plain) {
+        engine::Log::Error(error);
+        MoveAsideDamaged(path, error);
+        return nullptr;
+    }
+    auto profile = ql_json::ParseProfile(*plain, error);
+    if (!profile) {
+        MoveAsideDamaged(path, error);
+        return nullptr;
+    }
+    const std::string slotId = std::to_string(slot);
+    if (profile->idProfileData != slotId) {
+        engine::Log::Warning("Profile file " + path + " names another profile id; repaired to " + slotId);
+        profile->idProfileData = slotId;
+    }
+    return profile;
+}
+
+void QL_SaveLoadManager::LoadProfile(int slot) {
+    auto profile = LoadProfileData(slot);
+    if (!profile) {
+        CreateDefaultTemporaryProfileData();
+        return;
+    }
+    profile->InitStoryArcData();
+    SetActiveProfile(profile, false);
+}
+
+void QL_SaveLoadManager::SetActiveProfile(const std::shared_ptr<QL_ProfileData>& profile, bool save) {
+    if (!profile) return;
+    QL_Static::SetProfileData(*profile);
+    QL_AchievementManager::UpdateAchievmentCurrentProfileData();
+    if (save) {
+        SaveProfileData();
+        SaveSettingData();
+    }
+}
+
+std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::CreateNewProfileData(const std::string& name, int index, bool save) {
+    auto profile = std::make_shared<QL_ProfileData>();
+    profile->playerIdProfileData = PLAYERID();
+    profile->idProfileData = index < 0 ? name : std::to_string(index);
+    profile->baristaPoint = 0;
+    profile->maxDayReached = 0;
+    profile->profileName = name;
+    for (const auto& character : QL_Static::characterDataFirstTimeUnlock) {
+        if (!character || !QL_PersistenceHooks::characterKey) continue;
+        profile->unlockedCharacterDataList.push_back(
+            std::make_shared<QL_CharacterUnlockedData>(QL_PersistenceHooks::characterKey(*character), std::vector<int32_t>{}, true));
+    }
+    for (const auto& drink : QL_Static::predefinedDrinkFirstTimeUnlock) {
+        if (!drink || !QL_PersistenceHooks::drinkId) continue;
+        profile->unlockedDrinkList.push_back(std::make_shared<QL_DrinkSaveData>(QL_PersistenceHooks::drinkId(*drink), true));
+    }
+    for (const auto& gallery : QL_Static::galleyDataFirstTimeUnlock) {
+        if (!gallery || !QL_PersistenceHooks::galleryKey) continue;
+        const std::string key = QL_PersistenceHooks::galleryKey(*gallery);
+        if (!profile->unlockedGalleryDictionary.ContainsKey(key))
+            profile->unlockedGalleryDictionary.Add(key, std::make_shared<QL_GallerySaveData>(key, false, true));
+    }
+    profile->buildVersion = engine::Application::version();
+    profile->InitStoryArcData();
+    profile->profileCreationTime = QL_Static::ConvertDateTimeToString(QL_Static::CurrentDateTime());
+    if (save && index >= 0 && index < MAX_PROFILE_DATA) {
+        // A damaged file in this slot is set aside (by the read) before the new one replaces it.
+        (void)LoadProfileData(index);
+    }
+    SetActiveProfile(profile, save);
+    return profile;
+}
+
+void QL_SaveLoadManager::CreateDefaultTemporaryProfileData() {
+    CreateNewProfileData(TEMPORARY_PROFILE_ID, -1, false);
+}
+
+void QL_SaveLoadManager::DeleteProfileData(const QL_ProfileData& profile) {
+    const std::string path = FOLDER_SAVEDATA_PATH() + ProfileFileName(profile.idProfileData);
+    if (fsx::FileExists(path) && !fsx::DeleteFile(path)) engine::Log::Error("Profile file " + path + " could not be deleted");
+}
+
+QuickSaveDataStatus QL_SaveLoadManager::ValidateQuickSaveData(const std::shared_ptr<QL_SaveStateData>& data) {
+    if (!data) return QuickSaveDataStatus::NULL_;
+    if (data->gameCleared) return QuickSaveDataStatus::GAME_CLEARED;
+    if (QL_HasText(data->runningFlowchartLocID) && QL_HasText(data->runningBlockName)) return QuickSaveDataStatus::VALID;
+    return data->currentDay < 0 ? QuickSaveDataStatus::JUMP_TO_FARTHEST_REACHED_DAY : QuickSaveDataStatus::JUMP_TO_DAY_START;
+}
+
+void QL_SaveLoadManager::SaveSettingData() {
+    auto active = QL_Static::userSettingsData;
+    auto copy = active ? CreateSettingData(*active) : std::make_shared<QL_SettingData>();
+    if (SaveLoadAllowed()) {
+        const std::string folder = FOLDER_PATH();
+        const std::string path = folder + SETTING_DATA_FILENAME;
+        std::string error;
+        if (!fsx::CreateDirectories(folder, &error) ||
+            !fsx::WriteAllTextAtomic(path, ql_json::Dump(ql_json::ToJson(*copy)), &error)) {
+            engine::Log::Error("Settings file " + path + " not written: " + error);
+        }
+    }
+    QL_Static::userSettingsData = copy;
+    engine::Log::Info("setting data saved");
+}
+
+void QL_SaveLoadManager::LoadSetting() {
+    auto settings = LoadSettingData(false);
+    if (settings) {
+        QL_Static::SetSettingsData(*settings);
+        return;
+    }
+    QL_Static::isFirstPlay = true;
+    QL_Static::SetSettingsData(*CreateDefaultSettingData());
+}
+
+std::shared_ptr<QL_SettingData> QL_SaveLoadManager::LoadSettingData(bool) {
+    if (!SaveLoadAllowed()) return nullptr;
+    const std::string path = FOLDER_PATH() + SETTING_DATA_FILENAME;
+    if (!fsx::FileExists(path)) return nullptr;
+    std::string error;
+    auto text = fsx::ReadAllText(path, &error);
+    if (!text) {
+        engine::Log::Error("Load Setting Data Error: " + error);
+        return nullptr;
+    }
+    if (IsBlank(*text)) return nullptr;
+    auto settings = ql_json::ParseSettings(*text, error);
+    if (!settings) {
+        // Kept aside so the first-run settings written later do not replace the player's file.
+        const auto aside = fsx::MoveAside(path, ".damaged");
+        engine::Log::Error("Load Setting Data Error: " + path + " (" + error + ")" +
+                           (aside ? "; moved aside as " + *aside : std::string()));
+        return nullptr;
+    }
+    return settings;
+}
+
+std::shared_ptr<QL_SettingData> QL_SaveLoadManager::CreateDefaultSettingData() {
+    auto s = std::make_shared<QL_SettingData>();
+    s->currentLanguage = "English";
+    s->resolutionString = std::to_string(engine::Screen::width()) + " X " + std::to_string(engine::Screen::height());
+    s->fullScreen = engine::Screen::fullScreen();
+    s->sFXVolume = 0.8f;
+    s->bGMVolume = 0.8f;
+    s->ambienceVolume = 0.8f;
+    s->autoDialogue = false;
+    s->skipAllText = false;
+    s->dialogueSpeed = DialogueSpeed::DEFAULT;
+    return s;
+}
+
+std::shared_ptr<QL_SettingData> QL_SaveLoadManager::CreateSettingData(const QL_SettingData& settings) {
+    return std::make_shared<QL_SettingData>(settings);
+}
+
+void QL_SaveLoadManager::CreateAndSaveSettingData() {
+    if (QL_Static::userSettingsData) QL_Static::SetSettingsData(*QL_Static::userSettingsData);
+    SaveSettingData();
+}
+
+bool QL_SaveLoadManager::CompareVersion(const std::string& saved, const std::string& lastStable) {
+    if (saved.empty() || lastStable.empty()) return true;
+    auto parts = [](const std::string& v) {
+        std::vector<long> out;
+        std::stringstream ss(v);
+        std::string part;
+        while (std::getline(ss, part, '.')) {
+            long n = 0;
+            for (char c : part) {
+                if (c < '0' || c > '9') break;
+                n = n * 10 + (c - '0');
+                if (n > 1000000000L) break;
+            }
+            out.push_back(n);
+        }
+        return out;
+    };
+    auto a = parts(saved);
+    auto b = parts(lastStable);
+    const size_t n = std::max(a.size(), b.size());
+    a.resize(n, 0);
+    b.resize(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return a[i] > b[i];
+    }
+    return true;
+}
+
+std::shared_ptr<QL_SaveStateData> QL_SaveLoadManager::LoadGameState(int slot) {
+    const std::string path = FOLDER_PATH() + STATE_DATA_FILENAME + std::to_string(slot);
+    if (!fsx::FileExists(path)) return nullptr;
+    std::string error;
+    auto text = fsx::ReadAllText(path, &error);
+    if (!text) {
+        engine::Log::Error("Quick save " + path + " cannot be opened: " + error);
+        return nullptr;
+    }
+    auto state = ql_json::ParseSaveState(*text, error);
+    if (!state) engine::Log::Error("Quick save " + path + " cannot be read: " + error);
+    return state;
+}
+
+bool QL_SaveLoadManager::CheckSaveData(int slot) {
+    return fsx::FileExists(FOLDER_PATH() + STATE_DATA_FILENAME + std::to_string(slot));
+}
+
+bool QL_SaveLoadManager::IsSaveDataExist() {
+    for (int i = 0; i < MAX_SAVE_DATA; ++i)
+        if (CheckSaveData(i)) return true;
+    return false;
+}
+
+void QL_SaveLoadManager::DeleteGameData(int slot) {
+    fsx::DeleteFile(FOLDER_PATH() + STATE_DATA_FILENAME + std::to_string(slot));
+}
+
+void QL_SaveLoadManager::DeleteGameData(const std::string& fileName) {
+    // A file of the data folder itself, never a path elsewhere.
+    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.find('\\') != std::string::npos ||
+        fileName == "." || fileName == "..") {
+        engine::Log::Warning("DeleteGameData: refused file name \"" + fileName + "\"");
+        return;
+    }
+    fsx::DeleteFile(FOLDER_PATH() + fileName);
+}
+
+int QL_SaveLoadManager::GetAutoSaveSlot() {
+    for (int i = MAX_MANUAL_SAVE_DATA; i < MAX_SAVE_DATA; ++i)
+        if (!CheckSaveData(i)) return i;
+    auto timeOf = [](int slot) {
+        auto state = LoadGameState(slot);
+        return QL_Static::ConvertStringToDateTime(state ? state->saveTime.value_or("") : std::string());
+    };
+    int best = MAX_MANUAL_SAVE_DATA;
+    auto bestTime = timeOf(best);
+    for (int i = MAX_MANUAL_SAVE_DATA + 1; i < MAX_SAVE_DATA; ++i) {
+        const auto t = timeOf(i);
+        if (t <= bestTime) {
+            best = i;
+            bestTime = t;
+        }
+    }
+    return best;
+}
+
+int QL_SaveLoadManager::GetMostRecentDaveData() {
+    int best = 0;
+    auto bestState = LoadGameState(0);
+    // Stands for "5/16/1000 11:14:27 AM", a time before any save; that year does not fit the clock.
+    auto bestTime = bestState ? QL_Static::ConvertStringToDateTime(bestState->saveTime.value_or(""))
+                              : QL_Static::DateTime::min();
+    for (int i = 1; i < MAX_SAVE_DATA; ++i) {
+        if (!CheckSaveData(i)) continue;
+        auto state = LoadGameState(i);
+        if (!state) continue;  // unreadable: skipped
+        const auto t = QL_Static::ConvertStringToDateTime(state->saveTime.value_or(""));
+        if (t >= bestTime) {
+            best = i;
+            bestTime = t;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The storage service: the plain settings file, one enciphered file per profile slot, and read
+// access to the older numbered quick saves. It keeps no state of its own.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/core/QL_Static.h"
+#include "game/persistence/QL_Text.h"
+
+class QL_ProfileData;
+class QL_SaveStateData;
+class QL_SettingData;
+
+// NULL is a macro in C++, hence NULL_.
+enum class QuickSaveDataStatus : int32_t {
+    UNCHECKED = 0,
+    VALID = 1,
+    JUMP_TO_DAY_START = 2,
+    JUMP_TO_FARTHEST_REACHED_DAY = 3,
+    GAME_CLEARED = 4,
+    NULL_ = 5,
+};
+
+class QL_SaveLoadManager {
+public:
+    static constexpr int keysize = 256;
+    static constexpr const char* SETTING_DATA_FILENAME = "SettingsData";
+    static constexpr const char* PROFILE_DATA_FILENAME = "ProfileData";
+    static constexpr const char* MAINDATA_DATA_FILENAME = "ProfileData";
+    static constexpr const char* STATE_DATA_FILENAME = "GameSaveData";
+    static constexpr int MAX_PROFILE_DATA = 3;
+    static constexpr int MAX_SAVE_DATA = 20;
+    static constexpr int MAX_MANUAL_SAVE_DATA = 15;
+    static constexpr int STATE_DATA_IDX = 100;
+    static constexpr int MAX_DAY = 14;
+    static constexpr const char* TEMPORARY_PROFILE_ID = "Barista";
+
+    static std::string FOLDER_PATH();
+    static std::string FOLDER_SAVEDATA_PATH();
+    static std::string PLAYERID();
+
+    // Saving and loading run only with the save switch on and no exhibition manager.
+    static bool SaveLoadAllowed();
+
+    static void InitSaveDirectory();
+    static void SaveProfileData();
+    static std::shared_ptr<QL_ProfileData> LoadProfileData(int slot);
+    static void LoadProfile(int slot);
+    static void SetActiveProfile(const std::shared_ptr<QL_ProfileData>& profile, bool save);
+    static std::shared_ptr<QL_ProfileData> CreateNewProfileData(const std::string& name, int index, bool save);
+    static void CreateDefaultTemporaryProfileData();
+    static void DeleteProfileData(const QL_ProfileData& profile);
+    static QuickSaveDataStatus ValidateQuickSaveData(const std::shared_ptr<QL_SaveStateData>& data);
+
+    static void SaveSettingData();
+    static void LoadSetting();
+    static std::shared_ptr<QL_SettingData> LoadSettingData(bool unused = false);
+    static std::shared_ptr<QL_SettingData> CreateDefaultSettingData();
+    static std::shared_ptr<QL_SettingData> CreateSettingData(const QL_SettingData& settings);
+    static void CreateAndSaveSettingData();
+    static bool CompareVersion(const std::string& savedVersion, const std::string& lastStableVersion);
+
+    static std::shared_ptr<QL_SaveStateData> LoadGameState(int slot);
+    static bool CheckSaveData(int slot);
+    static bool IsSaveDataExist();
+    static void DeleteGameData(int slot);
+    static void DeleteGameData(const std::string& fileName);
+    static int GetAutoSaveSlot();
+    static int GetMostRecentDaveData();
+
+    // The file a profile is written to: its slot ("0" to "2"), or the temporary profile's file.
+    static std::string ProfileFileName(const QL_Text& idProfileData);
+    static std::string ProfilePath(int slot);
+
+    // The cipher steps (JSON text in, file text out; and back). Errors are logged, none returned.
+    static std::optional<std::string> Encrypt(const std::string& plainText);
+    static std::optional<std::string> Decrypt(const std::string& fileText, std::string& error);
+};

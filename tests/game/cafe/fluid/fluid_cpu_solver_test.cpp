@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "bench/FluidBaseline.h"
+#include "game/cafe/fluid/FluidCpuSolver.h"
+
+using engine::gpu::Color32;
+using engine::gpu::Vector2;
+
+namespace {
+
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+void RandomField(FluidCpuSolver& s, int n, unsigned seed, float velRange) {
+    s.Allocate(n);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> vel(-velRange, velRange);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_int_distribution<int> byte(0, 255);
+    s.boundaryOpMatFree(true);
+    for (int i = 0; i < n * n; ++i) {
+        s.fluidRenderTextureSourceFreeTempSA[i] = {static_cast<std::uint8_t>(byte(rng)),
+                                                   static_cast<std::uint8_t>(byte(rng)),
+                                                   static_cast<std::uint8_t>(byte(rng)),
+                                                   static_cast<std::uint8_t>(byte(rng))};
+        s.velocityRenderTextureSourceFreeTempSA[i] = {vel(rng), vel(rng)};
+        float u = unit(rng);
+        if (u < 0.1f) s.collisionDynamicRenderTextureSourceFreeTempSA[i] = 0.0f;
+        else if (u < 0.2f) s.collisionDynamicRenderTextureSourceFreeTempSA[i] = unit(rng);
+        s.collisionDynamicVelocityRenderTextureSourceFreeTempSA[i] = {vel(rng), vel(rng)};
+    }
+}
+
+}  // namespace
+
+// The game's step is a reordering of the plain step that must not change a single bit.
+TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
+    struct Case {
+        int n;
+        unsigned seed;
+        float velRange;
+        int iterations;
+        float simStrength;
+    };
+    const Case cases[] = {{32, 1, 2.0f, 20, 1.0f},  {64, 2, 6.0f, 20, 1.0f},  {128, 3, 40.0f, 20, 1.0f},
+                          {64, 4, 1.0f, 0, 1.0f},   {64, 5, 3.0f, 1, 2.5f},   {256, 6, 3.0f, 20, 1.0f},
+                          {32, 7, 1e9f, 20, 1.0f},  {6, 8, 2.0f, 7, 1.0f},    {62, 9, 3.0f, 20, 1.0f}};
+    for (const Case& c : cases) {
+        FluidCpuSolver fast, plain;
+        RandomField(fast, c.n, c.seed, c.velRange);
+        RandomField(plain, c.n, c.seed, c.velRange);
+        FluidCpuParams p;
+        p.pressureIteration = c.iterations;
+        p.simStrength = c.simStrength;
+        p.colorDissipateTo = {0.3f, 0.6f, 0.9f, 1.0f};
+        for (int step = 0; step < 4; ++step) {
+            fast.StepSolver(p);
+            fluid_baseline::Step(plain, p);
+        }
+        SCOPED_TRACE("n=" + std::to_string(c.n) + " seed=" + std::to_string(c.seed));
+        EXPECT_TRUE(SameBits(fast.fluidRenderTextureSourceFreeTempSA, plain.fluidRenderTextureSourceFreeTempSA));
+        EXPECT_TRUE(SameBits(fast.velocityRenderTextureSourceFreeTempSA, plain.velocityRenderTextureSourceFreeTempSA));
+        EXPECT_TRUE(SameBits(fast.pressureRenderTextureSourceFreeTempSA, plain.pressureRenderTextureSourceFreeTempSA));
+        EXPECT_TRUE(SameBits(fast.divergenceRenderTextureSourceFreeTempSA, plain.divergenceRenderTextureSourceFreeTempSA));
+    }
+}
+
+TEST(FluidCpuSolver, WavefrontRelaxationEqualsPlainSweeps) {
+    for (int n : {4, 5, 32, 64}) {
+        for (int sweeps : {1, 2, 3, 20, 70}) {
+            FluidCpuSolver a, b;
+            RandomField(a, n, 11u + static_cast<unsigned>(n), 1.0f);
+            RandomField(b, n, 11u + static_cast<unsigned>(n), 1.0f);
+            std::mt19937 rng(5);
+            std::uniform_real_distribution<float> d(-1, 1);
+            for (int i = 0; i < n * n; ++i) {
+                a.divergenceRenderTextureSourceFreeTempSA[i] = b.divergenceRenderTextureSourceFreeTempSA[i] = d(rng);
+                a.pressureRenderTextureSourceFreeTempSA[i] = b.pressureRenderTextureSourceFreeTempSA[i] = d(rng);
+            }
+            a.jacobiRelaxSweepsFree(sweeps);
+            for (int k = 0; k < sweeps; ++k) b.jacobiRelaxMatFree();
+            EXPECT_TRUE(SameBits(a.pressureRenderTextureSourceFreeTempSA, b.pressureRenderTextureSourceFreeTempSA))
+                << "n=" << n << " sweeps=" << sweeps;
+        }
+    }
+}
+
+// A 3 x 3 grid worked by hand: one sweep in index order, in place, with the flat-index
+// clamping of the bottom and top neighbours.
+TEST(FluidCpuSolver, RelaxationSweepByHand) {
+    FluidCpuSolver s;
+    s.Allocate(3);
+    // divergence 1 at the centre only, pressure starts at 0
+    s.divergenceRenderTextureSourceFreeTempSA[4] = 1.0f;
+    s.jacobiRelaxMatFree();
+    const auto& p = s.pressureRenderTextureSourceFreeTempSA;
+    // Cells 0..3 see only zeros; cell 4 = 0.25 * (0 + 0 + 0 + 0 - 1) = -0.25.
+    EXPECT_FLOAT_EQ(p[3], 0.0f);
+    EXPECT_FLOAT_EQ(p[4], -0.25f);
+    // Cell 5: L = 4 (new), R = 5 (itself), B = 2, T = 8 -> 0.25 * -0.25.
+    EXPECT_FLOAT_EQ(p[5], -0.0625f);
+    // Cell 6 (top row, x = 0): L = 6, R = 7, B = 3, T = last cell 8 -> 0.
+    EXPECT_FLOAT_EQ(p[6], 0.0f);
+    // Cell 7: L = 6, R = 8, B = 4 (-0.25), T = 8 -> -0.0625.
+    EXPECT_FLOAT_EQ(p[7], -0.0625f);
+    // Cell 8: L = 7 (-0.0625), R = 8, B = 5 (-0.0625), T = 8 -> -0.03125.
+    EXPECT_FLOAT_EQ(p[8], -0.03125f);
+}
+
+TEST(FluidCpuSolver, GradientByHandWithSolidNeighbours) {
+    FluidCpuSolver s;
+    s.Allocate(3);
+    auto& p = s.pressureRenderTextureSourceFreeTempSA;
+    for (int i = 0; i < 9; ++i) p[i] = static_cast<float>(i);
+    s.velocityRenderTextureSourceFreeTempSA[4] = {10.0f, 20.0f};
+    s.gradientMatFree();
+    // Centre, all open: (10 - (p5 - p3), 20 - (p7 - p1)) = (8, 14), full difference, no halving.
+    EXPECT_FLOAT_EQ(s.velocityRenderTextureSourceFreeTempSA[4].x, 8.0f);
+    EXPECT_FLOAT_EQ(s.velocityRenderTextureSourceFreeTempSA[4].y, 14.0f);
+
+    // Solid right neighbour: the y factor goes to 0 and y takes the obstacle velocity of R.
+    s.velocityRenderTextureSourceFreeTempSA[4] = {10.0f, 20.0f};
+    s.collisionDynamicRenderTextureSourceFreeTempSA[5] = 0.0f;
+    s.collisionDynamicVelocityRenderTextureSourceFreeTempSA[5] = {3.0f, 7.0f};
+    s.gradientMatFree();
+    EXPECT_FLOAT_EQ(s.velocityRenderTextureSourceFreeTempSA[4].x, 10.0f - (4.0f - 3.0f));
+    EXPECT_FLOAT_EQ(s.velocityRenderTextureSourceFreeTempSA[4].y, 7.0f);
+}
+
+TEST(FluidCpuSolver, ZeroSweepsLeavePressureZero) {
+    FluidCpuSolver s;
+    RandomField(s, 32, 3, 2.0f);
+    FluidCpuParams p;
+    p.pressureIteration = 0;
+    s.StepSolver(p);
+    for (float v : s.pressureRenderTextureSourceFreeTempSA) ASSERT_EQ(v, 0.0f);
+}
+
+// Traces ending above, inside and below the grid, checked against hand-picked samples.
+TEST(FluidCpuSolver, AdvectionClampsTracesAtTheGridEdges) {
+    const int n = 8;
+    FluidCpuParams p;
+    p.colorDissipation = 0.0f;
+    auto run = [&](int x, int y, Vector2 v) {
+        FluidCpuSolver s;
+        s.Allocate(n);
+        for (int i = 0; i < n * n; ++i)
+            s.fluidRenderTextureSourceFreeTempSA[i] = {static_cast<std::uint8_t>(i), 0, 0, 0};
+        s.velocityRenderTextureSourceFreeTempSA[y * n + x] = v;
+        s.advectionColorMatFree(p);
+        return static_cast<int>(s.fluidRenderTextureSourceFreeTempSA[y * n + x].r);
+    };
+    const float perCell = 1.0f / (p.timeStep * 40.0f);  // velocity that moves one cell
+    // Far above the top row: all four samples are the last cell.
+    EXPECT_EQ(run(2, 6, {0.0f, -10.0f * perCell}), n * n - 1);
+    // Inside the top row (y = 7.5): lower pair from the top row, upper pair from the last cell.
+    // value = (63 * 1 ... ) -> 0.5 * (58 + 59) / 2 ... computed: (63*0.5+63*0.5)*0.5 + (58*0.5+59*0.5)*0.5
+    EXPECT_EQ(run(2, 6, {-0.5f * perCell, -1.5f * perCell}), static_cast<int>(0.5f * 63 + 0.5f * 58.5f + 0.5f));
+    // Below the bottom row: rows 0 and 1 of its column with the unchanged weights.
+    // source (2, -0.75): floor -1 -> r = 0, fy = 0.25 -> 0.25 * 10 + 0.75 * 2 = 4.
+    EXPECT_EQ(run(2, 1, {0.0f, 1.75f * perCell}), 4);
+    // Inside: a plain bilinear sample.
+    EXPECT_EQ(run(4, 4, {0.5f * perCell, 0.0f}), static_cast<int>((35 + 36) * 0.5f + 0.5f));
+}
+
+TEST(FluidCpuSolver, AlphaIs255AfterAStepAndStillDyeKeepsItsLevel) {
+    FluidCpuSolver s;
+    s.Allocate(16);
+    s.boundaryOpMatFree(true);
+    s.initializeToValueMatFree({0.5f, 0.8f, 0.2f, 0.0f});
+    FluidCpuParams p;  // default fade toward transparent black
+    for (int i = 0; i < 250; ++i) s.StepSolver(p);  // ten seconds at 25 steps a second
+    const Color32 c = s.fluidRenderTextureSourceFreeTempSA[8 * 16 + 8];
+    EXPECT_EQ(c.a, 255);
+    EXPECT_EQ(c.r, 128);
+    EXPECT_EQ(c.g, 204);
+    EXPECT_EQ(c.b, 51);
+}

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/Crypto.h"
+#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/persistence/QL_PersistenceJson.h"
+#include "tests/game/persistence/PersistenceTestSupport.h"
+
+namespace fs = std::filesystem;
+using nc::test::PersistenceTest;
+namespace fsx = engine::platform;
+
+namespace {
+std::shared_ptr<QL_ProfileData> Populated() {
+    auto p = std::make_shared<QL_ProfileData>();
+    p->playerIdProfileData = "";
+    p->idProfileData = "1";
+    p->profileName = "Mira \xE2\x98\x95";
+    p->profileCreationTime = "2026-12-26 10:00:00,123";
+    auto c = std::make_shared<QL_CharacterUnlockedData>("Anselm", std::vector<int32_t>{0, 4}, true);
+    c->photoProfileSocialMediaIndex = 2;
+    c->lastLevel = 1;
+    auto day = std::make_shared<QL_AffectionDayData>();
+    day->affectionDayDataDictionary.Add("brew_b", std::make_shared<QL_AffectionData>("brew_b", -2));
+    day->affectionDayDataDictionary.Add("brew_a", std::make_shared<QL_AffectionData>("brew_a", 3));
+    c->affectionData.Add(3, day);
+    p->unlockedCharacterDataList.push_back(c);
+    p->unlockedDrinkList.push_back(std::make_shared<QL_DrinkSaveData>("latte", true));
+    p->unlockedGalleryDictionary.Add("g1", std::make_shared<QL_GallerySaveData>("g1", true, true));
+    p->unlockedGalleryDictionary.Add("g2", std::make_shared<QL_GallerySaveData>("g2", false, true));
+    p->unlockedGalleryDictionary.Remove("g1");  // a freed slot must survive the trip
+    p->unlockedDayList.Add(1, std::make_shared<QL_DayUnlockedSaveData>(true, std::vector<std::string>{"Anselm"}));
+    p->storyArcList.Add("arc", std::make_shared<QL_StoryArcData>("arc", ArcEndingStatus::GOOD));
+    p->dialoguesList = {"line_1", "line_2"};
+    auto q = std::make_shared<QL_SaveStateData>();
+    q->runningCommandIdx = 7;
+    q->runningFlowchartLocID = "Day3";
+    q->runningBlockName = "";
+    q->currentDay = 2;
+    q->chatLog.emplace();
+    q->chatLog->push_back({std::string("s1"), std::string("Anselm"), std::nullopt, engine::Color(0.1f, 0.2f, 0.3f, 1)});
+    q->characterSaveDataList.emplace();
+    QL_CharacterSaveData onStage;
+    onStage.charaName = "Anselm";
+    onStage.animationList.push_back({std::string("anselm_skel"), 1, std::string("idle"), true});
+    onStage.showDrink = true;
+    q->characterSaveDataList->push_back(onStage);
+    q->currentGameState = QL_SaveStateData::STATE_BREWING;
+    q->cameraZoomSize = 0.8f;
+    q->cameraPosition = {1.5f, -2.25f, -10};
+    q->saveTime = "2026-12-26 10:01:02,003";
+    q->charaPhone = std::make_shared<QL_CharacterSmartPhoneReaction>();
+    q->charaPhone->blockName = "PhoneBlock";
+    q->trashCount = 2;
+    p->quickSaveData = q;
+    p->showContinue = true;
+    p->maxDayReached = 3;
+    p->baristaPoint = -12;
+    auto brew = std::make_shared<QL_BrewSaveData>();
+    brew->brewID = "d3_o1";
+    brew->ingredients = {QL_Static::Ingredients::milk, QL_Static::Ingredients::coffee, QL_Static::Ingredients::none};
+    brew->latteArtMade = true;
+    p->brewData.Add("d3_o1", brew);
+    p->musicSongPlayedSaveData.Add("song", true);
+    p->gameStatisticSaveDataDictionary.Add("X", std::make_shared<QL_GameStatisticSaveData>("SERVE_DRINK", "", 2.5f));
+    auto ach = std::make_shared<QL_AchievementSaveData>();
+    ach->id = "ACH_A";
+    ach->progressList = {0.1f, 3};
+    ach->completed = true;
+    p->achievementSaveDataDictionary.Add("ACH_A", ach);
+    p->buildVersion = "0.1.0";
+    return p;
+}
+
+template <class T>
+void ExpectSameTable(const T& a, const T& b, const char* what) {
+    EXPECT_EQ(a._Buckets, b._Buckets) << what;
+    EXPECT_EQ(a._HashCodes, b._HashCodes) << what;
+    EXPECT_EQ(a._Next, b._Next) << what;
+    EXPECT_EQ(a._Count, b._Count) << what;
+    EXPECT_EQ(a._Version, b._Version) << what;
+    EXPECT_EQ(a._FreeList, b._FreeList) << what;
+    EXPECT_EQ(a._FreeCount, b._FreeCount) << what;
+    EXPECT_EQ(a._Keys, b._Keys) << what;
+}
+}  // namespace
+
+TEST_F(PersistenceTest, PopulatedProfileRoundTripsThroughTheCipher) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    auto original = Populated();
+    QL_Static::profileData = original;
+    QL_SaveLoadManager::SaveProfileData();
+    const std::string path = DataDir() + "/Data/ProfileData1";
+    ASSERT_TRUE(fsx::FileExists(path));
+    const std::string fileText = fsx::ReadAllText(path).value();
+    EXPECT_EQ(fileText.find('\n'), std::string::npos);  // Base64 without line breaks
+
+    auto read = QL_SaveLoadManager::LoadProfileData(1);
+    ASSERT_TRUE(read);
+    // Field by field: the written JSON of both is the same text, and the tables' arrays match.
+    auto saved = QL_Static::profileData;  // the copy that was written
+    EXPECT_EQ(ql_json::Dump(ql_json::ToJson(*read)), ql_json::Dump(ql_json::ToJson(*saved)));
+    EXPECT_EQ(read->profileName, original->profileName);
+    EXPECT_EQ(read->playerIdProfileData, std::optional<std::string>(""));
+    EXPECT_EQ(read->quickSaveData->runningBlockName, std::optional<std::string>(""));
+    EXPECT_FALSE(read->quickSaveData->affectionCalculationBoundKey.has_value());
+    EXPECT_EQ(read->quickSaveData->cameraZoomSize, 0.8f);
+    EXPECT_EQ(read->quickSaveData->cameraPosition, (engine::Vector3{1.5f, -2.25f, -10}));
+    EXPECT_EQ(read->quickSaveData->chatLog->at(0).nameColor, engine::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_FALSE(read->quickSaveData->chatLog->at(0).characterKey.has_value());
+    EXPECT_EQ(read->quickSaveData->characterSaveDataList->at(0).animationList.at(0).animationName,
+              std::optional<std::string>("idle"));
+    EXPECT_EQ(read->quickSaveData->charaPhone->blockName, std::optional<std::string>("PhoneBlock"));
+    ExpectSameTable(read->unlockedGalleryDictionary, saved->unlockedGalleryDictionary, "gallery");
+    ExpectSameTable(read->storyArcList, saved->storyArcList, "arcs");
+    const auto& rc = read->unlockedCharacterDataList.at(0);
+    ExpectSameTable(rc->affectionData, saved->unlockedCharacterDataList.at(0)->affectionData, "affection");
+    EXPECT_EQ(rc->GetTotalAffection(100, ""), 1);
+    EXPECT_EQ(read->brewData.Item("d3_o1")->ingredients, original->brewData.Item("d3_o1")->ingredients);
+    EXPECT_EQ(read->achievementSaveDataDictionary.Item("ACH_A")->progressList, (std::vector<float>{0.1f, 3}));
+    EXPECT_TRUE(read->unlockedGalleryDictionary.ContainsKey("g2"));  // lookups work without rehashing
+    EXPECT_FALSE(read->unlockedGalleryDictionary.ContainsKey("g1"));
+}
+
+TEST_F(PersistenceTest, JsonShape) {
+    auto p = Populated();
+    const std::string text = ql_json::Dump(ql_json::ToJson(*p));
+    EXPECT_EQ(text.rfind("{\n    \"playerIdProfileData\": \"\",\n    \"idProfileData\": \"1\",", 0), 0u) << text.substr(0, 80);
+    EXPECT_NE(text.find("\"cameraZoomSize\": 0.8,"), std::string::npos);
+    EXPECT_NE(text.find("\"affectionCalculationBoundKey\": null"), std::string::npos);
+    EXPECT_LT(text.find("\"_Buckets\""), text.find("\"_HashCodes\""));
+    EXPECT_LT(text.find("\"_FreeCount\""), text.find("\"_Keys\""));
+    QL_ProfileData empty;
+    const std::string emptyText = ql_json::Dump(ql_json::ToJson(empty));
+    EXPECT_NE(emptyText.find("\"quickSaveData\": null"), std::string::npos);
+    std::string error;
+    auto back = ql_json::ParseProfile(emptyText, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(back->quickSaveData), QuickSaveDataStatus::NULL_);
+    EXPECT_FALSE(back->profileName.has_value());
+    EXPECT_TRUE(ql_json::ParseProfile("\xEF\xBB\xBF" + emptyText, error));
+}
+
+TEST_F(PersistenceTest, DamagedProfileFilesAreSetAsideAndTheSlotReadsEmpty) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    fsx::CreateDirectories(DataDir() + "/Data");
+    const std::string path = DataDir() + "/Data/ProfileData0";
+    auto encipher = [](const std::string& plain) { return QL_SaveLoadManager::Encrypt(plain).value(); };
+    std::string goodJson = ql_json::Dump(ql_json::ToJson(*Populated()));
+    auto breakTable = [&](const std::string& from, const std::string& to) {
+        std::string s = goodJson;
+        const auto at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return s.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::string fileText;
+    };
+    auto wrongKeyCipher = [&] {
+        engine::crypto::Bytes cipher;
+        std::string error;
+        engine::crypto::AesCbcEncrypt(engine::crypto::DerivePasswordBytes("another", 100, 32),
+                                      QL_KeySettings::ProfileInitVector(), goodJson, cipher, error);
+        return engine::crypto::Base64Encode(cipher);
+    };
+    const Case cases[] = {
+        {"bad base64", "@@not base64@@"},
+        {"truncated cipher", encipher(goodJson).substr(0, 40)},
+        {"wrong key", wrongKeyCipher()},
+        {"bad json", encipher("{\"idProfileData\": ")},
+        {"wrong member type", encipher("{\"maxDayReached\": \"three\"}")},
+        {"json array", encipher("[1,2,3]")},
+        {"table lengths", encipher(breakTable("\"_Buckets\": [", "\"_Buckets\": [5,"))},
+        {"count past capacity", encipher(breakTable("\"_Count\": 2,", "\"_Count\": 99,"))},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(fsx::WriteAllTextAtomic(path, c.fileText));
+        world.log.Clear();
+        EXPECT_FALSE(QL_SaveLoadManager::LoadProfileData(0)) << c.name;
+        EXPECT_FALSE(fsx::FileExists(path)) << c.name;
+        EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "ProfileData0")) << c.name;
+    }
+    const auto names = fsx::ListFolder(DataDir() + "/Data");
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.find(".damaged") != std::string::npos; }),
+              static_cast<long>(std::size(cases)));
+    EXPECT_EQ(fsx::ReadAllText(DataDir() + "/Data/ProfileData0.damaged").value(), "@@not base64@@");
+
+    // Empty and missing files read as no profile and stay as they are.
+    ASSERT_TRUE(fsx::WriteAllTextAtomic(path, ""));
+    EXPECT_FALSE(QL_SaveLoadManager::LoadProfileData(0));
+    EXPECT_TRUE(fsx::FileExists(path));
+    // LoadProfile of an unreadable slot activates the temporary profile.
+    QL_SaveLoadManager::LoadProfile(2);
+    ASSERT_TRUE(QL_Static::profileData);
+    EXPECT_EQ(QL_Static::profileData->idProfileData, std::optional<std::string>("Barista"));
+}
+
+TEST_F(PersistenceTest, SlotDecidesTheFileNameAndRepairsTheId) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    auto p = Populated();
+    p->idProfileData = "../../evil";
+    QL_Static::profileData = p;
+    QL_SaveLoadManager::SaveProfileData();
+    EXPECT_TRUE(fsx::FileExists(DataDir() + "/Data/ProfileDataBarista"));
+    EXPECT_FALSE(fs::exists(fs::path(DataDir()).parent_path() / "evil"));
+
+    // A file in slot 2 that names slot 0 is repaired to slot 2 when loaded.
+    auto q = Populated();
+    q->idProfileData = "0";
+    const std::string text = QL_SaveLoadManager::Encrypt(ql_json::Dump(ql_json::ToJson(*q))).value();
+    ASSERT_TRUE(fsx::WriteAllTextAtomic(DataDir() + "/Data/ProfileData2", text));
+    auto read = QL_SaveLoadManager::LoadProfileData(2);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->idProfileData, std::optional<std::string>("2"));
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "repaired to 2"));
+    EXPECT_FALSE(QL_SaveLoadManager::LoadProfileData(3));
+}
+
+TEST_F(PersistenceTest, FailedWriteLeavesNoTemporaryAndKeepsPlaying) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    QL_Static::profileData = Populated();
+    QL_SaveLoadManager::SaveProfileData();
+    const std::string path = DataDir() + "/Data/ProfileData1";
+    // A folder now stands where the file goes, so the final rename fails.
+    fs::remove(path);
+    fs::create_directory(path);  // rename over a folder fails
+    QL_Static::profileData->baristaPoint = 99;
+    QL_SaveLoadManager::SaveProfileData();
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "not written"));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(fsx::ListFolder(DataDir() + "/Data"), std::vector<std::string>{"ProfileData1"});
+    EXPECT_EQ(QL_Static::profileData->baristaPoint, 99);  // the game goes on in memory
+}
+
+TEST_F(PersistenceTest, SaveWithoutActiveProfileWarns) {
+    QL_SaveLoadManager::SaveProfileData();
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "no active profile"));
+    EXPECT_FALSE(QL_Static::profileData);
+}
+
+TEST_F(PersistenceTest, FolderTable) {
+    struct Case {
+        PCPlatform flavour;
+        bool clientUp;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {PCPlatform::GOG, true, "/Data/GOG/123/"},
+        {PCPlatform::GOG, false, "/Data/GOG/"},
+        {PCPlatform::DRM_FREE, false, "/Data/"},
+        {PCPlatform::Steam, true, "/Data/Steam/76561190000000001/"},
+        {PCPlatform::Steam, false, "/Data/Steam/"},
+    };
+    for (const auto& c : cases) {
+        GogGalaxyManager::ResetForTests();
+        engine::store::GalaxyClient::ResetForTests();
+        engine::store::SteamClient::ResetForTests();
+        SetFlavour(c.flavour);
+        if (c.clientUp && c.flavour == PCPlatform::GOG) SignInGog(123);
+        if (c.clientUp && c.flavour == PCPlatform::Steam) engine::store::SteamClient::Get().Init();
+        EXPECT_EQ(QL_SaveLoadManager::FOLDER_SAVEDATA_PATH(), DataDir() + c.expected);
+        const std::string id = c.clientUp ? (c.flavour == PCPlatform::GOG ? "123" : "76561190000000001") : "";
+        EXPECT_EQ(QL_SaveLoadManager::PLAYERID(), id);
+        EXPECT_EQ(QL_SaveLoadManager::FOLDER_PATH(), DataDir() + "/Data/");
+    }
+    // Slot 1 under an initialised GOG client for user 123.
+    GogGalaxyManager::ResetForTests();
+    engine::store::GalaxyClient::ResetForTests();
+    SetFlavour(PCPlatform::GOG);
+    SignInGog(123);
+    auto created = QL_SaveLoadManager::CreateNewProfileData("Mira", 1, true);
+    EXPECT_EQ(created->playerIdProfileData, std::optional<std::string>("123"));
+    EXPECT_TRUE(fsx::FileExists(DataDir() + "/Data/GOG/123/ProfileData1"));
+    EXPECT_TRUE(fsx::FileExists(DataDir() + "/Data/SettingsData"));
+}
+
+TEST_F(PersistenceTest, GuardSkipsFilesButKeepsRecordsInMemory) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    QL_Static::activeSaveLoadFeature = false;
+    QL_SaveLoadManager::InitSaveDirectory();
+    QL_SaveLoadManager::CreateNewProfileData("Mira", 0, true);
+    EXPECT_FALSE(fsx::DirectoryExists(DataDir() + "/Data"));
+    ASSERT_TRUE(QL_Static::profileData);
+    EXPECT_EQ(QL_Static::profileData->profileName, std::optional<std::string>("Mira"));
+    EXPECT_FALSE(QL_SaveLoadManager::LoadSettingData());
+
+    // An exhibition manager that stays (editor flag) switches storage off as well.
+    QL_Static::activeSaveLoadFeature = true;
+    engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>();
+    world.Step();
+    EXPECT_EQ(QL_ExpoBuildManager::Instance(), nullptr);  // a normal build removes it at once
+    auto* stays = engine::GameObject::Create("Expo2")->AddComponent<QL_ExpoBuildManager>();
+    stays->editorFlag = true;
+    world.Step();
+    ASSERT_NE(QL_ExpoBuildManager::Instance(), nullptr);
+    QL_SaveLoadManager::SaveProfileData();
+    QL_SaveLoadManager::SaveSettingData();
+    EXPECT_FALSE(fsx::DirectoryExists(DataDir() + "/Data"));
+}
+
+TEST_F(PersistenceTest, SettingsFirstRunLanguageAndDamage) {
+    QL_SaveLoadManager::LoadSetting();
+    EXPECT_TRUE(QL_Static::isFirstPlay);
+    auto s = QL_Static::userSettingsData;
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->currentLanguage, std::optional<std::string>("English"));
+    EXPECT_EQ(s->sFXVolume, 0.8f);
+    EXPECT_EQ(s->bGMVolume, 0.8f);
+    EXPECT_EQ(s->ambienceVolume, 0.8f);
+    EXPECT_EQ(s->dialogueSpeed, DialogueSpeed::DEFAULT);
+    EXPECT_FALSE(s->autoDialogue);
+    EXPECT_FALSE(s->skipAllText);
+    EXPECT_EQ(s->resolutionString, std::optional<std::string>("1920 X 1080"));
+    EXPECT_FALSE(fsx::FileExists(DataDir() + "/Data/SettingsData"));  // written only once a language is chosen
+
+    QL_SaveLoadManager::CreateAndSaveSettingData();
+    EXPECT_TRUE(world.log.Contains("setting data saved"));
+    const std::string text = fsx::ReadAllText(DataDir() + "/Data/SettingsData").value();
+    EXPECT_NE(text.find("    \"sFXVolume\": 0.8,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"dialogueSpeed\": 60"), std::string::npos);
+
+    // A language that is not offered loads as the first offered one; a BOM is fine.
+    std::string other = text;
+    other.replace(other.find("\"English\""), 9, "\"Klingon\"");
+    fsx::WriteAllTextAtomic(DataDir() + "/Data/SettingsData", "\xEF\xBB\xBF" + other);
+    QL_Static::isFirstPlay = false;
+    QL_Static::languageList = {"Japanese", "English"};
+    QL_SaveLoadManager::LoadSetting();
+    EXPECT_FALSE(QL_Static::isFirstPlay);
+    EXPECT_EQ(QL_Static::userSettingsData->currentLanguage, std::optional<std::string>("Japanese"));
+
+    fsx::WriteAllTextAtomic(DataDir() + "/Data/SettingsData", "{\"sFXVolume\": tru");
+    QL_SaveLoadManager::LoadSetting();
+    EXPECT_TRUE(QL_Static::isFirstPlay);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "Load Setting Data Error"));
+    EXPECT_EQ(fsx::ReadAllText(DataDir() + "/Data/SettingsData.damaged").value(), "{\"sFXVolume\": tru");
+}
+
+TEST_F(PersistenceTest, ContinueClassification) {
+    auto make = [](QL_Text flowchart, QL_Text block, int day, bool cleared) {
+        auto q = std::make_shared<QL_SaveStateData>();
+        q->runningFlowchartLocID = std::move(flowchart);
+        q->runningBlockName = std::move(block);
+        q->currentDay = day;
+        q->gameCleared = cleared;
+        return q;
+    };
+    using S = QuickSaveDataStatus;
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(nullptr), S::NULL_);
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(make("Day1", "Start", 1, true)), S::GAME_CLEARED);
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(make("Day1", "Start", -1, false)), S::VALID);
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(make("Day1", "", -1, false)), S::JUMP_TO_FARTHEST_REACHED_DAY);
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(make("Day1", "", 3, false)), S::JUMP_TO_DAY_START);
+    EXPECT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(make(std::nullopt, "Block", 0, false)), S::JUMP_TO_DAY_START);
+}
+
+TEST_F(PersistenceTest, OlderQuickSaveScans) {
+    fsx::CreateDirectories(DataDir() + "/Data");
+    auto write = [&](int slot, const std::string& time) {
+        QL_SaveStateData s;
+        s.saveTime = time;
+        fsx::WriteAllTextAtomic(DataDir() + "/Data/GameSaveData" + std::to_string(slot), ql_json::Dump(ql_json::ToJson(s)));
+    };
+    EXPECT_EQ(QL_SaveLoadManager::GetMostRecentDaveData(), 0);
+    EXPECT_EQ(QL_SaveLoadManager::GetAutoSaveSlot(), 15);
+    EXPECT_FALSE(QL_SaveLoadManager::IsSaveDataExist());
+    write(3, "2026-01-02 10:00:00,000");
+    write(5, "2026-01-03 10:00:00,000");
+    write(7, "2026-01-03 10:00:00,000");  // equal times: the later slot wins
+    fsx::WriteAllTextAtomic(DataDir() + "/Data/GameSaveData9", "{broken");
+    EXPECT_EQ(QL_SaveLoadManager::GetMostRecentDaveData(), 7);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "GameSaveData9"));
+    EXPECT_FALSE(QL_SaveLoadManager::LoadGameState(9));
+    EXPECT_TRUE(QL_SaveLoadManager::IsSaveDataExist());
+    for (int i = 15; i < 20; ++i) write(i, "2026-01-0" + std::to_string(i - 10) + " 10:00:00,000");
+    write(18, "2026-01-01 10:00:00,000");
+    write(19, "2026-01-01 10:00:00,000");
+    EXPECT_EQ(QL_SaveLoadManager::GetAutoSaveSlot(), 19);
+    QL_SaveLoadManager::DeleteGameData(17);
+    EXPECT_EQ(QL_SaveLoadManager::GetAutoSaveSlot(), 17);
+    QL_SaveLoadManager::DeleteGameData("../Data/GameSaveData3");
+    EXPECT_TRUE(QL_SaveLoadManager::CheckSaveData(3));
+    QL_SaveLoadManager::DeleteGameData("GameSaveData3");
+    EXPECT_FALSE(QL_SaveLoadManager::CheckSaveData(3));
+}
+
+TEST_F(PersistenceTest, CompareVersionAndDelete) {
+    struct Case {
+        const char* saved;
+        const char* stable;
+        bool expected;
+    };
+    const Case cases[] = {{"", "1.0", true}, {"1.0", "", true}, {"1.2.0", "1.10.0", false},
+                          {"1.10", "1.9", true}, {"1.0", "1.0.0", true}, {"0.9.9", "1.0", false}};
+    for (const auto& c : cases) EXPECT_EQ(QL_SaveLoadManager::CompareVersion(c.saved, c.stable), c.expected) << c.saved;
+
+    SetFlavour(PCPlatform::DRM_FREE);
+    QL_ProfileData none;
+    none.idProfileData = "2";
+    QL_SaveLoadManager::DeleteProfileData(none);  // no file: nothing happens
+    QL_SaveLoadManager::CreateNewProfileData("Mira", 2, true);
+    ASSERT_TRUE(fsx::FileExists(DataDir() + "/Data/ProfileData2"));
+    QL_SaveLoadManager::DeleteProfileData(*QL_Static::profileData);
+    EXPECT_FALSE(fsx::FileExists(DataDir() + "/Data/ProfileData2"));
+    EXPECT_TRUE(QL_Static::profileData);  // the active profile is not touched
+}
