@@ -10,12 +10,12 @@ namespace {
 
 void QL_PlayFootstepSFXCommand::PlayAudio() {
     if (characterData) {
-        std::string name;
+        engine::AudioClipPtr own;
         if (footstepType == FootstepType::comein)
-            name = runningFootstep ? characterData->comeInRunEffect : characterData->comeInEffect;
+            own = runningFootstep ? characterData->comeInRunEffect : characterData->comeInEffect;
         else if (footstepType == FootstepType::comeout)
-            name = runningFootstep ? characterData->comeOutRunEffect : characterData->comeOutEffect;
-        if (auto own = engine::AudioClips::Find(name)) clip = own;
+            own = runningFootstep ? characterData->comeOutRunEffect : characterData->comeOutEffect;
+        if (own) clip = own;
     }
     if (QL_AudioManager* m = Manager("QL_PlayFootstepSFXCommand")) m->PlaySfx(clip, false, false, -1);
 }

@@ -168,7 +168,7 @@ TEST_F(AudioTest, ManifestLoadsGoodEntriesAndReportsBadOnes) {
 TEST_F(AudioTest, ShippedClipListLoadsCleanly) {
     ASSERT_TRUE(AudioClips::LoadManifest(AudioClips::DefaultManifest()));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_NE(AudioClips::Find("Audio/Sfx/DoorBell"), nullptr);
+    EXPECT_NE(AudioClips::Find("DoorBell"), nullptr);
 }
 
 }  // namespace

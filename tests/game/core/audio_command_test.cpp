@@ -147,11 +147,11 @@ TEST_F(AudioCommandTest, MusicCommandRecordsTheKeyAndHoldsTheStoryMusic) {
 }
 
 TEST_F(AudioCommandTest, FootstepUsesTheCharactersClipAndKeepsIt) {
-    AudioClips::Create("Audio/Sfx/footsteps_in", 2);
+    auto steps = AudioClips::Create("Audio/Sfx/footsteps_in", 2);
     auto own = AudioClips::Create("own steps", 1);
     auto character = std::make_shared<QL_ScriptableCharacterData>();
     character->characterName = "Mirel";
-    character->comeInEffect = "Audio/Sfx/footsteps_in";
+    character->comeInEffect = steps;
 
     auto* c = Command<QL_PlayFootstepSFXCommand>();
     c->clip = own;
