@@ -29,18 +29,19 @@ TEST(ContentRecords, NewRecordsCarryTheirDefaults) {
 }
 
 TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
+    using engine::Sprite;
     QL_ScriptableComicData comic;
-    comic.previewPicture = "preview";
-    comic.comicPicturesEn = {"en1", "en2"};
-    comic.comicPicturesJp = {"jp1"};
+    comic.previewPicture = Sprite::Get("preview");
+    comic.comicPicturesEn = {Sprite::Get("en1"), Sprite::Get("en2")};
+    comic.comicPicturesJp = {Sprite::Get("jp1")};
     comic.comicTitle = "Stored";
     EXPECT_EQ(comic.GetcomicPictures("Korean"), comic.comicPicturesEn);
     EXPECT_EQ(comic.GetcomicPictures("Japanese"), comic.comicPicturesJp);
-    EXPECT_EQ(comic.GetPreviewPicture("Korean"), "preview");
-    EXPECT_EQ(comic.GetPreviewPicture("English"), "en1");
-    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "jp1");
+    EXPECT_EQ(comic.GetPreviewPicture("Korean"), comic.previewPicture);
+    EXPECT_EQ(comic.GetPreviewPicture("English")->name, "en1");
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese")->name, "jp1");
     comic.comicPicturesJp.clear();
-    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "preview");  // no page to show
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), comic.previewPicture);  // no page to show
     EXPECT_EQ(comic.GetTitleComic(""), "Stored");
     EXPECT_EQ(comic.GetTitleComic("Translated"), "Translated");
 }
