@@ -18,7 +18,8 @@ public:
     const std::vector<std::shared_ptr<engine::Sprite>>& GetcomicPictures(const std::string& language) const {
         return language == "Japanese" ? comicPicturesJp : comicPicturesEn;
     }
-    // Callers pass the current settings language.
+    // For the current settings language.
+    std::shared_ptr<engine::Sprite> GetPreviewPicture() const;
     std::shared_ptr<engine::Sprite> GetPreviewPicture(const std::string& language) const {
         // A language without pages of its own shows the preview, not a page; an empty page list
         // falls back to the preview too rather than reading past the end.

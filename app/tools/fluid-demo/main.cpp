@@ -1,6 +1,7 @@
 // fluid-demo: pours milk onto coffee, etches a stroke through it on the CPU fluid simulation,
 // and writes the dye field as a PNG so a person can look at what the simulation does.
-//   fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch]
+//   fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]
+// --gpu switches the emulated image-pass device on and runs the simulation's pass path instead.
 #include <png.h>
 
 #include <cmath>
@@ -17,8 +18,18 @@
 
 namespace {
 
+// The dye of a cell, from whichever path ran.
+engine::gpu::Color32 Dye(const FluidSimScript& sim, int x, int y) {
+    const int n = sim.resolutionHidden;
+    if (sim.useGpuMethod) {
+        const engine::gpu::Vector4 v = sim.fluidRenderTextureSource->Texel(x, y);
+        return engine::gpu::ToColor32(engine::gpu::ColorFromVector4(v));
+    }
+    return sim.cpu.fluidRenderTextureSourceFreeTempSA[static_cast<size_t>(y * n + x)];
+}
+
 bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
-    const int n = sim.cpu.resolutionHidden;
+    const int n = sim.resolutionHidden;
     const int w = n * scale;
     // Allocated before setjmp so an error jump never skips a destructor.
     std::vector<png_byte> row(static_cast<size_t>(w) * 3);
@@ -39,7 +50,7 @@ bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
     for (int py = 0; py < w; ++py) {
         const int y = n - 1 - py / scale;
         for (int px = 0; px < w; ++px) {
-            const auto& c = sim.cpu.fluidRenderTextureSourceFreeTempSA[static_cast<size_t>(y * n + px / scale)];
+            const engine::gpu::Color32 c = Dye(sim, px / scale, y);
             row[static_cast<size_t>(px) * 3 + 0] = c.r;
             row[static_cast<size_t>(px) * 3 + 1] = c.g;
             row[static_cast<size_t>(px) * 3 + 2] = c.b;
@@ -58,14 +69,16 @@ int main(int argc, char** argv) {
     int size = 128;
     int scale = 4;
     bool etch = true;
+    bool gpu = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--size" && i + 1 < argc) size = std::atoi(argv[++i]);
         else if (a == "--scale" && i + 1 < argc) scale = std::max(1, std::atoi(argv[++i]));
         else if (a == "--no-etch") etch = false;
+        else if (a == "--gpu") gpu = true;
         else {
-            std::fprintf(stderr, "usage: fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch]\n");
+            std::fprintf(stderr, "usage: fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]\n");
             return 2;
         }
     }
@@ -75,7 +88,9 @@ int main(int argc, char** argv) {
     engine::GameObject* host = engine::GameObject::Create("FluidSim");
     host->AddComponent<engine::gpu::MeshRenderer>();
     auto* sim = host->AddComponent<FluidSimScript>();
-    sim->useGpuMethod = false;
+    engine::gpu::GpuSettings::SetEmulatedGpuEnabled(gpu);
+    sim->useGpuMethod = gpu;
+    sim->resolution = sim->velocityResolution = sim->collisionResolution = size >= 256 ? 256 : (size >= 128 ? 128 : 64);
     sim->uniqueColorResOptions = size >= 256   ? FluidSimScript::uniqueResOptionsData::_256x256
                                  : size >= 128 ? FluidSimScript::uniqueResOptionsData::_128x128
                                                : FluidSimScript::uniqueResOptionsData::_64x64;
@@ -138,7 +153,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fluid-demo: could not write %s\n", out.c_str());
         return 1;
     }
-    std::printf("fluid-demo: %dx%d grid after %.1f s (%d steps) written to %s\n", sim->resolutionHidden,
+    std::printf("fluid-demo: %s path, %dx%d grid after %.1f s (%d steps) written to %s\n", sim->useGpuMethod ? "image-pass" : "CPU", sim->resolutionHidden,
                 sim->resolutionHidden, t, static_cast<int>(t * sim->fluidUpdateFPS), out.c_str());
     engine::Engine::Reset();
     return 0;

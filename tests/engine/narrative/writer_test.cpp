@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/narrative/Character.h"
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/SayDialog.h"
@@ -138,13 +139,27 @@ TEST_F(WriterTest, StoppingEndsTheLineAndRunsItsCompletion) {
     EXPECT_TRUE(writer->IsWriting());
 }
 
-TEST_F(WriterTest, ContinueButtonShowsWhileWaitingForInput) {
+TEST_F(WriterTest, ContinueButtonShowsWhileWaitingForInputAndItsClickAdvances) {
     writer->SetWritterSpeed(0);
-    Write("Wait for me", true);
+    Write("Wait for {b}me", true);
+    EXPECT_EQ(dialog->storyTextComponent->text, "Wait for <b>me</b>");
     EXPECT_TRUE(dialog->continueButton->activeSelf());
-    writer->OnNextLineEvent();
+    dialog->continueButton->GetComponent<engine::ui::Button>()->onClick.Invoke();
     world.Step();
+    EXPECT_TRUE(done);
     EXPECT_FALSE(dialog->continueButton->activeSelf());
+}
+
+TEST_F(WriterTest, TheSpeakerNameIsShownAsPlainTextInItsColour) {
+    auto* c = engine::GameObject::Create("Kai")->AddComponent<Character>();
+    c->nameText = "<b>Kai</b>";
+    c->nameColor = engine::Color(1, 0.9f, 0, 1);
+    dialog->SetCharacter(c);
+    EXPECT_EQ(dialog->nameTextComponent->text, "<b>Kai</b>");
+    EXPECT_FALSE(dialog->nameTextComponent->richText);
+    EXPECT_EQ(dialog->nameTextComponent->color, c->nameColor);
+    dialog->SetCharacter(nullptr);
+    EXPECT_EQ(dialog->nameTextComponent->text, "");
 }
 
 TEST_F(WriterTest, DialogFadesAfterALineThatFadesWhenDone) {

@@ -7,6 +7,8 @@
 #include "game/core/QL_ScriptableComicData.h"
 #include "game/core/QL_ScriptableDailyData.h"
 #include "game/core/QL_ScriptableGalleryData.h"
+#include "game/core/QL_Static.h"
+#include "game/persistence/QL_SettingData.h"
 #include "game/story/QL_CustomBranchingEventScriptableObject.h"
 
 namespace {
@@ -40,6 +42,13 @@ TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
     EXPECT_EQ(comic.GetPreviewPicture("Korean"), comic.previewPicture);
     EXPECT_EQ(comic.GetPreviewPicture("English")->name, "en1");
     EXPECT_EQ(comic.GetPreviewPicture("Japanese")->name, "jp1");
+    QL_Static::ResetForTests();
+    QL_Static::userSettingsData = std::make_shared<QL_SettingData>();
+    QL_Static::userSettingsData->currentLanguage = "English";
+    EXPECT_EQ(comic.GetPreviewPicture()->name, "en1");
+    QL_Static::userSettingsData->currentLanguage = "Korean";
+    EXPECT_EQ(comic.GetPreviewPicture(), comic.previewPicture);
+    QL_Static::ResetForTests();
     comic.comicPicturesJp.clear();
     EXPECT_EQ(comic.GetPreviewPicture("Japanese"), comic.previewPicture);  // no page to show
     EXPECT_EQ(comic.GetTitleComic(""), "Stored");
