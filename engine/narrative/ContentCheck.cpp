@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/localization/Localization.h"
 #include "engine/narrative/FlowchartLoader.h"
 
 namespace engine::narrative {
@@ -92,7 +93,12 @@ void CheckTermTable(const std::string& path, std::vector<ContentProblem>& proble
     std::vector<std::vector<std::string>> rows;
     std::vector<int> lines;
     std::string error;
-    if (!ParseCsv(text, rows, lines, error)) {
+    bool parsed = ParseCsv(text, rows, lines, error);
+    if (!rows.empty() && !rows[0].empty() && rows[0][0] == "Key")
+        for (size_t c = 1; c < rows[0].size(); ++c)
+            if (Localization::LanguageIndex(rows[0][c]) < 0)
+                problems.push_back(FileProblem(label, "unknown language '" + rows[0][c] + "' in the header"));
+    if (!parsed) {
         problems.push_back(FileProblem(label, error));
         return;
     }

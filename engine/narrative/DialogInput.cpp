@@ -1,6 +1,7 @@
 #include "engine/narrative/DialogInput.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/narrative/Writer.h"
 
 namespace engine::narrative {
@@ -35,7 +36,14 @@ void DialogInput::HandleInput(const DialogInputSample& sample) {
 void DialogInput::Update() {
     if (!writer && gameObject()) writer = gameObject()->GetComponent<Writer>();
     DialogInputSample sample;
-    if (inputSource) sample = inputSource();
+    if (inputSource) {
+        sample = inputSource();
+    } else {
+        // Without an installed reader: the plain keys and the left mouse button.
+        sample.submitPressed = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
+        sample.cancelHeld = Input::GetKey(Key::Tab);
+        sample.mouseLeftPressed = Input::GetMouseButtonDown(0);
+    }
     HandleInput(sample);
     if (nextLineInputFlag) {
         nextLineInputFlag = false;

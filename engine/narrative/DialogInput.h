@@ -24,7 +24,8 @@ public:
     float nextClickDelay = 0;   // seconds a click is ignored after the last one
     bool cancelEnabled = true;  // a held skip advances every frame
 
-    // Where input comes from; the input module installs a reader (tests set samples).
+    // Where input comes from (the game installs its action sets, tests set samples); without a
+    // reader: Return or Space submit, Tab held skips, the left mouse button clicks.
     static std::function<DialogInputSample()> inputSource;
 
     void SetNextLineFlag() { nextLineInputFlag = true; }

@@ -1,6 +1,7 @@
 #include "engine/narrative/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 
 namespace engine::narrative {
 
@@ -15,7 +16,11 @@ void SetTermLookup(TermLookup lookup) { Lookup() = std::move(lookup); }
 
 std::optional<std::string> LookupTerm(std::string_view key) {
     auto& fn = Lookup();
-    if (!fn) return std::nullopt;
+    if (!fn) {
+        // The term tables of the localisation module, in the current language.
+        if (const std::string* t = engine::Localization::Find(key); t && !t->empty()) return *t;
+        return std::nullopt;
+    }
     try {
         auto r = fn(key);
         if (r && r->empty()) return std::nullopt;

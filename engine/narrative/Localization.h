@@ -1,6 +1,7 @@
 #pragma once
-// How the narrative layer finds a line's text in the current language. The localisation module
-// installs the lookup at start-up; without one, lines show the text written in the flowchart.
+// How the narrative layer finds a line's text in the current language: the term tables of the
+// localisation module unless another lookup is installed; a line without a term shows the text
+// written in the flowchart.
 #include <functional>
 #include <optional>
 #include <string>

@@ -15,10 +15,6 @@ std::vector<SayDialog*>& Dialogs() {
     static std::vector<SayDialog*> list;
     return list;
 }
-SayDialog*& ActiveRaw() {
-    static SayDialog* active = nullptr;
-    return active;
-}
 Ref<SayDialog>& ActiveRef() {
     static Ref<SayDialog> ref;
     return ref;
@@ -32,33 +28,34 @@ SayDialog::SayDialog() {}
 SayDialog::~SayDialog() {
     auto& l = Dialogs();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    if (ActiveRaw() == this) {
-        ActiveRaw() = nullptr;
-        ActiveRef().reset();
-    }
+    if (ActiveRef().get() == this) ActiveRef().reset();
 }
 
-SayDialog* SayDialog::ActiveSayDialog() {
-    SayDialog* d = ActiveRef().get();
-    return d;
-}
+SayDialog* SayDialog::ActiveSayDialog() { return ActiveRef().get(); }
 
-void SayDialog::SetActiveSayDialog(SayDialog* dialog) {
-    ActiveRaw() = dialog;
-    ActiveRef() = Ref<SayDialog>(dialog);
-}
+void SayDialog::SetActiveSayDialog(SayDialog* dialog) { ActiveRef() = Ref<SayDialog>(dialog); }
 
 const std::vector<SayDialog*>& SayDialog::ActiveSayDialogs() { return Dialogs(); }
 
 GameObject* SayDialog::CreateDefault(GameObject* parent) {
     GameObject* go = GameObject::Create("SayDialog", parent);
-    go->AddComponent<SayDialog>();
+    auto* dialog = go->AddComponent<SayDialog>();
     go->AddComponent<Writer>();
     go->AddComponent<WriterAudio>();
-    go->AddComponent<DialogInput>();
+    auto* input = go->AddComponent<DialogInput>();
+    dialog->canvasGroup = go->AddComponent<ui::CanvasGroup>();
+    dialog->nameTextComponent = GameObject::Create("NameText", go)->AddComponent<ui::Text>();
+    dialog->storyTextComponent = GameObject::Create("StoryText", go)->AddComponent<ui::Text>();
+    dialog->characterImageComponent = GameObject::Create("CharacterImage", go)->AddComponent<ui::Image>();
     GameObject* button = GameObject::Create("ContinueButton", go);
+    button->AddComponent<ui::Image>();
+    auto* b = button->AddComponent<ui::Button>();
+    Ref<DialogInput> inputRef(input);
+    b->onClick.AddListener([inputRef] {
+        if (DialogInput* in = inputRef.get()) in->SetButtonClickedFlag();
+    });
     button->SetActive(false);
-    go->GetComponent<SayDialog>()->continueButton = button;
+    dialog->continueButton = button;
     return go;
 }
 
@@ -84,7 +81,7 @@ DialogInput* SayDialog::GetDialogInput() { return gameObject() ? gameObject()->G
 
 void SayDialog::Awake() {
     Writer* w = GetWriter();
-    if (w) w->onTextChanged = [this](const std::string& t) { storyText = t; };
+    if (w) w->onTextChanged = [this](const std::string& t) { ShowStoryText(t); };
 }
 
 void SayDialog::OnEnable() {
@@ -121,12 +118,32 @@ void SayDialog::DimOtherPortraits(Character* speaker) {
 void SayDialog::SetCharacterName(const std::string& name, Color color) {
     nameText = name;
     nameColor = color;
+    if (nameTextComponent && nameTextComponent->IsAlive()) {
+        // A name is shown as written, never as markup.
+        nameTextComponent->richText = false;
+        nameTextComponent->SetText(name);
+        nameTextComponent->color = color;
+    }
+}
+
+void SayDialog::ShowStoryText(const std::string& text) {
+    storyText = text;
+    if (storyTextComponent && storyTextComponent->IsAlive()) storyTextComponent->SetText(text);
+}
+
+void SayDialog::ApplyAlpha() {
+    if (canvasGroup && canvasGroup->IsAlive()) canvasGroup->alpha = alpha;
 }
 
 void SayDialog::SetCharacterImage(const std::string& portrait) {
     // The picture beside the text shows only a portrait the speaker owns.
     if (speakingCharacter_ && !portrait.empty() && speakingCharacter_->HasPortrait(portrait)) characterImage = portrait;
     else characterImage.clear();
+    if (characterImageComponent && characterImageComponent->IsAlive()) {
+        if (characterImage.empty()) characterImageComponent->sprite = nullptr;
+        else characterImageComponent->SetSprite(characterImage);
+        characterImageComponent->SetEnabled(!characterImage.empty());
+    }
 }
 
 void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInput, bool fadeWhenDone,
@@ -142,6 +159,7 @@ void SayDialog::Say(const std::string& text, bool clearPrevious, bool waitForInp
             if (d != this) d->SetActive(false);
     fadeWhenDone_ = fadeWhenDone;
     alpha = 1;
+    ApplyAlpha();
     SetContinueButtonVisible(false);
     w->Write(text, clearPrevious, waitForInput, stopVoiceover, waitForVO, voiceOverClip, std::move(onComplete));
 }
@@ -152,8 +170,8 @@ void SayDialog::Stop() {
 
 void SayDialog::Clear() {
     if (Writer* w = GetWriter()) w->Clear();
-    storyText.clear();
-    characterImage.clear();
+    ShowStoryText("");
+    SetCharacterImage("");
 }
 
 void SayDialog::OnWaitForInputAnimation() { SetContinueButtonVisible(true); }
@@ -173,6 +191,7 @@ void SayDialog::Update() {
     if (alpha == target) return;
     float step = fadeDuration > 0 ? Time::deltaTime() / fadeDuration : 1.0f;
     alpha = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    ApplyAlpha();
 }
 
 }  // namespace engine::narrative

@@ -7,6 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/narrative/Writer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::narrative {
 
@@ -29,6 +32,12 @@ public:
     bool closeOtherDialogs = false;
     float alpha = 1;              // the dialog's opacity (its canvas group)
 
+    // The UI pieces the texts, picture and opacity are shown on (each may be missing).
+    ui::Text* nameTextComponent = nullptr;
+    ui::Text* storyTextComponent = nullptr;
+    ui::Image* characterImageComponent = nullptr;
+    ui::CanvasGroup* canvasGroup = nullptr;
+
     Writer* GetWriter();
     WriterAudio* GetWriterAudio();
     DialogInput* GetDialogInput();
@@ -43,7 +52,8 @@ public:
     static const std::vector<SayDialog*>& ActiveSayDialogs();
     // Builds the default dialog when the scene has none (the game may replace it).
     static Prefab defaultDialogPrefab;
-    // A plain dialog object with its writer, writer audio and dialog input.
+    // A plain dialog object with its writer, writer audio and dialog input, name and story
+    // texts, and a continue button that advances the line.
     static GameObject* CreateDefault(GameObject* parent = nullptr);
 
     virtual void SetActive(bool state);
@@ -73,6 +83,8 @@ protected:
     // Dims every portrait on the active stages but the speaker's.
     void DimOtherPortraits(Character* speaker);
     void SetContinueButtonVisible(bool visible);
+    void ShowStoryText(const std::string& text);
+    void ApplyAlpha();
 
     Character* speakingCharacter_ = nullptr;
     bool fadeWhenDone_ = true;

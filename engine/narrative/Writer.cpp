@@ -128,12 +128,14 @@ void Writer::Finish(bool stopAudio) {
     if (done) done();
 }
 
-Routine Writer::WaitForInput() {
+void Writer::BeginWaitForInput() {
     isWaitingForInput_ = true;
     inputFlag_ = false;
     OnWaitForInputAnimation();
     Notify([](WriterListener& l) { l.OnWriterPause(); });
-    while (!inputFlag_ && !exitFlag_) co_await NextFrame{};
+}
+
+void Writer::EndWaitForInput() {
     inputFlag_ = false;
     isWaitingForInput_ = false;
     Notify([](WriterListener& l) { l.OnWriterResume(); });
@@ -209,7 +211,10 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
             case TokenType::WaitForInput:
             case TokenType::WaitForInputAndClear:
                 instant_ = false;
-                co_await WaitForInput();
+                // Waited inline, not in a child routine, so the line resumes in the input's frame.
+                BeginWaitForInput();
+                while (!inputFlag_ && !exitFlag_) co_await NextFrame{};
+                EndWaitForInput();
                 budget_ = 1;
                 if (tok.type == TokenType::WaitForInputAndClear) Clear();
                 break;
@@ -232,7 +237,9 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
     Notify([](WriterListener& l) { l.OnWriterAllWordsWritten(); });
     if (waitForInput) {
         instant_ = false;
-        co_await WaitForInput();
+        BeginWaitForInput();
+        while (!inputFlag_ && !exitFlag_) co_await NextFrame{};
+        EndWaitForInput();
     } else if (autoNextDialogPauseDuration > 0) {
         OnCompleteAnimationNextAutoDialogue();
         co_await WaitForSeconds{autoNextDialogPauseDuration};

@@ -69,7 +69,8 @@ public:
 
 private:
     Routine WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, bool stopAudio);
-    Routine WaitForInput();
+    void BeginWaitForInput();
+    void EndWaitForInput();
     void AppendGlyph(std::string_view glyph);
     void RefreshOutput();
     void Finish(bool stopAudio);

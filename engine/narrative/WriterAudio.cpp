@@ -8,6 +8,24 @@ namespace engine::narrative {
 std::function<void(const std::string&, float, float)> WriterAudio::playClip;
 std::function<float()> WriterAudio::effectsVolume;
 
+void WriterAudio::Awake() {
+    if (!gameObject()) return;
+    targetAudioSource = gameObject()->GetComponent<AudioSource>();
+    if (!targetAudioSource) targetAudioSource = gameObject()->AddComponent<AudioSource>();
+}
+
+void WriterAudio::PlayOnSource(const std::string& clip, bool loop) {
+    if (playClip) playClip(clip, volume, pitch);
+    if (!targetAudioSource || !targetAudioSource->IsAlive()) return;
+    if (auto c = AudioClips::Find(clip)) {
+        targetAudioSource->clip = c;
+        targetAudioSource->loop = loop;
+        targetAudioSource->pitch = pitch;
+        targetAudioSource->SetVolume(volume);
+        targetAudioSource->Play();
+    }
+}
+
 void WriterAudio::Update() {
     float fx = effectsVolume ? effectsVolume() : 1.0f;
     if (fx != targetVolume) targetVolume = fx;
@@ -15,11 +33,15 @@ void WriterAudio::Update() {
     float step = 5.0f * Time::deltaTime();
     if (volume < targetVolume) volume = std::min(targetVolume, volume + step);
     else if (volume > targetVolume) volume = std::max(targetVolume, volume - step);
+    if (targetAudioSource && targetAudioSource->IsAlive()) targetAudioSource->SetVolume(volume);
 }
 
 void WriterAudio::OnWriterInput() {
     ++inputSoundCount;
-    if (!inputSound.empty() && playClip) playClip(inputSound, effectsVolume ? effectsVolume() : 1.0f, 1.0f);
+    if (inputSound.empty()) return;
+    float fx = effectsVolume ? effectsVolume() : 1.0f;
+    if (playClip) playClip(inputSound, fx, 1.0f);
+    if (auto c = AudioClips::Find(inputSound)) Audio::PlayClipAtPoint(c, Vector3::zero(), fx);
 }
 
 void WriterAudio::OnWriterStart(const std::string& audioClip) {
@@ -28,7 +50,7 @@ void WriterAudio::OnWriterStart(const std::string& audioClip) {
     if (audioMode == AudioMode::SoundEffect) {
         const std::string& clip = !audioClip.empty() ? audioClip : soundEffect;
         playing = !clip.empty();
-        if (playing && playClip) playClip(clip, volume, pitch);
+        if (playing) PlayOnSource(clip, true);
     }
 }
 
@@ -37,7 +59,11 @@ void WriterAudio::OnWriterResume() { paused_ = false; }
 
 void WriterAudio::OnWriterEnd(bool stopAudio) {
     paused_ = false;
-    if (stopAudio) playing = false;
+    if (stopAudio) {
+        playing = false;
+        if (audioMode == AudioMode::SoundEffect && targetAudioSource && targetAudioSource->IsAlive())
+            targetAudioSource->Stop();
+    }
 }
 
 void WriterAudio::OnWriterGlyph() {
@@ -45,12 +71,13 @@ void WriterAudio::OnWriterGlyph() {
     // A beep plays only when the previous one has ended.
     double now = Time::time();
     if (now < busyUntil_) return;
+    if (targetAudioSource && targetAudioSource->IsAlive() && targetAudioSource->isPlaying()) return;
     if (randomizePitch) pitch = Random::Range(1.0f, 3.0f);
     ++beepCount;
     busyUntil_ = now + beepLength;
-    if (playClip && !beepSounds.empty()) {
+    if (!beepSounds.empty()) {
         const std::string& clip = beepSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(beepSounds.size())))];
-        playClip(clip, volume, pitch);
+        PlayOnSource(clip, false);
     }
 }
 

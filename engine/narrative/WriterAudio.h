@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/narrative/Writer.h"
 
@@ -22,13 +23,14 @@ public:
     // Every beep gets a random pitch from 1 to 3 when set.
     bool randomizePitch = false;
 
-    // The source the writer plays through.
+    // The source the writer plays through (on the same object; added when missing).
+    AudioSource* targetAudioSource = nullptr;
     float volume = 1;
     float targetVolume = 1;
     float pitch = 1;
     bool playing = false;
 
-    // Where sounds go; headless nothing plays, the counters below record what would.
+    // Called for every sound played (tests and tools listen; the source plays it as well).
     static std::function<void(const std::string& clip, float volume, float pitch)> playClip;
     // The effects volume the source moves toward (the game points it at its settings).
     static std::function<float()> effectsVolume;
@@ -36,6 +38,7 @@ public:
     int beepCount = 0;
     int inputSoundCount = 0;
 
+    void Awake() override;
     void Update() override;
     void OnWriterInput() override;
     void OnWriterStart(const std::string& audioClip) override;
@@ -45,6 +48,7 @@ public:
     void OnWriterGlyph() override;
 
 private:
+    void PlayOnSource(const std::string& clip, bool loop);
     double busyUntil_ = -1;
     bool paused_ = false;
     std::string lineClip_;

@@ -15,7 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/persistence/QL_AchievementData.h"
@@ -83,6 +85,27 @@ Setter StrList(std::vector<std::string>& f) {
         return true;
     };
 }
+// Pictures are named; the first use of a name registers it. An empty name is no picture.
+Setter Picture(std::shared_ptr<engine::Sprite>& f) {
+    return [&f](const Json& j) {
+        if (!j.is_string()) return false;
+        f = engine::Sprite::Get(j.get<std::string>());
+        return true;
+    };
+}
+Setter PictureList(std::vector<std::shared_ptr<engine::Sprite>>& f) {
+    return [&f](const Json& j) {
+        if (!j.is_array()) return false;
+        std::vector<std::shared_ptr<engine::Sprite>> items;
+        for (const auto& e : j) {
+            if (!e.is_string() || e.get<std::string>().empty()) return false;
+            items.push_back(engine::Sprite::Get(e.get<std::string>()));
+        }
+        f = std::move(items);
+        return true;
+    };
+}
+
 // Colours are written in 8-bit channels [r, g, b, a].
 Setter Colour(engine::Color& f) {
     return [&f](const Json& j) {
@@ -115,6 +138,22 @@ Setter Moon(QL_Static::MoonType& f) {
     };
 }
 
+// Clips come from the audio clip list, which may be read after this file: resolved at the end.
+Setter Clip(engine::AudioClipPtr& f, Context& ctx, const std::string& kind, const std::string& key) {
+    return [&f, &ctx, kind, key](const Json& j) {
+        if (!j.is_string()) return false;
+        const std::string target = j.get<std::string>();
+        f = nullptr;
+        if (target.empty()) return true;
+        engine::AudioClipPtr* slot = &f;
+        ctx.pending.push_back({ctx.file, kind, key, "audio clip", target, [slot, target](const QL_ContentLibrary&) {
+                                   *slot = engine::AudioClips::Find(target);
+                                   return *slot != nullptr;
+                               }});
+        return true;
+    };
+}
+
 void Apply(const std::string& file, const std::string& kind, const std::string& key, const Json& obj,
            const Fields& fields) {
     if (!obj.is_object()) {
@@ -130,7 +169,10 @@ void Apply(const std::string& file, const std::string& kind, const std::string& 
     }
 }
 
-Fields IngredientFields(QL_ScriptableIngredient& r) {
+Fields IngredientFields(QL_ScriptableIngredient& r, Context& ctx, const std::string& key) {
+    // The brewing records keep asset names; the station resolves them when it shows them.
+    (void)ctx;
+    (void)key;
     return {{"icon", Str(r.icon)},
             {"ingredientAnimationImage", Str(r.ingredientAnimationImage)},
             {"ingredientWaterImage", Str(r.ingredientWaterImage)},
@@ -149,18 +191,18 @@ Fields DrinkFields(QL_ScriptablePredefinedDrink& r) {
 Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::string& key) {
     Fields f = {{"characterName", Str(r.characterName)},
                 {"skeletonDataCharacter", Str(r.skeletonDataCharacter)},
-                {"characterSaveIcon", Str(r.characterSaveIcon)},
+                {"characterSaveIcon", Picture(r.characterSaveIcon)},
                 {"characterSpineEventHandler", Str(r.characterSpineEventHandler)},
-                {"drinkEffect", Str(r.drinkEffect)},
-                {"ringtoneEffect", Str(r.ringtoneEffect)},
+                {"drinkEffect", Clip(r.drinkEffect, ctx, "characters", key)},
+                {"ringtoneEffect", Clip(r.ringtoneEffect, ctx, "characters", key)},
                 {"vibrateIntensity", Float(r.vibrateIntensity)},
                 {"durationVibrate", Float(r.durationVibrate)},
-                {"comeInEffect", Str(r.comeInEffect)},
-                {"comeOutEffect", Str(r.comeOutEffect)},
-                {"comeInRunEffect", Str(r.comeInRunEffect)},
-                {"comeOutRunEffect", Str(r.comeOutRunEffect)},
+                {"comeInEffect", Clip(r.comeInEffect, ctx, "characters", key)},
+                {"comeOutEffect", Clip(r.comeOutEffect, ctx, "characters", key)},
+                {"comeInRunEffect", Clip(r.comeInRunEffect, ctx, "characters", key)},
+                {"comeOutRunEffect", Clip(r.comeOutRunEffect, ctx, "characters", key)},
                 {"description", StrList(r.description)},
-                {"baristaHandSprite", Str(r.baristaHandSprite)},
+                {"baristaHandSprite", Picture(r.baristaHandSprite)},
                 {"pitchValue", Float(r.pitchValue)},
                 {"randomizedPitch", Bool(r.randomizedPitch)}};
     // A list of {"profilePictureSprite", "galleryDataSO"}; the gallery key is resolved at the end.
@@ -173,7 +215,7 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
             for (const auto& [name, value] : e.items()) {
                 if (!value.is_string()) return false;
                 if (name == "profilePictureSprite") {
-                    pic->profilePictureSprite = value.get<std::string>();
+                    pic->profilePictureSprite = engine::Sprite::Get(value.get<std::string>());
                 } else if (name == "galleryDataSO") {
                     const std::string target = value.get<std::string>();
                     ctx.pending.push_back({ctx.file, "characters", key, "gallery item", target,
@@ -194,8 +236,8 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
 }
 
 Fields DayFields(QL_ScriptableDailyData& r, Context& ctx, const std::string& key) {
-    Fields f = {{"newspaperImage", Str(r.newspaperImage)},
-                {"newspaperAppImage", Str(r.newspaperAppImage)},
+    Fields f = {{"newspaperImage", Picture(r.newspaperImage)},
+                {"newspaperAppImage", Picture(r.newspaperAppImage)},
                 {"newspaperLayout", Str(r.newspaperLayout)},
                 {"isDayLoadable", Bool(r.isDayLoadable)},
                 {"overrideDailyCutsceneText", Bool(r.overrideDailyCutsceneText)},
@@ -219,35 +261,35 @@ Fields WeatherFields(QL_WeatherDataScriptableObject& r) {
             {"activeMist", Bool(r.activeMist)},
             {"mistEmission", Int(r.mistEmission)},
             {"moon", Moon(r.moon)},
-            {"moonSprite", Str(r.moonSprite)}};
+            {"moonSprite", Picture(r.moonSprite)}};
 }
 
 Fields StoryArcFields(QL_ScriptableStoryArcData& r) {
-    return {{"bgEndingSprite", Str(r.bgEndingSprite)},
-            {"normalEndingSprite", Str(r.normalEndingSprite)},
-            {"goodEndingSprite", Str(r.goodEndingSprite)},
+    return {{"bgEndingSprite", Picture(r.bgEndingSprite)},
+            {"normalEndingSprite", Picture(r.normalEndingSprite)},
+            {"goodEndingSprite", Picture(r.goodEndingSprite)},
             {"animateSprite", Bool(r.animateSprite)}};
 }
 
 Fields GalleryFields(QL_ScriptableGalleryData& r) {
-    return {{"galleryPicture", Str(r.galleryPicture)},
+    return {{"galleryPicture", Picture(r.galleryPicture)},
             {"immediatelyUnlocked", Bool(r.immediatelyUnlocked)},
             {"description", Str(r.description)}};
 }
 
-Fields SongFields(QL_ScriptableMusicSongApp& r) {
+Fields SongFields(QL_ScriptableMusicSongApp& r, Context& ctx, const std::string& key) {
     return {{"artistName", Str(r.artistName)},
             {"albumName", Str(r.albumName)},
-            {"musicFile", Str(r.musicFile)},
-            {"coverImage", Str(r.coverImage)}};
+            {"musicFile", Clip(r.musicFile, ctx, "songs", key)},
+            {"coverImage", Picture(r.coverImage)}};
 }
 
 Fields ComicFields(QL_ScriptableComicData& r) {
     return {{"comicTitleTermId", Str(r.comicTitleTermId)},
             {"comicTitle", Str(r.comicTitle)},
-            {"previewPicture", Str(r.previewPicture)},
-            {"comicPicturesEn", StrList(r.comicPicturesEn)},
-            {"comicPicturesJp", StrList(r.comicPicturesJp)},
+            {"previewPicture", Picture(r.previewPicture)},
+            {"comicPicturesEn", PictureList(r.comicPicturesEn)},
+            {"comicPicturesJp", PictureList(r.comicPicturesJp)},
             {"description", Str(r.description)}};
 }
 
@@ -282,7 +324,7 @@ void MergeOwn(Context& ctx, const std::string& kind, const Json& members, Find f
         }
         std::shared_ptr<T> rec = find(key);
         if (!rec) rec = create(key);
-        Apply(ctx.file, kind, key, obj, make(*rec));
+        Apply(ctx.file, kind, key, obj, make(*rec, key));
     }
 }
 
@@ -320,7 +362,7 @@ void MergeFile(Context& ctx, const Json& doc) {
                     const auto kindOf = nc::content::IngredientFromName(k);
                     return kindOf == QL_Static::Ingredients::none ? nullptr : lib.FindIngredient(kindOf);
                 },
-                [](auto& r, const std::string&) { return IngredientFields(r); });
+                [&](auto& r, const std::string& k) { return IngredientFields(r, ctx, k); });
         } else if (kind == "drinks") {
             MergeExisting<QL_ScriptablePredefinedDrink>(
                 ctx, kind, members, [&](const std::string& k) { return lib.FindDrink(k); },
@@ -355,7 +397,7 @@ void MergeFile(Context& ctx, const Json& doc) {
                     lib.weathers.push_back(r);
                     return r;
                 },
-                [](auto& r) { return WeatherFields(r); });
+                [](auto& r, const std::string&) { return WeatherFields(r); });
         } else if (kind == "gallery") {
             MergeOwn<QL_ScriptableGalleryData>(
                 ctx, kind, members, [&](const std::string& k) { return lib.FindGalleryItem(k); },
@@ -365,7 +407,7 @@ void MergeFile(Context& ctx, const Json& doc) {
                     lib.galleryItems.push_back(r);
                     return r;
                 },
-                [](auto& r) { return GalleryFields(r); });
+                [](auto& r, const std::string&) { return GalleryFields(r); });
         } else if (kind == "songs") {
             MergeOwn<QL_ScriptableMusicSongApp>(
                 ctx, kind, members, [&](const std::string& k) { return lib.FindSong(k); },
@@ -375,7 +417,7 @@ void MergeFile(Context& ctx, const Json& doc) {
                     lib.songs.push_back(r);
                     return r;
                 },
-                [](auto& r) { return SongFields(r); });
+                [&](auto& r, const std::string& k) { return SongFields(r, ctx, k); });
         } else if (kind == "comics") {
             MergeOwn<QL_ScriptableComicData>(
                 ctx, kind, members, [&](const std::string& k) { return lib.FindComic(k); },
@@ -385,7 +427,7 @@ void MergeFile(Context& ctx, const Json& doc) {
                     lib.comics.push_back(r);
                     return r;
                 },
-                [](auto& r) { return ComicFields(r); });
+                [](auto& r, const std::string&) { return ComicFields(r); });
         } else {
             engine::Log::Error("data manifest " + ctx.file + ": unknown kind \"" + kind + "\"");
         }

@@ -1,5 +1,3 @@
 #pragma once
-// How a story arc ended; the profile keeps one per arc.
-#include <cstdint>
-
-enum class ArcEndingStatus : int32_t { NORMAL = 0, GOOD = 1 };
+// How a story arc ended. The profile's records own the enumeration; content includes it here.
+#include "game/persistence/QL_ProfileRecords.h"

@@ -1,16 +1,19 @@
 #pragma once
-// A cast member and the small records around it. Engine assets (pictures, clips, skeletons,
-// event handlers) are held by asset name; an empty name means none.
+// A cast member and the small records around it. Skeletons and event handlers are held by
+// asset name (empty: none) until the skeletal module lands.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Sprite.h"
 
 class QL_ScriptableGalleryData;
 
 // One social-media profile picture of a character.
 class QL_CharacterProfilePictureScriptableObject {
 public:
-    std::string profilePictureSprite;
+    std::shared_ptr<engine::Sprite> profilePictureSprite;
     std::shared_ptr<QL_ScriptableGalleryData> galleryDataSO;  // unlocked with the picture
 };
 
@@ -23,20 +26,20 @@ public:
     std::string characterName;
     std::string skeletonDataCharacter;
     int baseAffectionPoint = 0;
-    std::string characterSaveIcon;
+    std::shared_ptr<engine::Sprite> characterSaveIcon;
     std::string characterSpineEventHandler;
-    std::string drinkEffect;
-    std::string ringtoneEffect;
+    engine::AudioClipPtr drinkEffect;
+    engine::AudioClipPtr ringtoneEffect;
     float vibrateIntensity = 0.5f;
     float durationVibrate = 0.3f;
-    std::string comeInEffect;
-    std::string comeOutEffect;
-    std::string comeInRunEffect;
-    std::string comeOutRunEffect;
+    engine::AudioClipPtr comeInEffect;
+    engine::AudioClipPtr comeOutEffect;
+    engine::AudioClipPtr comeInRunEffect;
+    engine::AudioClipPtr comeOutRunEffect;
     std::string generalInfoKey;
     std::vector<std::shared_ptr<QL_CharacterProfilePictureScriptableObject>> characterProfilePicture;
     std::vector<std::string> description;
-    std::string baristaHandSprite;
+    std::shared_ptr<engine::Sprite> baristaHandSprite;
     std::string correctAnimation;
     std::string wrongAnimation;
     float pitchValue = 0.0f;

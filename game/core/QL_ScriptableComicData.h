@@ -3,21 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Sprite.h"
+
 class QL_ScriptableComicData {
 public:
     std::string name;  // asset key in the data manifest
     std::string comicTitleTermId;
     std::string comicTitle;
-    std::string previewPicture;
-    std::vector<std::string> comicPicturesEn;
-    std::vector<std::string> comicPicturesJp;
+    std::shared_ptr<engine::Sprite> previewPicture;
+    std::vector<std::shared_ptr<engine::Sprite>> comicPicturesEn;
+    std::vector<std::shared_ptr<engine::Sprite>> comicPicturesJp;
     std::string description;
 
-    const std::vector<std::string>& GetcomicPictures(const std::string& language) const {
+    const std::vector<std::shared_ptr<engine::Sprite>>& GetcomicPictures(const std::string& language) const {
         return language == "Japanese" ? comicPicturesJp : comicPicturesEn;
     }
-    // Callers pass the current settings language.
-    std::string GetPreviewPicture(const std::string& language) const {
+    // For the current settings language.
+    std::shared_ptr<engine::Sprite> GetPreviewPicture() const;
+    std::shared_ptr<engine::Sprite> GetPreviewPicture(const std::string& language) const {
         // A language without pages of its own shows the preview, not a page; an empty page list
         // falls back to the preview too rather than reading past the end.
         if (language == "English" && !comicPicturesEn.empty()) return comicPicturesEn.front();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Sprite.h"
+
 #include "game/core/QL_Static.h"
 
 class QL_ScriptableCharacterData;
@@ -15,7 +17,7 @@ public:
     bool activeMist = false;
     int mistEmission = 0;
     QL_Static::MoonType moon = QL_Static::MoonType::no_moon;
-    std::string moonSprite;
+    std::shared_ptr<engine::Sprite> moonSprite;
 };
 
 class QL_ScriptableDailyCharacterData {
@@ -29,8 +31,8 @@ public:
     std::string name;  // "Day1" ... in the shipped content
     std::shared_ptr<QL_ScriptableDailyCharacterData> appearingCharacter;
     std::shared_ptr<QL_WeatherDataScriptableObject> weatherData;
-    std::string newspaperImage;     // none: the first day's picture is used
-    std::string newspaperAppImage;
+    std::shared_ptr<engine::Sprite> newspaperImage;  // none: the first day's picture is used
+    std::shared_ptr<engine::Sprite> newspaperAppImage;
     std::string newspaperLayout;    // template name of the day's paper; none: a random template
     bool isDayLoadable = true;
     bool overrideDailyCutsceneText = false;

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Sprite.h"
+
 class QL_ScriptableGalleryData {
 public:
     std::string galleryItemKey;
-    std::string galleryPicture;
+    std::shared_ptr<engine::Sprite> galleryPicture;
     bool immediatelyUnlocked = false;
     std::string description;  // artist credit; may be empty
 };

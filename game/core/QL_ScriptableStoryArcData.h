@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Sprite.h"
 #include "game/core/ArcEndingStatus.h"
 
 class QL_AchievementData;
@@ -15,9 +16,9 @@ class QL_ScriptableStoryArcData {
 public:
     std::string name;  // the record's name ("OdalysArc"), by which other content names the arc
     std::string arcKey;
-    std::string bgEndingSprite;
-    std::string normalEndingSprite;
-    std::string goodEndingSprite;
+    std::shared_ptr<engine::Sprite> bgEndingSprite;
+    std::shared_ptr<engine::Sprite> normalEndingSprite;
+    std::shared_ptr<engine::Sprite> goodEndingSprite;
     bool animateSprite = false;
 };
 

@@ -34,6 +34,7 @@ class QL_SaveStateData;
 class QL_ProfileData;
 class QL_CharacterSmartPhoneReaction;
 class QL_Localizer;
+class QL_CharacterUnlockedData;
 
 class QL_Static {
 public:
@@ -200,6 +201,20 @@ public:
     static std::string GetDayLocalization(const std::string& day);
     static std::string GetDayNumberFormatLocalization(int day);
     static std::string SetOrdinalNumber(int number);
+
+    // ---- unlock and affection rules (on the active profile; most save it afterwards)
+    static int CheckContainsUnlockedCharacterDataIdx(const std::string& key);
+    static std::shared_ptr<QL_CharacterUnlockedData> GetCheckContainsUnlockedCharacterData(const std::string& key);
+    static int CheckContainsUnlockedCharacterDataAndUnlock(const std::string& key);
+    static void UnlockCharacter(const std::string& key, const std::vector<int>& descriptionKeys, bool introduceSelf);
+    static void SetPhotoProfileSocialMediaCharacter(const std::string& key, int imageIndex);
+    static void UnlockGallery(const std::string& key);
+    static void RaiseCharacterAffection(int day, const std::string& brewId, const std::string& key, int raiseBy);
+    static int GetCharacterAffection(int day, const std::string& key, const std::string& keyBound,
+                                     bool withBaseAffection);
+    static int GetCharacterAllAffection(const std::string& key, bool withBaseAffection);
+    static bool CheckUnlockDrink(const std::vector<Ingredients>& ingredients);
+    static bool CheckAllStoryArcGood();
 
     // Back to the start values (tests; a run never needs it).
     static void ResetForTests();

@@ -1,5 +1,6 @@
 #pragma once
-// One ingredient kind: its per-slot stats and the pictures of the brewing station.
+// One ingredient kind: its per-slot stats and the pictures of the brewing station. Pictures and
+// sounds are asset names (empty: none), resolved by whoever shows or plays them.
 #include <array>
 #include <string>
 

@@ -129,6 +129,57 @@ inline __m128 BytesToFloats(Color32 c) {
 }
 #endif
 
+
+constexpr int kMaxGroup = 8;
+
+// One group of G independent interior rows (given by their first index), each worked left to
+// right with exactly the sums of the plain sweep; G is fixed so the row starts live in registers.
+template <int G>
+inline void RelaxGroup(float* __restrict p, const float* __restrict d, int n, const int* rows) {
+    int r[G];
+    for (int j = 0; j < G; ++j) r[j] = rows[j];
+#pragma GCC unroll 8
+    for (int j = 0; j < G; ++j) {
+        const int i = r[j];
+        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+    }
+    for (int x = 1; x < n - 1; ++x) {
+#pragma GCC unroll 8
+        for (int j = 0; j < G; ++j) {
+            const int i = r[j] + x;
+            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+        }
+    }
+#pragma GCC unroll 8
+    for (int j = 0; j < G; ++j) {
+        const int i = r[j] + n - 1;
+        // The right neighbour of the last column is the cell itself.
+        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - n] + p[i + n] - d[i]);
+    }
+}
+
+// Splits the rows into groups of nearly equal size, at most kMaxGroup each.
+inline void RelaxGroups(float* p, const float* d, int n, const int* interior, int count, int* rows) {
+    int done = 0;
+    while (done < count) {
+        const int left = count - done;
+        const int groups = (left + kMaxGroup - 1) / kMaxGroup;
+        const int g = (left + groups - 1) / groups;
+        for (int j = 0; j < g; ++j) rows[j] = interior[done + j];
+        switch (g) {
+            case 1: RelaxGroup<1>(p, d, n, rows); break;
+            case 2: RelaxGroup<2>(p, d, n, rows); break;
+            case 3: RelaxGroup<3>(p, d, n, rows); break;
+            case 4: RelaxGroup<4>(p, d, n, rows); break;
+            case 5: RelaxGroup<5>(p, d, n, rows); break;
+            case 6: RelaxGroup<6>(p, d, n, rows); break;
+            case 7: RelaxGroup<7>(p, d, n, rows); break;
+            default: RelaxGroup<8>(p, d, n, rows); break;
+        }
+        done += g;
+    }
+}
+
 }  // namespace
 
 void FluidCpuSolver::Allocate(int n) {
@@ -331,46 +382,24 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     const float* d = divergenceRenderTextureSourceFreeTempSA.data();
     // Rows are worked in groups: enough chains to hide the add latency, few enough that the
     // rows they touch stay in the first-level cache (rows a power of two apart share sets).
-    constexpr int kGroup = 8;
-    float* rows[kGroup];
-    const float* drows[kGroup];
+    int rows[kMaxGroup];
     const int times = (n - 1) + 2 * (sweeps - 1) + 1;
-    auto runGroup = [&](int active) {
-        for (int j = 0; j < active; ++j) {
-            float* q = rows[j];
-            q[0] = 0.25f * (q[0] + q[1] + q[-n] + q[n] - drows[j][0]);
-        }
-        for (int x = 1; x < n - 1; ++x) {
-            for (int j = 0; j < active; ++j) {
-                float* q = rows[j] + x;
-                q[0] = 0.25f * (q[-1] + q[1] + q[-n] + q[n] - drows[j][x]);
-            }
-        }
-        for (int j = 0; j < active; ++j) {
-            float* q = rows[j] + (n - 1);
-            // The right neighbour of the last column is the cell itself.
-            q[0] = 0.25f * (q[-1] + q[0] + q[-n] + q[n] - drows[j][n - 1]);
-        }
-    };
     for (int t = 0; t < times; ++t) {
         // Sweeps active at time t: 0 <= t - 2k <= n - 1.
         const int kLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
         const int kHi = std::min(sweeps - 1, t / 2);
-        int active = 0;
+        int interior[64];
+        int count = 0;
         for (int k = kLo; k <= kHi; ++k) {
             const int y = t - 2 * k;
-            if (y == 0 || y == n - 1) {
-                relaxEdgeRow(y);
-                continue;
-            }
-            rows[active] = p + y * n;
-            drows[active] = d + y * n;
-            if (++active == kGroup) {
-                runGroup(active);
-                active = 0;
+            if (y == 0 || y == n - 1) relaxEdgeRow(y);
+            else interior[count++] = y * n;
+            if (count == 64) {  // more sweeps than one table holds: flush (rows are independent)
+                RelaxGroups(p, d, n, interior, count, rows);
+                count = 0;
             }
         }
-        if (active > 0) runGroup(active);
+        RelaxGroups(p, d, n, interior, count, rows);
     }
 }
 

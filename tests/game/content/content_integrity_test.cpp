@@ -145,7 +145,7 @@ TEST_F(ShippedContent, BrewRuleGroupsFollowTheEventsAndNameTheirBlocks) {
     }
     EXPECT_EQ(bySize, (std::map<size_t, int>{{1, 2}, {2, 11}, {3, 17}, {4, 17}}));
     EXPECT_EQ(lib().FindBrewEvent("Brew10-1")->theBarista->characterNameKey, "Zephan");
-    EXPECT_FALSE(lib().FindBrewEvent("Brew10-1")->theBarista->baristaHandSprite.empty());
+    EXPECT_TRUE(lib().FindBrewEvent("Brew10-1")->theBarista->baristaHandSprite);
 }
 
 TEST_F(ShippedContent, RuleRowsStandTogetherInEventOrder) {

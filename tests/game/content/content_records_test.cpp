@@ -7,6 +7,8 @@
 #include "game/core/QL_ScriptableComicData.h"
 #include "game/core/QL_ScriptableDailyData.h"
 #include "game/core/QL_ScriptableGalleryData.h"
+#include "game/core/QL_Static.h"
+#include "game/persistence/QL_SettingData.h"
 #include "game/story/QL_CustomBranchingEventScriptableObject.h"
 
 namespace {
@@ -29,18 +31,26 @@ TEST(ContentRecords, NewRecordsCarryTheirDefaults) {
 }
 
 TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
+    using engine::Sprite;
     QL_ScriptableComicData comic;
-    comic.previewPicture = "preview";
-    comic.comicPicturesEn = {"en1", "en2"};
-    comic.comicPicturesJp = {"jp1"};
+    comic.previewPicture = Sprite::Get("preview");
+    comic.comicPicturesEn = {Sprite::Get("en1"), Sprite::Get("en2")};
+    comic.comicPicturesJp = {Sprite::Get("jp1")};
     comic.comicTitle = "Stored";
     EXPECT_EQ(comic.GetcomicPictures("Korean"), comic.comicPicturesEn);
     EXPECT_EQ(comic.GetcomicPictures("Japanese"), comic.comicPicturesJp);
-    EXPECT_EQ(comic.GetPreviewPicture("Korean"), "preview");
-    EXPECT_EQ(comic.GetPreviewPicture("English"), "en1");
-    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "jp1");
+    EXPECT_EQ(comic.GetPreviewPicture("Korean"), comic.previewPicture);
+    EXPECT_EQ(comic.GetPreviewPicture("English")->name, "en1");
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese")->name, "jp1");
+    QL_Static::ResetForTests();
+    QL_Static::userSettingsData = std::make_shared<QL_SettingData>();
+    QL_Static::userSettingsData->currentLanguage = "English";
+    EXPECT_EQ(comic.GetPreviewPicture()->name, "en1");
+    QL_Static::userSettingsData->currentLanguage = "Korean";
+    EXPECT_EQ(comic.GetPreviewPicture(), comic.previewPicture);
+    QL_Static::ResetForTests();
     comic.comicPicturesJp.clear();
-    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), "preview");  // no page to show
+    EXPECT_EQ(comic.GetPreviewPicture("Japanese"), comic.previewPicture);  // no page to show
     EXPECT_EQ(comic.GetTitleComic(""), "Stored");
     EXPECT_EQ(comic.GetTitleComic("Translated"), "Translated");
 }

@@ -41,7 +41,7 @@ TEST_F(ManifestFolder, LaterFilesMergeIntoTheSameRecordByKey) {
     LogCapture log;
     const auto lib = Build();
     ASSERT_EQ(lib.galleryItems.size(), 2u);
-    EXPECT_EQ(lib.galleryItems[0]->galleryPicture, "p1");
+    EXPECT_EQ(lib.galleryItems[0]->galleryPicture->name, "p1");
     EXPECT_EQ(lib.galleryItems[0]->description, "second");
     EXPECT_TRUE(lib.FindGalleryItem("G2")->immediatelyUnlocked);
     const auto mirel = lib.FindCharacter("Mirel");
@@ -77,7 +77,7 @@ TEST_F(ManifestFolder, FaultsAreLoggedWithFileAndKeyAndTheRestStillLoads) {
         "weather": {"Fog": 5, "Calm": {"moon": "blue_moon"}},
         "recipes": {},
         "socialMediaCast": ["Ghost", 7],
-        "songs": {"S1": {"artistName": "A"}},
+        "songs": {"S1": {"artistName": "A", "musicFile": "NoSuchClip"}, "S2": {"musicFile": "CafeEvening"}},
         "gallery": {"G": {"galleryPicture": "g"}}
     })");
     LogCapture log;
@@ -97,11 +97,15 @@ TEST_F(ManifestFolder, FaultsAreLoggedWithFileAndKeyAndTheRestStillLoads) {
         "data manifest 3_faults.json: unknown kind \"recipes\"",
         "data manifest 3_faults.json: socialMediaCast \"Ghost\" names no character",
         "data manifest 3_faults.json: socialMediaCast \"7\" names no character",
+        "data manifest 3_faults.json: songs \"S1\" audio clip \"NoSuchClip\" resolves to nothing",
     };
     for (const char* line : expected) EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << line;
     // Sound parts of a faulty file still merge.
     EXPECT_EQ(lib.FindSong("S1")->artistName, "A");
-    EXPECT_EQ(lib.FindGalleryItem("G")->galleryPicture, "g");
+    EXPECT_EQ(lib.FindSong("S1")->musicFile, nullptr);
+    ASSERT_NE(lib.FindSong("S2")->musicFile, nullptr);
+    EXPECT_EQ(lib.FindSong("S2")->musicFile->name, "CafeEvening");
+    EXPECT_EQ(lib.FindGalleryItem("G")->galleryPicture->name, "g");
     EXPECT_EQ(lib.dailyData[0]->weatherData, nullptr);
     EXPECT_EQ(lib.predefinedDrinks.size(), 30u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -11,9 +12,25 @@ using engine::gpu::Vector2;
 
 namespace {
 
-template <typename T>
-bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+// Bit for bit, except that any two NaNs count as equal: which NaN operand an operation passes
+// on is the compiler's choice and says nothing about the arithmetic.
+bool SameFloat(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameFloat(a[i], b[i])) return false;
+    return true;
+}
+bool SameBits(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameFloat(a[i].x, b[i].x) || !SameFloat(a[i].y, b[i].y)) return false;
+    return true;
+}
+bool SameBits(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Color32)) == 0;
 }
 
 void RandomField(FluidCpuSolver& s, int n, unsigned seed, float velRange) {
@@ -54,6 +71,11 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
         FluidCpuSolver fast, plain;
         RandomField(fast, c.n, c.seed, c.velRange);
         RandomField(plain, c.n, c.seed, c.velRange);
+        // A few broken cells: non-finite velocities trace from their own cell on both sides.
+        for (FluidCpuSolver* s : {&fast, &plain}) {
+            s->velocityRenderTextureSourceFreeTempSA[5] = {std::nanf(""), 1.0f};
+            s->velocityRenderTextureSourceFreeTempSA[9] = {INFINITY, -INFINITY};
+        }
         FluidCpuParams p;
         p.pressureIteration = c.iterations;
         p.simStrength = c.simStrength;

@@ -254,3 +254,62 @@ TEST(FluidSimScript, DyeDoesNotCrossASolidWall) {
         for (int x = 34; x < n; ++x) leaked += ColorAt(*sim, x, y).r > 0;
     EXPECT_EQ(leaked, 0);
 }
+
+TEST(FluidSimScript, TerrainHostIsReportedAndItsActorsSkipped) {
+    nc::test::World world;
+    engine::GameObject* host = engine::GameObject::Create("Terrain");
+    host->AddComponent<engine::gpu::MeshRenderer>();
+    host->AddComponent<engine::gpu::Terrain>();
+    auto* sim = host->AddComponent<FluidSimScript>();
+    sim->useGpuMethod = false;
+    engine::Engine::FlushCreation();
+    EXPECT_TRUE(sim->isTerrain);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "does not support terrain surfaces"));
+    MakeActor({0, 0, 0}, [](fluidInfluenceClass& r) { r.addColor = true; });
+    world.RunFor(1.0);  // passes never divide by the unmeasured bounds
+    EXPECT_EQ(ColorAt(*sim, 32, 32).r, 0);
+}
+
+TEST(FluidSimScript, LateStaticActorsNeedARebuildOfTheStaticGrid) {
+    nc::test::World world;
+    FluidSimScript* sim = MakeSim();
+    world.RunFor(0.6);
+    MakeActor({0, 0, 0}, [](fluidInfluenceClass& r) { r.staticCollision = true; });
+    world.RunFor(0.5);
+    const size_t centre = 32 * 64 + 32;
+    EXPECT_EQ(sim->cpu.collisionStaticRenderTextureSourceFreeTempSA[centre], 1.0f);
+    sim->RecreateStaticCollisionBuffer(true);
+    EXPECT_LT(sim->cpu.collisionStaticRenderTextureSourceFreeTempSA[centre], 0.01f);
+    EXPECT_EQ(sim->cpu.collisionStaticRenderTextureSourceFreeTempSA[0], 0.0f);
+    sim->RecreateStaticCollisionBuffer(false);
+    EXPECT_EQ(sim->cpu.collisionStaticRenderTextureSourceFreeTempSA[0], 1.0f);
+}
+
+TEST(FluidSimScript, VelocityAndCollisionDisplays) {
+    nc::test::World world;
+    FluidSimScript* vel = MakeSim([](FluidSimScript& s) {
+        s.outputTextureNum = 2;
+        s.startingVelocity = {0.5f, 2.0f};
+        s.useBoundaryCollision = false;
+        s.pressureIteration = 0;
+    });
+    FluidSimScript* coll = MakeSim([](FluidSimScript& s) { s.outputTextureNum = 0; });
+    auto* velMat = vel->GetComponent<engine::gpu::MeshRenderer>()->material.get();
+    EXPECT_EQ(velMat->GetTexture("_MainTex"), vel->velocityRenderTextureSourceFree.get());
+    world.RunFor(0.2);
+    const auto& v = vel->velocityRenderTextureSourceFree->UploadedPixels()[10 * 64 + 10];
+    EXPECT_NEAR(v.r, 127, 2);
+    EXPECT_EQ(v.g, 255);  // clamped by the 8-bit texture
+    const auto& c = coll->collisionDynamicRenderTextureSourceFree->UploadedPixels();
+    EXPECT_EQ(c[0].b, 0);
+    EXPECT_EQ(c[65].b, 255);
+}
+
+TEST(FluidSimScript, ConnectorObjectWithoutAConnectorIsReported) {
+    nc::test::World world;
+    engine::GameObject::Create(std::string(FluidSimConnector::kObjectName));
+    FluidSimScript* sim = MakeSim();
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "FluidSimScript failed to find or create a FluidConnector script."));
+    world.RunFor(0.6);  // runs on without actors
+    EXPECT_EQ(ColorAt(*sim, 5, 5).a, 255);
+}
