@@ -1,9 +1,11 @@
 #include "engine/input/Cursor.h"
 
+#include "engine/core/Sprite.h"
+
 namespace engine {
 namespace {
 struct CursorState {
-    const Texture2D* texture = nullptr;
+    std::shared_ptr<Texture> texture;
     Vector2 hotspot;
     CursorLockMode lock = CursorLockMode::None;
     bool visible = true;
@@ -14,11 +16,11 @@ CursorState& C() {
 }
 }  // namespace
 
-void Cursor::SetCursor(const Texture2D* texture, Vector2 hotspot) {
-    C().texture = texture;
+void Cursor::SetCursor(std::shared_ptr<Texture> texture, Vector2 hotspot) {
+    C().texture = std::move(texture);
     C().hotspot = hotspot;
 }
-const Texture2D* Cursor::texture() { return C().texture; }
+std::shared_ptr<Texture> Cursor::texture() { return C().texture; }
 Vector2 Cursor::hotspot() { return C().hotspot; }
 CursorLockMode Cursor::lockState() { return C().lock; }
 void Cursor::SetLockState(CursorLockMode mode) { C().lock = mode; }

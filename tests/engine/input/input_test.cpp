@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
@@ -326,7 +327,7 @@ TEST_F(InputTest, UiModuleSubmitAndGuiSinkAndTouches) {
 
 TEST(CursorTest, RecordsTextureHotspotLockAndVisibility) {
     Cursor::Reset();
-    const auto* tex = reinterpret_cast<const Texture2D*>(0x10);
+    auto tex = engine::Texture::Get("cursorTest", 32, 32);
     Cursor::SetCursor(tex, {3, 4});
     Cursor::SetLockState(CursorLockMode::Locked);
     Cursor::SetVisible(false);

@@ -1,0 +1,81 @@
+#include "game/core/QL_AudioCommand.h"
+
+#include "game/core/QL_AudioManager.h"
+#include "game/phone/QL_MusicApp.h"
+
+std::map<std::string, QL_AudioCommandBase::Factory>& QL_AudioCommandBase::Registry() {
+    static std::map<std::string, Factory> registry;
+    return registry;
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = QL_AudioCommandBase::Register<QL_PlayAudioCommand>("QL_PlayAudioCommand") &&
+                                          QL_AudioCommandBase::Register<QL_PlayAmbienceCommand>("QL_PlayAmbienceCommand") &&
+                                          QL_AudioCommandBase::Register<QL_PlaySFXCommand>("QL_PlaySFXCommand");
+}  // namespace
+
+QL_StoryMusicLink* QL_PlayAudioCommand::storyLink = nullptr;
+std::function<void(const std::string&)> QL_PlayAudioCommand::recordPlayingBgmKey;
+
+QL_AudioManager* QL_AudioCommand::Manager(const char* command) const {
+    QL_AudioManager* m = audioManager.get();
+    if (!m) engine::Log::Warning(std::string("audio: ") + command + " has no audio manager; nothing plays");
+    return m;
+}
+
+void QL_AudioCommand::OnEnter() {
+    if (!audioManager) audioManager = QL_AudioManager::Instance();
+    PlayAudio();
+    if (!waitUntilFinish) {
+        Continue();
+        return;
+    }
+    if (!useCustomTime && !clip) {
+        engine::Log::Warning("audio: a command waits on its clip but has none; the block goes on");
+        Continue();
+        return;
+    }
+    float wait = useCustomTime ? customWaitTimer : clip->length();
+    StopCoroutine(wait_);
+    wait_ = StartCoroutine(WaitUntilFinished(wait, [this] { OnComplate(); }));
+}
+
+engine::Routine QL_AudioCommand::WaitUntilFinished(float wait, std::function<void()> onComplete) {
+    // Game time: a paused game holds the block. Counted in double so that 120 steps of 1/60 s
+    // make 2 s exactly and do not cost an extra frame.
+    double left = wait;
+    while (left > 0) {
+        left -= engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    co_await engine::EndOfFrame{};
+    if (onComplete) onComplete();
+    Continue();
+}
+
+std::string QL_AudioCommand::GetSummary() const { return clip ? "Play " + clip->name : "Play "; }
+
+engine::Color QL_AudioCommand::GetButtonColor() const { return {26 / 255.0f, 161 / 255.0f, 28 / 255.0f, 1.0f}; }
+
+void QL_PlayAudioCommand::PlayAudio() {
+    QL_AudioManager* m = Manager("QL_PlayAudioCommand");
+    if (!m || !clip) {
+        if (!clip) engine::Log::Warning("audio: QL_PlayAudioCommand has no clip; the music carries on");
+        return;
+    }
+    m->PlayMenuBgm({clip}, 0.3f);
+    if (recordPlayingBgmKey) recordPlayingBgmKey(clip->name);
+    if (!storyLink) return;
+    // The story's own music holds: no auto-advance and the music app closed while it loops.
+    if (QL_MusicApp* app = storyLink->MusicApp()) app->SetAppMaintenance(loop);
+    if (loop) storyLink->StopShuffledMusicPlayer();
+    else storyLink->PlayShuffledMusicPlayer(-1);
+}
+
+void QL_PlayAmbienceCommand::PlayAudio() {
+    if (QL_AudioManager* m = Manager("QL_PlayAmbienceCommand")) m->PlayAmbientBgm(loop, clip);
+}
+
+void QL_PlaySFXCommand::PlayAudio() {
+    if (QL_AudioManager* m = Manager("QL_PlaySFXCommand")) m->PlaySfx(clip, false, randomizePitch, -1);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A character's footsteps coming in or going out; the character's own clip, when it has one,
+// replaces the command's clip for the rest of the run.
+#include <memory>
+
+#include "game/core/QL_AudioCommand.h"
+
+class QL_ScriptableCharacterData;
+
+class QL_PlayFootstepSFXCommand : public QL_AudioCommand {
+public:
+    enum class FootstepType : int { comein = 0, comeout = 1 };
+
+    std::shared_ptr<QL_ScriptableCharacterData> characterData;
+    FootstepType footstepType = FootstepType::comein;
+    bool runningFootstep = false;
+
+    void PlayAudio() override;
+    std::string GetSummary() const override;
+};
