@@ -7,6 +7,7 @@
 #include "engine/platform/JsonNumber.h"
 #include "engine/store/SteamClient.h"
 #include "game/core/QL_PlatformManager.h"
+#include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_PersistenceHooks.h"
@@ -158,7 +159,7 @@ void QL_AchievementManager::UnlockAchievement(const std::shared_ptr<QL_Achieveme
     entry->achievementSaveData->completed = true;
     if (achievementPlatform) achievementPlatform->UnlockAchievment(*entry->achievementSaveData);
     for (const auto& gallery : a.unlockGallery) {
-        if (gallery && QL_PersistenceHooks::galleryKey) QL_PersistenceHooks::unlockGallery(QL_PersistenceHooks::galleryKey(*gallery));
+        if (gallery) QL_PersistenceHooks::unlockGallery(gallery->galleryItemKey);
     }
     const auto dependents = GetAcievementAffector(a.achievementId);
     std::erase(achievementProgressNotCompletedList, entry);

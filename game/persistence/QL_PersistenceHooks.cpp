@@ -1,5 +1,6 @@
 #include "game/persistence/QL_PersistenceHooks.h"
 
+#include "game/core/QL_ScriptableCharacterData.h"
 #include "game/core/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -7,11 +8,6 @@
 std::function<void(const std::string&)> QL_PersistenceHooks::unlockGallery = &QL_PersistenceHooks::DefaultUnlockGallery;
 std::function<int32_t(const std::string&, bool)> QL_PersistenceHooks::getCharacterAllAffection =
     &QL_PersistenceHooks::DefaultGetCharacterAllAffection;
-std::function<std::string(const QL_ScriptableCharacterData&)> QL_PersistenceHooks::characterKey;
-std::function<int32_t(const QL_ScriptableCharacterData&)> QL_PersistenceHooks::characterBaseAffection;
-std::function<std::string(const QL_ScriptablePredefinedDrink&)> QL_PersistenceHooks::drinkId;
-std::function<std::string(const QL_ScriptableGalleryData&)> QL_PersistenceHooks::galleryKey;
-std::function<bool(const QL_ScriptableGalleryData&)> QL_PersistenceHooks::galleryImmediatelyUnlocked;
 
 void QL_PersistenceHooks::DefaultUnlockGallery(const std::string& key) {
     auto profile = QL_Static::profileData;
@@ -30,9 +26,8 @@ int32_t QL_PersistenceHooks::DefaultGetCharacterAllAffection(const std::string& 
     auto character = profile ? profile->GetCharacterDataById(key) : nullptr;
     if (!character) return -100;
     int32_t total = character->GetTotalAffection(QL_Static::AFFECTION_DAY_CHECK, "");
-    if (withBaseAffection && characterBaseAffection) {
-        auto record = QL_Static::allCharacterDataList.Get(key);
-        if (record) total += characterBaseAffection(*record);
+    if (withBaseAffection) {
+        if (auto record = QL_Static::allCharacterDataList.Get(key)) total += record->baseAffectionPoint;
     }
     return total;
 }
@@ -40,9 +35,4 @@ int32_t QL_PersistenceHooks::DefaultGetCharacterAllAffection(const std::string& 
 void QL_PersistenceHooks::ResetForTests() {
     unlockGallery = &DefaultUnlockGallery;
     getCharacterAllAffection = &DefaultGetCharacterAllAffection;
-    characterKey = nullptr;
-    characterBaseAffection = nullptr;
-    drinkId = nullptr;
-    galleryKey = nullptr;
-    galleryImmediatelyUnlocked = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_PersistenceHooks.h"
@@ -20,7 +21,8 @@ void CountOnActiveProfile(const std::string& key) {
 }  // namespace
 
 QL_ProfileData::QL_ProfileData(const QL_ProfileData& source)
-    : playerIdProfileData(source.playerIdProfileData),
+    : std::enable_shared_from_this<QL_ProfileData>(),
+      playerIdProfileData(source.playerIdProfileData),
       idProfileData(source.idProfileData),
       profileName(source.profileName),
       profileCreationTime(source.profileCreationTime),
@@ -81,6 +83,7 @@ std::shared_ptr<QL_DrinkSaveData> QL_ProfileData::CheckAndGetDrinkUnlocked(const
 }
 
 void QL_ProfileData::AddDrinkUnlocked(const std::string& drinkKey) {
+    const auto keepAlive = weak_from_this().lock();
     unlockedDrinkList.push_back(std::make_shared<QL_DrinkSaveData>(drinkKey, true));
     if (unlockedDrinkList.size() == QL_Static::allPredefinedDrinkList.size()) {
         CountOnActiveProfile(Key(QL_GameStatisticType::UNLOCK_ALL_DRINK));
@@ -88,6 +91,7 @@ void QL_ProfileData::AddDrinkUnlocked(const std::string& drinkKey) {
 }
 
 void QL_ProfileData::AddGameStatisticProgress(const std::string& key, float amount) {
+    const auto keepAlive = weak_from_this().lock();
     std::shared_ptr<QL_GameStatisticSaveData> record;
     if (gameStatisticSaveDataDictionary.TryGetValue(key, record) && record) record->value += amount;
     QL_AchievementManager::AddProgress(key, amount);
@@ -99,6 +103,7 @@ float QL_ProfileData::GetGameStatisticProgress(const std::string& key) const {
 }
 
 void QL_ProfileData::UnlockhDay(int32_t day, bool finished) {
+    const auto keepAlive = weak_from_this().lock();
     auto record = unlockedDayList.Item(day, nullptr);
     if (record) {
         record->dayFinished = finished;
@@ -130,6 +135,7 @@ bool QL_ProfileData::CheckDayFinished(int32_t day) const {
 }
 
 void QL_ProfileData::AddPlayedMusic(const std::string& songKey) {
+    const auto keepAlive = weak_from_this().lock();
     if (musicSongPlayedSaveData.ContainsKey(songKey)) {
         musicSongPlayedSaveData.SetItem(songKey, true);
         return;
@@ -179,6 +185,7 @@ void QL_ProfileData::SetGalleyUnlockDataViewed(const std::string& galleryKey, bo
 }
 
 std::shared_ptr<QL_GallerySaveData> QL_ProfileData::GetGalleyUnlockData(const std::string& galleryKey) {
+    const auto keepAlive = weak_from_this().lock();
     if (!unlockedGalleryDictionary.ContainsKey(galleryKey)) QL_PersistenceHooks::unlockGallery(galleryKey);
     // None for a key the gallery content does not know (callers take keys from that content).
     return unlockedGalleryDictionary.Item(galleryKey, nullptr);
@@ -187,8 +194,7 @@ std::shared_ptr<QL_GallerySaveData> QL_ProfileData::GetGalleyUnlockData(const st
 bool QL_ProfileData::CheckGalleryUnlocked(const std::string& galleryKey) const {
     if (unlockedGalleryDictionary.ContainsKey(galleryKey)) return true;
     auto record = QL_Static::allGalleryList.Get(galleryKey);
-    return record && QL_PersistenceHooks::galleryImmediatelyUnlocked &&
-           QL_PersistenceHooks::galleryImmediatelyUnlocked(*record);
+    return record && record->immediatelyUnlocked;
 }
 
 void QL_ProfileData::InitStoryArcData() {

@@ -12,7 +12,9 @@
 #include "game/persistence/QL_ProfileRecords.h"
 #include "game/persistence/QL_SaveStateData.h"
 
-class QL_ProfileData {
+// Methods that may save keep this object alive while they run: a save replaces the active
+// profile, and `QL_Static::profileData->AddGameStatisticProgress(...)` must not lose its object.
+class QL_ProfileData : public std::enable_shared_from_this<QL_ProfileData> {
 public:
     QL_Text playerIdProfileData;
     QL_Text idProfileData;

@@ -9,12 +9,14 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/store/SteamClient.h"
+#include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/QL_PlatformManager.h"
+#include "game/core/QL_ScriptableCharacterData.h"
+#include "game/core/QL_ScriptableGalleryData.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_KeySettings.h"
-#include "game/persistence/QL_PersistenceHooks.h"
 #include "game/persistence/QL_PersistenceJson.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SettingData.h"
@@ -207,17 +209,17 @@ std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::CreateNewProfileData(const s
     profile->maxDayReached = 0;
     profile->profileName = name;
     for (const auto& character : QL_Static::characterDataFirstTimeUnlock) {
-        if (!character || !QL_PersistenceHooks::characterKey) continue;
+        if (!character) continue;
         profile->unlockedCharacterDataList.push_back(
-            std::make_shared<QL_CharacterUnlockedData>(QL_PersistenceHooks::characterKey(*character), std::vector<int32_t>{}, true));
+            std::make_shared<QL_CharacterUnlockedData>(character->characterNameKey, std::vector<int32_t>{}, true));
     }
     for (const auto& drink : QL_Static::predefinedDrinkFirstTimeUnlock) {
-        if (!drink || !QL_PersistenceHooks::drinkId) continue;
-        profile->unlockedDrinkList.push_back(std::make_shared<QL_DrinkSaveData>(QL_PersistenceHooks::drinkId(*drink), true));
+        if (!drink) continue;
+        profile->unlockedDrinkList.push_back(std::make_shared<QL_DrinkSaveData>(drink->drinkID, true));
     }
     for (const auto& gallery : QL_Static::galleyDataFirstTimeUnlock) {
-        if (!gallery || !QL_PersistenceHooks::galleryKey) continue;
-        const std::string key = QL_PersistenceHooks::galleryKey(*gallery);
+        if (!gallery) continue;
+        const std::string& key = gallery->galleryItemKey;
         if (!profile->unlockedGalleryDictionary.ContainsKey(key))
             profile->unlockedGalleryDictionary.Add(key, std::make_shared<QL_GallerySaveData>(key, false, true));
     }
