@@ -242,6 +242,21 @@ void FillArcEndings(QL_ContentLibrary& lib) {
 
 }  // namespace
 
+QL_ContentSources QL_MakeContentSources(const QL_ContentLibrary& lib) {
+    QL_ContentSources s;
+    s.achievementLibrarySO.achievementDataList = lib.achievements;
+    *s.brewLibrarySO.brewEventDataList = lib.brewEvents;
+    s.storyArcLibrarySO.storyArcDataArray = lib.storyArcs;
+    *s.galleryLibrarySO.galleryDataList = lib.galleryItems;
+    s.ingredientList = lib.ingredients;
+    s.allCharacterDataList = lib.characters;
+    s.sosmedCharacterDataList = lib.socialMediaCharacters;
+    s.predefinedDrinkList = lib.predefinedDrinks;
+    s.dailyDataList = lib.dailyData;
+    s.musicList = lib.songs;
+    return s;
+}
+
 std::string QL_DefaultDataManifestDir() { return std::string(NIGHTCAFE_ASSETS_DIR) + "/data"; }
 
 QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir) {

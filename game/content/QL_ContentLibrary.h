@@ -16,9 +16,8 @@
 #include "game/core/QL_ScriptableMusicSongApp.h"
 #include "game/core/QL_ScriptableObjectComicLayout.h"
 #include "game/core/QL_ScriptableStoryArcData.h"
+#include "game/persistence/QL_AchievementData.h"
 #include "game/story/QL_CustomBranchingEventScriptableObject.h"
-
-class QL_AchievementData;
 
 struct QL_ContentLibrary {
     template <class T>
@@ -55,6 +54,22 @@ struct QL_ContentLibrary {
     std::shared_ptr<QL_ScriptableComicData> FindComic(std::string_view name) const;
     std::shared_ptr<QL_AchievementData> FindAchievement(std::string_view id) const;
 };
+
+// The content sources as the boot object holds them (its libraries and lists), each in authored
+// order; the boot copies them into the registry one entry per frame.
+struct QL_ContentSources {
+    QL_AchievementLibrarySO achievementLibrarySO;
+    QL_BrewLibrarySO brewLibrarySO;
+    QL_StoryArcLibrarySO storyArcLibrarySO;
+    QL_GalleryLibrarySO galleryLibrarySO;
+    QL_ContentLibrary::List<QL_ScriptableIngredient> ingredientList;
+    QL_ContentLibrary::List<QL_ScriptableCharacterData> allCharacterDataList;
+    QL_ContentLibrary::List<QL_ScriptableCharacterData> sosmedCharacterDataList;
+    QL_ContentLibrary::List<QL_ScriptablePredefinedDrink> predefinedDrinkList;
+    QL_ContentLibrary::List<QL_ScriptableDailyData> dailyDataList;
+    QL_ContentLibrary::List<QL_ScriptableMusicSongApp> musicList;
+};
+QL_ContentSources QL_MakeContentSources(const QL_ContentLibrary& library);
 
 // The folder of the shipped data manifest (assets/data).
 std::string QL_DefaultDataManifestDir();

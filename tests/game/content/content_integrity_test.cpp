@@ -41,6 +41,20 @@ TEST_F(ShippedContent, ResolvesCompletelyWithoutALoggedProblem) {
     EXPECT_TRUE(problems_.empty());
 }
 
+TEST_F(ShippedContent, BootSourcesHoldTheSameRecordsInOrder) {
+    const auto src = QL_MakeContentSources(lib());
+    EXPECT_EQ(src.achievementLibrarySO.achievementDataList, lib().achievements);
+    EXPECT_EQ(*src.brewLibrarySO.brewEventDataList, lib().brewEvents);
+    EXPECT_EQ(src.storyArcLibrarySO.storyArcDataArray, lib().storyArcs);
+    EXPECT_EQ(*src.galleryLibrarySO.galleryDataList, lib().galleryItems);
+    EXPECT_EQ(src.allCharacterDataList, lib().characters);
+    EXPECT_EQ(src.sosmedCharacterDataList, lib().socialMediaCharacters);
+    EXPECT_EQ(src.predefinedDrinkList, lib().predefinedDrinks);
+    EXPECT_EQ(src.dailyDataList.size(), 13u);
+    EXPECT_EQ(src.musicList, lib().songs);
+    EXPECT_EQ(src.ingredientList, lib().ingredients);
+}
+
 TEST_F(ShippedContent, RowCountsPerKind) {
     EXPECT_EQ(lib().ingredients.size(), 10u);
     EXPECT_EQ(lib().predefinedDrinks.size(), 30u);
