@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/UI.h"
@@ -259,6 +263,40 @@ TEST(Tween, FreshWorldDropsOldTweens) {
     float before = v;
     world.Step(5);
     EXPECT_FLOAT_EQ(v, before);
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeMaterial {
+    std::map<std::string, float> floats;
+    float GetFloat(const std::string& n) { return floats[n]; }
+    void SetFloat(const std::string& n, float v) { floats[n] = v; }
+};
+
+TEST(Tween, AudioVolumeMaterialFloatAndSpriteRenderer) {
+    nc::test::World world;
+    auto* go = GameObject::Create("thing");
+    auto* source = go->AddComponent<AudioSource>();
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    Engine::FlushCreation();
+    source->SetVolume(1);
+    FakeMaterial mat;
+    mat.floats["_Intensity"] = 2;
+    bool faded = false;
+    DOFade(source, 0, 0.5f).SetUpdate(true).OnComplete([&] { faded = true; });
+    DOFloat(&mat, 0.0f, "_Intensity", 0.5f);
+    DOFade(sprite, 0.25f, 0.5f);
+    Time::SetTimeScale(0);
+    world.RunFor(0.6);
+    EXPECT_TRUE(faded);  // real time runs while paused
+    EXPECT_FLOAT_EQ(source->volume(), 0);
+    EXPECT_FLOAT_EQ(mat.floats["_Intensity"], 2);  // game time does not
+    Time::SetTimeScale(1);
+    world.RunFor(0.6);
+    EXPECT_FLOAT_EQ(mat.floats["_Intensity"], 0);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.25f);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "game/core/QL_PopUpManager.h"
+#include "game/core/QL_ToolTipManager.h"
+#include "engine/tween/Tweening.h"
+#include "tests/game/core/widgets_fixture.h"
+
+using namespace engine;
+using CB = QL_PopUpManager::ConfirmationButton;
+using State = QL_ControllerInputManager::State;
+
+namespace {
+
+template <class View>
+View* MakeView(GameObject* canvas, const std::string& name) {
+    auto* go = ui::CreateUIObject(name, canvas);
+    auto* view = go->AddComponent<View>();
+    view->popUpCanvasGroup = go->AddComponent<ui::CanvasGroup>();
+    view->popUpText = ui::CreateUIObject("text", go)->AddComponent<ui::Text>();
+    view->yesButton = ui::CreateUIObject("yes", go)->AddComponent<ui::Button>();
+    view->noButton = ui::CreateUIObject("no", go)->AddComponent<ui::Button>();
+    go->SetActive(false);
+    return view;
+}
+
+struct PopUpTest : ::testing::Test {
+    nc::test::WidgetScene scene;
+    QL_PopUpManager* popups = nullptr;
+    QL_PopUpUI* confirm = nullptr;
+    QL_PopUpLoadUI* load = nullptr;
+    void SetUp() override {
+        popups = GameObject::Create("PopUps")->AddComponent<QL_PopUpManager>();
+        confirm = MakeView<QL_PopUpUI>(scene.canvas, "confirm");
+        load = MakeView<QL_PopUpLoadUI>(scene.canvas, "load");
+        load->infoText = ui::CreateUIObject("info", load->gameObject())->AddComponent<ui::Text>();
+        load->characterAppearingContainer = ui::CreateUIObject("row", load->gameObject());
+        load->characterAppearingImage.push_back(
+            ui::CreateUIObject("char0", load->characterAppearingContainer)->AddComponent<ui::Image>());
+        popups->popUpConfirmationUI = confirm;
+        popups->popUpLoadUI = load;
+        scene.input->ChangeStateController(State::MAIN_MENU);
+        scene.world.Step();
+    }
+    GameObject* Selected() const { return scene.events->currentSelectedGameObject(); }
+};
+
+TEST_F(PopUpTest, HiddenShowBuildsInvisiblyForOneFrameAndKeepsActions) {
+    int yes = 0;
+    popups->SetPopUpConfirmation([&] { ++yes; }, nullptr, "Quit?", false, CB::NO);
+    EXPECT_TRUE(confirm->gameObject()->activeSelf());  // built this frame...
+    EXPECT_FLOAT_EQ(confirm->popUpCanvasGroup->alpha, 0);  // ...invisibly
+    scene.world.Step(2);
+    EXPECT_FALSE(confirm->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(confirm->popUpCanvasGroup->alpha, 1);
+    EXPECT_EQ(scene.input->currentState, State::MAIN_MENU);
+    EXPECT_EQ(confirm->popUpText->text, "Quit?");
+    popups->InvokeYesButtonPopUpConfirmation();
+    EXPECT_EQ(yes, 1);
+}
+
+TEST_F(PopUpTest, DefaultButtonPerDevice) {
+    scene.UsePad(true);
+    popups->SetPopUpConfirmation(nullptr, nullptr, "Delete?", true, CB::NO);
+    scene.world.Step(1);
+    EXPECT_EQ(scene.input->currentState, State::POP_UP_CONFIRMATION);
+    EXPECT_EQ(Selected(), nullptr);  // the pad focus comes one frame after the view shows
+    scene.world.Step(1);
+    EXPECT_EQ(Selected(), confirm->noButton->gameObject());
+    EXPECT_EQ(popups->lastConfirmationButtonSelected, CB::NO);
+
+    // Keyboard: nothing selected, the default still remembered.
+    ui::ClearSelection();
+    scene.UsePad(false);
+    popups->SetPopUpLoad(nullptr, nullptr, {}, "Load", "Day 3", true, CB::YES);
+    scene.world.Step(3);
+    EXPECT_EQ(scene.input->currentState, State::POP_UP_LOAD);
+    EXPECT_EQ(Selected(), nullptr);
+    EXPECT_EQ(popups->lastConfirmationButtonSelected, CB::YES);
+    popups->SelectButtonPopUpLoad(CB::NO);
+    EXPECT_EQ(Selected(), nullptr);
+
+    scene.UsePad(true);
+    popups->LastSelectButtonPopUpLoad();
+    EXPECT_EQ(Selected(), load->yesButton->gameObject());
+}
+
+TEST_F(PopUpTest, ButtonHidesClearsSelectionThenRunsAction) {
+    scene.UsePad(true);
+    bool hiddenWhenRun = false;
+    GameObject* selectedWhenRun = reinterpret_cast<GameObject*>(1);
+    popups->SetPopUpConfirmation(nullptr, [&] {
+        hiddenWhenRun = !confirm->gameObject()->activeSelf();
+        selectedWhenRun = Selected();
+    }, "Leave?", true, CB::NO);
+    scene.world.Step(2);
+    ui::driver::Submit(Selected());
+    EXPECT_TRUE(hiddenWhenRun);
+    EXPECT_EQ(selectedWhenRun, nullptr);
+}
+
+TEST_F(PopUpTest, NewerShowReplacesAPendingOne) {
+    scene.UsePad(true);
+    popups->SetPopUpConfirmation(nullptr, nullptr, "first", true, CB::YES);
+    popups->SetPopUpLoad(nullptr, nullptr, {}, "second", "", true, CB::NO);
+    scene.world.Step(3);
+    EXPECT_EQ(Selected(), load->noButton->gameObject());
+    EXPECT_EQ(popups->lastConfirmationButtonSelected, CB::NO);
+    EXPECT_FALSE(popups->activeDelayCorutine.IsRunning());
+}
+
+TEST_F(PopUpTest, CharacterRowGrowsAndShrinks) {
+    auto a = Sprite::Get("a"), b = Sprite::Get("b"), c = Sprite::Get("c");
+    load->SetCharacterAppearingImage({a, b, c});
+    ASSERT_EQ(load->characterAppearingImage.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(load->characterAppearingImage[i]->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(load->characterAppearingImage[i]->gameObject()->Parent(), load->characterAppearingContainer);
+    }
+    EXPECT_EQ(load->characterAppearingImage[2]->sprite, c);
+    load->SetCharacterAppearingImage({b});
+    EXPECT_EQ(load->characterAppearingImage[0]->sprite, b);
+    EXPECT_FALSE(load->characterAppearingImage[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(load->characterAppearingImage[2]->gameObject()->activeSelf());
+}
+
+struct ToolTipTest : ::testing::Test {
+    nc::test::WidgetScene scene;
+    QL_ToolTipManager* tips = nullptr;
+    GameObject* panel = nullptr;
+    GameObject* button = nullptr;
+    int built = 0;
+    void SetUp() override {
+        tips = GameObject::Create("ToolTips")->AddComponent<QL_ToolTipManager>();
+        panel = ui::CreateUIObject("ingredients", scene.canvas);
+        button = ui::CreateUIObject("coffeeButton", panel);
+        button->transform().localPosition = {120, 40, 0};
+        tips->ingredientsPanelTransform = panel;
+        tips->toolTipPrefab = [this](GameObject* parent) {
+            ++built;
+            auto* go = ui::CreateUIObject("toolTip", parent);
+            ui::CreateUIObject("label", go)->AddComponent<ui::Text>();
+            return go;
+        };
+        scene.world.Step();
+    }
+    float Alpha() const { return tips->toolTip->GetComponent<ui::CanvasGroup>()->alpha; }
+};
+
+TEST_F(ToolTipTest, ShowsAfterHalfASecondAndFadesIn) {
+    tips->ShowToolTip("Coffee", button);
+    ASSERT_NE(tips->toolTip, nullptr);
+    EXPECT_EQ(tips->toolTip->Parent(), panel);
+    EXPECT_EQ(tips->toolTip->transform().position(), button->transform().position());
+    EXPECT_EQ(tips->toolTip->GetComponentInChildren<ui::Text>()->text, "Coffee");
+    scene.world.RunFor(0.45);
+    EXPECT_FLOAT_EQ(Alpha(), 0);  // nothing visible before the delay
+    scene.world.RunFor(0.35);
+    EXPECT_GT(Alpha(), 0);
+    scene.world.RunFor(0.5);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+}
+
+TEST_F(ToolTipTest, HideWithinTheDelayShowsNothingAndReusesTheObject) {
+    tips->ShowToolTip("Coffee", button);
+    scene.world.RunFor(0.2);
+    tips->HideToolTip();
+    scene.world.RunFor(2);
+    EXPECT_FALSE(tips->toolTip->activeSelf());
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+
+    // A second show while one is pending replaces it: one fade, the latest label.
+    tips->ShowToolTip("Tea", button);
+    scene.world.RunFor(0.3);
+    tips->ShowToolTip("Milk", button);
+    scene.world.RunFor(0.3);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    scene.world.RunFor(1);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    EXPECT_EQ(tips->toolTip->GetComponentInChildren<ui::Text>()->text, "Milk");
+    EXPECT_EQ(built, 1);
+
+    // Hiding during the fade stops it at 0.
+    tips->HideToolTip();
+    tips->ShowToolTip("Honey", button);
+    scene.world.RunFor(0.7);
+    tips->HideToolTip();
+    scene.world.RunFor(1);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+    EXPECT_FALSE(tips->toolTip->activeSelf());
+}
+
+}  // namespace
