@@ -247,6 +247,13 @@ const std::string* Localization::FindIn(std::string_view term, int languageIndex
     return text.empty() ? nullptr : &text;
 }
 
+const std::string* Localization::FindAt(size_t index) {
+    auto& t = T();
+    if (index >= t.terms.size()) return nullptr;
+    const std::string& text = t.terms[index].texts[static_cast<size_t>(t.currentIndex)];
+    return text.empty() ? nullptr : &text;
+}
+
 const std::string* Localization::Find(std::string_view term) { return FindIn(term, T().currentIndex); }
 
 std::string Localization::GetTranslation(std::string_view term) {

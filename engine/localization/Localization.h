@@ -43,6 +43,8 @@ public:
     static std::string GetTranslation(std::string_view term);
     static bool HasTerm(std::string_view term);
     static const std::string* FindIn(std::string_view term, int languageIndex);
+    // The text of the i-th term of the table (current language); nullptr when it has none.
+    static const std::string* FindAt(size_t index);
     // All term keys in table order.
     static const std::vector<std::string>& GetTermsList();
 

@@ -137,29 +137,40 @@ std::string QL_Localizer::KeyOf(const std::string& term, const std::string& suff
     return key;
 }
 
+namespace {
+// The walks read texts by table position: no second lookup per selected term.
+std::string TextAt(size_t i) {
+    const std::string* text = Localization::FindAt(i);
+    return text ? Localization::ApplyRTLfix(*text) : std::string();
+}
+}  // namespace
+
 std::vector<std::string> QL_Localizer::ListUnder(const std::string& prefix) const {
     std::vector<std::string> out;
-    for (const auto& term : Localization::GetTermsList())
-        if (term.starts_with(prefix)) out.push_back(TermText(term));
+    const auto& terms = Localization::GetTermsList();
+    for (size_t i = 0; i < terms.size(); ++i)
+        if (terms[i].starts_with(prefix)) out.push_back(TextAt(i));
     return out;
 }
 
 std::shared_ptr<QL_Localizer::TextMap> QL_Localizer::MapUnder(const std::string& prefix) const {
     std::shared_ptr<TextMap> out;
-    for (const auto& term : Localization::GetTermsList()) {
-        if (!term.starts_with(prefix)) continue;
+    const auto& terms = Localization::GetTermsList();
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (!terms[i].starts_with(prefix)) continue;
         if (!out) out = std::make_shared<TextMap>();
-        out->insert(term, TermText(term));
+        out->insert(terms[i], TextAt(i));
     }
     return out;
 }
 
 QL_Localizer::TextLists QL_Localizer::ListsUnder(const std::vector<const std::string*>& prefixes) const {
     TextLists out(prefixes.size());
-    for (const auto& term : Localization::GetTermsList())
+    const auto& terms = Localization::GetTermsList();
+    for (size_t t = 0; t < terms.size(); ++t)
         for (size_t i = 0; i < prefixes.size(); ++i)
-            if (term.starts_with(*prefixes[i])) {
-                out[i].push_back(TermText(term));
+            if (terms[t].starts_with(*prefixes[i])) {
+                out[i].push_back(TextAt(t));
                 break;
             }
     return out;
@@ -168,8 +179,9 @@ QL_Localizer::TextLists QL_Localizer::ListsUnder(const std::vector<const std::st
 QL_Localizer::TextMap QL_Localizer::KeyedMap(const std::string& prefix, const std::string& ending,
                                              const std::string& suffix) const {
     TextMap out;
-    for (const auto& term : Localization::GetTermsList())
-        if (term.starts_with(prefix) && term.ends_with(ending)) out.insert(KeyOf(term, suffix), TermText(term));
+    const auto& terms = Localization::GetTermsList();
+    for (size_t i = 0; i < terms.size(); ++i)
+        if (terms[i].starts_with(prefix) && terms[i].ends_with(ending)) out.insert(KeyOf(terms[i], suffix), TextAt(i));
     return out;
 }
 

@@ -1,28 +1,33 @@
 #include "game/core/QL_SettingsAccess.h"
 
-// The settings record is not part of the game yet; until it is, the values are kept here with
-// the record's defaults.
+#include <memory>
+
+#include "game/core/QL_Static.h"
+#include "game/persistence/QL_SettingData.h"
+
 namespace {
-struct Values {
-    float bgm = 1, sfx = 1, ambience = 1;
-    std::string language;
-};
-Values& V() {
-    static Values v;
-    return v;
+// Reads fall back to the record's defaults before start-up installs one; a write installs it,
+// so a volume set that early is not lost.
+const QL_SettingData& Read() {
+    static const QL_SettingData defaults;
+    return QL_Static::userSettingsData ? *QL_Static::userSettingsData : defaults;
+}
+QL_SettingData& Write() {
+    if (!QL_Static::userSettingsData) QL_Static::userSettingsData = std::make_shared<QL_SettingData>();
+    return *QL_Static::userSettingsData;
 }
 }  // namespace
 
 namespace QL_SettingsAccess {
 
-float BGMVolume() { return V().bgm; }
-float SFXVolume() { return V().sfx; }
-float AmbienceVolume() { return V().ambience; }
-void SetBGMVolume(float v) { V().bgm = v; }
-void SetSFXVolume(float v) { V().sfx = v; }
-void SetAmbienceVolume(float v) { V().ambience = v; }
-std::string CurrentLanguage() { return V().language; }
-void SetCurrentLanguage(const std::string& language) { V().language = language; }
-void ResetForTests() { V() = {}; }
+float BGMVolume() { return Read().bGMVolume; }
+float SFXVolume() { return Read().sFXVolume; }
+float AmbienceVolume() { return Read().ambienceVolume; }
+void SetBGMVolume(float v) { Write().bGMVolume = v; }
+void SetSFXVolume(float v) { Write().sFXVolume = v; }
+void SetAmbienceVolume(float v) { Write().ambienceVolume = v; }
+std::string CurrentLanguage() { return Read().currentLanguage.value_or(""); }
+void SetCurrentLanguage(const std::string& language) { Write().currentLanguage = language; }
+void ResetForTests() { QL_Static::userSettingsData.reset(); }
 
 }  // namespace QL_SettingsAccess

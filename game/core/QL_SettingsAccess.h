@@ -1,7 +1,6 @@
 #pragma once
-// The few settings values the localiser and the audio manager read and write. They live in the
-// settings record QL_SettingData; this is the one place that reaches it, so a change in how the
-// record is held touches only this file.
+// The few settings values the localiser and the audio manager read and write, in the active
+// settings record (QL_Static::userSettingsData); the one place these two reach it.
 #include <string>
 
 namespace QL_SettingsAccess {
@@ -16,7 +15,7 @@ void SetAmbienceVolume(float v);
 std::string CurrentLanguage();
 void SetCurrentLanguage(const std::string& language);
 
-// Back to the record's defaults (tests).
+// Forgets the active record (tests).
 void ResetForTests();
 
 }  // namespace QL_SettingsAccess

@@ -19,6 +19,10 @@ protected:
     void SetUp() override {
         engine::Audio::Reset();
         QL_SettingsAccess::ResetForTests();
+        // Full volumes keep the fade arithmetic readable (the record's defaults are lower).
+        QL_SettingsAccess::SetBGMVolume(1);
+        QL_SettingsAccess::SetSFXVolume(1);
+        QL_SettingsAccess::SetAmbienceVolume(1);
         auto* go = engine::GameObject::Create("AudioManager");
         manager = go->AddComponent<QL_AudioManager>();
         for (int i = 0; i < 2; ++i) manager->normalBgmSources.push_back(go->AddComponent<AudioSource>());

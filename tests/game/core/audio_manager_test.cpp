@@ -18,6 +18,10 @@ protected:
         engine::Random::InitState(7);
         engine::Audio::Reset();
         QL_SettingsAccess::ResetForTests();
+        // Full volumes keep the fade arithmetic readable (the record's defaults are lower).
+        QL_SettingsAccess::SetBGMVolume(1);
+        QL_SettingsAccess::SetSFXVolume(1);
+        QL_SettingsAccess::SetAmbienceVolume(1);
         auto* go = engine::GameObject::Create("AudioManager");
         m = go->AddComponent<QL_AudioManager>();
         for (int i = 0; i < 3; ++i) m->normalBgmSources.push_back(go->AddComponent<AudioSource>());
