@@ -9,8 +9,8 @@
 #include "game/core/QL_PlatformManager.h"
 #include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
-#include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_PersistenceHooks.h"
+#include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 

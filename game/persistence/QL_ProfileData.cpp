@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
-#include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_PersistenceHooks.h"
+#include "game/persistence/QL_AchievementManager.h"
 
 namespace {
 template <class Table>

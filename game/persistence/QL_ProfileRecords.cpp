@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/core/QL_Static.h"
-#include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_PersistenceHooks.h"
+#include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
 
 namespace {

@@ -79,7 +79,7 @@ TEST_F(PersistenceTest, LevelsDescriptionsAndNotification) {
     EXPECT_FALSE(c->notification);  // already present
     c->UnlockedDescription(5);
     EXPECT_TRUE(c->notification);
-    EXPECT_EQ(QL_PersistenceHooks::getCharacterAllAffection("Nobody", true), -100);
+    EXPECT_EQ(QL_Static::GetCharacterAllAffection("Nobody", true), -100);
 }
 
 TEST_F(PersistenceTest, MaxAffectionOfAllFriendsCountsOnce) {
