@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -29,6 +30,10 @@ namespace {
 using namespace engine;
 using namespace engine::tween;
 
+// The curves the game's screens ask for, the default among them.
+constexpr Ease kGameEases[] = {kDefaultEase, Ease::Linear, Ease::InOutBack, Ease::OutQuad,
+                               Ease::InOutQuad, Ease::OutBounce, Ease::InOutBounce, Ease::OutBack};
+
 void BM_Advance10kTweens(benchmark::State& state) {
     Engine::Reset();
     const int n = static_cast<int>(state.range(0));
@@ -41,7 +46,7 @@ void BM_Advance10kTweens(benchmark::State& state) {
         if (i % 2 == 0)
             To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 1.0f + i % 7)
                 .SetLoops(-1, LoopType::Yoyo)
-                .SetEase(static_cast<Ease>(i % 30));
+                .SetEase(kGameEases[static_cast<size_t>(i / 2) % std::size(kGameEases)]);
         else
             DOFade(group, 0, 2.0f).SetLoops(-1, LoopType::Restart).SetUpdate(i % 3 == 0);
     }

@@ -3,25 +3,116 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
+#include "engine/ui/UI.h"
+#include "game/content/QL_ContentLibrary.h"
+#include "game/core/QL_Initialize.h"
+#include "game/core/QL_InitScreen.h"
+#include "game/core/QL_PlatformManager.h"
+#include "game/core/QL_Static.h"
+#include "game/core/QL_VideoPlayer.h"
+#include "game/frontend/QL_DebugMode.h"
+#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/QL_InitLanguageSettingMenu.h"
+#include "game/persistence/GogGalaxyManager.h"
+#include "game/persistence/QL_AchievementData.h"
+#include "scenes/SharedObjects.h"
 
 namespace scenes {
 
 namespace {
-// Until the boot sequence exists the first scene only says it is there and ends the run.
-struct InitAnnouncer : engine::Behaviour {
-    void Start() override {
-        std::printf("scene: InitScene\n");
-        engine::Application::Quit();
+
+// Until the title screen is built the title scene only says it is there; a headless run ends.
+struct MainMenuAnnouncer : engine::Behaviour {
+    void Awake() override {
+        if (!QL_Static::CheckInitialized()) return;
+        std::printf("MainMenuScene: the title screen is not built yet; ending the run\n");
+        announced = true;
     }
+    void Update() override {
+        if (announced && ++frames > 1) engine::Application::Quit();
+    }
+    bool announced = false;
+    int frames = 0;
 };
+
+std::shared_ptr<engine::Sprite> Flag(const char* name) {
+    auto s = engine::Sprite::Find(name);
+    return s ? s : engine::Sprite::Register(name, 64, 40);
+}
+
+}  // namespace
+
+void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function<void(QL_Initialize&)>& configure) {
+    using namespace engine;
+    // Creation order matters: the exhibition manager, the platform manager and the store client
+    // must have run their creation callbacks before the boot object reads them.
+    GameObject::Create("ExpoBuildManager")->AddComponent<QL_ExpoBuildManager>();
+    GameObject::Create("PlatformManager")->AddComponent<QL_PlatformManager>();
+    GameObject::Create("GogGalaxyManager")->AddComponent<GogGalaxyManager>();
+    if (!QL_Static::haveBeenInitialized) {
+        BuildAudioManager();
+        BuildInputManager();
+        BuildSceneChanger();
+    }
+    auto* debug = GameObject::Create("DebugMode");
+    debug->AddComponent<QL_DebugMode>()->singeltonDestroyOnLoad = true;
+
+    auto* screenGo = ui::CreateUIObject("InitScreen", nullptr);
+    auto* screen = screenGo->AddComponent<QL_InitScreen>();
+    screen->singeltonDestroyOnLoad = true;
+    auto* picker = ui::CreateUIObject("LanguageSetting", screenGo);
+    screen->languageSettingGO = picker->AddComponent<QL_InitLanguageSettingMenu>();
+    picker->SetActive(false);
+
+    const QL_ContentLibrary* content = &contentLibrary;
+    auto* init = GameObject::Create("Initialize")->AddComponent<QL_Initialize>();
+    init->achievementLibrarySO = std::make_shared<QL_AchievementLibrarySO>();
+    init->achievementLibrarySO->achievementDataList = content->achievements;
+    init->brewLibrarySO = std::make_shared<QL_BrewLibrarySO>();
+    *init->brewLibrarySO->brewEventDataList = content->brewEvents;
+    init->storyArcLibrarySO = std::make_shared<QL_StoryArcLibrarySO>();
+    init->storyArcLibrarySO->storyArcDataArray = content->storyArcs;
+    init->galleryLibrarySO = std::make_shared<QL_GalleryLibrarySO>();
+    *init->galleryLibrarySO->galleryDataList = content->galleryItems;
+    init->ingredientList = content->ingredients;
+    init->allCharacterDataList = content->characters;
+    init->sosmedCharacterDataList = content->socialMediaCharacters;
+    init->predefinedDrinkList = content->predefinedDrinks;
+    init->dailyDataList = content->dailyData;
+    init->musicList = content->songs;
+    init->monthList = {"January", "February", "March", "April", "May", "June", "July",
+                       "August", "September", "October", "November", "December"};
+    init->dayList = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+    init->activeSaveLoadFeature = true;
+    init->engFlag = Flag("FlagEnglish");
+    init->japFlag = Flag("FlagJapanese");
+    init->initScreen = screen;
+    if (configure) configure(*init);
+}
+
+namespace {
+
+void BuildSplashScene() {
+    auto* go = engine::GameObject::Create("SplashScene");
+    auto* screen = engine::GameObject::Create("VideoScreen", go);
+    auto* splash = go->AddComponent<QL_SplashScene>();
+    splash->meshRendererVideoScreen = screen;
+}
+
+void BuildMainMenuScene() { engine::GameObject::Create("MainMenu")->AddComponent<MainMenuAnnouncer>(); }
+
 }  // namespace
 
 void RegisterAll() {
-    engine::SceneManager::Register("InitScene", [] {
-        engine::GameObject::Create("Initialize")->AddComponent<InitAnnouncer>();
+    engine::SceneManager::Register(QL_Static::SCENE_INIT, [] {
+        static const QL_ContentLibrary content = QL_BuildContentLibrary();
+        BuildInitScene(content, nullptr);
     });
+    engine::SceneManager::Register(QL_Static::SCENE_SPLASH_SCENE, BuildSplashScene);
+    engine::SceneManager::Register(QL_Static::SCENE_MAIN_MENU, BuildMainMenuScene);
 }
 
-std::string FirstScene() { return "InitScene"; }
+std::string FirstScene() { return QL_Static::SCENE_INIT; }
 
 }  // namespace scenes

@@ -6,4 +6,8 @@ namespace nightcafe {
 void RegisterScenes();
 // The scene the game boots in.
 std::string FirstScene();
+// Where the settings file lives, a stamp that changes when it is written, and its text.
+std::string SettingsFilePath();
+std::string FileStamp(const std::string& path);
+std::string ReadText(const std::string& path);
 }  // namespace nightcafe

@@ -68,17 +68,29 @@ int main(int argc, char** argv) {
 
     nightcafe::RegisterScenes();
     engine::SceneManager::LoadScene(nightcafe::FirstScene());
+    const std::string settingsPath = nightcafe::SettingsFilePath();
+    const auto settingsBefore = nightcafe::FileStamp(settingsPath);
+    std::printf("data folder: %s\n", engine::Application::persistentDataPath().c_str());
+    std::string shownScene;
 
     // Fixed step of a 60 Hz display; real time follows the same step when headless.
     const float step = 1.0f / 60.0f;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         engine::Engine::Tick(step);
+        if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != shownScene) {
+            shownScene = scene;
+            std::printf("frame %ld: scene %s\n", frame + 1, scene.c_str());
+        }
         if (engine::Application::IsQuitRequested()) break;
         if (frames < 0 && frame > 60L * 60L * 10L) {
             engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
             break;
         }
     }
+    if (nightcafe::FileStamp(settingsPath) != settingsBefore)
+        std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
+    else
+        std::printf("settings kept: %s\n", settingsPath.c_str());
     engine::Engine::Reset();
     return 0;
 }

@@ -18,6 +18,7 @@ public:
     std::weak_ptr<char> AliveToken() const { return alive_; }
 
 protected:
+    friend struct World;
     void MarkDestroyed() { alive_.reset(); }
 
 private:

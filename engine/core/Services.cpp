@@ -185,10 +185,13 @@ Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn) {
 }
 
 void Engine::RemoveHook(HookId id) {
-    auto& hooks = World::Get().hooks;
-    for (auto& h : hooks)
-        if (h.id == id) h.fn = nullptr;
-    std::erase_if(hooks, [](const HookEntry& h) { return !h.fn; });
+    // The list may be walked right now: empty the entry and drop it at the end of the frame.
+    auto& w = World::Get();
+    for (auto& h : w.hooks)
+        if (h.id == id) {
+            h.fn = nullptr;
+            w.hooksDirty = true;
+        }
 }
 
 void Engine::QueueGuiEvent(GuiEventType type) { World::Get().guiQueue.push_back(type); }

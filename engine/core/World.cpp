@@ -327,10 +327,7 @@ void World::DestroyComponentNow(Component* comp) {
         CancelTimersOf(b);
         RemoveBehaviour(b);
     }
-    struct Access : Object {
-        static void Kill(Object* o) { static_cast<Access*>(o)->MarkDestroyed(); }
-    };
-    Access::Kill(comp);
+    comp->MarkDestroyed();
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -349,10 +346,7 @@ void World::DestroyNow(GameObject* go) {
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
     go->children_.clear();  // children are already in the graveyard
-    struct Access : Object {
-        static void Kill(Object* o) { static_cast<Access*>(o)->MarkDestroyed(); }
-    };
-    Access::Kill(go);
+    go->MarkDestroyed();
     go->activeInHierarchy_ = false;
     graveyard.push_back(go);
 }
@@ -405,6 +399,10 @@ void World::EndFrame() {
         std::erase_if(timers, [](const TimerEntry& t) { return t.dead; });
         timersDirty = false;
     }
+    if (hooksDirty) {
+        std::erase_if(hooks, [](const HookEntry& h) { return !h.fn; });
+        hooksDirty = false;
+    }
 }
 
 void World::Reset() {
@@ -438,7 +436,7 @@ void World::Reset() {
     time = unscaledTime = realtime = 0;
     frame = 0;
     realClock = nullptr;
-    behavioursDirty = routinesDirty = timersDirty = false;
+    behavioursDirty = routinesDirty = timersDirty = hooksDirty = false;
 }
 
 // ================================================================ public surface

@@ -69,6 +69,7 @@ struct World {
     // hooks and GUI events
     std::vector<HookEntry> hooks;
     Engine::HookId nextHook = 1;
+    bool hooksDirty = false;
     std::vector<GuiEventType> guiQueue, guiScratch;
     GuiEvent currentGui;
 

@@ -58,6 +58,16 @@ void Tween::MakeFrom() {
 }
 
 void Tween::Advance(float dt) {
+    // The common frame of a running tween: no start, no loop end, no completion.
+    if (started_ && playing_ && !dead_ && duration > 0 && !(targetTracked && targetAlive.expired())) {
+        float e = elapsed_ + dt;
+        if (e + duration * 1e-5f < duration) {
+            elapsed_ = e;
+            ApplyAt(e / duration, completedLoops_);
+            if (extras && extras->onUpdate) extras->onUpdate();
+            return;
+        }
+    }
     if (dead_ || !playing_) return;
     if (TargetGone()) {
         // Its object is gone: nothing left to move or to call back into.

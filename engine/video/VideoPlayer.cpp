@@ -62,7 +62,7 @@ void VideoPlayer::Prepare() {
 }
 
 void VideoPlayer::Play() {
-    failed_ = false;
+    // A file that just failed to prepare is not reported twice.
     if (!Open()) return;
     playing_ = true;
     firstFrameSent_ = false;

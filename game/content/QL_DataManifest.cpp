@@ -209,6 +209,7 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
     f.emplace_back("characterProfilePicture", [&r, &ctx, key](const Json& j) {
         if (!j.is_array()) return false;
         std::vector<std::shared_ptr<QL_CharacterProfilePictureScriptableObject>> pictures;
+        std::vector<Context::Pending> refs;  // kept only when the whole list is sound
         for (const auto& e : j) {
             if (!e.is_object()) return false;
             auto pic = std::make_shared<QL_CharacterProfilePictureScriptableObject>();
@@ -218,7 +219,7 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
                     pic->profilePictureSprite = engine::Sprite::Get(value.get<std::string>());
                 } else if (name == "galleryDataSO") {
                     const std::string target = value.get<std::string>();
-                    ctx.pending.push_back({ctx.file, "characters", key, "gallery item", target,
+                    refs.push_back({ctx.file, "characters", key, "gallery item", target,
                                            [pic, target](const QL_ContentLibrary& lib) {
                                                pic->galleryDataSO = lib.FindGalleryItem(target);
                                                return pic->galleryDataSO != nullptr;
@@ -230,6 +231,7 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
             pictures.push_back(std::move(pic));
         }
         r.characterProfilePicture = std::move(pictures);
+        for (auto& ref : refs) ctx.pending.push_back(std::move(ref));
         return true;
     });
     return f;

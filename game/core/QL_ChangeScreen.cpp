@@ -16,7 +16,7 @@ void QL_ChangeScreen::Awake() {
     if (transitionController) transitionController->Init();
 }
 
-bool QL_ChangeScreen::CanStart(const std::string& sceneName) const {
+bool QL_ChangeScreen::CanStart(const std::string& sceneName) {
     if (onLoadingTransition || routine_.IsRunning()) {
         // Two overlapping changes could both load scenes.
         engine::Log::Warning("A scene change is already running; the change to \"" + sceneName + "\" is ignored");
@@ -30,6 +30,8 @@ bool QL_ChangeScreen::CanStart(const std::string& sceneName) const {
         engine::Log::Error("QL_ChangeScreen has no transition overlay");
         return false;
     }
+    // An overlay wired after creation has not taken its fade layer yet.
+    if (!transitionController->canvasGroup) transitionController->Init();
     return true;
 }
 

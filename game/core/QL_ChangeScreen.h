@@ -25,7 +25,7 @@ public:
     void LoadScene(const std::string& sceneName);
 
 private:
-    bool CanStart(const std::string& sceneName) const;
+    bool CanStart(const std::string& sceneName);
     void FreezeInput();
     engine::Routine DoChangeScreen(std::string sceneName, bool usingInputToLoad, float fadeInTime, float fadeOutTime,
                                    float customTIme);

@@ -27,7 +27,9 @@ public:
         if (language == "Japanese" && !comicPicturesJp.empty()) return comicPicturesJp.front();
         return previewPicture;
     }
-    // Given the translation of "comicUI/" + term id: it, or the stored title when it is empty.
+    // The translation of "comicUI/" + term id, or the stored title when that is empty.
+    std::string GetTitleComic() const;
+    // The same from a translation already looked up.
     std::string GetTitleComic(const std::string& translation) const {
         return translation.empty() ? comicTitle : translation;
     }

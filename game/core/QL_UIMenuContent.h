@@ -2,6 +2,7 @@
 // Base of menu rows driven both by the pointer and by the pad cursor: hovering a row moves
 // the owning menu's cursor to it.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
@@ -17,8 +18,10 @@ public:
     int arrayIdx = 0;
 
     // The menu that owns the rows of this scene (the title's options or the pause menu) moves
-    // its cursor here; it installs itself when it starts. None: no cursor moves.
-    static inline std::function<void(int arrayIdx)> menuCursorHandler;
+    // its cursor here; it installs itself when it starts and is forgotten once destroyed, so a
+    // row never calls into a menu of an unloaded scene. None: no cursor moves.
+    static void SetMenuCursorHandler(const engine::Object* owner, std::function<void(int arrayIdx)> handler);
+    static void ClearMenuCursorHandler();
 
     void OnPointerEnter(const engine::ui::PointerEventData&) override { EventHoverMouse(); }
     void OnPointerExit(const engine::ui::PointerEventData&) override { EventExitMouse(); }
@@ -29,4 +32,8 @@ public:
     virtual void EventExitMouse() {}
     virtual void ButtonOnClickEvent() {}
     void SetMenuIndex(int index) { arrayIdx = index; }
+
+private:
+    static inline std::function<void(int)> menuCursorHandler_;
+    static inline std::weak_ptr<char> menuCursorOwner_;
 };

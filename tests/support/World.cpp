@@ -1,5 +1,11 @@
 #include "tests/support/World.h"
 
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
+#include "engine/store/GalaxyClient.h"
+#include "engine/store/SteamClient.h"
+
 #include <atomic>
 #include <filesystem>
 #include <system_error>
@@ -8,8 +14,7 @@
 namespace nc::test {
 
 World::World(float step) : step_(step) {
-    engine::Engine::Reset();
-    engine::Application::ResetForTests();
+    ResetEngineModules();
     static std::atomic<int> counter{0};
     std::error_code ec;
     auto base = std::filesystem::temp_directory_path(ec);
@@ -21,8 +26,21 @@ World::World(float step) : step_(step) {
     engine::Application::SetPersistentDataPath(dataDir_);
 }
 
-World::~World() {
+// Devices, the cursor and the term tables live beside the object world; a test starts without
+// what the last one left there.
+void World::ResetEngineModules() {
     engine::Engine::Reset();
+    engine::Application::ResetForTests();
+    engine::Input::Reset();
+    engine::Cursor::Reset();
+    engine::Localization::Clear();
+}
+
+World::~World() {
+    ResetEngineModules();
+    // Store clients keep listeners of the test that just ended; the next test gets fresh ones.
+    engine::store::GalaxyClient::ResetForTests();
+    engine::store::SteamClient::ResetForTests();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

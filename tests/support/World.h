@@ -26,6 +26,7 @@ public:
     engine::LogCapture log;
 
 private:
+    static void ResetEngineModules();
     float step_;
     std::string dataDir_;
 };

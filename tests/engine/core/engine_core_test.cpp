@@ -319,3 +319,16 @@ TEST_F(CoreFrame, HierarchyFindAndTransforms) {
     child->transform().SetPosition({0, 0, 0});
     EXPECT_EQ(child->transform().localPosition, Vector3(-5, 0, 0));
 }
+
+TEST_F(CoreFrame, HookRemovedWhileHooksRunDoesNotSkipTheNext) {
+    int first = 0, second = 0;
+    Engine::HookId self = 0;
+    self = Engine::AddHook(FramePhase::Tweens, [&] {
+        ++first;
+        Engine::RemoveHook(self);
+    });
+    Engine::AddHook(FramePhase::Tweens, [&] { ++second; });
+    world.Step(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 3);
+}

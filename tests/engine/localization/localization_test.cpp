@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
@@ -110,6 +111,33 @@ TEST(LocalizationAssets, ShippedTablesLoadCleanly) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_FALSE(Localization::GetTermsList().empty());
+    Localization::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged tables of every shape: the loader reports and skips what it cannot read, never crashes,
+// and keeps no empty keys.
+TEST(LocalizationRobustness, RandomDamageNeverBreaksTheLoader) {
+    engine::LogCapture log;
+    std::mt19937 rng(1234);
+    const std::string alphabet = "ab,\"\n\r\xEF\xBB\xBF/ x";
+    for (int round = 0; round < 300; ++round) {
+        std::string text = "Key,English\n";
+        int n = static_cast<int>(rng() % 60);
+        for (int i = 0; i < n; ++i) text += alphabet[rng() % alphabet.size()];
+        Localization::Clear();
+        Localization::LoadCsvText(text, "damaged.csv");
+        for (const auto& key : Localization::GetTermsList()) {
+            EXPECT_FALSE(key.empty());
+            (void)Localization::GetTranslation(key);
+        }
+    }
+    Localization::Clear();
+    Localization::LoadCsvText("Key,English\n\"broken,x\nok/term,Fine\n", "tail.csv");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "tail.csv"));
     Localization::Clear();
 }
 

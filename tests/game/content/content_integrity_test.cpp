@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/persistence/QL_AchievementData.h"
@@ -364,6 +365,35 @@ TEST_F(ShippedContent, AchievementsDependBackwards) {
         EXPECT_TRUE(a->unlockGallery.empty());
         EXPECT_FALSE(a->achievementName.empty()) << a->achievementId;
     }
+}
+
+TEST_F(ShippedContent, EveryTermTheContentNamesHasEnglishText) {
+    using engine::Localization;
+    engine::LogCapture log;
+    Localization::Clear();
+    Localization::SetCurrentLanguage("English");
+    ASSERT_TRUE(Localization::LoadFolder(Localization::DefaultFolder()));
+    std::vector<std::string> terms;
+    for (const auto& c : lib().characters) {
+        if (!c->generalInfoKey.empty()) terms.push_back("characterInfo/" + c->generalInfoKey);
+        for (const auto& d : c->description) terms.push_back("characterInfo/" + d);
+        std::string lower = c->characterNameKey;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        terms.push_back("characterName/" + lower);
+    }
+    for (const auto& d : lib().predefinedDrinks) {
+        terms.push_back("drinkList/" + d->drinkID + "Name");
+        terms.push_back("drinkList/" + d->drinkID + "Description");
+    }
+    for (const auto& i : lib().ingredients) terms.push_back("drinkDescription/" + i->name + "Name");
+    for (const auto& c : lib().comics) terms.push_back("comicUI/" + c->comicTitleTermId);
+    for (const auto& a : lib().achievements) {
+        terms.push_back("achievements/" + a->achievementName);
+        terms.push_back("achievements/" + a->achievementDescription);
+        terms.push_back("achievements/" + a->achievementDescriptionHowToUnlock);
+    }
+    for (const auto& t : terms) EXPECT_NE(Localization::Find(t), nullptr) << t;
+    Localization::Clear();
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "game/core/QL_ScriptableComicData.h"
 #include "game/core/QL_ScriptableDailyData.h"
 #include "game/core/QL_ScriptableGalleryData.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "game/core/QL_Localizer.h"
 #include "game/core/QL_Static.h"
 #include "game/persistence/QL_SettingData.h"
 #include "game/story/QL_CustomBranchingEventScriptableObject.h"
@@ -53,6 +56,24 @@ TEST(ContentRecords, ComicPagesAndPreviewByLanguage) {
     EXPECT_EQ(comic.GetPreviewPicture("Japanese"), comic.previewPicture);  // no page to show
     EXPECT_EQ(comic.GetTitleComic(""), "Stored");
     EXPECT_EQ(comic.GetTitleComic("Translated"), "Translated");
+}
+
+TEST(ContentRecords, ComicTitleFromItsTermOrTheStoredTitle) {
+    using engine::Localization;
+    engine::LogCapture log;  // the missing term is reported by the localiser
+    Localization::Clear();
+    Localization::SetCurrentLanguage("English");
+    Localization::LoadCsvText("Key,English\ncomicUI/firstTitle,The First Night\n", "test.csv");
+    QL_Static::ResetForTests();
+    QL_Static::localizer = std::make_shared<QL_Localizer>();
+    QL_ScriptableComicData comic;
+    comic.comicTitle = "Stored";
+    comic.comicTitleTermId = "firstTitle";
+    EXPECT_EQ(comic.GetTitleComic(), "The First Night");
+    comic.comicTitleTermId = "missingTitle";
+    EXPECT_EQ(comic.GetTitleComic(), "Stored");
+    QL_Static::ResetForTests();
+    Localization::Clear();
 }
 
 TEST(ContentRecords, BrewEventTargetsInFirstSeenOrderAndSharedLibraries) {

@@ -71,7 +71,8 @@ TEST_F(ManifestFolder, FaultsAreLoggedWithFileAndKeyAndTheRestStillLoads) {
     Write("1_bad.json", "{ not json");
     Write("2_list.json", "[1, 2]");
     Write("3_faults.json", R"({
-        "characters": {"Nobody": {"characterName": "X"}, "Corrin": {"colour": "red", "pitchValue": "high"}},
+        "characters": {"Nobody": {"characterName": "X"}, "Corrin": {"colour": "red", "pitchValue": "high"},
+                       "Hollis": {"characterProfilePicture": [{"galleryDataSO": "Nope"}, 5]}},
         "days": {"Day14": {}, "Day1": {"weatherData": "Fog"}},
         "ingredients": {"sugar": {"icon": "s"}, "tea": {"drinkColor": [1, 2, 3]}},
         "weather": {"Fog": 5, "Calm": {"moon": "blue_moon"}},
@@ -100,6 +101,10 @@ TEST_F(ManifestFolder, FaultsAreLoggedWithFileAndKeyAndTheRestStillLoads) {
         "data manifest 3_faults.json: songs \"S1\" audio clip \"NoSuchClip\" resolves to nothing",
     };
     for (const char* line : expected) EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << line;
+    // A rejected picture list changes nothing and leaves no reference behind to complain about.
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "characters \"Hollis\" field \"characterProfilePicture\" has a value"));
+    EXPECT_FALSE(log.Contains("\"Nope\""));
+    EXPECT_TRUE(lib.FindCharacter("Hollis")->characterProfilePicture.empty());
     // Sound parts of a faulty file still merge.
     EXPECT_EQ(lib.FindSong("S1")->artistName, "A");
     EXPECT_EQ(lib.FindSong("S1")->musicFile, nullptr);

@@ -149,3 +149,30 @@ TEST_F(Registry, PlatformManagerPicksGogOnDesktop) {
     EXPECT_TRUE(QL_Static::drmFreeLoad);
     EXPECT_EQ(QL_Static::currentPlatform, QL_Static::Platform::DEKSTOP);
 }
+
+#include "game/persistence/QL_SettingData.h"
+
+TEST_F(Registry, SettingsLanguageIsRepairedToAnOfferedOne) {
+    struct Case {
+        std::vector<std::string> offered;
+        QL_Text stored;
+        std::string installed;
+    };
+    const Case cases[] = {
+        {{"English", "Japanese"}, std::string("Japanese"), "Japanese"},
+        {{"English", "Japanese"}, std::string("Klingon"), "English"},
+        {{"Japanese", "English"}, std::nullopt, "Japanese"},
+        {{}, std::string("Japanese"), "English"},  // nothing offered: fall back to English
+    };
+    for (const auto& c : cases) {
+        QL_Static::languageList = c.offered;
+        QL_SettingData record;
+        record.currentLanguage = c.stored;
+        record.bGMVolume = 0.25f;
+        QL_Static::SetSettingsData(record);
+        ASSERT_TRUE(QL_Static::userSettingsData);
+        EXPECT_EQ(QL_Static::userSettingsData->currentLanguage.value_or(""), c.installed);
+        EXPECT_FLOAT_EQ(QL_Static::userSettingsData->bGMVolume, 0.25f);
+        EXPECT_NE(QL_Static::userSettingsData.get(), &record);
+    }
+}

@@ -86,11 +86,18 @@ TEST_F(ButtonTest, MenuRowHoverMovesTheMenuCursor) {
     Engine::FlushCreation();
     row->SetMenuIndex(3);
     int cursor = -1;
-    QL_UIMenuContent::menuCursorHandler = [&](int i) { cursor = i; };
+    auto* menu = GameObject::Create("menu");
+    QL_UIMenuContent::SetMenuCursorHandler(menu, [&](int i) { cursor = i; });
     driver::Hover(row->gameObject());
-    QL_UIMenuContent::menuCursorHandler = nullptr;
     EXPECT_EQ(cursor, 3);
-    EXPECT_EQ(scene.Playing(scene.audio->buttonHoverSFX), 0);
+    EXPECT_EQ(scene.Playing(scene.audio->buttonHoverSFX), 0);  // the mouse hovers silently
+
+    // The menu's scene is gone: hovering moves nothing and calls into nothing.
+    DestroyImmediate(menu);
+    row->SetMenuIndex(5);
+    driver::Hover(row->gameObject());
+    EXPECT_EQ(cursor, 3);
+    QL_UIMenuContent::ClearMenuCursorHandler();
 }
 
 struct BlinkTest : ::testing::Test {

@@ -1,0 +1,3 @@
+#include "game/frontend/QL_DebugMode.h"
+
+void QL_DebugMode::DestroyDebugMode() { engine::Destroy(gameObject()); }

@@ -1,0 +1,27 @@
+#pragma once
+// The first-run language picker: one flag button per offered language.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine::ui {
+class Button;
+}
+
+class QL_InitLanguageSettingMenu : public engine::Behaviour {
+public:
+    std::function<void()> finishLanguageSelect;
+    engine::Ref<engine::GameObject> flagContainer;
+    std::vector<engine::ui::Button*> flagButtons;
+    std::vector<std::string> flagLanguages;
+
+    // Creates the flag buttons of QL_Static::languageList, in list order.
+    void InstantiateFlags();
+    // Selects the flag of the current language.
+    void SelectAnyFlag();
+    // What hovering and clicking a flag do.
+    void HoverFlag(const std::string& language);
+    void ClickFlag();
+};

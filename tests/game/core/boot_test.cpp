@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/ui/UITestDriver.h"
+#include "game/content/QL_ContentLibrary.h"
+#include "game/core/QL_Initialize.h"
+#include "game/core/QL_ScriptableGalleryData.h"
+#include "game/core/QL_Static.h"
+#include "game/frontend/QL_InitLanguageSettingMenu.h"
+#include "game/persistence/GogGalaxyManager.h"
+#include "game/persistence/QL_AchievementManager.h"
+#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/persistence/QL_SettingData.h"
+#include "scenes/Scenes.h"
+#include "tests/support/World.h"
+
+namespace {
+
+struct BootFixture : ::testing::Test {
+    nc::test::World world;
+    QL_ContentLibrary content;
+    std::function<void(QL_Initialize&)> configure;
+    std::vector<std::string> scenesSeen;
+    int inGameBuilds = 0;
+
+    void SetUp() override {
+        ResetStatics();
+        content = QL_BuildContentLibrary();
+        scenes::RegisterAll();
+        engine::SceneManager::Register("InitScene", [this] { scenes::BuildInitScene(content, configure); });
+        engine::SceneManager::Register("InGameScene", [this] {
+            ++inGameBuilds;
+            struct Controller : engine::Behaviour {
+                void Awake() override { QL_Static::CheckInitialized(); }
+            };
+            engine::GameObject::Create("InGame")->AddComponent<Controller>();
+        });
+    }
+    void TearDown() override {
+        world.Step();
+        engine::Engine::Reset();
+        ResetStatics();
+    }
+    static void ResetStatics() {
+        QL_Static::ResetForTests();
+        QL_AchievementManager::ResetForTests();
+        GogGalaxyManager::ResetForTests();
+        QL_PersistenceHooks::ResetForTests();
+    }
+    std::string SettingsPath() const { return world.DataDir() + "/Data/SettingsData"; }
+    void StartIn(const std::string& first = "InitScene") {
+        engine::SceneManager::LoadScene(first);
+    }
+    // Steps until the named scene is active, recording the scenes passed on the way.
+    bool RunTo(const std::string& scene, int maxFrames = 3000) {
+        return world.RunUntil(
+            [&] {
+                auto now = engine::SceneManager::ActiveSceneName();
+                if (scenesSeen.empty() || scenesSeen.back() != now) scenesSeen.push_back(now);
+                return now == scene;
+            },
+            maxFrames);
+    }
+};
+
+}  // namespace
+
+using Boot = BootFixture;
+
+TEST_F(Boot, FirstRunWithOneLanguageWritesSettingsAndPlaysIntro) {
+    StartIn();
+    ASSERT_TRUE(RunTo("MainMenuScene"));
+    EXPECT_EQ(scenesSeen, (std::vector<std::string>{"", "InitScene", "SplashScene", "MainMenuScene"}));
+    EXPECT_TRUE(std::filesystem::exists(SettingsPath()));
+    EXPECT_TRUE(QL_Static::haveBeenInitialized);
+    EXPECT_FALSE(QL_Static::isFirstPlay);
+    EXPECT_TRUE(QL_Static::fromSplashScreen);
+    EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"English"}));
+    // The missing intro video took the error path and the boot went on.
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "QuillonProductionsIntro.mp4"));
+    // The registry is filled and the temporary profile is active.
+    EXPECT_EQ(QL_Static::MAX_DAY, static_cast<int>(content.dailyData.size()));
+    EXPECT_EQ(QL_Static::allPredefinedDrinkList.size(), content.predefinedDrinks.size());
+    ASSERT_TRUE(QL_Static::profileData);
+    EXPECT_EQ(QL_Static::profileData->profileName.value_or(""), "Barista");
+}
+
+TEST_F(Boot, LaterRunKeepsSettingsAndAsksNothing) {
+    StartIn();
+    ASSERT_TRUE(RunTo("MainMenuScene"));
+    auto stamp = std::filesystem::last_write_time(SettingsPath());
+    // A second run of the program: fresh statics and world, same data folder.
+    engine::Engine::Reset();
+    ResetStatics();
+    engine::Application::SetPersistentDataPath(world.DataDir());
+    scenesSeen.clear();
+    configure = [](QL_Initialize& init) { init.japanese = true; };
+    StartIn();
+    ASSERT_TRUE(RunTo("MainMenuScene"));
+    EXPECT_EQ(std::filesystem::last_write_time(SettingsPath()), stamp);
+    EXPECT_FALSE(QL_Static::isFirstPlay);
+}
+
+TEST_F(Boot, SeveralLanguagesAskOnFirstRunInSwitchOrder) {
+    configure = [](QL_Initialize& init) {
+        init.polish = true;
+        init.japanese = true;
+    };
+    StartIn();
+    ASSERT_TRUE(world.RunUntil([] { return engine::FindGameObject("FlagPolish") != nullptr; }, 2000));
+    EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"English", "Japanese", "Polish"}));
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+    world.Step(30);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "InitScene");  // waits for the player
+
+    auto* japanese = engine::FindGameObject("FlagJapanese");
+    engine::ui::driver::Hover(japanese);
+    EXPECT_EQ(QL_Static::userSettingsData->currentLanguage.value_or(""), "Japanese");
+    engine::ui::driver::Click(japanese);
+    ASSERT_TRUE(RunTo("MainMenuScene"));
+    ASSERT_TRUE(std::filesystem::exists(SettingsPath()));
+    auto stored = QL_SaveLoadManager::LoadSettingData();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->currentLanguage.value_or(""), "Japanese");
+}
+
+TEST_F(Boot, DefaultLanguageComesFirstAndEnglishOnce) {
+    configure = [](QL_Initialize& init) {
+        init.defaultLanguage = "Japanese";
+        init.japanese = true;
+    };
+    StartIn();
+    world.Step();
+    EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"Japanese", "English"}));
+}
+
+TEST_F(Boot, SceneOpenedFirstBouncesThroughStartUpAndReturns) {
+    StartIn("InGameScene");
+    ASSERT_TRUE(RunTo("InitScene"));
+    ASSERT_TRUE(RunTo("InGameScene"));
+    EXPECT_EQ(std::find(scenesSeen.begin(), scenesSeen.end(), "SplashScene"), scenesSeen.end());
+    EXPECT_TRUE(QL_Static::fromSplashScreen);
+    EXPECT_EQ(inGameBuilds, 2);
+}
+
+TEST_F(Boot, LibraryCopyTakesTheLongestListAndKeepsFirstGalleryKey) {
+    // Thirty recipes, a few of everything else, and a repeated gallery key.
+    QL_ContentLibrary small;
+    for (int i = 0; i < 30; ++i) {
+        auto r = std::make_shared<QL_ScriptablePredefinedDrink>();
+        r->drinkID = "drink" + std::to_string(i);
+        small.predefinedDrinks.push_back(r);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto g = std::make_shared<QL_ScriptableGalleryData>();
+        g->galleryItemKey = "same";
+        g->description = "picture" + std::to_string(i);
+        g->immediatelyUnlocked = true;
+        small.galleryItems.push_back(g);
+    }
+    content = small;
+    configure = [](QL_Initialize& init) { init.monthList.resize(12); };
+    StartIn();
+    world.Step();  // the scene loads and the copy starts
+    int frames = 0;
+    while (QL_Static::allPredefinedDrinkList.size() < 30 && frames < 100) {
+        world.Step();
+        ++frames;
+    }
+    EXPECT_EQ(QL_Static::allPredefinedDrinkList.size(), 30u);
+    EXPECT_EQ(frames, 29);  // one entry of every list per frame
+    ASSERT_TRUE(QL_Static::allGalleryList.contains("same"));
+    EXPECT_EQ(QL_Static::allGalleryList.find("same")->second->description, "picture0");
+    EXPECT_EQ(QL_Static::galleyDataFirstTimeUnlock.size(), 2u);
+}
