@@ -84,47 +84,48 @@ bool AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher, std::
     }
     Bytes plain;
     if (!Run(false, key, iv, cipher.data(), cipher.size(), plain, error)) return false;
-    out.assign(plain.begin(), plain.end());
+    out.assign(reinterpret_cast<const char*>(plain.data()), plain.size());
     return true;
 }
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-int Decode6(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+struct DecodeTable {
+    int8_t v[256];
+    constexpr DecodeTable() : v() {
+        for (int i = 0; i < 256; ++i) v[i] = -1;
+        for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    }
+};
+constexpr DecodeTable kDecode;
 }  // namespace
 
 std::string Base64Encode(const Bytes& bytes) {
     std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    Base64Encode(bytes, out);
+    return out;
+}
+
+void Base64Encode(const Bytes& bytes, std::string& out) {
+    out.resize((bytes.size() + 2) / 3 * 4);
+    char* o = out.data();
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+        *o++ = kAlphabet[(v >> 18) & 63];
+        *o++ = kAlphabet[(v >> 12) & 63];
+        *o++ = kAlphabet[(v >> 6) & 63];
+        *o++ = kAlphabet[v & 63];
     }
     const size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const uint32_t v = uint32_t(bytes[i]) << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        const uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
+    if (rest > 0) {
+        uint32_t v = uint32_t(bytes[i]) << 16;
+        if (rest == 2) v |= uint32_t(bytes[i + 1]) << 8;
+        *o++ = kAlphabet[(v >> 18) & 63];
+        *o++ = kAlphabet[(v >> 12) & 63];
+        *o++ = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+        *o++ = '=';
     }
-    return out;
 }
 
 bool Base64Decode(std::string_view text, Bytes& out) {
@@ -133,27 +134,31 @@ bool Base64Decode(std::string_view text, Bytes& out) {
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     out.clear();
     if (text.size() % 4 != 0) return false;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = text[i + static_cast<size_t>(k)];
-            if (c == '=' && last && k >= 2) {
-                v[k] = 0;
-                ++pad;
-                continue;
-            }
-            if (pad > 0) return false;  // data after padding
-            v[k] = Decode6(c);
-            if (v[k] < 0) return false;
-        }
-        const uint32_t word = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
-        out.push_back(static_cast<uint8_t>(word >> 16));
-        if (pad < 2) out.push_back(static_cast<uint8_t>(word >> 8));
-        if (pad < 1) out.push_back(static_cast<uint8_t>(word));
+    if (text.empty()) return true;
+    size_t pad = 0;
+    if (text.back() == '=') pad = text[text.size() - 2] == '=' ? 2 : 1;
+    out.resize(text.size() / 4 * 3);
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    uint8_t* o = out.data();
+    const size_t full = text.size() - (pad ? 4 : 0);
+    for (size_t i = 0; i < full; i += 4) {
+        const int a = kDecode.v[p[i]], b = kDecode.v[p[i + 1]], c = kDecode.v[p[i + 2]], d = kDecode.v[p[i + 3]];
+        if ((a | b | c | d) < 0) return false;
+        const uint32_t w = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        *o++ = static_cast<uint8_t>(w >> 16);
+        *o++ = static_cast<uint8_t>(w >> 8);
+        *o++ = static_cast<uint8_t>(w);
     }
+    if (pad) {
+        const size_t i = full;
+        const int a = kDecode.v[p[i]], b = kDecode.v[p[i + 1]];
+        const int c = pad == 1 ? kDecode.v[p[i + 2]] : 0;
+        if ((a | b | c) < 0) return false;
+        const uint32_t w = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6);
+        *o++ = static_cast<uint8_t>(w >> 16);
+        if (pad == 1) *o++ = static_cast<uint8_t>(w >> 8);
+    }
+    out.resize(static_cast<size_t>(o - out.data()));
     return true;
 }
 

@@ -23,6 +23,8 @@ bool AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher, std::
 
 // Standard alphabet with padding, no line breaks.
 std::string Base64Encode(const Bytes& bytes);
+// The same into a buffer the caller keeps.
+void Base64Encode(const Bytes& bytes, std::string& out);
 // Strict: only the standard alphabet, correct padding, length a multiple of 4. Blanks at the ends
 // are ignored.
 bool Base64Decode(std::string_view text, Bytes& out);

@@ -40,18 +40,21 @@ bool CreateDirectories(const std::string& path, std::string* error) {
 }
 
 std::optional<std::string> ReadAllText(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot open " + path);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        SetError(error, "cannot open " + path + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
+    std::string text;
+    char chunk[65536];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) text.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
         SetError(error, "cannot read " + path);
         return std::nullopt;
     }
-    std::string text = std::move(buffer).str();
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
         static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
         text.erase(0, 3);
@@ -80,7 +83,8 @@ bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::str
         data += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    // The data is flushed to the system before the rename, so a crash of the game never leaves a
+    // half-written file; no fsync, which costs more than the whole save on this kind of disk.
     const int savedErrno = errno;
     if (::close(fd) != 0) ok = false;
     if (!ok) {

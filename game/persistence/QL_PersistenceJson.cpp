@@ -1,9 +1,12 @@
 #include "game/persistence/QL_PersistenceJson.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/platform/JsonDocument.h"
 #include "engine/platform/JsonNumber.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SettingData.h"
@@ -12,232 +15,535 @@ namespace ql_json {
 namespace {
 
 // ------------------------------------------------------------------ writing
-Json Text(const QL_Text& text) { return text ? Json(*text) : Json(nullptr); }
-Json Float(float value) { return Json(engine::platform::FloatForJson(value)); }
-Json Vec3(const engine::Vector3& v) {
-    Json j = Json::object();
-    j["x"] = Float(v.x);
-    j["y"] = Float(v.y);
-    j["z"] = Float(v.z);
-    return j;
-}
-Json ColorJson(const engine::Color& c) {
-    Json j = Json::object();
-    j["r"] = Float(c.r);
-    j["g"] = Float(c.g);
-    j["b"] = Float(c.b);
-    j["a"] = Float(c.a);
-    return j;
-}
+// Records are written straight to text (no document in between): the same pretty form as the
+// JSON library's four-space dump, at a fraction of the cost for a large profile.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
 
-Json W(const QL_AffectionData& r);
-Json W(const QL_AffectionDayData& r);
-Json W(const QL_CharacterUnlockedData& r);
-Json W(const QL_DrinkSaveData& r);
-Json W(const QL_GallerySaveData& r);
-Json W(const QL_DayUnlockedSaveData& r);
-Json W(const QL_StoryArcData& r);
-Json W(const QL_BrewSaveData& r);
-Json W(const QL_GameStatisticSaveData& r);
-Json W(const QL_AchievementSaveData& r);
-Json W(const QL_SaveStateData& r);
-Json W(const QL_CharacterSmartPhoneReaction& r);
-Json W(const QL_CharacterSaveData& r);
-Json W(const PortraitSpineAnimation& r);
-Json W(const QL_ChatLogEntry& r);
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+    // The member name of the next value of an object.
+    void Key(std::string_view name) {
+        Separate();
+        String(name);
+        out_ += ": ";
+        keyed_ = true;
+    }
 
-Json Elem(int32_t v) { return Json(v); }
-Json Elem(const std::string& v) { return Json(v); }
-template <class T>
-Json Elem(const std::shared_ptr<T>& v) {
-    return v ? W(*v) : Json(nullptr);
-}
+    void Null() { Value("null"); }
+    void Bool(bool v) { Value(v ? "true" : "false"); }
+    void Int(int32_t v) {
+        char buffer[16];
+        auto r = std::to_chars(buffer, buffer + sizeof(buffer), v);
+        Value(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
+    }
+    void Float(float v) {
+        if (!std::isfinite(v)) return Null();  // JSON has no form for these; read back as 0
+        char buffer[32];
+        auto r = std::to_chars(buffer, buffer + sizeof(buffer) - 2, v);
+        size_t n = static_cast<size_t>(r.ptr - buffer);
+        if (std::string_view(buffer, n).find_first_of(".e") == std::string_view::npos) {
+            buffer[n++] = '.';
+            buffer[n++] = '0';
+        }
+        Value(std::string_view(buffer, n));
+    }
+    void Text(std::string_view v) {
+        Separate();
+        String(v);
+    }
+    void Text(const QL_Text& v) {
+        if (v)
+            Text(std::string_view(*v));
+        else
+            Null();
+    }
 
+private:
+    void Indent() { out_.append(static_cast<size_t>(depth_) * 4, ' '); }
+    // Places the next value: after a key nothing; in a list a line break, comma and indent.
+    void Separate() {
+        if (keyed_) {
+            keyed_ = false;
+            return;
+        }
+        if (depth_ == 0) return;
+        out_ += first_.back() ? "\n" : ",\n";
+        first_.back() = false;
+        Indent();
+    }
+    void Value(std::string_view text) {
+        Separate();
+        out_ += text;
+    }
+    void Open(char c) {
+        Separate();
+        out_ += c;
+        first_.push_back(true);
+        ++depth_;
+    }
+    void Close(char c) {
+        --depth_;
+        const bool empty = first_.back();
+        first_.pop_back();
+        if (!empty) {
+            out_ += '\n';
+            Indent();
+        }
+        out_ += c;
+    }
+    void String(std::string_view s) {
+        out_ += '"';
+        size_t i = 0;
+        const size_t n = s.size();
+        while (i < n) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                size_t j = i + 1;
+                while (j < n) {
+                    const auto d = static_cast<unsigned char>(s[j]);
+                    if (d < 0x20 || d >= 0x80 || d == '"' || d == '\\') break;
+                    ++j;
+                }
+                out_.append(s.data() + i, j - i);
+                i = j;
+                continue;
+            }
+            if (c < 0x80) {
+                switch (c) {
+                    case '"': out_ += "\\\""; break;
+                    case '\\': out_ += "\\\\"; break;
+                    case '\b': out_ += "\\b"; break;
+                    case '\f': out_ += "\\f"; break;
+                    case '\n': out_ += "\\n"; break;
+                    case '\r': out_ += "\\r"; break;
+                    case '\t': out_ += "\\t"; break;
+                    default: {
+                        char u[8];
+                        std::snprintf(u, sizeof(u), "\\u%04x", c);
+                        out_ += u;
+                    }
+                }
+                ++i;
+                continue;
+            }
+            // A well-formed UTF-8 sequence is copied; a malformed byte becomes U+FFFD.
+            const size_t len = Utf8Length(s, i);
+            if (len == 0) {
+                out_ += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out_.append(s.data() + i, len);
+                i += len;
+            }
+        }
+        out_ += '"';
+    }
+    static size_t Utf8Length(std::string_view s, size_t i) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        size_t len = 0;
+        uint32_t cp = 0;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+            cp = b0 & 0x1Fu;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            cp = b0 & 0x0Fu;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            cp = b0 & 0x07u;
+        } else {
+            return 0;
+        }
+        if (i + len > s.size()) return 0;
+        for (size_t k = 1; k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return 0;
+            cp = (cp << 6) | (b & 0x3Fu);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+            return 0;
+        return len;
+    }
+
+    std::string& out_;
+    int depth_ = 0;
+    bool keyed_ = false;
+    std::vector<bool> first_;
+};
+
+void W(Writer& w, const QL_AffectionData& r);
+void W(Writer& w, const QL_AffectionDayData& r);
+void W(Writer& w, const QL_CharacterUnlockedData& r);
+void W(Writer& w, const QL_DrinkSaveData& r);
+void W(Writer& w, const QL_GallerySaveData& r);
+void W(Writer& w, const QL_DayUnlockedSaveData& r);
+void W(Writer& w, const QL_StoryArcData& r);
+void W(Writer& w, const QL_BrewSaveData& r);
+void W(Writer& w, const QL_GameStatisticSaveData& r);
+void W(Writer& w, const QL_AchievementSaveData& r);
+void W(Writer& w, const QL_SaveStateData& r);
+void W(Writer& w, const QL_CharacterSmartPhoneReaction& r);
+void W(Writer& w, const QL_CharacterSaveData& r);
+void W(Writer& w, const PortraitSpineAnimation& r);
+void W(Writer& w, const QL_ChatLogEntry& r);
+
+void Elem(Writer& w, int32_t v) { w.Int(v); }
+void Elem(Writer& w, const std::string& v) { w.Text(std::string_view(v)); }
 template <class T>
-Json List(const std::vector<T>& list) {
-    Json j = Json::array();
-    for (const auto& e : list) j.push_back(Elem(e));
-    return j;
+void Elem(Writer& w, const std::shared_ptr<T>& v) {
+    if (v)
+        W(w, *v);
+    else
+        w.Null();
 }
-Json List(const std::vector<std::string>& list) {
-    Json j = Json::array();
-    for (const auto& e : list) j.push_back(e);
-    return j;
-}
-Json List(const std::vector<int32_t>& list) {
-    Json j = Json::array();
-    for (int32_t e : list) j.push_back(e);
-    return j;
-}
-Json List(const std::vector<float>& list) {
-    Json j = Json::array();
-    for (float e : list) j.push_back(Float(e));
-    return j;
+void Elem(Writer& w, float v) { w.Float(v); }
+template <class T>
+void List(Writer& w, const std::vector<T>& list) {
+    w.BeginArray();
+    for (const auto& e : list) Elem(w, e);
+    w.EndArray();
 }
 template <class T>
-Json Records(const std::vector<T>& list) {
-    Json j = Json::array();
-    for (const auto& e : list) j.push_back(W(e));
-    return j;
+void Records(Writer& w, const std::vector<T>& list) {
+    w.BeginArray();
+    for (const auto& e : list) W(w, e);
+    w.EndArray();
 }
 
 template <class K, class V>
-Json Table(const SerializableDictionary<K, V>& t) {
-    Json j = Json::object();
-    j["_Buckets"] = List(t._Buckets);
-    j["_HashCodes"] = List(t._HashCodes);
-    j["_Next"] = List(t._Next);
-    j["_Count"] = t._Count;
-    j["_Version"] = t._Version;
-    j["_FreeList"] = t._FreeList;
-    j["_FreeCount"] = t._FreeCount;
-    Json keys = Json::array();
-    for (const auto& k : t._Keys) keys.push_back(Elem(k));
-    j["_Keys"] = std::move(keys);
-    Json values = Json::array();
+void Table(Writer& w, const SerializableDictionary<K, V>& t) {
+    w.BeginObject();
+    w.Key("_Buckets");
+    List(w, t._Buckets);
+    w.Key("_HashCodes");
+    List(w, t._HashCodes);
+    w.Key("_Next");
+    List(w, t._Next);
+    w.Key("_Count");
+    w.Int(t._Count);
+    w.Key("_Version");
+    w.Int(t._Version);
+    w.Key("_FreeList");
+    w.Int(t._FreeList);
+    w.Key("_FreeCount");
+    w.Int(t._FreeCount);
+    w.Key("_Keys");
+    List(w, t._Keys);
+    w.Key("_Values");
+    w.BeginArray();
     for (size_t i = 0; i < t._Values.size(); ++i) {
-        if constexpr (std::is_same_v<V, bool>) {
-            values.push_back(static_cast<bool>(t._Values[i]));
-        } else {
-            values.push_back(Elem(t._Values[i]));
-        }
+        if constexpr (std::is_same_v<V, bool>)
+            w.Bool(static_cast<bool>(t._Values[i]));
+        else
+            Elem(w, t._Values[i]);
     }
-    j["_Values"] = std::move(values);
-    return j;
+    w.EndArray();
+    w.EndObject();
 }
 
-Json W(const QL_AffectionData& r) {
-    Json j = Json::object();
-    j["affectionKey"] = Text(r.affectionKey);
-    j["affectionValue"] = r.affectionValue;
-    return j;
+void Vec3(Writer& w, const engine::Vector3& v) {
+    w.BeginObject();
+    w.Key("x");
+    w.Float(v.x);
+    w.Key("y");
+    w.Float(v.y);
+    w.Key("z");
+    w.Float(v.z);
+    w.EndObject();
 }
-Json W(const QL_AffectionDayData& r) {
-    Json j = Json::object();
-    j["affectionDayDataDictionary"] = Table(r.affectionDayDataDictionary);
-    return j;
+
+void W(Writer& w, const QL_AffectionData& r) {
+    w.BeginObject();
+    w.Key("affectionKey");
+    w.Text(r.affectionKey);
+    w.Key("affectionValue");
+    w.Int(r.affectionValue);
+    w.EndObject();
 }
-Json W(const QL_CharacterUnlockedData& r) {
-    Json j = Json::object();
-    j["key"] = Text(r.key);
-    j["unlockedDescriptionIndex"] = List(r.unlockedDescriptionIndex);
-    j["lastLevel"] = r.lastLevel;
-    j["introducedSelf"] = r.introducedSelf;
-    j["photoProfileSocialMediaIndex"] = r.photoProfileSocialMediaIndex;
-    j["notification"] = r.notification;
-    j["affectionData"] = Table(r.affectionData);
-    return j;
+void W(Writer& w, const QL_AffectionDayData& r) {
+    w.BeginObject();
+    w.Key("affectionDayDataDictionary");
+    Table(w, r.affectionDayDataDictionary);
+    w.EndObject();
 }
-Json W(const QL_DrinkSaveData& r) {
-    Json j = Json::object();
-    j["drinkKey"] = Text(r.drinkKey);
-    j["newDrink"] = r.newDrink;
-    return j;
+void W(Writer& w, const QL_CharacterUnlockedData& r) {
+    w.BeginObject();
+    w.Key("key");
+    w.Text(r.key);
+    w.Key("unlockedDescriptionIndex");
+    List(w, r.unlockedDescriptionIndex);
+    w.Key("lastLevel");
+    w.Int(r.lastLevel);
+    w.Key("introducedSelf");
+    w.Bool(r.introducedSelf);
+    w.Key("photoProfileSocialMediaIndex");
+    w.Int(r.photoProfileSocialMediaIndex);
+    w.Key("notification");
+    w.Bool(r.notification);
+    w.Key("affectionData");
+    Table(w, r.affectionData);
+    w.EndObject();
 }
-Json W(const QL_GallerySaveData& r) {
-    Json j = Json::object();
-    j["galleryKey"] = Text(r.galleryKey);
-    j["viewed"] = r.viewed;
-    j["isUnlocked"] = r.isUnlocked;
-    return j;
+void W(Writer& w, const QL_DrinkSaveData& r) {
+    w.BeginObject();
+    w.Key("drinkKey");
+    w.Text(r.drinkKey);
+    w.Key("newDrink");
+    w.Bool(r.newDrink);
+    w.EndObject();
 }
-Json W(const QL_DayUnlockedSaveData& r) {
-    Json j = Json::object();
-    j["dayFinished"] = r.dayFinished;
-    j["characterKeyList"] = List(r.characterKeyList);
-    return j;
+void W(Writer& w, const QL_GallerySaveData& r) {
+    w.BeginObject();
+    w.Key("galleryKey");
+    w.Text(r.galleryKey);
+    w.Key("viewed");
+    w.Bool(r.viewed);
+    w.Key("isUnlocked");
+    w.Bool(r.isUnlocked);
+    w.EndObject();
 }
-Json W(const QL_StoryArcData& r) {
-    Json j = Json::object();
-    j["arcKey"] = Text(r.arcKey);
-    j["endingStatus"] = static_cast<int32_t>(r.endingStatus);
-    return j;
+void W(Writer& w, const QL_DayUnlockedSaveData& r) {
+    w.BeginObject();
+    w.Key("dayFinished");
+    w.Bool(r.dayFinished);
+    w.Key("characterKeyList");
+    List(w, r.characterKeyList);
+    w.EndObject();
 }
-Json W(const QL_BrewSaveData& r) {
-    Json j = Json::object();
-    j["brewID"] = Text(r.brewID);
-    Json ingredients = Json::array();
-    for (auto i : r.ingredients) ingredients.push_back(static_cast<int32_t>(i));
-    j["ingredients"] = std::move(ingredients);
-    j["latteArtMade"] = r.latteArtMade;
-    return j;
+void W(Writer& w, const QL_StoryArcData& r) {
+    w.BeginObject();
+    w.Key("arcKey");
+    w.Text(r.arcKey);
+    w.Key("endingStatus");
+    w.Int(static_cast<int32_t>(r.endingStatus));
+    w.EndObject();
 }
-Json W(const QL_GameStatisticSaveData& r) {
-    Json j = Json::object();
-    j["gameStatisticType"] = Text(r.gameStatisticType);
-    j["targetAdditionalVarKey"] = Text(r.targetAdditionalVarKey);
-    j["value"] = Float(r.value);
-    return j;
+void W(Writer& w, const QL_BrewSaveData& r) {
+    w.BeginObject();
+    w.Key("brewID");
+    w.Text(r.brewID);
+    w.Key("ingredients");
+    w.BeginArray();
+    for (auto i : r.ingredients) w.Int(static_cast<int32_t>(i));
+    w.EndArray();
+    w.Key("latteArtMade");
+    w.Bool(r.latteArtMade);
+    w.EndObject();
 }
-Json W(const QL_AchievementSaveData& r) {
-    Json j = Json::object();
-    j["id"] = Text(r.id);
-    j["progressList"] = List(r.progressList);
-    j["completed"] = r.completed;
-    return j;
+void W(Writer& w, const QL_GameStatisticSaveData& r) {
+    w.BeginObject();
+    w.Key("gameStatisticType");
+    w.Text(r.gameStatisticType);
+    w.Key("targetAdditionalVarKey");
+    w.Text(r.targetAdditionalVarKey);
+    w.Key("value");
+    w.Float(r.value);
+    w.EndObject();
 }
-Json W(const QL_CharacterSmartPhoneReaction& r) {
-    Json j = Json::object();
-    j["lastActiveAnimation"] = Text(r.lastActiveAnimation);
-    j["loopLastActive"] = r.loopLastActive;
-    j["lastActiveID"] = r.lastActiveID;
-    j["characterName"] = Text(r.characterName);
-    j["blockName"] = Text(r.blockName);
-    return j;
+void W(Writer& w, const QL_AchievementSaveData& r) {
+    w.BeginObject();
+    w.Key("id");
+    w.Text(r.id);
+    w.Key("progressList");
+    List(w, r.progressList);
+    w.Key("completed");
+    w.Bool(r.completed);
+    w.EndObject();
 }
-Json W(const PortraitSpineAnimation& r) {
-    Json j = Json::object();
-    j["skeletonDataAsset"] = Text(r.skeletonDataAsset);
-    j["trackID"] = r.trackID;
-    j["animationName"] = Text(r.animationName);
-    j["loop"] = r.loop;
-    return j;
+void W(Writer& w, const QL_CharacterSmartPhoneReaction& r) {
+    w.BeginObject();
+    w.Key("lastActiveAnimation");
+    w.Text(r.lastActiveAnimation);
+    w.Key("loopLastActive");
+    w.Bool(r.loopLastActive);
+    w.Key("lastActiveID");
+    w.Int(r.lastActiveID);
+    w.Key("characterName");
+    w.Text(r.characterName);
+    w.Key("blockName");
+    w.Text(r.blockName);
+    w.EndObject();
 }
-Json W(const QL_CharacterSaveData& r) {
-    Json j = Json::object();
-    j["charaName"] = Text(r.charaName);
-    j["charaPortraitName"] = Text(r.charaPortraitName);
-    j["charaPosition"] = Text(r.charaPosition);
-    j["animationList"] = Records(r.animationList);
-    j["showDrink"] = r.showDrink;
-    j["showPhone"] = r.showPhone;
-    return j;
+void W(Writer& w, const PortraitSpineAnimation& r) {
+    w.BeginObject();
+    w.Key("skeletonDataAsset");
+    w.Text(r.skeletonDataAsset);
+    w.Key("trackID");
+    w.Int(r.trackID);
+    w.Key("animationName");
+    w.Text(r.animationName);
+    w.Key("loop");
+    w.Bool(r.loop);
+    w.EndObject();
 }
-Json W(const QL_ChatLogEntry& r) {
-    Json j = Json::object();
-    j["stringId"] = Text(r.stringId);
-    j["characterName"] = Text(r.characterName);
-    j["characterKey"] = Text(r.characterKey);
-    j["nameColor"] = ColorJson(r.nameColor);
-    return j;
+void W(Writer& w, const QL_CharacterSaveData& r) {
+    w.BeginObject();
+    w.Key("charaName");
+    w.Text(r.charaName);
+    w.Key("charaPortraitName");
+    w.Text(r.charaPortraitName);
+    w.Key("charaPosition");
+    w.Text(r.charaPosition);
+    w.Key("animationList");
+    Records(w, r.animationList);
+    w.Key("showDrink");
+    w.Bool(r.showDrink);
+    w.Key("showPhone");
+    w.Bool(r.showPhone);
+    w.EndObject();
 }
-Json W(const QL_SaveStateData& r) {
-    Json j = Json::object();
-    j["runningCommandIdx"] = r.runningCommandIdx;
-    j["runningFlowchartLocID"] = Text(r.runningFlowchartLocID);
-    j["runningBlockName"] = Text(r.runningBlockName);
-    j["currentDay"] = r.currentDay;
-    j["isBrewingDrink"] = r.isBrewingDrink;
-    j["chatLog"] = r.chatLog ? Records(*r.chatLog) : Json(nullptr);
-    j["characterSaveDataList"] = r.characterSaveDataList ? Records(*r.characterSaveDataList) : Json(nullptr);
-    j["currentGameState"] = r.currentGameState;
-    j["loopingBgm"] = r.loopingBgm;
-    j["playingBgmKey"] = Text(r.playingBgmKey);
-    j["cameraZoomSize"] = Float(r.cameraZoomSize);
-    j["cameraPosition"] = Vec3(r.cameraPosition);
-    j["cameraState"] = r.cameraState;
-    j["startZoomBeforeBrewing"] = Float(r.startZoomBeforeBrewing);
-    j["screenWidth"] = Float(0.0f);
-    j["screenHeight"] = Float(0.0f);
-    j["saveTime"] = Text(r.saveTime);
-    j["charaPhone"] = Elem(r.charaPhone);
-    j["trashCount"] = r.trashCount;
-    j["affectionCalculationBoundKey"] = Text(r.affectionCalculationBoundKey);
-    j["gameCleared"] = r.gameCleared;
-    return j;
+void W(Writer& w, const QL_ChatLogEntry& r) {
+    w.BeginObject();
+    w.Key("stringId");
+    w.Text(r.stringId);
+    w.Key("characterName");
+    w.Text(r.characterName);
+    w.Key("characterKey");
+    w.Text(r.characterKey);
+    w.Key("nameColor");
+    w.BeginObject();
+    w.Key("r");
+    w.Float(r.nameColor.r);
+    w.Key("g");
+    w.Float(r.nameColor.g);
+    w.Key("b");
+    w.Float(r.nameColor.b);
+    w.Key("a");
+    w.Float(r.nameColor.a);
+    w.EndObject();
+    w.EndObject();
+}
+template <class T>
+void OptionalRecords(Writer& w, const std::optional<std::vector<T>>& list) {
+    if (list)
+        Records(w, *list);
+    else
+        w.Null();
+}
+void W(Writer& w, const QL_SaveStateData& r) {
+    w.BeginObject();
+    w.Key("runningCommandIdx");
+    w.Int(r.runningCommandIdx);
+    w.Key("runningFlowchartLocID");
+    w.Text(r.runningFlowchartLocID);
+    w.Key("runningBlockName");
+    w.Text(r.runningBlockName);
+    w.Key("currentDay");
+    w.Int(r.currentDay);
+    w.Key("isBrewingDrink");
+    w.Bool(r.isBrewingDrink);
+    w.Key("chatLog");
+    OptionalRecords(w, r.chatLog);
+    w.Key("characterSaveDataList");
+    OptionalRecords(w, r.characterSaveDataList);
+    w.Key("currentGameState");
+    w.Int(r.currentGameState);
+    w.Key("loopingBgm");
+    w.Bool(r.loopingBgm);
+    w.Key("playingBgmKey");
+    w.Text(r.playingBgmKey);
+    w.Key("cameraZoomSize");
+    w.Float(r.cameraZoomSize);
+    w.Key("cameraPosition");
+    Vec3(w, r.cameraPosition);
+    w.Key("cameraState");
+    w.Int(r.cameraState);
+    w.Key("startZoomBeforeBrewing");
+    w.Float(r.startZoomBeforeBrewing);
+    w.Key("screenWidth");
+    w.Float(0.0f);
+    w.Key("screenHeight");
+    w.Float(0.0f);
+    w.Key("saveTime");
+    w.Text(r.saveTime);
+    w.Key("charaPhone");
+    Elem(w, r.charaPhone);
+    w.Key("trashCount");
+    w.Int(r.trashCount);
+    w.Key("affectionCalculationBoundKey");
+    w.Text(r.affectionCalculationBoundKey);
+    w.Key("gameCleared");
+    w.Bool(r.gameCleared);
+    w.EndObject();
+}
+
+void W(Writer& w, const QL_ProfileData& r) {
+    w.BeginObject();
+    w.Key("playerIdProfileData");
+    w.Text(r.playerIdProfileData);
+    w.Key("idProfileData");
+    w.Text(r.idProfileData);
+    w.Key("profileName");
+    w.Text(r.profileName);
+    w.Key("profileCreationTime");
+    w.Text(r.profileCreationTime);
+    w.Key("unlockedCharacterDataList");
+    List(w, r.unlockedCharacterDataList);
+    w.Key("unlockedDrinkList");
+    List(w, r.unlockedDrinkList);
+    w.Key("unlockedGalleryDictionary");
+    Table(w, r.unlockedGalleryDictionary);
+    w.Key("unlockedDayList");
+    Table(w, r.unlockedDayList);
+    w.Key("storyArcList");
+    Table(w, r.storyArcList);
+    w.Key("dialoguesList");
+    List(w, r.dialoguesList);
+    w.Key("quickSaveData");
+    Elem(w, r.quickSaveData);
+    w.Key("showContinue");
+    w.Bool(r.showContinue);
+    w.Key("gameCleared");
+    w.Bool(r.gameCleared);
+    w.Key("maxDayReached");
+    w.Int(r.maxDayReached);
+    w.Key("baristaPoint");
+    w.Int(r.baristaPoint);
+    w.Key("brewData");
+    Table(w, r.brewData);
+    w.Key("musicSongPlayedSaveData");
+    Table(w, r.musicSongPlayedSaveData);
+    w.Key("gameStatisticSaveDataDictionary");
+    Table(w, r.gameStatisticSaveDataDictionary);
+    w.Key("achievementSaveDataDictionary");
+    Table(w, r.achievementSaveDataDictionary);
+    w.Key("buildVersion");
+    w.Text(r.buildVersion);
+    w.EndObject();
+}
+
+void W(Writer& w, const QL_SettingData& r) {
+    w.BeginObject();
+    w.Key("currentLanguage");
+    w.Text(r.currentLanguage);
+    w.Key("resolutionString");
+    w.Text(r.resolutionString);
+    w.Key("fullScreen");
+    w.Bool(r.fullScreen);
+    w.Key("sFXVolume");
+    w.Float(r.sFXVolume);
+    w.Key("bGMVolume");
+    w.Float(r.bGMVolume);
+    w.Key("ambienceVolume");
+    w.Float(r.ambienceVolume);
+    w.Key("autoDialogue");
+    w.Bool(r.autoDialogue);
+    w.Key("skipAllText");
+    w.Bool(r.skipAllText);
+    w.Key("buildVersion");
+    w.Text(r.buildVersion);
+    w.Key("dialogueSpeed");
+    w.Int(static_cast<int32_t>(r.dialogueSpeed));
+    w.EndObject();
 }
 
 // ------------------------------------------------------------------ reading
+using RJson = engine::platform::JsonDocument::Value;
+
 struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -245,133 +551,130 @@ struct ReadError : std::runtime_error {
 // Reads members of one object; a missing member keeps its default, a wrong type is an error.
 class Obj {
 public:
-    Obj(const Json& j, std::string path) : j_(j), path_(std::move(path)) {
+    Obj(const RJson& j, std::string path) : j_(j), path_(std::move(path)) {
         if (!j_.is_object()) throw ReadError(path_ + ": expected an object");
     }
-    const Json* Find(const char* name) const {
-        auto it = j_.find(name);
-        return it == j_.end() ? nullptr : &*it;
-    }
+    std::optional<RJson> Find(const char* name) const { return j_.find(name); }
     std::string Path(const char* name) const { return path_ + "." + name; }
 
     void Text(const char* name, QL_Text& out) const {
-        if (const Json* v = Find(name)) out = ReadText(*v, Path(name));
+        if (auto v = Find(name)) out = ReadText(*v, Path(name));
     }
     void Int(const char* name, int32_t& out) const {
-        if (const Json* v = Find(name)) out = ReadInt(*v, Path(name));
+        if (auto v = Find(name)) out = ReadInt(*v, Path(name));
     }
     void Float(const char* name, float& out) const {
-        if (const Json* v = Find(name)) out = ReadFloat(*v, Path(name));
+        if (auto v = Find(name)) out = ReadFloat(*v, Path(name));
     }
     void Bool(const char* name, bool& out) const {
-        if (const Json* v = Find(name)) out = ReadBool(*v, Path(name));
+        if (auto v = Find(name)) out = ReadBool(*v, Path(name));
     }
     template <class E>
     void Enum(const char* name, E& out) const {
-        if (const Json* v = Find(name)) out = static_cast<E>(ReadInt(*v, Path(name)));
+        if (auto v = Find(name)) out = static_cast<E>(ReadInt(*v, Path(name)));
     }
 
-    static QL_Text ReadText(const Json& v, const std::string& path) {
+    static QL_Text ReadText(const RJson& v, const std::string& path) {
         if (v.is_null()) return std::nullopt;
         if (!v.is_string()) throw ReadError(path + ": expected a text");
-        return v.get<std::string>();
+        return v.AsString();
     }
-    static int32_t ReadInt(const Json& v, const std::string& path) {
+    static int32_t ReadInt(const RJson& v, const std::string& path) {
         if (v.is_number_integer()) {
             if (v.is_number_unsigned()) {
-                const auto u = v.get<uint64_t>();
+                const auto u = v.AsUInt64();
                 if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(u);
             } else {
-                const auto i = v.get<int64_t>();
+                const auto i = v.AsInt64();
                 if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
                     return static_cast<int32_t>(i);
             }
             throw ReadError(path + ": number out of range");
         }
         if (v.is_number_float()) {
-            const double d = v.get<double>();
+            const double d = v.AsDouble();
             if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int32_t>::min() &&
                 d <= std::numeric_limits<int32_t>::max())
                 return static_cast<int32_t>(d);
         }
         throw ReadError(path + ": expected a whole number");
     }
-    static float ReadFloat(const Json& v, const std::string& path) {
+    static float ReadFloat(const RJson& v, const std::string& path) {
         if (v.is_null()) return 0.0f;  // a non-finite value is written as null
         if (!v.is_number()) throw ReadError(path + ": expected a number");
-        const double d = v.get<double>();
+        const double d = v.AsDouble();
         if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
             throw ReadError(path + ": number out of range");
         return static_cast<float>(d);
     }
-    static bool ReadBool(const Json& v, const std::string& path) {
+    static bool ReadBool(const RJson& v, const std::string& path) {
         if (!v.is_boolean()) throw ReadError(path + ": expected true or false");
-        return v.get<bool>();
+        return v.AsBool();
     }
 
 private:
-    const Json& j_;
+    RJson j_;
     std::string path_;
 };
 
-const Json& ArrayAt(const Obj& o, const char* name, const Json& member) {
+RJson ArrayAt(const Obj& o, const char* name, const RJson& member) {
     if (!member.is_array()) throw ReadError(o.Path(name) + ": expected a list");
     return member;
 }
 
-void R(const Json& j, const std::string& path, QL_AffectionData& r);
-void R(const Json& j, const std::string& path, QL_AffectionDayData& r);
-void R(const Json& j, const std::string& path, QL_CharacterUnlockedData& r);
-void R(const Json& j, const std::string& path, QL_DrinkSaveData& r);
-void R(const Json& j, const std::string& path, QL_GallerySaveData& r);
-void R(const Json& j, const std::string& path, QL_DayUnlockedSaveData& r);
-void R(const Json& j, const std::string& path, QL_StoryArcData& r);
-void R(const Json& j, const std::string& path, QL_BrewSaveData& r);
-void R(const Json& j, const std::string& path, QL_GameStatisticSaveData& r);
-void R(const Json& j, const std::string& path, QL_AchievementSaveData& r);
-void R(const Json& j, const std::string& path, QL_SaveStateData& r);
-void R(const Json& j, const std::string& path, QL_CharacterSmartPhoneReaction& r);
-void R(const Json& j, const std::string& path, QL_CharacterSaveData& r);
-void R(const Json& j, const std::string& path, PortraitSpineAnimation& r);
-void R(const Json& j, const std::string& path, QL_ChatLogEntry& r);
+void R(const RJson& j, const std::string& path, QL_AffectionData& r);
+void R(const RJson& j, const std::string& path, QL_AffectionDayData& r);
+void R(const RJson& j, const std::string& path, QL_CharacterUnlockedData& r);
+void R(const RJson& j, const std::string& path, QL_DrinkSaveData& r);
+void R(const RJson& j, const std::string& path, QL_GallerySaveData& r);
+void R(const RJson& j, const std::string& path, QL_DayUnlockedSaveData& r);
+void R(const RJson& j, const std::string& path, QL_StoryArcData& r);
+void R(const RJson& j, const std::string& path, QL_BrewSaveData& r);
+void R(const RJson& j, const std::string& path, QL_GameStatisticSaveData& r);
+void R(const RJson& j, const std::string& path, QL_AchievementSaveData& r);
+void R(const RJson& j, const std::string& path, QL_SaveStateData& r);
+void R(const RJson& j, const std::string& path, QL_CharacterSmartPhoneReaction& r);
+void R(const RJson& j, const std::string& path, QL_CharacterSaveData& r);
+void R(const RJson& j, const std::string& path, PortraitSpineAnimation& r);
+void R(const RJson& j, const std::string& path, QL_ChatLogEntry& r);
 
 template <class T>
-std::shared_ptr<T> Record(const Json& j, const std::string& path) {
+std::shared_ptr<T> Record(const RJson& j, const std::string& path) {
     if (j.is_null()) return nullptr;
     auto r = std::make_shared<T>();
     R(j, path, *r);
     return r;
 }
 
-void ReadElem(const Json& j, const std::string& path, int32_t& out) { out = Obj::ReadInt(j, path); }
-void ReadElem(const Json& j, const std::string& path, std::string& out) {
+void ReadElem(const RJson& j, const std::string& path, int32_t& out) { out = Obj::ReadInt(j, path); }
+void ReadElem(const RJson& j, const std::string& path, std::string& out) {
     // Unused slots may hold null; live slots are checked by the table's validation.
     auto t = Obj::ReadText(j, path);
     out = t ? *t : std::string();
 }
 template <class T>
-void ReadElem(const Json& j, const std::string& path, std::shared_ptr<T>& out) {
+void ReadElem(const RJson& j, const std::string& path, std::shared_ptr<T>& out) {
     out = Record<T>(j, path);
 }
 
 void ReadIntList(const Obj& o, const char* name, std::vector<int32_t>& out) {
-    const Json* v = o.Find(name);
+    std::optional<RJson> v = o.Find(name);
     if (!v) return;
     if (v->is_null()) {
         out.clear();
         return;
     }
-    const Json& a = ArrayAt(o, name, *v);
+    const RJson a = ArrayAt(o, name, *v);
     out.clear();
     out.reserve(a.size());
     for (size_t i = 0; i < a.size(); ++i) out.push_back(Obj::ReadInt(a[i], o.Path(name)));
 }
 void ReadTextList(const Obj& o, const char* name, std::vector<std::string>& out) {
-    const Json* v = o.Find(name);
+    std::optional<RJson> v = o.Find(name);
     if (!v) return;
     out.clear();
     if (v->is_null()) return;
-    const Json& a = ArrayAt(o, name, *v);
+    const RJson a = ArrayAt(o, name, *v);
     out.reserve(a.size());
     for (size_t i = 0; i < a.size(); ++i) {
         auto t = Obj::ReadText(a[i], o.Path(name));
@@ -380,21 +683,21 @@ void ReadTextList(const Obj& o, const char* name, std::vector<std::string>& out)
 }
 template <class T>
 void ReadRecordList(const Obj& o, const char* name, std::vector<T>& out) {
-    const Json* v = o.Find(name);
+    std::optional<RJson> v = o.Find(name);
     if (!v) return;
     out.clear();
     if (v->is_null()) return;
-    const Json& a = ArrayAt(o, name, *v);
+    const RJson a = ArrayAt(o, name, *v);
     out.resize(a.size());
     for (size_t i = 0; i < a.size(); ++i) R(a[i], o.Path(name), out[i]);
 }
 template <class T>
 void ReadSharedList(const Obj& o, const char* name, std::vector<std::shared_ptr<T>>& out) {
-    const Json* v = o.Find(name);
+    std::optional<RJson> v = o.Find(name);
     if (!v) return;
     out.clear();
     if (v->is_null()) return;
-    const Json& a = ArrayAt(o, name, *v);
+    const RJson a = ArrayAt(o, name, *v);
     out.reserve(a.size());
     for (size_t i = 0; i < a.size(); ++i) {
         auto r = Record<T>(a[i], o.Path(name));
@@ -405,7 +708,7 @@ void ReadSharedList(const Obj& o, const char* name, std::vector<std::shared_ptr<
 
 template <class K, class V>
 void ReadTable(const Obj& o, const char* name, SerializableDictionary<K, V>& t) {
-    const Json* v = o.Find(name);
+    std::optional<RJson> v = o.Find(name);
     if (!v) return;
     const std::string path = o.Path(name);
     if (v->is_null()) {
@@ -422,7 +725,7 @@ void ReadTable(const Obj& o, const char* name, SerializableDictionary<K, V>& t) 
     d.Int("_FreeList", read._FreeList);
     d.Int("_FreeCount", read._FreeCount);
     auto readArray = [&](const char* member, auto& out) {
-        const Json* a = d.Find(member);
+        std::optional<RJson> a = d.Find(member);
         if (!a) return;
         out.clear();
         if (a->is_null()) return;
@@ -449,16 +752,16 @@ void ReadTable(const Obj& o, const char* name, SerializableDictionary<K, V>& t) 
     static_cast<SerializableDictionary<K, V>&>(t) = std::move(read);
 }
 
-void R(const Json& j, const std::string& path, QL_AffectionData& r) {
+void R(const RJson& j, const std::string& path, QL_AffectionData& r) {
     Obj o(j, path);
     o.Text("affectionKey", r.affectionKey);
     o.Int("affectionValue", r.affectionValue);
 }
-void R(const Json& j, const std::string& path, QL_AffectionDayData& r) {
+void R(const RJson& j, const std::string& path, QL_AffectionDayData& r) {
     Obj o(j, path);
     ReadTable(o, "affectionDayDataDictionary", r.affectionDayDataDictionary);
 }
-void R(const Json& j, const std::string& path, QL_CharacterUnlockedData& r) {
+void R(const RJson& j, const std::string& path, QL_CharacterUnlockedData& r) {
     Obj o(j, path);
     o.Text("key", r.key);
     ReadIntList(o, "unlockedDescriptionIndex", r.unlockedDescriptionIndex);
@@ -468,28 +771,28 @@ void R(const Json& j, const std::string& path, QL_CharacterUnlockedData& r) {
     o.Bool("notification", r.notification);
     ReadTable(o, "affectionData", r.affectionData);
 }
-void R(const Json& j, const std::string& path, QL_DrinkSaveData& r) {
+void R(const RJson& j, const std::string& path, QL_DrinkSaveData& r) {
     Obj o(j, path);
     o.Text("drinkKey", r.drinkKey);
     o.Bool("newDrink", r.newDrink);
 }
-void R(const Json& j, const std::string& path, QL_GallerySaveData& r) {
+void R(const RJson& j, const std::string& path, QL_GallerySaveData& r) {
     Obj o(j, path);
     o.Text("galleryKey", r.galleryKey);
     o.Bool("viewed", r.viewed);
     o.Bool("isUnlocked", r.isUnlocked);
 }
-void R(const Json& j, const std::string& path, QL_DayUnlockedSaveData& r) {
+void R(const RJson& j, const std::string& path, QL_DayUnlockedSaveData& r) {
     Obj o(j, path);
     o.Bool("dayFinished", r.dayFinished);
     ReadTextList(o, "characterKeyList", r.characterKeyList);
 }
-void R(const Json& j, const std::string& path, QL_StoryArcData& r) {
+void R(const RJson& j, const std::string& path, QL_StoryArcData& r) {
     Obj o(j, path);
     o.Text("arcKey", r.arcKey);
     o.Enum("endingStatus", r.endingStatus);
 }
-void R(const Json& j, const std::string& path, QL_BrewSaveData& r) {
+void R(const RJson& j, const std::string& path, QL_BrewSaveData& r) {
     Obj o(j, path);
     o.Text("brewID", r.brewID);
     std::vector<int32_t> ingredients;
@@ -498,25 +801,25 @@ void R(const Json& j, const std::string& path, QL_BrewSaveData& r) {
     for (int32_t i : ingredients) r.ingredients.push_back(static_cast<QL_Static::Ingredients>(i));
     o.Bool("latteArtMade", r.latteArtMade);
 }
-void R(const Json& j, const std::string& path, QL_GameStatisticSaveData& r) {
+void R(const RJson& j, const std::string& path, QL_GameStatisticSaveData& r) {
     Obj o(j, path);
     o.Text("gameStatisticType", r.gameStatisticType);
     o.Text("targetAdditionalVarKey", r.targetAdditionalVarKey);
     o.Float("value", r.value);
 }
-void R(const Json& j, const std::string& path, QL_AchievementSaveData& r) {
+void R(const RJson& j, const std::string& path, QL_AchievementSaveData& r) {
     Obj o(j, path);
     o.Text("id", r.id);
-    if (const Json* v = o.Find("progressList")) {
+    if (auto v = o.Find("progressList")) {
         r.progressList.clear();
         if (!v->is_null()) {
-            const Json& a = ArrayAt(o, "progressList", *v);
+            const RJson a = ArrayAt(o, "progressList", *v);
             for (size_t i = 0; i < a.size(); ++i) r.progressList.push_back(Obj::ReadFloat(a[i], o.Path("progressList")));
         }
     }
     o.Bool("completed", r.completed);
 }
-void R(const Json& j, const std::string& path, QL_CharacterSmartPhoneReaction& r) {
+void R(const RJson& j, const std::string& path, QL_CharacterSmartPhoneReaction& r) {
     Obj o(j, path);
     o.Text("lastActiveAnimation", r.lastActiveAnimation);
     o.Bool("loopLastActive", r.loopLastActive);
@@ -524,14 +827,14 @@ void R(const Json& j, const std::string& path, QL_CharacterSmartPhoneReaction& r
     o.Text("characterName", r.characterName);
     o.Text("blockName", r.blockName);
 }
-void R(const Json& j, const std::string& path, PortraitSpineAnimation& r) {
+void R(const RJson& j, const std::string& path, PortraitSpineAnimation& r) {
     Obj o(j, path);
     o.Text("skeletonDataAsset", r.skeletonDataAsset);
     o.Int("trackID", r.trackID);
     o.Text("animationName", r.animationName);
     o.Bool("loop", r.loop);
 }
-void R(const Json& j, const std::string& path, QL_CharacterSaveData& r) {
+void R(const RJson& j, const std::string& path, QL_CharacterSaveData& r) {
     Obj o(j, path);
     o.Text("charaName", r.charaName);
     o.Text("charaPortraitName", r.charaPortraitName);
@@ -540,12 +843,12 @@ void R(const Json& j, const std::string& path, QL_CharacterSaveData& r) {
     o.Bool("showDrink", r.showDrink);
     o.Bool("showPhone", r.showPhone);
 }
-void R(const Json& j, const std::string& path, QL_ChatLogEntry& r) {
+void R(const RJson& j, const std::string& path, QL_ChatLogEntry& r) {
     Obj o(j, path);
     o.Text("stringId", r.stringId);
     o.Text("characterName", r.characterName);
     o.Text("characterKey", r.characterKey);
-    if (const Json* c = o.Find("nameColor")) {
+    if (auto c = o.Find("nameColor")) {
         Obj co(*c, o.Path("nameColor"));
         co.Float("r", r.nameColor.r);
         co.Float("g", r.nameColor.g);
@@ -555,7 +858,7 @@ void R(const Json& j, const std::string& path, QL_ChatLogEntry& r) {
 }
 template <class T>
 void ReadOptionalList(const Obj& o, const char* name, std::optional<std::vector<T>>& out) {
-    const Json* v = o.Find(name);
+    std::optional<RJson> v = o.Find(name);
     if (!v) return;
     if (v->is_null()) {
         out.reset();
@@ -564,7 +867,7 @@ void ReadOptionalList(const Obj& o, const char* name, std::optional<std::vector<
     out.emplace();
     ReadRecordList(o, name, *out);
 }
-void R(const Json& j, const std::string& path, QL_SaveStateData& r) {
+void R(const RJson& j, const std::string& path, QL_SaveStateData& r) {
     Obj o(j, path);
     o.Int("runningCommandIdx", r.runningCommandIdx);
     o.Text("runningFlowchartLocID", r.runningFlowchartLocID);
@@ -577,7 +880,7 @@ void R(const Json& j, const std::string& path, QL_SaveStateData& r) {
     o.Bool("loopingBgm", r.loopingBgm);
     o.Text("playingBgmKey", r.playingBgmKey);
     o.Float("cameraZoomSize", r.cameraZoomSize);
-    if (const Json* c = o.Find("cameraPosition")) {
+    if (auto c = o.Find("cameraPosition")) {
         Obj co(*c, o.Path("cameraPosition"));
         co.Float("x", r.cameraPosition.x);
         co.Float("y", r.cameraPosition.y);
@@ -586,13 +889,13 @@ void R(const Json& j, const std::string& path, QL_SaveStateData& r) {
     o.Int("cameraState", r.cameraState);
     o.Float("startZoomBeforeBrewing", r.startZoomBeforeBrewing);
     o.Text("saveTime", r.saveTime);
-    if (const Json* c = o.Find("charaPhone")) r.charaPhone = Record<QL_CharacterSmartPhoneReaction>(*c, o.Path("charaPhone"));
+    if (auto c = o.Find("charaPhone")) r.charaPhone = Record<QL_CharacterSmartPhoneReaction>(*c, o.Path("charaPhone"));
     o.Int("trashCount", r.trashCount);
     o.Text("affectionCalculationBoundKey", r.affectionCalculationBoundKey);
     o.Bool("gameCleared", r.gameCleared);
 }
 
-void R(const Json& j, const std::string& path, QL_ProfileData& r) {
+void R(const RJson& j, const std::string& path, QL_ProfileData& r) {
     Obj o(j, path);
     o.Text("playerIdProfileData", r.playerIdProfileData);
     o.Text("idProfileData", r.idProfileData);
@@ -604,7 +907,7 @@ void R(const Json& j, const std::string& path, QL_ProfileData& r) {
     ReadTable(o, "unlockedDayList", r.unlockedDayList);
     ReadTable(o, "storyArcList", r.storyArcList);
     ReadTextList(o, "dialoguesList", r.dialoguesList);
-    if (const Json* q = o.Find("quickSaveData")) r.quickSaveData = Record<QL_SaveStateData>(*q, o.Path("quickSaveData"));
+    if (auto q = o.Find("quickSaveData")) r.quickSaveData = Record<QL_SaveStateData>(*q, o.Path("quickSaveData"));
     o.Bool("showContinue", r.showContinue);
     o.Bool("gameCleared", r.gameCleared);
     o.Int("maxDayReached", r.maxDayReached);
@@ -616,7 +919,7 @@ void R(const Json& j, const std::string& path, QL_ProfileData& r) {
     o.Text("buildVersion", r.buildVersion);
 }
 
-void R(const Json& j, const std::string& path, QL_SettingData& r) {
+void R(const RJson& j, const std::string& path, QL_SettingData& r) {
     Obj o(j, path);
     o.Text("currentLanguage", r.currentLanguage);
     o.Text("resolutionString", r.resolutionString);
@@ -642,7 +945,9 @@ std::shared_ptr<T> Parse(std::string_view text, std::string& error) {
     try {
         text = StripBom(text);
         // The parser and the document's destruction are iterative, so deep nesting is safe.
-        Json j = Json::parse(text.begin(), text.end());
+        engine::platform::JsonDocument doc;
+        if (!doc.Parse(text, error)) return nullptr;
+        RJson j = doc.root();
         if (j.is_null()) {
             error = "no record in the text";
             return nullptr;
@@ -658,47 +963,32 @@ std::shared_ptr<T> Parse(std::string_view text, std::string& error) {
 
 }  // namespace
 
-Json ToJson(const QL_ProfileData& r) {
-    Json j = Json::object();
-    j["playerIdProfileData"] = Text(r.playerIdProfileData);
-    j["idProfileData"] = Text(r.idProfileData);
-    j["profileName"] = Text(r.profileName);
-    j["profileCreationTime"] = Text(r.profileCreationTime);
-    j["unlockedCharacterDataList"] = List(r.unlockedCharacterDataList);
-    j["unlockedDrinkList"] = List(r.unlockedDrinkList);
-    j["unlockedGalleryDictionary"] = Table(r.unlockedGalleryDictionary);
-    j["unlockedDayList"] = Table(r.unlockedDayList);
-    j["storyArcList"] = Table(r.storyArcList);
-    j["dialoguesList"] = List(r.dialoguesList);
-    j["quickSaveData"] = Elem(r.quickSaveData);
-    j["showContinue"] = r.showContinue;
-    j["gameCleared"] = r.gameCleared;
-    j["maxDayReached"] = r.maxDayReached;
-    j["baristaPoint"] = r.baristaPoint;
-    j["brewData"] = Table(r.brewData);
-    j["musicSongPlayedSaveData"] = Table(r.musicSongPlayedSaveData);
-    j["gameStatisticSaveDataDictionary"] = Table(r.gameStatisticSaveDataDictionary);
-    j["achievementSaveDataDictionary"] = Table(r.achievementSaveDataDictionary);
-    j["buildVersion"] = Text(r.buildVersion);
-    return j;
+void WriteText(const QL_ProfileData& profile, std::string& out) {
+    out.clear();
+    Writer w(out);
+    W(w, profile);
+}
+std::string Text(const QL_ProfileData& profile) {
+    std::string out;
+    WriteText(profile, out);
+    return out;
+}
+std::string Text(const QL_SettingData& settings) {
+    std::string out;
+    Writer w(out);
+    W(w, settings);
+    return out;
+}
+std::string Text(const QL_SaveStateData& state) {
+    std::string out;
+    Writer w(out);
+    W(w, state);
+    return out;
 }
 
-Json ToJson(const QL_SettingData& r) {
-    Json j = Json::object();
-    j["currentLanguage"] = Text(r.currentLanguage);
-    j["resolutionString"] = Text(r.resolutionString);
-    j["fullScreen"] = r.fullScreen;
-    j["sFXVolume"] = Float(r.sFXVolume);
-    j["bGMVolume"] = Float(r.bGMVolume);
-    j["ambienceVolume"] = Float(r.ambienceVolume);
-    j["autoDialogue"] = r.autoDialogue;
-    j["skipAllText"] = r.skipAllText;
-    j["buildVersion"] = Text(r.buildVersion);
-    j["dialogueSpeed"] = static_cast<int32_t>(r.dialogueSpeed);
-    return j;
-}
-
-Json ToJson(const QL_SaveStateData& state) { return W(state); }
+Json ToJson(const QL_ProfileData& r) { return Json::parse(Text(r)); }
+Json ToJson(const QL_SettingData& r) { return Json::parse(Text(r)); }
+Json ToJson(const QL_SaveStateData& r) { return Json::parse(Text(r)); }
 
 std::string Dump(const Json& json) {
     // Invalid UTF-8 in a text is replaced rather than failing the whole save.

@@ -16,11 +16,18 @@ namespace ql_json {
 
 using Json = nlohmann::ordered_json;
 
+// Pretty text of a record, four spaces per level, members in declaration order.
+std::string Text(const QL_ProfileData& profile);
+std::string Text(const QL_SettingData& settings);
+std::string Text(const QL_SaveStateData& state);
+// Into a buffer the caller keeps, so repeated saves reuse its memory.
+void WriteText(const QL_ProfileData& profile, std::string& out);
+
+// The same as a document (tests and tools).
 Json ToJson(const QL_ProfileData& profile);
 Json ToJson(const QL_SettingData& settings);
 Json ToJson(const QL_SaveStateData& state);
-
-// Pretty text, four spaces per level.
+// Pretty text of a document, four spaces per level.
 std::string Dump(const Json& json);
 
 // Parse a whole text; none (with the reason in error) for bad JSON, wrong member types or a

@@ -96,15 +96,37 @@ void QL_SaveLoadManager::InitSaveDirectory() {
     if (!fsx::CreateDirectories(FOLDER_PATH(), &error)) engine::Log::Error(error);
 }
 
-std::optional<std::string> QL_SaveLoadManager::Encrypt(const std::string& plainText) {
-    engine::crypto::Bytes cipher;
+namespace {
+// Reused from save to save: a profile's text is large and saved often.
+std::string& JsonBuffer() {
+    static std::string buffer;
+    return buffer;
+}
+engine::crypto::Bytes& CipherBuffer() {
+    static engine::crypto::Bytes buffer;
+    return buffer;
+}
+std::string& FileBuffer() {
+    static std::string buffer;
+    return buffer;
+}
+bool EncryptInto(const std::string& plainText, std::string& out) {
     std::string error;
+    auto& cipher = CipherBuffer();
     if (!engine::crypto::AesCbcEncrypt(QL_KeySettings::ProfileKey(), QL_KeySettings::ProfileInitVector(), plainText,
                                        cipher, error)) {
         engine::Log::Error(error);
-        return std::nullopt;
+        return false;
     }
-    return engine::crypto::Base64Encode(cipher);
+    engine::crypto::Base64Encode(cipher, out);
+    return true;
+}
+}  // namespace
+
+std::optional<std::string> QL_SaveLoadManager::Encrypt(const std::string& plainText) {
+    std::string out;
+    if (!EncryptInto(plainText, out)) return std::nullopt;
+    return out;
 }
 
 std::optional<std::string> QL_SaveLoadManager::Decrypt(const std::string& fileText, std::string& error) {
@@ -129,18 +151,20 @@ void QL_SaveLoadManager::SaveProfileData() {
     }
     auto copy = std::make_shared<QL_ProfileData>(*active);
     if (SaveLoadAllowed()) {
-        std::optional<std::string> text;
+        bool encrypted = false;
+        std::string& text = FileBuffer();
         try {
-            text = Encrypt(ql_json::Dump(ql_json::ToJson(*copy)));
+            ql_json::WriteText(*copy, JsonBuffer());
+            encrypted = EncryptInto(JsonBuffer(), text);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Profile could not be serialised: ") + e.what());
         }
         const std::string folder = FOLDER_SAVEDATA_PATH();
         const std::string path = folder + ProfileFileName(copy->idProfileData);
         std::string error;
-        if (!text) {
+        if (!encrypted) {
             engine::Log::Error("Profile " + path + " not written; the previous file is kept");
-        } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, *text, &error)) {
+        } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, text, &error)) {
             engine::Log::Error("Profile " + path + " not written: " + error);
         }
     }
@@ -258,7 +282,7 @@ void QL_SaveLoadManager::SaveSettingData() {
         const std::string path = folder + SETTING_DATA_FILENAME;
         std::string error;
         if (!fsx::CreateDirectories(folder, &error) ||
-            !fsx::WriteAllTextAtomic(path, ql_json::Dump(ql_json::ToJson(*copy)), &error)) {
+            !fsx::WriteAllTextAtomic(path, ql_json::Text(*copy), &error)) {
             engine::Log::Error("Settings file " + path + " not written: " + error);
         }
     }

@@ -1,0 +1,25 @@
+#pragma once
+// Shared set-up of the persistence fuzz targets: quiet log, a throwaway data folder, no files
+// written by the code under test.
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/core/QL_Static.h"
+
+namespace nc::fuzz {
+
+inline void InitOnce() {
+    static bool done = [] {
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        engine::Application::SetPersistentDataPath("/tmp/nightcafe-fuzz-" + std::to_string(::getpid()));
+        QL_Static::activeSaveLoadFeature = false;  // nothing the target does touches a file
+        QL_Static::languageList = {"English", "Japanese"};
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace nc::fuzz
