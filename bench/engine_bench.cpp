@@ -2,26 +2,9 @@
 // Heap allocations are counted through the global allocator and reported per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCounter.h"
 
 #include "engine/core/Engine.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// The replacement pair below is a matched malloc/free pair; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,35 +31,22 @@ void BuildWorld(int behaviours, int routines, int timers) {
     for (int i = 0; i < 120; ++i) engine::Engine::Tick(1.0f / 60.0f);  // reach steady state
 }
 
-void BM_FrameMixed(benchmark::State& state) {
-    BuildWorld(1000, 1000, 100);
-    long before = gAllocations.load();
+// Arguments: idle behaviours, waiting routines, timers.
+void BM_Frame(benchmark::State& state) {
+    const int behaviours = static_cast<int>(state.range(0));
+    BuildWorld(behaviours, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    long before = bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         engine::Engine::Tick(1.0f / 60.0f);
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
-    state.counters["ns/behaviour"] = benchmark::Counter(static_cast<double>(frames) * 1000,
+    state.counters["allocs/frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["ns/behaviour"] = benchmark::Counter(static_cast<double>(frames) * behaviours,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::Engine::Reset();
 }
-BENCHMARK(BM_FrameMixed)->Unit(benchmark::kMicrosecond);
-
-void BM_FrameIdleBehavioursOnly(benchmark::State& state) {
-    BuildWorld(1000, 0, 0);
-    long before = gAllocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        engine::Engine::Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
-    state.counters["ns/behaviour"] = benchmark::Counter(static_cast<double>(frames) * 1000,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    engine::Engine::Reset();
-}
-BENCHMARK(BM_FrameIdleBehavioursOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Args({1000, 1000, 100})->Args({1000, 0, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,28 +1,14 @@
 // The game's CPU fluid step against the plain reference step, same grids, same arithmetic.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCounter.h"
+
 #include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/gpu/Renderer.h"
 #include "game/cafe/fluid/FluidSimInfluenceActor.h"
 #include "game/cafe/fluid/FluidSimScript.h"
-
-// Every heap allocation of the process is counted, so a step can show it allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 #include "bench/FluidBaseline.h"
 #include "game/cafe/fluid/FluidCpuSolver.h"
@@ -51,13 +37,13 @@ void BM_FluidStepGame(benchmark::State& state) {
     Fill(s, n, 7);
     FluidCpuParams p;
     s.StepSolver(p);
-    const long before = g_allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         s.StepSolver(p);
         benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["bytes_per_cell"] = FluidCpuSolver::kBytesPerCell;
 }
@@ -91,10 +77,10 @@ void BM_FluidSimScriptStep(benchmark::State& state) {
     engine::Engine::FlushCreation();
     for (int i = 0; i < 30; ++i) engine::Engine::Tick(1.0f / 60.0f);  // sorted, static pass done
     sim->UpdateFluidFree();
-    const long before = g_allocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) sim->UpdateFluidFree();
     state.counters["allocs_per_step"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["bytes_per_cell"] = FluidSimScript::kCpuBytesPerCell;
     engine::Engine::Reset();
 }

@@ -2,7 +2,8 @@
 // with no allocation in steady state (counted here through the global allocator).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/AllocationCounter.h"
+
 #include <cstdlib>
 #include <iterator>
 #include <new>
@@ -11,20 +12,6 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/UI.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// The counting allocator pairs malloc with free; the compiler cannot see that through new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using namespace engine;
@@ -51,13 +38,13 @@ void BM_Advance10kTweens(benchmark::State& state) {
             DOFade(group, 0, 2.0f).SetLoops(-1, LoopType::Restart).SetUpdate(i % 3 == 0);
     }
     Engine::Tick(1.0f / 60);  // start them all
-    long before = gAllocations.load();
+    long before = bench::Allocations();
     for (auto _ : state) {
         Engine::Tick(1.0f / 60);
         benchmark::DoNotOptimize(values.data());
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(gAllocations.load() - before) / double(state.iterations()));
+        benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
     state.counters["tweens"] = TweenManager::ActiveCount();
     Engine::Reset();
 }
