@@ -57,7 +57,7 @@ bool Run(bool encrypt, const Bytes& key, const Bytes& iv, const uint8_t* in, siz
         error = "data too large for the cipher";
         return false;
     }
-    out.assign(inSize + 32, 0);
+    out.resize(inSize + 32);
     int written = 0;
     if (EVP_CipherUpdate(ctx.get(), out.data(), &written, in, static_cast<int>(inSize)) != 1) {
         error = "cipher update failed";
@@ -75,6 +75,14 @@ bool Run(bool encrypt, const Bytes& key, const Bytes& iv, const uint8_t* in, siz
 
 bool AesCbcEncrypt(const Bytes& key, const Bytes& iv, std::string_view plain, Bytes& out, std::string& error) {
     return Run(true, key, iv, reinterpret_cast<const uint8_t*>(plain.data()), plain.size(), out, error);
+}
+
+bool AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher, Bytes& out, std::string& error) {
+    if (cipher.empty() || cipher.size() % 16 != 0) {
+        error = "cipher text length is not a whole number of blocks";
+        return false;
+    }
+    return Run(false, key, iv, cipher.data(), cipher.size(), out, error);
 }
 
 bool AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher, std::string& out, std::string& error) {

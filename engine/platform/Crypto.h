@@ -20,6 +20,8 @@ Bytes DerivePasswordBytes(std::string_view passPhrase, int iterations, size_t le
 // short description (never the key).
 bool AesCbcEncrypt(const Bytes& key, const Bytes& iv, std::string_view plain, Bytes& out, std::string& error);
 bool AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher, std::string& out, std::string& error);
+// The same into a byte buffer the caller keeps.
+bool AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher, Bytes& out, std::string& error);
 
 // Standard alphabet with padding, no line breaks.
 std::string Base64Encode(const Bytes& bytes);

@@ -46,6 +46,9 @@ std::optional<std::string> ReadAllText(const std::string& path, std::string* err
         return std::nullopt;
     }
     std::string text;
+    std::error_code sizeError;
+    const auto expected = fs::file_size(path, sizeError);
+    if (!sizeError) text.reserve(static_cast<size_t>(expected));
     char chunk[65536];
     size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0) text.append(chunk, n);

@@ -1,13 +1,19 @@
 #pragma once
 // Base of the audio story commands: play a clip through the audio manager, then continue the
 // block at once or after the clip (or a custom time) has run in game time.
+#include <functional>
+#include <string>
+
 #include "engine/audio/Audio.h"
-#include "game/core/QL_AudioCommandBase.h"
+#include "engine/core/Engine.h"
+#include "engine/narrative/Command.h"
 
 class QL_AudioManager;
 
-class QL_AudioCommand : public QL_AudioCommandBase {
+class QL_AudioCommand : public engine::narrative::Command {
 public:
+    ~QL_AudioCommand() override;
+
     engine::Ref<QL_AudioManager> audioManager;
     engine::AudioClipPtr clip;
     bool loop = false;
@@ -23,7 +29,8 @@ public:
     void Set_WaitUntilFinish(bool on) { waitUntilFinish = on; }
 
     void OnEnter() override;
-    void OnExit() override {}
+    void OnExit() override { Command::OnExit(); }
+    void OnStopExecuting() override;
     std::string GetSummary() const override;
     engine::Color GetButtonColor() const override;
 
@@ -31,7 +38,15 @@ public:
     virtual void OnComplate() {}
     virtual engine::Routine WaitUntilFinished(float wait, std::function<void()> onComplete);
 
+    // File entry: "clip" (a clip name), "loop", "waitUntilFinish", "useCustomTime",
+    // "customWaitTimer" (seconds, 0 or more).
+    void ReadParameters(engine::narrative::CommandArgs& args) override;
+    // A command that waits on its clip's length but can have no clip is reported.
+    void Validate(engine::narrative::CommandArgs& args) const override;
+
 protected:
+    // Whether a clip can be there at entry (the footstep command may take its character's).
+    virtual bool HasClipSource() const { return clip != nullptr; }
     // The manager, or none with a warning naming the command.
     QL_AudioManager* Manager(const char* command) const;
 
@@ -67,4 +82,6 @@ class QL_PlaySFXCommand : public QL_AudioCommand {
 public:
     bool randomizePitch = false;
     void PlayAudio() override;
+    // Adds "randomizePitch" to the common parameters.
+    void ReadParameters(engine::narrative::CommandArgs& args) override;
 };

@@ -1,14 +1,21 @@
 #include "game/core/QL_PlayFootstepSFXCommand.h"
 
+#include "engine/narrative/CommandFactory.h"
 #include "game/core/QL_AudioManager.h"
 #include "game/core/QL_ScriptableCharacterData.h"
+#include "game/core/QL_Static.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered =
-    QL_AudioCommandBase::Register<QL_PlayFootstepSFXCommand>("QL_PlayFootstepSFXCommand");
+engine::narrative::RegisterCommand<QL_PlayFootstepSFXCommand> regFootstep("QL_PlayFootstepSFXCommand");
 }
 
 void QL_PlayFootstepSFXCommand::PlayAudio() {
+    if (!characterData && !characterKey.empty()) {
+        characterData = QL_Static::GetCharacterDataScriptableObject(characterKey);
+        if (!characterData)
+            engine::Log::Warning("audio: QL_PlayFootstepSFXCommand: unknown character '" + characterKey +
+                                 "'; its own clip plays");
+    }
     if (characterData) {
         engine::AudioClipPtr own;
         if (footstepType == FootstepType::comein)
@@ -26,4 +33,20 @@ std::string QL_PlayFootstepSFXCommand::GetSummary() const {
                        : footstepType == FootstepType::comeout ? "comeout"
                                                                 : std::to_string(static_cast<int>(footstepType));
     return "Play footstep " + who + " " + type;
+}
+
+void QL_PlayFootstepSFXCommand::ReadParameters(engine::narrative::CommandArgs& args) {
+    QL_AudioCommand::ReadParameters(args);
+    characterKey = args.String("character");
+    if (!characterKey.empty()) {
+        characterData = QL_Static::GetCharacterDataScriptableObject(characterKey);
+        // Before the boot has filled the cast (the content check) the key is looked up at entry.
+        if (!characterData && !QL_Static::allCharacterDataList.empty())
+            args.Error("unknown character '" + characterKey + "'");
+    }
+    std::string type = args.String("footstepType", "comein");
+    if (type == "comein") footstepType = FootstepType::comein;
+    else if (type == "comeout") footstepType = FootstepType::comeout;
+    else args.Error("parameter 'footstepType' must be comein or comeout");
+    runningFootstep = args.Bool("runningFootstep", false);
 }

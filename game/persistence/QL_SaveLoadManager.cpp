@@ -129,18 +129,32 @@ std::optional<std::string> QL_SaveLoadManager::Encrypt(const std::string& plainT
     return out;
 }
 
-std::optional<std::string> QL_SaveLoadManager::Decrypt(const std::string& fileText, std::string& error) {
-    engine::crypto::Bytes cipher;
+namespace {
+engine::crypto::Bytes& PlainBuffer() {
+    static engine::crypto::Bytes buffer;
+    return buffer;
+}
+// Base64 and decipher into buffers kept from read to read; the text stays valid until the next.
+bool DecryptInto(const std::string& fileText, std::string_view& plain, std::string& error) {
+    auto& cipher = CipherBuffer();
     if (!engine::crypto::Base64Decode(fileText, cipher)) {
         error = "The input is not a valid Base-64 string";
-        return std::nullopt;
+        return false;
     }
-    std::string plain;
-    if (!engine::crypto::AesCbcDecrypt(QL_KeySettings::ProfileKey(), QL_KeySettings::ProfileInitVector(), cipher, plain,
+    auto& out = PlainBuffer();
+    if (!engine::crypto::AesCbcDecrypt(QL_KeySettings::ProfileKey(), QL_KeySettings::ProfileInitVector(), cipher, out,
                                        error)) {
-        return std::nullopt;
+        return false;
     }
-    return plain;
+    plain = std::string_view(reinterpret_cast<const char*>(out.data()), out.size());
+    return true;
+}
+}  // namespace
+
+std::optional<std::string> QL_SaveLoadManager::Decrypt(const std::string& fileText, std::string& error) {
+    std::string_view plain;
+    if (!DecryptInto(fileText, plain, error)) return std::nullopt;
+    return std::string(plain);
 }
 
 void QL_SaveLoadManager::SaveProfileData() {
@@ -186,13 +200,13 @@ std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::LoadProfileData(int slot) {
         return nullptr;
     }
     if (IsBlank(*text)) return nullptr;
-    auto plain = Decrypt(*text, error);
-    if (!plain) {
+    std::string_view plain;
+    if (!DecryptInto(*text, plain, error)) {
         engine::Log::Error(error);
         MoveAsideDamaged(path, error);
         return nullptr;
     }
-    auto profile = ql_json::ParseProfile(*plain, error);
+    auto profile = ql_json::ParseProfile(plain, error);
     if (!profile) {
         MoveAsideDamaged(path, error);
         return nullptr;
