@@ -81,8 +81,10 @@ void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function
     init->predefinedDrinkList = content->predefinedDrinks;
     init->dailyDataList = content->dailyData;
     init->musicList = content->songs;
-    init->monthList = {"January", "February", "March", "April", "May", "June", "July",
-                       "August", "September", "October", "November", "December"};
+    // Callers index the month list by a date's month number (1 to 12): entry 0 stays empty so
+    // that December is on the list.
+    init->monthList = {"",     "january", "february",  "march",   "april",    "may",     "june",
+                       "july", "august",  "september", "october", "november", "december"};
     init->dayList = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
     init->activeSaveLoadFeature = true;
     init->engFlag = Flag("FlagEnglish");

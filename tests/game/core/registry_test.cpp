@@ -176,3 +176,17 @@ TEST_F(Registry, SettingsLanguageIsRepairedToAnOfferedOne) {
         EXPECT_NE(QL_Static::userSettingsData.get(), &record);
     }
 }
+
+#include "game/core/QL_Localizer.h"
+
+TEST_F(Registry, LocalisedDateTexts) {
+    EXPECT_EQ(QL_Static::GetLongDateFormatLocalization(), "");  // no localiser yet
+    QL_Static::localizer = std::make_shared<QL_Localizer>();
+    QL_Static::localizer->ChangeLanguage("English");
+    EXPECT_EQ(QL_Static::GetDayNumberFormatLocalization(12), "Day 12");
+    EXPECT_EQ(QL_Static::GetMonthLocalization("december"), "December");
+    EXPECT_EQ(QL_Static::GetDayLocalization("sunday"), "Sunday");
+    EXPECT_NE(QL_Static::GetLongDateFormatLocalization().find("[ORDINAL]"), std::string::npos);
+    EXPECT_FALSE(QL_Static::GetShortDateFormatLocalization().empty());
+    EXPECT_FALSE(QL_Static::GetClockFormatLocaliztion().empty());
+}
