@@ -125,7 +125,11 @@ TEST_F(PersistenceTest, PopulatedProfileRoundTripsThroughTheCipher) {
 
 TEST_F(PersistenceTest, JsonShape) {
     auto p = Populated();
-    const std::string text = ql_json::Dump(ql_json::ToJson(*p));
+    const std::string text = ql_json::Text(*p);
+    // The direct writer gives exactly the JSON library's four-space form of the same document.
+    EXPECT_EQ(text, ql_json::Dump(ql_json::ToJson(*p)));
+    p->profileName = std::string("ctl\x01 tab\t quote\" bad\xFF");
+    EXPECT_EQ(ql_json::Text(*p), ql_json::Dump(ql_json::ToJson(*p)));
     EXPECT_EQ(text.rfind("{\n    \"playerIdProfileData\": \"\",\n    \"idProfileData\": \"1\",", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("\"cameraZoomSize\": 0.8,"), std::string::npos);
     EXPECT_NE(text.find("\"affectionCalculationBoundKey\": null"), std::string::npos);
