@@ -9,7 +9,7 @@
 #include "game/core/QL_PlatformManager.h"
 #include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
-#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/core/QL_Static.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -159,7 +159,7 @@ void QL_AchievementManager::UnlockAchievement(const std::shared_ptr<QL_Achieveme
     entry->achievementSaveData->completed = true;
     if (achievementPlatform) achievementPlatform->UnlockAchievment(*entry->achievementSaveData);
     for (const auto& gallery : a.unlockGallery) {
-        if (gallery) QL_PersistenceHooks::unlockGallery(gallery->galleryItemKey);
+        if (gallery) QL_Static::UnlockGallery(gallery->galleryItemKey);
     }
     const auto dependents = GetAcievementAffector(a.achievementId);
     std::erase(achievementProgressNotCompletedList, entry);

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
-#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/core/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 
 namespace {
@@ -186,7 +186,7 @@ void QL_ProfileData::SetGalleyUnlockDataViewed(const std::string& galleryKey, bo
 
 std::shared_ptr<QL_GallerySaveData> QL_ProfileData::GetGalleyUnlockData(const std::string& galleryKey) {
     const auto keepAlive = weak_from_this().lock();
-    if (!unlockedGalleryDictionary.ContainsKey(galleryKey)) QL_PersistenceHooks::unlockGallery(galleryKey);
+    if (!unlockedGalleryDictionary.ContainsKey(galleryKey)) QL_Static::UnlockGallery(galleryKey);
     // None for a key the gallery content does not know (callers take keys from that content).
     return unlockedGalleryDictionary.Item(galleryKey, nullptr);
 }

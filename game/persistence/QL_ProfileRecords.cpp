@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/QL_Static.h"
-#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/core/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
 
@@ -87,7 +87,7 @@ bool QL_CharacterUnlockedData::GetIsMaxAffection() const {
 }
 
 int32_t QL_CharacterUnlockedData::GetTotalAffectionLevel() const {
-    return LevelOf(QL_PersistenceHooks::getCharacterAllAffection(key.value_or(""), true));
+    return LevelOf(QL_Static::GetCharacterAllAffection(key.value_or(""), true));
 }
 
 void QL_CharacterUnlockedData::UnlockedDescription(int32_t index) {
@@ -100,7 +100,7 @@ void QL_CharacterUnlockedData::UnlockedDescription(int32_t index) {
 }
 
 void QL_CharacterUnlockedData::CheckUnlockDescription() {
-    const int32_t total = QL_PersistenceHooks::getCharacterAllAffection(key.value_or(""), true);
+    const int32_t total = QL_Static::GetCharacterAllAffection(key.value_or(""), true);
     if (total >= QL_Static::AFFECTION_LEVEL_1) UnlockedDescription(0);
     if (total >= QL_Static::AFFECTION_LEVEL_2) UnlockedDescription(1);
     if (total >= QL_Static::AFFECTION_LEVEL_3) UnlockedDescription(2);

@@ -10,7 +10,6 @@
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
-#include "game/persistence/QL_PersistenceHooks.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
@@ -48,7 +47,6 @@ struct BootFixture : ::testing::Test {
         QL_Static::ResetForTests();
         QL_AchievementManager::ResetForTests();
         GogGalaxyManager::ResetForTests();
-        QL_PersistenceHooks::ResetForTests();
     }
     std::string SettingsPath() const { return world.DataDir() + "/Data/SettingsData"; }
     void StartIn(const std::string& first = "InitScene") {

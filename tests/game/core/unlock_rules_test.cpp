@@ -5,7 +5,6 @@
 #include "game/core/QL_ScriptableGalleryData.h"
 #include "game/core/QL_Static.h"
 #include "game/persistence/QL_GameStatisticData.h"
-#include "game/persistence/QL_PersistenceHooks.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "tests/support/World.h"
 
@@ -42,11 +41,6 @@ struct RulesFixture : ::testing::Test {
     }
     void SetUp() override {
         QL_Static::ResetForTests();
-        QL_PersistenceHooks::ResetForTests();
-        QL_PersistenceHooks::getCharacterAllAffection = [](const std::string& k, bool base) {
-            return QL_Static::GetCharacterAllAffection(k, base);
-        };
-        QL_PersistenceHooks::unlockGallery = [](const std::string& k) { QL_Static::UnlockGallery(k); };
         Character("Odalys", 2);
         Character("Brannoc", 0);
         Gallery("extra");
@@ -63,7 +57,6 @@ struct RulesFixture : ::testing::Test {
     }
     void TearDown() override {
         QL_Static::ResetForTests();
-        QL_PersistenceHooks::ResetForTests();
     }
     static float Stat(const std::string& key) { return QL_Static::profileData->GetGameStatisticProgress(key); }
     static std::string Key(QL_GameStatisticType t, const std::string& extra = "") {

@@ -14,7 +14,7 @@
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_KeySettings.h"
-#include "game/persistence/QL_PersistenceHooks.h"
+#include "game/core/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         QL_Static::ResetForTests();
         QL_AchievementManager::ResetForTests();
-        QL_PersistenceHooks::ResetForTests();
         GogGalaxyManager::ResetForTests();
         engine::store::GalaxyClient::ResetForTests();
         engine::store::SteamClient::ResetForTests();
