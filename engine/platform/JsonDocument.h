@@ -10,6 +10,10 @@
 
 namespace engine::platform {
 
+// Length of the well-formed UTF-8 sequence at p (0 when malformed: overlong, surrogate, past
+// the end or past U+10FFFF).
+size_t Utf8SequenceLength(const unsigned char* p, size_t left);
+
 class JsonDocument {
 public:
     enum class Kind : uint8_t { Null, False, True, Number, String, Array, Object };

@@ -131,7 +131,7 @@ private:
                 continue;
             }
             // A well-formed UTF-8 sequence is copied; a malformed byte becomes U+FFFD.
-            const size_t len = Utf8Length(s, i);
+            const size_t len = engine::platform::Utf8SequenceLength(reinterpret_cast<const unsigned char*>(s.data()) + i, s.size() - i);
             if (len == 0) {
                 out_ += "\xEF\xBF\xBD";
                 ++i;
@@ -141,32 +141,6 @@ private:
             }
         }
         out_ += '"';
-    }
-    static size_t Utf8Length(std::string_view s, size_t i) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        size_t len = 0;
-        uint32_t cp = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-            cp = b0 & 0x1Fu;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            cp = b0 & 0x0Fu;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            cp = b0 & 0x07u;
-        } else {
-            return 0;
-        }
-        if (i + len > s.size()) return 0;
-        for (size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return 0;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-            return 0;
-        return len;
     }
 
     std::string& out_;
