@@ -34,9 +34,6 @@ std::span<const QL_TableColumn<QL_ComicPanelDatabaseRow>> QL_ComicPanelDatabaseR
 }
 
 QL_ComicPanelDatabase::QL_ComicPanelDatabase() {
-    for (const auto& r : ComicLayoutRows()) {
-        std::string positions;
-        for (const char* p : r.positions) positions += std::string(positions.empty() ? "" : "|") + p;
-        Rows.emplace_back(r.id, std::vector<std::string>{r.id, r.layoutTemplate, positions});
-    }
+    for (const auto& r : ComicLayoutRows())
+        Rows.emplace_back(r.id, std::vector<std::string>{r.id, r.layoutTemplate, JoinListCell(r.positions)});
 }

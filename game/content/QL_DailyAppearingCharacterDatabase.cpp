@@ -35,19 +35,8 @@ std::span<const QL_TableColumn<QL_DailyAppearingCharacterDatabaseRow>> QL_DailyA
     return columns;
 }
 
-namespace {
-std::string JoinCell(const std::vector<const char*>& items) {
-    std::string s;
-    for (const char* item : items) {
-        if (!s.empty()) s += "|";
-        s += item;
-    }
-    return s;
-}
-}  // namespace
-
 QL_DailyAppearingCharacterDatabase::QL_DailyAppearingCharacterDatabase() {
     for (const auto& r : DailyCastRows())
         Rows.emplace_back("Day" + std::to_string(r.day),
-                          std::vector<std::string>{std::to_string(r.day), JoinCell(r.characters)});
+                          std::vector<std::string>{std::to_string(r.day), JoinListCell(r.characters)});
 }

@@ -21,6 +21,16 @@ int ConvertIntCell(std::string_view column, std::string_view cell);
 bool ConvertBoolCell(std::string_view column, std::string_view cell);
 // Split at every "|", pieces trimmed, empty pieces dropped, in order.
 std::vector<std::string> ConvertListCell(std::string_view cell);
+// The inverse: the items joined by "|", so the text reads back to the same items.
+template <class Items>
+std::string JoinListCell(const Items& items) {
+    std::string joined;
+    for (const auto& item : items) {
+        if (!joined.empty()) joined += "|";
+        joined += item;
+    }
+    return joined;
+}
 // Integer parse that accepts signs, blanks, parentheses, thousands separators, a zero fraction
 // and an exponent, as the sheets' number cells may hold; false when it does not parse.
 bool ParseIntegerCell(std::string_view text, int& out);
@@ -110,15 +120,8 @@ private:
                     return std::to_string(self.*member);
                 else if constexpr (std::is_same_v<T, bool>)
                     return (self.*member) ? "True" : "False";
-                else {
-                    // The cell's own form, so the text reads back to the same items.
-                    std::string joined;
-                    for (const auto& item : self.*member) {
-                        if (!joined.empty()) joined += "|";
-                        joined += item;
-                    }
-                    return joined;
-                }
+                else
+                    return nc::content::JoinListCell(self.*member);
             },
             col.field);
     }

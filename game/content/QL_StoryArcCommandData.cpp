@@ -48,21 +48,10 @@ std::span<const QL_TableColumn<QL_StoryArcCommandDataRow>> QL_StoryArcCommandDat
     return columns;
 }
 
-namespace {
-std::string JoinCell(const std::vector<const char*>& items) {
-    std::string s;
-    for (const char* item : items) {
-        if (!s.empty()) s += "|";
-        s += item;
-    }
-    return s;
-}
-}  // namespace
-
 QL_StoryArcCommandData::QL_StoryArcCommandData() {
     for (const auto& r : ArcEndingRows())
         Rows.emplace_back(r.id, std::vector<std::string>{r.id, std::string(ArcEndingStatusName(r.flag)), r.arc,
-                                                         JoinCell(r.gallery), JoinCell(r.achievements),
+                                                         JoinListCell(r.gallery), JoinListCell(r.achievements),
                                                          r.executeUnlockGalleryWhenRun ? "true" : "false",
                                                          r.executeUnlockAchievementWhenRun ? "true" : "false"});
 }
