@@ -355,17 +355,10 @@ void FluidSimScript::UpdateDynamicCollision() {
     if (!setUp_ || !useGpuMethod || !fluidActorDynamicArray) return;
     const float now = static_cast<float>(engine::Time::time());
     const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    for (int k = 0; k < count; ++k) {
-        if (k == 0) Graphics::Blit(collisionStaticRenderTextureSource, collisionDynamicRenderTextureSource.get());
-        const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
-        if (!record) continue;
-        if (!record->transform()) {
-            updateInfluenceArray = true;
-            continue;
-        }
-        if (!record->dynamicCollision) continue;
+    if (count > 0) Graphics::Blit(collisionStaticRenderTextureSource, collisionDynamicRenderTextureSource.get());
+    ForEachDynamicActor(count, &fluidInfluenceClass::dynamicCollision, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
         GpuPlacement p;
-        if (!PlaceActorGpu(*record, record->collisionSize, p)) continue;
+        if (!PlaceActorGpu(*record, record->collisionSize, p)) return;
         Vector2 ov{0, 0};
         if (now - record->lastFrameTime < 0.5f) {
             const Vector3 last = engine::gpu::InverseTransformPoint(*myTransform, record->lastFramePosition);
@@ -396,7 +389,7 @@ void FluidSimScript::UpdateDynamicCollision() {
         }
         record->lastFramePosition = engine::gpu::WorldPosition(*record->transform());
         record->lastFrameTime = now;
-    }
+    });
     FlushBatch(tempCollisionStorageCounter, setCollision4Mat.get(), setCollision8Mat.get(), setCollisionMat.get(),
                collisionDynamicRenderTextureSource, collisionDynamicRenderTextureDestination);
     blitCollisionShader = false;
@@ -406,16 +399,9 @@ void FluidSimScript::UpdateDynamicCollision() {
 void FluidSimScript::UpdateImpulseActors() {
     if (!setUp_ || !useGpuMethod || !fluidActorDynamicArray) return;
     const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    for (int k = 0; k < count; ++k) {
-        const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
-        if (!record) continue;
-        if (!record->transform()) {
-            updateInfluenceArray = true;
-            continue;
-        }
-        if (!record->addVelocity) continue;
+    ForEachDynamicActor(count, &fluidInfluenceClass::addVelocity, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
         GpuPlacement p;
-        if (!PlaceActorGpu(*record, record->velocitySize, p)) continue;
+        if (!PlaceActorGpu(*record, record->velocitySize, p)) return;
         const Vector3 back = engine::gpu::TransformDirection(*record->transform(), {0, 0, -1});
         const Vector3 d = engine::gpu::InverseTransformDirection(*myTransform, back);
         if (record->useVelocityMaskTexture && record->velocityMaskTexture) {
@@ -427,7 +413,7 @@ void FluidSimScript::UpdateImpulseActors() {
                 impulseLocationVelTexMat->SetMatrix("rotationMatrix", textureRotationMatrix);
                 PassBuffer(velocityRenderTextureSource, velocityRenderTextureDestination, impulseLocationVelTexMat.get());
             }
-            continue;
+            return;
         }
         const Color32 eu = EncodeFloatRG(p.u), ev = EncodeFloatRG(p.v), es = EncodeFloatRG(p.s);
         const Color32 strength = EncodeFloatRG(record->velocityStrength);
@@ -438,7 +424,7 @@ void FluidSimScript::UpdateImpulseActors() {
         if (++tempVelStorageCounter == 16)
             FlushBatch(tempVelStorageCounter, impulseLocationVel4Mat.get(), impulseLocationVel8Mat.get(),
                        impulseLocationVelMat.get(), velocityRenderTextureSource, velocityRenderTextureDestination);
-    }
+    });
     FlushBatch(tempVelStorageCounter, impulseLocationVel4Mat.get(), impulseLocationVel8Mat.get(),
                impulseLocationVelMat.get(), velocityRenderTextureSource, velocityRenderTextureDestination);
     blitVelShader = false;
@@ -448,16 +434,9 @@ void FluidSimScript::UpdateImpulseActors() {
 void FluidSimScript::UpdateColorActors() {
     if (!setUp_ || !useGpuMethod || !fluidActorDynamicArray) return;
     const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    for (int k = 0; k < count; ++k) {
-        const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
-        if (!record) continue;
-        if (!record->transform()) {
-            updateInfluenceArray = true;
-            continue;
-        }
-        if (!record->addColor) continue;
+    ForEachDynamicActor(count, &fluidInfluenceClass::addColor, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
         GpuPlacement p;
-        if (!PlaceActorGpu(*record, record->colorSize, p)) continue;
+        if (!PlaceActorGpu(*record, record->colorSize, p)) return;
         if (record->useColorMaskTexture && record->colorMaskTexture) {
             if (impulseLocationTexMat) {
                 impulseLocationTexMat->SetVector("textureData", {p.u, p.v, record->colorValue.a, 0});
@@ -466,7 +445,7 @@ void FluidSimScript::UpdateColorActors() {
                 impulseLocationTexMat->SetMatrix("rotationMatrix", textureRotationMatrix);
                 PassBuffer(fluidRenderTextureSource, fluidRenderTextureDestination, impulseLocationTexMat.get());
             }
-            continue;
+            return;
         }
         const Color32 eu = EncodeFloatRG(p.u), ev = EncodeFloatRG(p.v), es = EncodeFloatRG(p.s);
         const Color& c = record->colorValue;
@@ -476,7 +455,7 @@ void FluidSimScript::UpdateColorActors() {
         if (++tempColorStorageCounter == 16)
             FlushBatch(tempColorStorageCounter, impulseLocation4Mat.get(), impulseLocation8Mat.get(),
                        impulseLocationMat.get(), fluidRenderTextureSource, fluidRenderTextureDestination);
-    }
+    });
     FlushBatch(tempColorStorageCounter, impulseLocation4Mat.get(), impulseLocation8Mat.get(), impulseLocationMat.get(),
                fluidRenderTextureSource, fluidRenderTextureDestination);
     blitColorShader = false;

@@ -409,21 +409,14 @@ void FluidSimScript::UpdateDynamicCollisionFree() {
     const int n = cpu.resolutionHidden;
     const float invN = 1.0f / n;
     const int count = ConnectorDynamicCount();
-    for (int k = 0; k < count; ++k) {
-        if (k == 0) {
-            cpu.collisionDynamicRenderTextureSourceFreeTempSA = cpu.collisionStaticRenderTextureSourceFreeTempSA;
-            std::copy(cpu.vector2ZeroRenderTextureSourceFreeTempSA.begin(), cpu.vector2ZeroRenderTextureSourceFreeTempSA.end(),
-                      cpu.collisionDynamicVelocityRenderTextureSourceFreeTempSA.begin());
-        }
-        const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
-        if (!record) continue;
-        if (!record->transform()) {
-            updateInfluenceArray = true;
-            continue;
-        }
-        if (!record->dynamicCollision) continue;
+    if (count > 0) {
+        cpu.collisionDynamicRenderTextureSourceFreeTempSA = cpu.collisionStaticRenderTextureSourceFreeTempSA;
+        std::copy(cpu.vector2ZeroRenderTextureSourceFreeTempSA.begin(), cpu.vector2ZeroRenderTextureSourceFreeTempSA.end(),
+                  cpu.collisionDynamicVelocityRenderTextureSourceFreeTempSA.begin());
+    }
+    ForEachDynamicActor(count, &fluidInfluenceClass::dynamicCollision, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
         Stamp s;
-        if (!PlaceActor(*record, record->collisionSize, record->collisionFalloff, 0.975f, 1.2f, s)) continue;
+        if (!PlaceActor(*record, record->collisionSize, record->collisionFalloff, 0.975f, 1.2f, s)) return;
         Vector2 ov{0, 0};
         if (now - record->lastFrameTime < 0.5f) {
             const Vector3 last = engine::gpu::InverseTransformPoint(*myTransform, record->lastFramePosition);
@@ -442,7 +435,7 @@ void FluidSimScript::UpdateDynamicCollisionFree() {
             }
         record->lastFramePosition = engine::gpu::WorldPosition(*record->transform());
         record->lastFrameTime = now;
-    }
+    });
     RefreshListsIfMarked();
 }
 
@@ -451,27 +444,20 @@ void FluidSimScript::UpdateImpulseActorsFree() {
     const int n = cpu.resolutionHidden;
     const float invN = 1.0f / n;
     const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    for (int k = 0; k < count; ++k) {
-        const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
-        if (!record) continue;
-        if (!record->transform()) {
-            updateInfluenceArray = true;
-            continue;
-        }
-        if (!record->addVelocity) continue;
+    ForEachDynamicActor(count, &fluidInfluenceClass::addVelocity, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
         Stamp s;
-        if (!PlaceActor(*record, record->velocitySize, record->velocityFalloff, 0.975f, 1.2f, s)) continue;
+        if (!PlaceActor(*record, record->velocitySize, record->velocityFalloff, 0.975f, 1.2f, s)) return;
         const Vector3 back = engine::gpu::TransformDirection(*record->transform(), {0, 0, -1});
         const Vector3 d = engine::gpu::InverseTransformDirection(*myTransform, back);
         const Vector2 impulse = Vector2{d.x, d.z} * (record->velocityStrength * 10.0f);
-        if (!std::isfinite(impulse.x) || !std::isfinite(impulse.y)) continue;
+        if (!std::isfinite(impulse.x) || !std::isfinite(impulse.y)) return;
         for (int y = s.y0; y < s.y1; ++y)
             for (int x = s.x0; x < s.x1; ++x) {
                 const size_t i = static_cast<size_t>(y * n + x);
                 const float t = Weight(x, y, invN, s.u, s.v, s.S, s.F);
                 cpu.velocityRenderTextureSourceFreeTempSA[i] = cpu.velocityRenderTextureSourceFreeTempSA[i] + impulse * t;
             }
-    }
+    });
     RefreshListsIfMarked();
 }
 
@@ -480,16 +466,9 @@ void FluidSimScript::UpdateColorActorsFree() {
     const int n = cpu.resolutionHidden;
     const float invN = 1.0f / n;
     const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    for (int k = 0; k < count; ++k) {
-        const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
-        if (!record) continue;
-        if (!record->transform()) {
-            updateInfluenceArray = true;
-            continue;
-        }
-        if (!record->addColor) continue;
+    ForEachDynamicActor(count, &fluidInfluenceClass::addColor, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
         Stamp s;
-        if (!PlaceActor(*record, record->colorSize, record->colorFalloff, 0.975f, 1.2f, s)) continue;
+        if (!PlaceActor(*record, record->colorSize, record->colorFalloff, 0.975f, 1.2f, s)) return;
         const Color32 target = engine::gpu::ToColor32(record->colorValue);
         const float alpha = record->colorValue.a;
         for (int y = s.y0; y < s.y1; ++y)
@@ -502,6 +481,6 @@ void FluidSimScript::UpdateColorActorsFree() {
                 };
                 c = Color32{lerp(c.r, target.r), lerp(c.g, target.g), lerp(c.b, target.b), lerp(c.a, target.a)};
             }
-    }
+    });
     RefreshListsIfMarked();
 }

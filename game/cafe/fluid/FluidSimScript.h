@@ -219,6 +219,20 @@ private:
     void MeasureBounds();
     void FetchLists();
     void RefreshListsIfMarked();
+    // Calls fn with each of the first `count` dynamic actors that still has its object and has
+    // `pass` switched on; one whose object is gone asks for the lists to be rebuilt.
+    template <class Fn>
+    void ForEachDynamicActor(int count, bool fluidInfluenceClass::*pass, Fn&& fn) {
+        for (int k = 0; k < count; ++k) {
+            const auto& record = (*fluidActorDynamicArray)[static_cast<size_t>(k)];
+            if (!record) continue;
+            if (!record->transform()) {
+                updateInfluenceArray = true;
+                continue;
+            }
+            if ((*record).*pass) fn(record);
+        }
+    }
     int ConnectorDynamicCount() const;
     FluidCpuParams CpuParams() const;
     void StartTimers();
