@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/store/GalaxyClient.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "scenes/Scenes.h"

@@ -9,8 +9,8 @@
 
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
-#include "game/core/JoystickPlayerActions.h"
-#include "game/core/KeyboardPlayerActions.h"
+#include "game/core/input/JoystickPlayerActions.h"
+#include "game/core/input/KeyboardPlayerActions.h"
 
 static void BM_InputUpdate_FourPadsKeyboardTwoSets(benchmark::State& state) {
     using namespace engine;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/localization/Localization.h"
-#include "game/core/QL_Localizer.h"
+#include "game/core/localization/QL_Localizer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
-#include "game/core/QL_ChangeScreen.h"
-#include "game/core/QL_Static.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "game/core/registry/QL_Static.h"
 
 namespace {
 using namespace engine;

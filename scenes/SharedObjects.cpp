@@ -2,10 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/ui/UI.h"
-#include "game/core/QL_AudioManager.h"
-#include "game/core/QL_ChangeScreen.h"
-#include "game/core/QL_ControllerInputManager.h"
-#include "game/core/QL_TransitionController.h"
+#include "game/core/audio/QL_AudioManager.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/ui/QL_TransitionController.h"
 
 namespace scenes {
 

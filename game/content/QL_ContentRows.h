@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/ArcEndingStatus.h"
-#include "game/core/QL_Static.h"
+#include "game/core/records/ArcEndingStatus.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/story/QL_CustomBranchingEventScriptableObject.h"
 
 namespace nc::content {

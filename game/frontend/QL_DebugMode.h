@@ -1,6 +1,6 @@
 #pragma once
 // The developer panel. Normal play never reaches its actions: the boot removes it.
-#include "game/core/QL_GenericSingelton.h"
+#include "game/core/registry/QL_GenericSingelton.h"
 
 class QL_DebugMode : public QL_GenericSingelton<QL_DebugMode> {
 public:

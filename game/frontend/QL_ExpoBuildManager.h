@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/QL_GenericSingelton.h"
+#include "game/core/registry/QL_GenericSingelton.h"
 
 class QL_ExpoBuildManager : public QL_GenericSingelton<QL_ExpoBuildManager> {
 public:

@@ -1,9 +1,9 @@
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 
 #include "engine/ui/UI.h"
-#include "game/core/QL_ControllerInputManager.h"
-#include "game/core/QL_Localizer.h"
-#include "game/core/QL_Static.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_SettingData.h"
 
 namespace {

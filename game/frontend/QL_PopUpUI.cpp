@@ -1,6 +1,6 @@
 #include "game/frontend/QL_PopUpUI.h"
 
-#include "game/core/QL_Localizer.h"
+#include "game/core/localization/QL_Localizer.h"
 
 void QL_PopUpUI::SetPopUpTitleText(const std::string& text) {
     if (popUpText) popUpText->text = text;

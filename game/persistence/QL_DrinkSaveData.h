@@ -2,7 +2,7 @@
 // Profile records of the cafe: an unlocked recipe and the drink served for one order.
 #include <vector>
 
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_Text.h"
 
 class QL_DrinkSaveData {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/core/QL_ScriptableGalleryData.h"
-#include "game/core/QL_Static.h"
-#include "game/core/QL_Static.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 
 namespace {

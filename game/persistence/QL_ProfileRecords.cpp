@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/QL_Static.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_Text.h"
 
 class QL_ProfileData;

@@ -1,7 +1,7 @@
 // The record operations of QL_Static that belong to persistence.
 #include <algorithm>
 
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"

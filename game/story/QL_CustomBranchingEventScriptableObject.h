@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/cafe/brewing/QL_SpecificDrinkRule.h"
-#include "game/core/ArcEndingStatus.h"
-#include "game/core/QL_Static.h"
+#include "game/core/records/ArcEndingStatus.h"
+#include "game/core/registry/QL_Static.h"
 
 class QL_ScriptableStoryArcData;
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 
 namespace nc::fuzz {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/cafe/brewing/QL_SpecificDrinkRule.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 
 class QL_ScriptableCharacterData;
 

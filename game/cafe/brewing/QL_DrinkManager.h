@@ -13,7 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 
 class LatteArtManager;
 

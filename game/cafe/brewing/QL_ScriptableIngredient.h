@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 
 class QL_ScriptableIngredient {
 public:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 
 class QL_ScriptablePredefinedDrink;
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/QL_ContentLibrary.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_Static.h"
 
 namespace {
 

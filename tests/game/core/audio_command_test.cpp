@@ -4,12 +4,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/narrative/FlowchartLoader.h"
-#include "game/core/QL_AudioCommand.h"
-#include "game/core/QL_AudioManager.h"
-#include "game/core/QL_PlayFootstepSFXCommand.h"
-#include "game/core/QL_ScriptableCharacterData.h"
-#include "game/core/QL_SettingsAccess.h"
-#include "game/core/QL_Static.h"
+#include "game/core/audio/QL_AudioCommand.h"
+#include "game/core/audio/QL_AudioManager.h"
+#include "game/core/audio/QL_PlayFootstepSFXCommand.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/core/registry/QL_SettingsAccess.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/phone/QL_MusicApp.h"
 #include "tests/support/World.h"
 

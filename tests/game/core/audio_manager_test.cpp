@@ -3,8 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweening.h"
-#include "game/core/QL_AudioManager.h"
-#include "game/core/QL_SettingsAccess.h"
+#include "game/core/audio/QL_AudioManager.h"
+#include "game/core/registry/QL_SettingsAccess.h"
 #include "tests/support/World.h"
 
 using engine::AudioClips;

@@ -4,9 +4,9 @@
 
 #include "engine/ui/UITestDriver.h"
 #include "game/content/QL_ContentLibrary.h"
-#include "game/core/QL_Initialize.h"
-#include "game/core/QL_ScriptableGalleryData.h"
-#include "game/core/QL_Static.h"
+#include "game/core/boot/QL_Initialize.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"

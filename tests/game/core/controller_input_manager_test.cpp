@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "game/core/QL_ControllerInputIcon.h"
-#include "game/core/QL_ControllerInputManager.h"
-#include "game/core/QL_KeyboardHotkeyManager.h"
+#include "game/core/input/QL_ControllerInputIcon.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "tests/support/World.h"
 
 using engine::Input;

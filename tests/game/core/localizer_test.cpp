@@ -2,12 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
-#include "game/core/QL_ControllerInputManager.h"
-#include "game/core/QL_Languages.h"
-#include "game/core/QL_Localizer.h"
-#include "game/core/QL_ScriptableCharacterData.h"
-#include "game/core/QL_SettingsAccess.h"
-#include "game/core/QL_Static.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/localization/QL_Languages.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/core/registry/QL_SettingsAccess.h"
+#include "game/core/registry/QL_Static.h"
 #include "tests/support/World.h"
 
 using engine::Localization;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/core/QL_BaseUpdateManager.h"
-#include "game/core/QL_PlatformManager.h"
-#include "game/core/QL_Static.h"
+#include "game/core/registry/QL_BaseUpdateManager.h"
+#include "game/core/boot/QL_PlatformManager.h"
+#include "game/core/registry/QL_Static.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -177,7 +177,7 @@ TEST_F(Registry, SettingsLanguageIsRepairedToAnOfferedOne) {
     }
 }
 
-#include "game/core/QL_Localizer.h"
+#include "game/core/localization/QL_Localizer.h"
 
 TEST_F(Registry, LocalisedDateTexts) {
     EXPECT_EQ(QL_Static::GetLongDateFormatLocalization(), "");  // no localiser yet

@@ -1,8 +1,8 @@
 #pragma once
 // The scene changer with its overlay and loading panel, and two registered scenes.
 #include "engine/tween/Tweening.h"
-#include "game/core/QL_ChangeScreen.h"
-#include "game/core/QL_Static.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "game/core/registry/QL_Static.h"
 #include "scenes/SharedObjects.h"
 #include "tests/game/core/widgets_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
-#include "game/core/QL_Updater.h"
+#include "game/core/registry/QL_Updater.h"
 #include "tests/game/core/scene_change_fixture.h"
 
 using namespace engine;

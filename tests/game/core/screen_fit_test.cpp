@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweening.h"
-#include "game/core/QL_CanvasUIManager.h"
-#include "game/core/QL_ScreenFit.h"
+#include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "tests/support/World.h"
 
 using namespace engine;

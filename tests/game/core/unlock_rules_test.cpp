@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
-#include "game/core/QL_ScriptableCharacterData.h"
-#include "game/core/QL_ScriptableGalleryData.h"
-#include "game/core/QL_Static.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_GameStatisticData.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "tests/support/World.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/core/QL_BlinkingText.h"
-#include "game/core/QL_Button.h"
-#include "game/core/QL_UIMenuContent.h"
+#include "game/core/ui/QL_BlinkingText.h"
+#include "game/core/ui/QL_Button.h"
+#include "game/core/ui/QL_UIMenuContent.h"
 #include "engine/tween/Tweening.h"
 #include "tests/game/core/widgets_fixture.h"
 

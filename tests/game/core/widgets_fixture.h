@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITestDriver.h"
-#include "game/core/QL_AudioManager.h"
-#include "game/core/QL_ControllerInputManager.h"
+#include "game/core/audio/QL_AudioManager.h"
+#include "game/core/input/QL_ControllerInputManager.h"
 #include "tests/support/World.h"
 
 namespace nc::test {

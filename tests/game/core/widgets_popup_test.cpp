@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/QL_PopUpManager.h"
-#include "game/core/QL_ToolTipManager.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/core/ui/QL_ToolTipManager.h"
 #include "engine/tween/Tweening.h"
 #include "tests/game/core/widgets_fixture.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/Localization.h"
-#include "game/core/QL_BlinkingText.h"
-#include "game/core/QL_Localizer.h"
-#include "game/core/QL_PopUpManager.h"
-#include "game/core/QL_Static.h"
+#include "game/core/ui/QL_BlinkingText.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/core/registry/QL_Static.h"
 #include "tests/game/core/widgets_fixture.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/QL_ScriptableGalleryData.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
 #include "tests/game/persistence/PersistenceTestSupport.h"
 
 using nc::test::PersistenceTest;

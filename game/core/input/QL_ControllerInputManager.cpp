@@ -1,0 +1,208 @@
+#include "game/core/input/QL_ControllerInputManager.h"
+
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/input/QL_ControllerInputIcon.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
+
+using engine::Input;
+using engine::InputDevice;
+
+void QL_ControllerInputManager::Awake() {
+    if (!RegisterSingleton()) return;
+    Input::InstallFrameHook();
+    initialized = false;
+    playerActions = JoystickPlayerActions::CreateWithDefaultBindings();
+    horiButtonPressed = vertButtonPressed = isLoadingGame = false;
+}
+
+void QL_ControllerInputManager::OnEnable() {
+    // Disabling destroyed the pad set; a set that answers nothing would leave the pad dead.
+    if (!playerActions) playerActions = JoystickPlayerActions::CreateWithDefaultBindings();
+    onActive_ = Input::OnActiveDeviceChanged.Add(
+        [this](InputDevice& device) { OnControllerChanged(currentTypeController, device); });
+    onAttached_ = Input::OnDeviceAttached.Add([this](InputDevice& device) {
+        auto type = device.deviceClass() == engine::DeviceClass::Controller ? ControllerType::JOYSTICK
+                                                                            : ControllerType::KEYBOARD;
+        OnControllerChanged(type, device);
+    });
+    onDetached_ = Input::OnDeviceDetached.Add([this](InputDevice&) {
+        InputDevice& active = Input::ActiveDevice();
+        auto type = active.deviceClass() == engine::DeviceClass::Controller ? ControllerType::JOYSTICK
+                                                                            : ControllerType::KEYBOARD;
+        OnControllerChanged(type, active);
+    });
+    if (Input::ActiveDevice().deviceClass() == engine::DeviceClass::Controller) {
+        SetToJoyStickJoystickMode();
+        ApplyIconRule(ControllerType::JOYSTICK, playerActions->ActiveDevice().deviceStyle());
+    } else {
+        SetControllerToKeyboardMode();
+        // Keyboard players get the keyboard hints from the start, not only after a device change.
+        ApplyIconRule(ControllerType::KEYBOARD, Input::ActiveDevice().deviceStyle());
+    }
+    initialized = true;
+}
+
+void QL_ControllerInputManager::OnDisable() {
+    Input::OnActiveDeviceChanged.Remove(onActive_);
+    Input::OnDeviceAttached.Remove(onAttached_);
+    Input::OnDeviceDetached.Remove(onDetached_);
+    onActive_ = onAttached_ = onDetached_ = 0;
+    if (playerActions) playerActions->Destroy();
+    playerActions.reset();
+}
+
+void QL_ControllerInputManager::SetCurrentTypeControllerState(ControllerType type) {
+    currentTypeController = type;
+    OnControllerChanged(type, Input::ActiveDevice());
+}
+
+void QL_ControllerInputManager::DisableInput() {
+    currentState = State::TWEENING;
+    InputChangedFunction.Clear();
+}
+
+void QL_ControllerInputManager::VibrateJoystick(float intensity, float duration) {
+    StopCoroutine(vibrateCorutine);
+    vibrateCorutine = StartCoroutine(DoVibrateJoystick(intensity, duration));
+}
+
+engine::Routine QL_ControllerInputManager::DoVibrateJoystick(float intensity, float duration) {
+    InputDevice& device = Input::ActiveDevice();
+    int id = device.id();
+    device.Vibrate(intensity);
+    co_await engine::WaitForSecondsRealtime{duration};
+    // The pad that was started is the one stopped, even if another became active meanwhile.
+    for (InputDevice* d : Input::Devices())
+        if (d->id() == id) d->StopVibration();
+}
+
+bool QL_ControllerInputManager::ListenKeyboard() const {
+    const auto& e = engine::GuiEvent::current();
+    engine::Vector2 motion = Input::mouseDelta();
+    return e.isKey() || e.isMouse() || motion.x != 0 || motion.y != 0;
+}
+
+bool QL_ControllerInputManager::ListenControllers() const {
+    const InputDevice& d = Input::ActiveDevice();
+    using C = engine::PadControl;
+    bool touched = d.LeftStick().x != 0 || d.LeftStick().y != 0 || d.RightStick().x != 0 ||
+                   d.RightStick().y != 0 || d.DPad().x != 0 || d.DPad().y != 0 || d.AnyButtonIsPressed() ||
+                   d.Value(C::RightBumper) != 0 || d.Value(C::LeftBumper) != 0 || d.Value(C::LeftTrigger) != 0 ||
+                   d.Value(C::RightTrigger) != 0 || d.Value(C::Command) != 0 || d.Value(C::LeftStickButton) != 0 ||
+                   d.Value(C::RightStickButton) != 0;
+    if (touched) engine::Log::Info("joystick axis pressed");
+    return touched;
+}
+
+engine::DeviceStyle QL_ControllerInputManager::GetActiveJoystickType() const {
+    return playerActions ? playerActions->LastDeviceStyle() : engine::DeviceStyle::Unknown;
+}
+
+void QL_ControllerInputManager::InitController() {
+    playerActions = JoystickPlayerActions::CreateWithDefaultBindings();
+    horiButtonPressed = vertButtonPressed = isLoadingGame = false;
+}
+
+void QL_ControllerInputManager::SetJoyStickInputModule() { CheckPluggedInState(); }
+
+void QL_ControllerInputManager::ApplyIconRule(ControllerType type, engine::DeviceStyle style) {
+    if (controllerInputIcon) controllerInputIcon->ChangeTypeControllerIcon(static_cast<int>(type), style);
+}
+
+void QL_ControllerInputManager::OnControllerChanged(ControllerType type, InputDevice& device) {
+    if (type == ControllerType::JOYSTICK) SetToJoyStickJoystickMode();
+    else SetControllerToKeyboardMode();
+    ApplyIconRule(type, device.deviceStyle());
+    InputChangedFunction.Invoke(device.deviceStyle());
+}
+
+void QL_ControllerInputManager::SetToJoyStickJoystickMode() {
+    currentTypeController = ControllerType::JOYSTICK;
+    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
+    engine::Cursor::SetVisible(false);
+    // Twice: a screen that was still settling the first time gets its selection the second.
+    CheckPluggedInState();
+    CheckPluggedInState();
+    engine::Log::Info("switched to Joystick!");
+}
+
+void QL_ControllerInputManager::SetControllerToKeyboardMode() {
+    currentTypeController = ControllerType::KEYBOARD;
+    engine::Log::Info("switched to KB/mouse!");
+    engine::Cursor::SetLockState(engine::CursorLockMode::None);
+    engine::Cursor::SetVisible(true);
+    engine::ui::ClearSelection();
+    CheckRemovedState();
+}
+
+void QL_ControllerInputManager::OnGUI() {
+    if (!initialized) return;
+    if (currentTypeController == ControllerType::KEYBOARD) {
+        if (Input::GetMouseButtonDown(0)) engine::Cursor::SetCursor(cursorClick, cursorHotspotPos);
+        else if (Input::GetMouseButtonUp(0)) engine::Cursor::SetCursor(cursorDefault, cursorHotspotPos);
+        if (ListenControllers()) SetCurrentTypeControllerState(ControllerType::JOYSTICK);
+    } else if (ListenKeyboard()) {
+        SetCurrentTypeControllerState(ControllerType::KEYBOARD);
+    }
+}
+
+void QL_ControllerInputManager::Update() {
+    if (!initialized) return;
+    if (currentTypeController == ControllerType::JOYSTICK) HandlerControllerPress();
+    else if (keyboardHotkeyManager) keyboardHotkeyManager->HandlerKeyboard();
+}
+
+void QL_ControllerInputManager::HandlerControllerPress() {
+    if (!playerActions) return;
+    auto& a = *playerActions;
+    // Vertical at half travel; up wins, and the shared latch means up-to-down without passing
+    // the centre gives no new first press.
+    if (a.Up.RawValue() >= 0.5f) {
+        if (!vertButtonPressed) {
+            vertButtonPressed = true;
+            UpButtonPressed();
+        } else if (a.Up.WasRepeated()) {
+            UpHoldButtonPressed();
+        }
+    } else if (a.Down.RawValue() >= 0.5f) {
+        if (!vertButtonPressed) {
+            vertButtonPressed = true;
+            DownButtonPressed();
+        } else if (a.Down.WasRepeated()) {
+            DownHoldButtonPressed();
+        }
+    } else {
+        vertButtonPressed = false;
+    }
+    // Horizontal needs nearly full travel so a diagonal push does not move sliders.
+    if (a.Left.RawValue() >= 0.9f) {
+        if (!horiButtonPressed) {
+            horiButtonPressed = true;
+            LeftButtonPressed();
+        } else if (a.Left.WasRepeated()) {
+            LeftHoldButtonPressed();
+        }
+    } else if (a.Right.RawValue() >= 0.9f) {
+        if (!horiButtonPressed) {
+            horiButtonPressed = true;
+            RightButtonPressed();
+        } else if (a.Right.WasRepeated()) {
+            RightHoldButtonPressed();
+        }
+    } else {
+        horiButtonPressed = false;
+    }
+    // Each handler reads the state as it runs, so one may change it for the next.
+    if (a.AButton.WasPressed()) AButtonPressed();
+    if (a.BButton.WasPressed()) BButtonPressed();
+    if (a.YButton.WasPressed()) YButtonPressed();
+    if (a.XButton.WasPressed()) XButtonPressed();
+    if (a.LTButton.WasPressed()) LeftTriggerPressed();
+    if (a.RTButton.WasPressed()) RightTriggerPressed();
+    if (a.LBButton.WasPressed()) LeftBumperPressed();
+    if (a.RBButton.WasPressed()) RightBumperPressed();
+    if (a.Pause.WasPressed()) PauseButtonPressed();
+    if (a.Select.WasPressed()) SelectButtonPressed();
+}

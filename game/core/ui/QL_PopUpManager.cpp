@@ -1,0 +1,91 @@
+#include "game/core/ui/QL_PopUpManager.h"
+
+#include "game/core/ui/QL_Button.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+
+using State = QL_ControllerInputManager::State;
+
+void QL_PopUpManager::SetPopUpConfirmation(std::function<void()> yes, std::function<void()> no, const std::string& text,
+                                           bool showPopUp, ConfirmationButton button) {
+    if (!popUpConfirmationUI) {
+        engine::Log::Error("QL_PopUpManager has no confirmation pop-up");
+        return;
+    }
+    popUpConfirmationUI->SetYesButtonEvent(std::move(yes));
+    popUpConfirmationUI->SetNoButtonEvent(std::move(no));
+    popUpConfirmationUI->SetPopUpTitleText(text);
+    SetActiveDelay(popUpConfirmationUI, showPopUp, CONFIRMATION_TYPE, button);
+}
+
+void QL_PopUpManager::SetPopUpLoad(std::function<void()> yes, std::function<void()> no, const Sprites& characters,
+                                   const std::string& titleText, const std::string& infoText, bool showPopUp,
+                                   ConfirmationButton button) {
+    if (!popUpLoadUI) {
+        engine::Log::Error("QL_PopUpManager has no load pop-up");
+        return;
+    }
+    popUpLoadUI->SetYesButtonEvent(std::move(yes));
+    popUpLoadUI->SetNoButtonEvent(std::move(no));
+    popUpLoadUI->SetPopUpTitleText(titleText);
+    if (popUpLoadUI->infoText) popUpLoadUI->infoText->text = infoText;
+    popUpLoadUI->SetCharacterAppearingImage(characters);
+    SetActiveDelay(popUpLoadUI, showPopUp, LOAD_TYPE, button);
+}
+
+void QL_PopUpManager::OpenPopUpConfirmationUI(const std::string& text, ConfirmationButton button) {
+    if (!popUpConfirmationUI) return;
+    popUpConfirmationUI->SetPopUpTitleText(text);
+    SetActiveDelay(popUpConfirmationUI, true, CONFIRMATION_TYPE, button);
+}
+
+void QL_PopUpManager::OpenPopUpLoadUI(const Sprites& characters, const std::string& titleText,
+                                      const std::string& infoText, ConfirmationButton button) {
+    if (!popUpLoadUI) return;
+    popUpLoadUI->SetPopUpTitleText(titleText);
+    if (popUpLoadUI->infoText) popUpLoadUI->infoText->text = infoText;
+    popUpLoadUI->SetCharacterAppearingImage(characters);
+    SetActiveDelay(popUpLoadUI, true, LOAD_TYPE, button);
+}
+
+void QL_PopUpManager::SetActiveDelay(QL_PopUpUI* view, bool setActive, const std::string& type,
+                                     ConfirmationButton button) {
+    if (!view) return;
+    // A newer pop-up replaces a show still in its first frame, so the older one can neither
+    // reopen over it nor end the newer one's routine.
+    StopCoroutine(activeDelayCorutine);
+    activeDelayCorutine = StartCoroutine(DoActiveDelay(view, setActive, type, button));
+}
+
+engine::Routine QL_PopUpManager::DoActiveDelay(QL_PopUpUI* view, bool setActive, std::string type,
+                                               ConfirmationButton button) {
+    engine::Ref<QL_PopUpUI> keep(view);
+    if (view->popUpCanvasGroup) view->popUpCanvasGroup->alpha = 0;
+    view->gameObject()->SetActive(true);
+    co_await engine::EndOfFrame{};
+    if (!keep) co_return;
+    view->gameObject()->SetActive(false);
+    if (view->popUpCanvasGroup) view->popUpCanvasGroup->alpha = 1;
+    if (setActive) {
+        view->gameObject()->SetActive(true);
+        auto* input = QL_ControllerInputManager::Instance();
+        bool known = type == LOAD_TYPE || type == CONFIRMATION_TYPE;
+        if (known) {
+            if (input) input->ChangeStateController(type == LOAD_TYPE ? State::POP_UP_LOAD : State::POP_UP_CONFIRMATION);
+            co_await engine::EndOfFrame{};
+            if (!keep) co_return;
+            if (QL_PadActive()) SelectIn(view, button);
+        }
+        lastConfirmationButtonSelected = button;
+    }
+    activeDelayCorutine.Reset();
+}
+
+void QL_PopUpManager::SelectIn(QL_PopUpUI* view, ConfirmationButton button) {
+    if (!view || !QL_PadActive()) return;
+    lastConfirmationButtonSelected = button;
+    engine::ui::Button* b = button == ConfirmationButton::YES ? view->yesButton : view->noButton;
+    if (b) b->Select();
+}
+
+void QL_PopUpManager::SelectButtonPopUpConfirmation(ConfirmationButton button) { SelectIn(popUpConfirmationUI, button); }
+void QL_PopUpManager::SelectButtonPopUpLoad(ConfirmationButton button) { SelectIn(popUpLoadUI, button); }
