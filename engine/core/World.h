@@ -40,6 +40,7 @@ struct World {
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
     double time = 0, unscaledTime = 0, realtime = 0, realStart = 0;
     uint64_t frame = 0;
+    bool inFrame = false;
     std::function<double()> realClock;
 
     // scenes
