@@ -172,6 +172,15 @@ void QL_SaveLoadManager::SaveProfileData() {
     QL_Static::profileData = copy;
 }
 
+namespace {
+int& ProfileWrites() {
+    static int writes = 0;
+    return writes;
+}
+}  // namespace
+
+int QL_SaveLoadManager::ProfileFilesWritten() { return ProfileWrites(); }
+
 void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy) {
     bool encrypted = false;
     std::string& text = FileBuffer();
@@ -188,6 +197,8 @@ void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy) {
         engine::Log::Error("Profile " + path + " not written; the previous file is kept");
     } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, text, &error)) {
         engine::Log::Error("Profile " + path + " not written: " + error);
+    } else {
+        ++ProfileWrites();
     }
 }
 

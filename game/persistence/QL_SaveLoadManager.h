@@ -84,6 +84,8 @@ public:
     static void FlushPendingProfileWrite(const std::string& path);
     static void CancelPendingProfileWrite(const std::string& path);
     static bool HasPendingProfileWrite();
+    // Profile files written since start-up (a measure for tests and benchmarks).
+    static int ProfileFilesWritten();
 
 private:
     static void QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy);
