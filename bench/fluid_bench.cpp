@@ -3,9 +3,11 @@
 
 #include "bench/AllocationCounter.h"
 
+#include <memory>
 #include <random>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Jobs.h"
 #include "engine/gpu/Renderer.h"
 #include "game/cafe/fluid/FluidSimInfluenceActor.h"
 #include "game/cafe/fluid/FluidSimScript.h"
@@ -31,10 +33,20 @@ void Fill(FluidCpuSolver& s, int n, unsigned seed) {
     }
 }
 
+// One team per size, made once, as the game keeps one.
+engine::JobPool* Team(int threads) {
+    static std::unique_ptr<engine::JobPool> pools[9];
+    if (threads <= 1 || threads > 8) return nullptr;
+    if (!pools[threads]) pools[threads] = std::make_unique<engine::JobPool>(threads);
+    return pools[threads].get();
+}
+
 void BM_FluidStepGame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
     FluidCpuSolver s;
     Fill(s, n, 7);
+    s.SetJobPool(Team(threads));
     FluidCpuParams p;
     s.StepSolver(p);
     const long before = bench::Allocations();
@@ -86,6 +98,10 @@ void BM_FluidSimScriptStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FluidSimScriptStep)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FluidStepGame)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
+// Sizes by team size (threads counting the caller).
+BENCHMARK(BM_FluidStepGame)
+    ->ArgsProduct({{64, 128, 256, 512, 1024}, {1, 2, 4}})
+    ->ArgNames({"n", "threads"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
