@@ -221,7 +221,7 @@ void QL_DrinkManager::ChangeLatteArtFluidColor() {
 }
 
 void QL_DrinkManager::GetDrinkNameAndColor(const std::vector<I>& ingredients) {
-    if (brewList.size() != ingredients.size()) brewList = ToRecords(ingredients);
+    brewList = ToRecords(ingredients);
     ResetDrinkDecoration();
     Show(latteArtButton, false);
     auto recipe = QL_Static::GetPredefinedDrinkScriptableOject(ingredients);

@@ -186,6 +186,18 @@ TEST_F(DrinkFixture, StationPreviewWithAndWithoutRecipe) {
     EXPECT_FALSE(s.dm->latteArtButton->activeSelf());
 }
 
+TEST_F(DrinkFixture, EachPreviewIsNamedAndColouredFromItsOwnIngredients) {
+    Station s = MakeStation();
+    QL_DrinkManager::GENERAL_DRINKNAMEFORMULA = "[PRIMARY] [SECONDARY] [BASE]";
+    s.dm->GetDrinkNameAndColor({I::coffee, I::honey, I::lemon});
+    EXPECT_EQ(s.dm->drinkName, "L-Honey L-Lemon L-Coffee");
+    Color coffeeColour = s.dm->drink->color;
+    s.dm->GetDrinkNameAndColor({I::tea, I::honey, I::lemon});  // same size, other base
+    EXPECT_EQ(s.dm->drinkName, "L-Honey L-Lemon L-Tea");
+    EXPECT_NE(s.dm->drink->color, coffeeColour);
+    EXPECT_EQ(s.dm->brewList, L(I::tea, I::honey, I::lemon));
+}
+
 TEST_F(DrinkFixture, PictureWidgetDecorationsAndRecipePicture) {
     auto* go = engine::GameObject::Create("picture");
     auto* ui = go->AddComponent<QL_DrinkImageUI>();
