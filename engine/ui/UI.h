@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Raycast.h"
