@@ -35,6 +35,7 @@ void World::ResetEngineModules() {
     engine::Input::Reset();
     engine::Cursor::Reset();
     engine::Localization::Clear();
+    engine::Localization::OnLocalizeEvent().Clear();
     engine::ui::SetTextMetrics(nullptr);
 }
 
