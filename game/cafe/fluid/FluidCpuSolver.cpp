@@ -1,6 +1,7 @@
 #include "game/cafe/fluid/FluidCpuSolver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -140,30 +141,40 @@ constexpr int kMaxGroup = 8;
 template <int G>
 inline void RelaxGroup(float* __restrict p, const float* __restrict d, int s, int w, const int* rows) {
     int r[G];
+    // Each row's last result is carried in a register: reading it back from memory would put a
+    // store-to-load forward into every step of the chain.
+    float left[G];
     for (int j = 0; j < G; ++j) r[j] = rows[j];
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
         const int i = r[j];
-        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
+        left[j] = p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
     }
+    // The rows of a group are two apart (r[j + 1] = r[j] - 2s): the row between two of them is
+    // the bottom of the one and the top of the next, read once for both.
     for (int x = 1; x < w - 1; ++x) {
+        float between[G + 1];
+        between[0] = p[r[0] + s + x];
+#pragma GCC unroll 8
+        for (int j = 0; j < G; ++j) between[j + 1] = p[r[j] - s + x];
 #pragma GCC unroll 8
         for (int j = 0; j < G; ++j) {
             const int i = r[j] + x;
-            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
+            left[j] = p[i] = 0.25f * (left[j] + p[i + 1] + between[j + 1] + between[j] - d[i]);
         }
     }
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
         const int i = r[j] + w - 1;
         // The right neighbour of the last column is the cell itself.
-        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - s] + p[i + s] - d[i]);
+        p[i] = 0.25f * (left[j] + p[i] + p[i - s] + p[i + s] - d[i]);
     }
 }
 
 // Splits the rows into groups of nearly equal size, at most kMaxGroup each.
 inline void RelaxGroups(float* p, const float* d, int s, int w, const int* interior, int count) {
     int rows[kMaxGroup];
+    for (int j = 1; j < count; ++j) assert(interior[j] == interior[j - 1] - 2 * s);
     int done = 0;
     while (done < count) {
         const int left = count - done;
