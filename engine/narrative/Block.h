@@ -21,6 +21,9 @@ public:
 
     std::string blockName;
     std::string description;
+    // Started by the game by name (the file's first block is one too); the content check warns
+    // about blocks that are neither this nor called from a command.
+    bool entry = false;
 
     const std::vector<std::unique_ptr<Command>>& CommandList() const { return commands_; }
     // Editing, for tools; not while the block executes (refused with a warning).

@@ -118,7 +118,7 @@ TEST(ContentCheck, ReportsEveryProblemOfTheFolderAndFailsOnAny) {
     std::vector<std::string> lines;
     for (const auto& p : bad.problems) lines.push_back(p.ToString());
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "b.json: block 'Main', command 0 (id 1): unknown command 'Nope'",
+                         "b.json: block 'Main', command 0 (id 1): unknown command 'Nope' (line 2)",
                          "c.json: flowchart name 'Day9' is also used by a.json",
                          "u.csv: unknown language 'Klingon' in the header",
                          "u.csv: unclosed quote starting on line 3",
