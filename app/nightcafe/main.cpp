@@ -22,8 +22,10 @@ void PrintHelp() {
         "  --frames N        stop after N frames (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
-        "  --check-content   load every flowchart and term table, print each problem and exit\n",
-        NIGHTCAFE_VERSION);
+        "  --check-content [DIR]  check the flowcharts, term tables and data files of DIR (default: the\n"
+        "                    assets folder), print each problem with its file and line, and exit\n"
+        "  NIGHTCAFE_ASSETS_DIR (environment) the assets folder every reader uses (default: %s)\n",
+        NIGHTCAFE_VERSION, NIGHTCAFE_ASSETS_DIR);
 }
 
 bool ParseCount(std::string_view text, long& out) {
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
             std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
             return 0;
         } else if (arg == "--check-content") {
-            return engine::narrative::RunContentCheck();
+            const bool hasDir = i + 1 < argc && argv[i + 1][0] != '-';
+            return engine::narrative::RunContentCheck(hasDir ? argv[++i] : "");
         } else if (arg == "--headless") {
             // Headless is the only backend for now.
         } else if (arg == "--verbose") {

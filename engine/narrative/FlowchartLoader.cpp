@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <set>
 
 
@@ -83,15 +82,8 @@ bool ReadVariable(const JsonValue& e, const std::string& file, int line, size_t 
     return ok;
 }
 
-using Lines = std::map<const Command*, int>;
-
-int LineOf(const Lines& lines, const Command* c) {
-    auto it = lines.find(c);
-    return it == lines.end() ? 0 : it->second;
-}
-
 // If / Else If / Else / End must pair up within a block.
-void CheckNesting(const Block& block, const std::string& file, const Lines& lines, std::vector<ContentProblem>& out) {
+void CheckNesting(const Block& block, const std::string& file, std::vector<ContentProblem>& out) {
     struct Open {
         int index;
         bool sawElse;
@@ -100,7 +92,7 @@ void CheckNesting(const Block& block, const std::string& file, const Lines& line
     const auto& list = block.CommandList();
     auto at = [&](int i) {
         const Command* c = list[i].get();
-        return At(file, LineOf(lines, c), block.blockName, i, c->itemId, c->TypeName());
+        return At(file, c->sourceLine, block.blockName, i, c->itemId, c->TypeName());
     };
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const Command* c = list[i].get();
@@ -133,7 +125,7 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
         return false;
     }
     if (!platform::ParseJson(text, doc, parseError)) {
-        Add(problems, At(file, 0), parseError);
+        Add(problems, At(file, 0), parseError);  // the message names line and column
         return false;
     }
     const JsonValue& root = doc.root();
@@ -179,7 +171,6 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
 
     const JsonValue* blocks = platform::JsonMember(root, "blocks");
     std::vector<std::pair<const JsonValue*, Command*>> entries;  // for the validation pass
-    Lines lines;
     if (!blocks || !blocks->IsArray()) {
         Add(out, At(file, rootLine), "missing parameter 'blocks' (a list)");
     } else {
@@ -205,6 +196,7 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
             ReportUnknownMembers(bj, {"name", "description", "commands", "entry"}, At(file, blockLine, blockName), "",
                                  out);
             auto block = std::make_unique<Block>(blockName);
+            block->sourceLine = blockLine;
             if (const JsonValue* d = platform::JsonMember(bj, "description")) platform::JsonToString(*d, block->description);
             if (const JsonValue* en = platform::JsonMember(bj, "entry"); en && !platform::JsonToBool(*en, block->entry))
                 Add(out, At(file, blockLine, blockName), "'entry' must be true or false");
@@ -255,7 +247,7 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
                     }
                     for (const auto& k : args.UnusedKeys()) args.Error("unknown parameter '" + k + "'");
                     entries.emplace_back(&cj, cmd.get());
-                    lines[cmd.get()] = line;
+                    cmd->sourceLine = line;
                     block->AddCommand(std::move(cmd));
                 }
             }
@@ -264,9 +256,9 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
     }
 
     // Second pass: structure, references to blocks and variables.
-    for (const auto& b : scratch.Blocks()) CheckNesting(*b, file, lines, out);
+    for (const auto& b : scratch.Blocks()) CheckNesting(*b, file, out);
     for (auto& [cj, cmd] : entries) {
-        auto where = At(file, LineOf(lines, cmd), cmd->ParentBlock()->blockName, cmd->CommandIndex(), cmd->itemId,
+        auto where = At(file, cmd->sourceLine, cmd->ParentBlock()->blockName, cmd->CommandIndex(), cmd->itemId,
                         cmd->TypeName());
         std::vector<std::string> refs;
         cmd->GetReferencedBlockNames(refs);

@@ -144,6 +144,7 @@ bool ParseJson(std::string_view text, JsonText& out, std::string& error) {
     doc.Populate(generate);
     if (reader.HasParseError()) {
         auto [line, column] = LineAndColumn(text, reader.GetErrorOffset());
+        out.errorLine_ = line;
         error = "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) + "): " +
                 (tooDeep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"
                          : std::string(rapidjson::GetParseError_En(reader.GetParseErrorCode())));

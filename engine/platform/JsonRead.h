@@ -29,11 +29,14 @@ public:
     const JsonValue& root() const { return doc_; }
     // 0 for values that are neither objects nor lists of this document.
     int LineOf(const JsonValue& value) const;
+    // After a failed parse: the line of the fault.
+    int errorLine() const { return errorLine_; }
 
 private:
     friend bool ParseJson(std::string_view, JsonText&, std::string&);
     rapidjson::Document doc_;
     std::unordered_map<const JsonValue*, int> lines_;
+    int errorLine_ = 0;
 };
 
 // The file's text (a UTF-8 byte-order mark removed); none with a reason when it cannot be read
