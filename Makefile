@@ -2,7 +2,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test deps configure build bench clean
+.PHONY: play test fuzz deps configure build bench clean
 
 deps:
 	@tools/deps.sh
@@ -19,6 +19,10 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@tools/fuzz.sh $(BUILD)
+
+# Each fuzz target for 5 minutes (make test gives each a few seconds).
+fuzz: deps
+	@FUZZ_SECONDS=300 tools/fuzz.sh $(BUILD)
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done

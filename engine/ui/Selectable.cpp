@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Utf8.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -321,9 +322,7 @@ void InputField::AppendText(const std::string& typed) {
 void InputField::Backspace() {
     if (!focused_ || text_.empty()) return;
     // Whole UTF-8 characters only.
-    size_t n = text_.size() - 1;
-    while (n > 0 && (static_cast<unsigned char>(text_[n]) & 0xC0) == 0x80) --n;
-    Apply(text_.substr(0, n), true);
+    Apply(text_.substr(0, platform::Utf8Previous(text_, text_.size())), true);
 }
 void InputField::SubmitText() {
     if (!focused_) return;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/Utf8.h"
+
 namespace serializable_dictionary_detail {
 
 const int32_t kPrimes[72] = {
@@ -15,43 +17,9 @@ const int32_t kPrimes[72] = {
 int32_t TextHash(std::string_view utf8) {
     uint32_t hash = 0;
     auto add = [&hash](uint32_t unit) { hash = hash * 31u + unit; };
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const size_t n = utf8.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char b0 = p[i];
-        uint32_t cp = 0;
-        size_t len = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-            len = 1;
-        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-            cp = b0 & 0x1Fu;
-            len = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            cp = b0 & 0x0Fu;
-            len = 3;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            cp = b0 & 0x07u;
-            len = 4;
-        }
-        bool ok = len > 0 && i + len <= n;
-        for (size_t k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        if (ok) {
-            // Overlong forms, surrogates and values past U+10FFFF are malformed.
-            if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                (cp >= 0xD800 && cp <= 0xDFFF)) {
-                ok = false;
-            }
-        }
-        if (!ok) {
-            add(0xFFFD);
-            ++i;
-            continue;
-        }
+    for (size_t i = 0; i < utf8.size();) {
+        const engine::platform::Utf8Char c = engine::platform::Utf8Decode(utf8, i);
+        uint32_t cp = c.codePoint;  // U+FFFD for each malformed byte
         if (cp >= 0x10000) {
             cp -= 0x10000;
             add(0xD800 + (cp >> 10));
@@ -59,7 +27,7 @@ int32_t TextHash(std::string_view utf8) {
         } else {
             add(cp);
         }
-        i += len;
+        i += c.length;
     }
     return static_cast<int32_t>(hash);
 }
