@@ -12,8 +12,7 @@ targets=(tests/fuzz/*_fuzz.cpp)
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, fuzz targets skipped"; exit 0
 fi
-echo "fuzz: building ${#targets[@]} fuzz targets with clang, ASan and UBSan in $build/fuzz" \
-     "(the first build takes a few minutes)"
+echo "fuzz: building ${#targets[@]} targets with clang, ASan and UBSan in $build/fuzz"
 cmake -S tests/fuzz -B "$build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DNC_ROOT="$PWD" >/dev/null || exit 1
 cmake --build "$build/fuzz" -j "$jobs" > "$build/fuzz/build.log" 2>&1 \
   || { echo "fuzz: build failed"; tail -n 30 "$build/fuzz/build.log"; exit 1; }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/localization/Csv.h"
+#include "engine/narrative/ContentCheckAnimations.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/Say.h"
 #include "engine/narrative/TextTags.h"
@@ -229,6 +230,7 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
         auto fc = std::make_unique<Flowchart>();
         if (!LoadFlowchartFile(file, *fc, result.problems)) continue;
         const std::string label = Label(file);
+        CheckAnimationNames(*fc, label, result.problems);
         auto [it, fresh] = names.emplace(fc->flowchartName, label);
         if (!fresh)
             result.problems.push_back(

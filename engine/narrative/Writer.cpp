@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/SayDialog.h"
-#include "engine/platform/Utf8.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine::narrative {
 
@@ -140,7 +140,9 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
             case TokenType::Text: {
                 const std::string& s = tok.text;
                 for (size_t i = 0; i < s.size();) {
-                    const size_t len = platform::Utf8Decode(s, i).length;
+                    size_t next = i;
+                    unicode::NextCodePoint(s, next);
+                    const size_t len = next - i;
                     if (writingSpeed <= 0) instant_ = true;
                     while (!instant_ && budget_ + kEpsilon < 1) {
                         co_await NextFrame{};
@@ -217,7 +219,9 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
                 std::string value = ResolveVariable(tok.text);
                 // A value is plain text: appended whole, never parsed for tags.
                 for (size_t i = 0; i < value.size();) {
-                    const size_t len = platform::Utf8Decode(value, i).length;
+                    size_t next = i;
+                    unicode::NextCodePoint(value, next);
+                    const size_t len = next - i;
                     AppendGlyph(std::string_view(value).substr(i, len));
                     i += len;
                 }

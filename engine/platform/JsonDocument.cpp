@@ -1,5 +1,7 @@
 #include "engine/platform/JsonDocument.h"
 
+#include "engine/platform/Unicode.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -341,4 +343,8 @@ std::string JsonDocument::Value::key(size_t i) const {
     return Value(doc_, doc_->children_[n.first + 2 * i]).AsString();
 }
 
+size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
+    if (left == 0 || p[0] < 0x80) return 0;
+    return unicode::SequenceBytes(std::string_view(reinterpret_cast<const char*>(p), left), 0);
+}
 }  // namespace engine::platform

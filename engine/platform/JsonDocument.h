@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Utf8.h"
-
 namespace engine::platform {
 
+// Length of the well-formed UTF-8 sequence at p (0 when malformed: overlong, surrogate, past
+// the end or past U+10FFFF).
+size_t Utf8SequenceLength(const unsigned char* p, size_t left);
 
 class JsonDocument {
 public:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/platform/Utf8.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine::tween {
 namespace {
@@ -130,13 +130,13 @@ protected:
                 i += len;
                 continue;
             }
-            i = platform::Utf8Next(end, i);
+            unicode::NextCodePoint(end, i);
             endCuts_.push_back(i);
         }
         startCuts_.clear();
         startCuts_.push_back(0);
         for (size_t i = 0; i < start_.size();) {
-            i = platform::Utf8Next(start_, i);
+            unicode::NextCodePoint(start_, i);
             startCuts_.push_back(i);
         }
         begun_ = true;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Utf8.h"
+#include "engine/platform/Unicode.h"
 
 namespace serializable_dictionary_detail {
 
@@ -18,8 +18,12 @@ int32_t TextHash(std::string_view utf8) {
     uint32_t hash = 0;
     auto add = [&hash](uint32_t unit) { hash = hash * 31u + unit; };
     for (size_t i = 0; i < utf8.size();) {
-        const engine::platform::Utf8Char c = engine::platform::Utf8Decode(utf8, i);
-        uint32_t cp = c.codePoint;  // U+FFFD for each malformed byte
+        if (static_cast<unsigned char>(utf8[i]) >= 0x80 && engine::unicode::SequenceBytes(utf8, i) == 0) {
+            add(0xFFFD);  // one per malformed byte
+            ++i;
+            continue;
+        }
+        uint32_t cp = engine::unicode::NextCodePoint(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             add(0xD800 + (cp >> 10));
@@ -27,7 +31,6 @@ int32_t TextHash(std::string_view utf8) {
         } else {
             add(cp);
         }
-        i += c.length;
     }
     return static_cast<int32_t>(hash);
 }
