@@ -4,6 +4,8 @@
 set -euo pipefail
 pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
+# ICU: upper-casing the brewing station's captions per code point.
+pkgs+=(libicu-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
