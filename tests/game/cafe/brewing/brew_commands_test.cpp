@@ -1,5 +1,9 @@
 // The cafe's story commands: opening an order, the drink cut-in and unlocking recipes, as
 // flowchart files name them; and their content check.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/narrative/ContentCheck.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "game/cafe/brewing/QL_BrewingCommands.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
@@ -47,9 +51,17 @@ protected:
 TEST_F(BrewCommands, AFlowchartUsingTheThreeCommandsLoadsChecksAndRuns) {
     link.cutIn = scenes::BuildCutInOverlay(scene.canvas);
     scene.world.Step();
-    ASSERT_TRUE(Load(Chart(R"({"id": 1, "type": "QL_UnlockDrinkCommand", "drinkToUnlock": ["BlackMagic"], "description": "n"},
-                              {"id": 2, "type": "QL_BrewingCommand", "brewEventSO": "Brew1-1"})")))
-        << Problems();
+    const std::string chart =
+        Chart(R"({"id": 1, "type": "QL_UnlockDrinkCommand", "drinkToUnlock": ["BlackMagic"], "description": "n"},
+                 {"id": 2, "type": "QL_BrewingCommand", "brewEventSO": "Brew1-1"})");
+    // The content check over an assets folder holding the file finds nothing wrong.
+    const std::filesystem::path assets = std::filesystem::path(scene.world.DataDir()) / "assets";
+    std::filesystem::create_directories(assets / "flowcharts");
+    std::ofstream(assets / "flowcharts" / "BrewTest.json") << chart;
+    auto checked = engine::narrative::CheckContent(assets.string());
+    EXPECT_EQ(checked.flowcharts, 1);
+    EXPECT_TRUE(checked.problems.empty()) << checked.problems[0].ToString();
+    ASSERT_TRUE(Load(chart)) << Problems();
     auto& order = fc->FindBlock("Order")->CommandList();
     auto* brewing = dynamic_cast<QL_BrewingCommand*>(order[1].get());
     ASSERT_NE(brewing, nullptr);

@@ -346,3 +346,71 @@ TEST_F(Station, EmptyShelfAndShoulderHandBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Station, LatteArtHandOffReturnAndServe) {
+    Open();
+    Brew({I::coffee, I::milk, I::milk});
+    EXPECT_GE(link.Count("CloseSmartPhoneBrewMode"), 1u);  // the phone closes while the glass shows
+    engine::ui::driver::Click(station->latteArtButtonComp->gameObject());
+    EXPECT_EQ(link.states.back(), GameState::TWINNING);
+    scene.world.RunFor(1.0);
+    EXPECT_EQ(link.Count("ActivateLatteArt"), 1u);
+    EXPECT_FLOAT_EQ(station->glassOptionsPanel->anchoredPosition().y, static_cast<float>(engine::Screen::height()));
+    // Back without serving: the glass and its options come in again.
+    station->GlassAnimationIn();
+    scene.world.RunFor(1.0);
+    EXPECT_FLOAT_EQ(station->glassOptionsPanel->anchoredPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(station->handPanel->anchoredPosition().x, 0.0f);
+    // Serving from the latte-art screen.
+    station->ServeGlassDrinkLatteArt();
+    ASSERT_EQ(link.judged.size(), 1u);
+    EXPECT_TRUE(link.judged[0].second);
+    EXPECT_TRUE(link.saved[0].latteArt);
+    EXPECT_EQ(StatKey(QL_GameStatisticType::SERVE_DRINK_LATTEART), 1.0f);
+    EXPECT_EQ(StatKey(QL_GameStatisticType::SERVE_DRINK_NORMAL), 0.0f);
+}
+
+TEST_F(Station, GameStatesGoToTheStoryControllerElseTheEndlessOne) {
+    station->ChangeGameState(GameState::TWINNING);
+    link.storyController = false;
+    station->ChangeGameState(GameState::BREW_MODE);
+    link.endlessController = true;
+    station->ChangeGameState(GameState::LATTEART);
+    EXPECT_EQ(link.states, (std::vector<GameState>{GameState::TWINNING}));
+    EXPECT_EQ(link.endlessStates, (std::vector<GameState>{GameState::LATTEART}));
+}
+
+TEST_F(Station, ClosingWithoutTweeningStillSlidesTheGlassOut) {
+    Open();
+    station->ToggleBrewCanvas(false, true, "", nullptr);
+    scene.world.Step(2);
+    EXPECT_FLOAT_EQ(station->brewCanvas->anchoredPosition().x, station->brewCanvas->rect().width);
+    EXPECT_NE(link.states.back(), GameState::DIALOGUE_INGAME);
+    scene.world.RunFor(1.0);
+    EXPECT_EQ(link.states.back(), GameState::DIALOGUE_INGAME);
+    EXPECT_EQ(link.Count("MoveCameraBrewMode(out)"), 1u);
+}
+
+TEST_F(Station, BrewFramesTakeTheSecondIngredientThatIsNotTheBase) {
+    auto ginger = QL_Static::GetIngredientScriptableObject(I::ginger);
+    struct Case {
+        std::vector<I> triple;
+        bool defaultSecond;
+    };
+    for (const Case& c : {Case{{I::coffee, I::coffee, I::coffee}, true}, Case{{I::coffee, I::ginger, I::coffee}, false}}) {
+        station->ResetIngredients(true);
+        for (I k : c.triple) station->AddIngredient(k, nullptr);
+        station->SetImageAnimationBrew();
+        if (c.defaultSecond) {
+            EXPECT_EQ(station->brewSceneAnimationImage[1]->sprite, station->defaultStatsBrewAnimation);
+            EXPECT_EQ(station->brewSceneAnimationSFX[1], station->statsBrewSFX);  // played once
+        } else if (!ginger->ingredientAnimationImage.empty()) {
+            EXPECT_EQ(station->brewSceneAnimationImage[1]->sprite->name, ginger->ingredientAnimationImage);
+        }
+        EXPECT_EQ(station->brewSceneAnimationSFX[2], station->waterBrewSFX);
+    }
+}
+
+}  // namespace
