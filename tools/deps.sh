@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
-# ICU: upper-casing the brewing station's captions per code point.
+# Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include <unicode/unistr.h>
-
+#include "engine/localization/Localization.h"
+#include "engine/platform/Unicode.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/cafe/brewing/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
@@ -24,11 +24,9 @@ namespace {
 const Color kDimmed{0.2f, 0.2f, 0.2f, 1};
 const Color kHidden{0.2f, 0.2f, 0.2f, 0};
 
-// Per code point, so names in every language keep their letters whole.
+// Per code point and by the current language's rules, so every name keeps its letters whole.
 std::string UpperCase(const std::string& text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(out);
-    return out;
+    return engine::unicode::ToUpper(text, engine::Localization::CurrentLocale());
 }
 
 std::string Term(const std::string& key) { return QL_Localizer::TermText(key); }
