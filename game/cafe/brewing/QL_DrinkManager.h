@@ -229,10 +229,9 @@ protected:
     bool glassLatched_ = true;  // no glass until a brew has finished
 
 private:
+    void Serve(bool latteArt);
     engine::Routine DoResetIngredients(bool instantReset);
-    int SlotBeingFilled() const { return glass_value < MAX_INGREDIENTS_ADD ? glass_value : MAX_INGREDIENTS_ADD - 1; }
     bool ButtonAllowed(Button* b) const;
     Button* WalkChain(Button* start, engine::ui::MoveDirection dir, bool fromMilkToMix) const;
     void RebuildNavigation();
-    void Slide(RectTransform* rt, bool xAxis, float to, float time, bool eased);
 };

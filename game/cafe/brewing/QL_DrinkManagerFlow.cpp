@@ -251,31 +251,22 @@ engine::Routine QL_DrinkManager::DoBrewAnination(std::function<void()> onComplat
 
 // ---------------------------------------------------------------- serving
 
-void QL_DrinkManager::ServeGlassDrink() {
+void QL_DrinkManager::ServeGlassDrink() { Serve(false); }
+
+void QL_DrinkManager::ServeGlassDrinkLatteArt() { Serve(true); }
+
+void QL_DrinkManager::Serve(bool latteArt) {
     // One outcome per glass: a click and a pad button in the same frame judge once.
     if (glassLatched_) return;
     glassLatched_ = true;
     HideBlack(backgroundBlackLayerBrewImage);
     engine::ui::ClearSelection();
-    GiveBrewedDrink(arrIngredient, false);
+    GiveBrewedDrink(arrIngredient, latteArt);
     if (brewingButton) brewingButton->SetInteractable(true);
     if (resetBrewingButton) resetBrewingButton->SetInteractable(true);
     SetInteractableGlassOptionsButton(false);
     CountStatistic(QL_GameStatisticType::SERVE_DRINK);
-    CountStatistic(QL_GameStatisticType::SERVE_DRINK_NORMAL);
-}
-
-void QL_DrinkManager::ServeGlassDrinkLatteArt() {
-    if (glassLatched_) return;
-    glassLatched_ = true;
-    HideBlack(backgroundBlackLayerBrewImage);
-    engine::ui::ClearSelection();
-    GiveBrewedDrink(arrIngredient, true);
-    if (brewingButton) brewingButton->SetInteractable(true);
-    if (resetBrewingButton) resetBrewingButton->SetInteractable(true);
-    SetInteractableGlassOptionsButton(false);
-    CountStatistic(QL_GameStatisticType::SERVE_DRINK);
-    CountStatistic(QL_GameStatisticType::SERVE_DRINK_LATTEART);
+    CountStatistic(latteArt ? QL_GameStatisticType::SERVE_DRINK_LATTEART : QL_GameStatisticType::SERVE_DRINK_NORMAL);
 }
 
 void QL_DrinkManager::GiveBrewedDrink(const std::vector<QL_Static::Ingredients>& ingredients, bool latteart) {
