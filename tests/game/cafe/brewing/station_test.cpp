@@ -414,3 +414,23 @@ TEST_F(Station, BrewFramesTakeTheSecondIngredientThatIsNotTheBase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Station, AButtonWithoutARecordStaysDisabledWithoutTooltip) {
+    auto* honey = ButtonOf(I::honey);
+    auto* ib = honey->GetComponent<QL_IngredientButton>();
+    QL_Static::ingredientList.erase(I::honey);
+    ib->ingredientSO.reset();
+    ib->Init();
+    EXPECT_TRUE(ib->tooltipDescriptionText.empty());
+    Open();
+    Click(I::tea);
+    engine::ui::driver::Unhover(ButtonOf(I::tea)->gameObject());
+    EXPECT_FALSE(honey->interactable);
+    engine::ui::driver::Hover(honey->gameObject());
+    EXPECT_FALSE(station->isPreviewStatsActive);
+    EXPECT_EQ(station->AddIngredient(I::honey, honey), -1);
+}
+
+}  // namespace
