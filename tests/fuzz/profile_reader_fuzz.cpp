@@ -23,7 +23,7 @@ void Exercise(Table& table, const Key& probe) {
 void Use(const std::shared_ptr<QL_ProfileData>& profile) {
     QL_Static::profileData = profile;
     QL_ProfileData copy(*profile);
-    (void)ql_json::Dump(ql_json::ToJson(copy));
+    (void)ql_json::Text(copy);
     (void)QL_SaveLoadManager::ValidateQuickSaveData(copy.quickSaveData);
     (void)copy.CalculateGameProgression();
     (void)copy.CheckUnlockedDay(1);
