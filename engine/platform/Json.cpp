@@ -145,6 +145,15 @@ void JsonWriter::Double(double v) {
     w_.Double(v);
 }
 
+void JsonWriter::Key(std::string_view name) {
+    if (!NeedsCare(name)) {
+        w_.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        return;
+    }
+    Escape(name, scratch_);
+    w_.RawValue(scratch_.data(), scratch_.size(), rapidjson::kStringType);
+}
+
 void JsonWriter::String(std::string_view v) {
     if (!NeedsCare(v)) {
         w_.String(v.data(), static_cast<rapidjson::SizeType>(v.size()));

@@ -30,7 +30,8 @@ public:
     void EndObject() { w_.EndObject(); }
     void StartArray() { w_.StartArray(); }
     void EndArray() { w_.EndArray(); }
-    void Key(std::string_view name) { w_.Key(name.data(), static_cast<rapidjson::SizeType>(name.size())); }
+    // A member name, in the same form as String.
+    void Key(std::string_view name);
 
     void Null() { w_.Null(); }
     void Bool(bool v) { w_.Bool(v); }
