@@ -436,6 +436,48 @@ TEST_F(PersistenceTest, SettingsFirstRunLanguageAndDamage) {
     EXPECT_EQ(fsx::ReadAllText(DataDir() + "/Data/SettingsData.damaged").value(), "{\"sFXVolume\": tru");
 }
 
+// Values out of range in a settings file are brought into range with one warning per field.
+TEST_F(PersistenceTest, SettingsOutOfRangeAreClampedWithOneWarningEach) {
+    fsx::CreateDirectories(DataDir() + "/Data");
+    fsx::WriteAllTextAtomic(DataDir() + "/Data/SettingsData",
+                            R"({"currentLanguage": "Klingon", "sFXVolume": 5.0, "bGMVolume": -0.5,
+                                "ambienceVolume": 0.25, "dialogueSpeed": -60})");
+    QL_SaveLoadManager::LoadSetting();
+    const auto& s = *QL_Static::userSettingsData;
+    EXPECT_EQ(s.currentLanguage, std::optional<std::string>("English"));
+    EXPECT_EQ(s.sFXVolume, 1.0f);
+    EXPECT_EQ(s.bGMVolume, 0.0f);
+    EXPECT_EQ(s.ambienceVolume, 0.25f);
+    EXPECT_EQ(s.dialogueSpeed, DialogueSpeed::INSTANT);
+    const std::pair<std::string, std::string> warnings[] = {
+        {"currentLanguage", "\"Klingon\" is not offered; English is used"},
+        {"sFXVolume", "5 is out of range (0 to 1); 1 is used"},
+        {"bGMVolume", "-0.5 is out of range (0 to 1); 0 is used"},
+        {"dialogueSpeed", "-60 is out of range (0 to 120); 0 is used"},
+    };
+    auto count = [&](const std::string& fragment) {
+        return std::count_if(world.log.Lines().begin(), world.log.Lines().end(), [&](const auto& line) {
+            return line.level == engine::LogLevel::Warning && line.text.find(fragment) != std::string::npos;
+        });
+    };
+    for (const auto& [field, text] : warnings) {
+        EXPECT_EQ(count("Settings: " + field + " "), 1) << field;
+        EXPECT_EQ(count("Settings: " + field + " " + text), 1) << field;
+    }
+    EXPECT_EQ(count("ambienceVolume"), 0);
+
+    // Past the other ends, and a volume that is no number (not from a file, but from code).
+    world.log.Clear();
+    QL_SettingData record;
+    record.currentLanguage = "Japanese";
+    record.ambienceVolume = NAN;
+    record.dialogueSpeed = static_cast<DialogueSpeed>(1000);
+    QL_Static::SetSettingsData(record);
+    EXPECT_EQ(QL_Static::userSettingsData->ambienceVolume, 0.8f);
+    EXPECT_EQ(QL_Static::userSettingsData->dialogueSpeed, DialogueSpeed::FAST);
+    EXPECT_EQ(count("Settings: "), 2);
+}
+
 TEST_F(PersistenceTest, ContinueClassification) {
     auto make = [](QL_Text flowchart, QL_Text block, int day, bool cleared) {
         auto q = std::make_shared<QL_SaveStateData>();
