@@ -32,7 +32,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         error = fileLabel + ": " + entry + ": " + message;
         return nullptr;
     };
-    if (!doc.IsObject()) return fail("top", "expected an object");
+    const Json& root = doc;
+    if (!root.IsObject()) return fail("top", "expected an object");
     auto c = std::make_shared<AnimatorController>();
     auto str = [](const Json& o, const char* k, std::string& out) {
         auto it = o.FindMember(k);
@@ -49,11 +50,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         return true;
     };
     auto list = [&](const char* k) -> const Json* {
-        auto it = doc.FindMember(k);
-        return it != doc.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
+        auto it = root.FindMember(k);
+        return it != root.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
     };
     for (const char* k : {"parameters", "states", "transitions"})
-        if (doc.HasMember(k) && !doc[k].IsArray()) return fail(k, "expected a list");
+        if (root.HasMember(k) && !root[k].IsArray()) return fail(k, "expected a list");
     if (const Json* ps = list("parameters"))
         for (rapidjson::SizeType i = 0; i < ps->Size(); ++i) {
             const Json& p = (*ps)[i];
@@ -93,7 +94,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             if (c->FindState(st.name)) return fail(e + ".name", "a second state named '" + st.name + "'");
             c->states.push_back(std::move(st));
         }
-    if (!str(doc, "defaultState", c->defaultState)) return fail("defaultState", "expected a text");
+    if (!str(root, "defaultState", c->defaultState)) return fail("defaultState", "expected a text");
     if (!c->defaultState.empty() && !c->FindState(c->defaultState))
         return fail("defaultState", "no state named '" + c->defaultState + "'");
     if (const Json* ts = list("transitions"))
