@@ -1,10 +1,9 @@
 // The game's executable: parses the command line, registers the scenes and runs the frame loop.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/narrative/ContentCheck.h"
@@ -19,52 +18,29 @@ void PrintHelp() {
         "  --help            show this help and exit\n"
         "  --version         print the version and exit\n"
         "  --headless        run without a window (the only mode this build has)\n"
-        "  --frames N        stop after N frames (headless default: until the game quits)\n"
+        "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
         "  --check-content   load every flowchart and term table, print each problem and exit\n",
         NIGHTCAFE_VERSION);
 }
 
-bool ParseCount(std::string_view text, long& out) {
-    char* end = nullptr;
-    std::string s(text);
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < 0) return false;
-    out = v;
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (arg == "--version") {
-            std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
-            return 0;
-        } else if (arg == "--check-content") {
-            return engine::narrative::RunContentCheck();
-        } else if (arg == "--headless") {
-            // Headless is the only backend for now.
-        } else if (arg == "--verbose") {
-            engine::Log::SetVerbose(true);
-        } else if (arg == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], frames)) {
-                std::fprintf(stderr, "nightcafe: --frames needs a whole number, got '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (arg == "--data-dir" && i + 1 < argc) {
-            engine::Application::SetPersistentDataPath(argv[++i]);
-        } else {
-            std::fprintf(stderr, "nightcafe: unknown option '%s' (try --help)\n", argv[i]);
+    const nightcafe::Options options = nightcafe::ParseOptions(argc, argv);
+    switch (options.action) {
+        case nightcafe::Options::Action::Help: PrintHelp(); return 0;
+        case nightcafe::Options::Action::Version: std::printf("nightcafe %s\n", NIGHTCAFE_VERSION); return 0;
+        case nightcafe::Options::Action::CheckContent: return engine::narrative::RunContentCheck();
+        case nightcafe::Options::Action::Error:
+            std::fprintf(stderr, "nightcafe: %s (try --help)\n", options.error.c_str());
             return 2;
-        }
+        case nightcafe::Options::Action::Run: break;
     }
+    if (options.verbose) engine::Log::SetVerbose(true);
+    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    const long frames = options.frames;
 
     nightcafe::RegisterScenes();
     engine::SceneManager::LoadScene(nightcafe::FirstScene());

@@ -156,6 +156,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
+void SceneManager::AbandonAsyncLoad(const std::shared_ptr<AsyncOperation>& op) {
+    // Marked done, the load is skipped and dropped by the next pass over the loads.
+    if (op) op->done_ = true;
+}
+
 std::string SceneManager::ActiveSceneName() {
     auto& w = World::Get();
     return w.active ? w.active->name : std::string();

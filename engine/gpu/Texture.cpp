@@ -93,6 +93,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::Apply() {
     uploaded_.assign(pixels_.begin(), pixels_.end());
+    ++version_;
     Graphics::NotifyUpload(*this);
 }
 

@@ -56,11 +56,14 @@ public:
     Vector4 Texel(int x, int y) const override;
     const std::vector<Color32>& UploadedPixels() const { return uploaded_; }
     bool linear() const { return linear_; }
+    // Counts uploads, so a renderer streams the pixels again only when they changed.
+    uint64_t version() const { return version_; }
 
 private:
     std::vector<Color32> pixels_;
     std::vector<Color32> uploaded_;
     bool linear_;
+    uint64_t version_ = 0;
 };
 
 enum class RenderTextureFormat { ARGBHalf, ARGB32 };

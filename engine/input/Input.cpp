@@ -27,6 +27,7 @@ struct State {
     std::array<bool, kMouseButtonCount> mouse{}, lastMouse{};
     Vector2 mousePos, mouseDelta;
     float scroll = 0;
+    std::string typed;
     std::array<Touch, kMaxTouches> touches{};
     int touchCount = 0;
 
@@ -44,6 +45,7 @@ struct State {
 
     State() {
         events.reserve(64);
+        typed.reserve(64);
         attachedNow.reserve(8);
         detachedNow.reserve(8);
     }
@@ -140,6 +142,7 @@ void Apply(const InputEvent& e) {
         case InputEvent::Type::TouchBegan:
         case InputEvent::Type::TouchMoved:
         case InputEvent::Type::TouchEnded: ApplyTouch(e); break;
+        case InputEvent::Type::Text: s.typed += e.text; break;
     }
     if (e.IsKeyOrMouse() && s.guiSink) s.guiSink(e);
 }
@@ -162,6 +165,7 @@ void Input::Reset() {
     s.lastMouse.fill(false);
     s.mousePos = s.mouseDelta = {};
     s.scroll = 0;
+    s.typed.clear();
     s.touchCount = 0;
     s.devices.clear();
     s.owned.clear();
@@ -204,7 +208,8 @@ void Input::InstallFrameHook() {
     hook = Engine::AddHook(FramePhase::Input, [] { Update(Time::unscaledDeltaTime()); });
     SetGuiEventSink([](const InputEvent& e) {
         switch (e.type) {
-            case InputEvent::Type::KeyDown: Engine::QueueGuiEvent(GuiEventType::KeyDown); break;
+            case InputEvent::Type::KeyDown:
+            case InputEvent::Type::Text: Engine::QueueGuiEvent(GuiEventType::KeyDown); break;
             case InputEvent::Type::KeyUp: Engine::QueueGuiEvent(GuiEventType::KeyUp); break;
             case InputEvent::Type::MouseDown: Engine::QueueGuiEvent(GuiEventType::MouseDown); break;
             case InputEvent::Type::MouseUp: Engine::QueueGuiEvent(GuiEventType::MouseUp); break;
@@ -224,6 +229,7 @@ void Input::Update(float unscaledDt) {
     s.lastMouse = s.mouse;
     s.mouseDelta = {};
     s.scroll = 0;
+    s.typed.clear();
     for (int i = 0; i < s.touchCount;) {
         auto& t = s.touches[static_cast<size_t>(i)];
         if (t.phase == TouchPhase::Ended) {
@@ -300,6 +306,7 @@ bool Input::GetMouseButtonUp(int b) {
 Vector2 Input::mousePosition() { return S().mousePos; }
 Vector2 Input::mouseDelta() { return S().mouseDelta; }
 float Input::mouseScrollDelta() { return S().scroll; }
+const std::string& Input::inputString() { return S().typed; }
 
 int Input::touchCount() { return S().touchCount; }
 Touch Input::GetTouch(int index) {

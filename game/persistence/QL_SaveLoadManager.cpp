@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -52,14 +55,30 @@ bool IsBlank(const std::string& text) {
 }
 
 void MoveAsideDamaged(const std::string& path, const std::string& reason) {
-    const auto aside = fsx::MoveAside(path, ".damaged");
+    const auto aside = QL_SaveLoadManager::moveAside(path, ".damaged");
     if (aside) {
         engine::Log::Error("Profile file " + path + " cannot be read (" + reason + "); moved aside as " + *aside);
     } else {
-        engine::Log::Error("Profile file " + path + " cannot be read (" + reason + ") and could not be moved aside");
+        engine::Log::Error("Profile file " + path + " cannot be read (" + reason +
+                           ") and could not be moved aside; it is not written over");
     }
 }
+
+// Something stands at the path that cannot be read as a file (a folder, no permission): like a
+// file that cannot be parsed, it is the player's and is never written over. Empty when readable
+// or absent.
+std::string UnreadableEntry(const std::string& path) {
+    if (!fsx::PathExists(path)) return {};
+    if (!fsx::FileExists(path)) return "not a file";
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    return {};
+}
 }  // namespace
+
+std::function<std::optional<std::string>(const std::string&, const std::string&)> QL_SaveLoadManager::moveAside =
+    fsx::MoveAside;
 
 std::string QL_SaveLoadManager::FOLDER_PATH() { return engine::Application::persistentDataPath() + "/Data/"; }
 
@@ -178,6 +197,9 @@ void QL_SaveLoadManager::SaveProfileData() {
         std::string error;
         if (!encrypted) {
             engine::Log::Error("Profile " + path + " not written; the previous file is kept");
+        } else if (const std::string why = UnreadableEntry(path); !why.empty()) {
+            engine::Log::Error("Profile " + path + " not written: what stands there cannot be read (" + why +
+                               ") and is kept");
         } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, text, &error)) {
             engine::Log::Error("Profile " + path + " not written: " + error);
         }
@@ -192,11 +214,15 @@ std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::LoadProfileData(int slot) {
         return nullptr;
     }
     const std::string path = ProfilePath(slot);
+    if (const std::string why = UnreadableEntry(path); !why.empty()) {
+        MoveAsideDamaged(path, why);
+        return nullptr;
+    }
     if (!fsx::FileExists(path)) return nullptr;
     std::string error;
     auto text = fsx::ReadAllText(path, &error);
     if (!text) {
-        engine::Log::Error("Profile file " + path + " cannot be opened: " + error);
+        MoveAsideDamaged(path, error);
         return nullptr;
     }
     if (IsBlank(*text)) return nullptr;

@@ -2,7 +2,9 @@
 // The storage service: the plain settings file, one enciphered file per profile slot, and read
 // access to the older numbered quick saves. It keeps no state of its own.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/registry/QL_Static.h"
@@ -72,6 +74,9 @@ public:
     // The file a profile is written to: its slot ("0" to "2"), or the temporary profile's file.
     static std::string ProfileFileName(const QL_Text& idProfileData);
     static std::string ProfilePath(int slot);
+    // How a damaged profile is set aside; replaceable so a test can make the move fail (the
+    // tests run as root, who may move anything).
+    static std::function<std::optional<std::string>(const std::string& path, const std::string& suffix)> moveAside;
 
     // The cipher steps (JSON text in, file text out; and back). Errors are logged, none returned.
     static std::optional<std::string> Encrypt(const std::string& plainText);
