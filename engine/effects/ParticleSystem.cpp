@@ -110,6 +110,18 @@ void ParticleSystem::Simulate(float dt) {
     if (!main.loop && time_ >= main.duration) playing_ = false;
 }
 
+void ParticleSystem::Draw(render::DrawContext& ctx) {
+    for (const Particle& p : particles_) {
+        float h = p.size * 0.05f;
+        Color c = p.color;
+        c.a *= ctx.tint.a;
+        if (c.a <= 0) continue;
+        ctx.builder.AddQuad(ctx.builder.WorldQuad(ctx.camera, {p.position + Vector3(-h, -h, 0), p.position + Vector3(-h, h, 0),
+                                                               p.position + Vector3(h, h, 0), p.position + Vector3(h, -h, 0)}),
+                            c);
+    }
+}
+
 void ParticleSystem::Update() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 }  // namespace engine

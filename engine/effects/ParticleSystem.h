@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameBuilder.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ struct Particle {
     Color color;
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public render::Drawable {
 public:
     ParticleSystem();
 
@@ -74,6 +75,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Each particle as a small square of its colour (a tenth of its size across).
+    void Draw(render::DrawContext& context) override;
 
 private:
     float NextFloat();  // 0..1

@@ -15,12 +15,13 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/Skeleton.h"
 
 namespace engine::skeletal {
 
-class SkeletonAnimation : public Behaviour {
+class SkeletonAnimation : public Behaviour, public render::Drawable {
 public:
     SkeletonDataPtr skeletonDataAsset;
     float timeScale = 1;
@@ -48,6 +49,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Until the characters' art exists: each bone as a short line, each shown attachment as a
+    // labelled box on its bone, tinted by the skeleton and slot colours.
+    void Draw(render::DrawContext& context) override;
 
 private:
     std::unique_ptr<Skeleton> skeleton_;
