@@ -1,6 +1,7 @@
 #include "engine/narrative/ContentCheckAnimations.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/narrative/Block.h"
@@ -9,6 +10,17 @@
 #include "engine/skeletal/SkeletonData.h"
 
 namespace engine::narrative {
+
+namespace {
+CharacterSkeletonLookup& Lookup() {
+    static CharacterSkeletonLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+CharacterSkeletonLookup SetCharacterSkeletonLookup(CharacterSkeletonLookup lookup) {
+    return std::exchange(Lookup(), std::move(lookup));
+}
 
 void CheckAnimationNames(const Flowchart& flowchart, const std::string& fileLabel, std::vector<ContentProblem>& problems) {
     std::set<std::string> unreadable;
@@ -19,14 +31,22 @@ void CheckAnimationNames(const Flowchart& flowchart, const std::string& fileLabe
             if (!user) continue;
             uses.clear();
             user->GetAnimationUses(uses);
-            for (const auto& use : uses) {
-                if (use.skeleton.empty()) continue;
+            for (auto& use : uses) {
                 ContentProblem p;
                 p.file = fileLabel;
                 p.block = block->blockName;
                 p.commandIndex = command->CommandIndex();
                 p.itemId = command->itemId;
                 p.commandType = command->TypeName();
+                if (use.skeleton.empty()) {
+                    if (use.character.empty() || !Lookup()) continue;
+                    use.skeleton = Lookup()(use.character);
+                    if (use.skeleton.empty()) {
+                        p.message = "character '" + use.character + "' has no skeleton for animation '" + use.animation + "'";
+                        problems.push_back(std::move(p));
+                        continue;
+                    }
+                }
                 if (!platform::FileExists(skeletal::SkeletonLibrary::PathFor(use.skeleton))) {
                     if (unreadable.insert(use.skeleton).second) {
                         p.message = "skeleton '" + use.skeleton + "' has no file " +
