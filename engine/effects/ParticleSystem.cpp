@@ -68,14 +68,14 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
-    const size_t cap = static_cast<size_t>(std::max(main.maxParticles, 0));
+    const size_t cap = static_cast<size_t>(std::clamp(main.maxParticles, 0, kMaxParticles));
     if (particles_.capacity() < cap) particles_.reserve(cap);
     for (int i = 0; i < count && particles_.size() < cap; ++i) Spawn();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (!std::isfinite(dt) || dt <= 0) return;
-    const size_t cap = static_cast<size_t>(std::max(main.maxParticles, 0));
+    const size_t cap = static_cast<size_t>(std::clamp(main.maxParticles, 0, kMaxParticles));
     if (particles_.capacity() < cap) particles_.reserve(cap);  // only when the maximum grows
     // Age and move; the dead leave by swapping with the last.
     const float gravity = -9.81f * main.gravityModifier * dt;

@@ -24,6 +24,7 @@ struct Particle {
 class ParticleSystem : public Behaviour, public render::Drawable {
 public:
     ParticleSystem();
+    static constexpr int kMaxParticles = 100000;
 
     struct MainModule {
         float duration = 5;  // seconds of emission of one play when not looping
@@ -34,7 +35,7 @@ public:
         float startSize = 1;
         Color startColor = Color::white();
         float gravityModifier = 0;  // times 9.81 downwards
-        int maxParticles = 1000;
+        int maxParticles = 1000;  // at most kMaxParticles
         bool useUnscaledTime = false;
     } main;
     struct EmissionModule {

@@ -7,11 +7,13 @@ namespace engine::skeletal {
 
 void SkeletonAnimation::Initialize(bool overwrite) {
     if (!skeletonDataAsset) {
+        if (state_ && state_->IsDispatching()) retired_ = std::move(state_);
         skeleton_.reset();
         state_.reset();
         return;
     }
     if (!overwrite && skeleton_ && skeleton_->dataPtr() == skeletonDataAsset) return;
+    if (state_ && state_->IsDispatching()) retired_ = std::move(state_);  // still running its callbacks
     skeleton_ = std::make_unique<Skeleton>(skeletonDataAsset);
     state_ = std::make_unique<AnimationState>(skeletonDataAsset);
 }
@@ -19,6 +21,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
 void SkeletonAnimation::Awake() { Initialize(false); }
 
 void SkeletonAnimation::Advance(float seconds) {
+    if (retired_ && !retired_->IsDispatching()) retired_.reset();
     if (!state_) return;
     state_->Update(seconds * timeScale);
     // A callback may have re-initialised this component.

@@ -56,6 +56,7 @@ public:
 private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
+    std::unique_ptr<AnimationState> retired_;  // replaced from inside one of its own callbacks
 };
 
 // Puts its own object on a bone of a skeleton every frame (late in the frame, after the
