@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -138,6 +140,24 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             }
             c->transitions.push_back(std::move(tr));
         }
+    return c;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
+    std::string label = std::filesystem::path(path).filename().string();
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    std::string error;
+    std::shared_ptr<AnimatorController> c;
+    if (ec) error = label + ": cannot read animator file '" + path + "'";
+    else if (size > (1u << 20)) error = label + ": file too large";
+    else if (auto text = platform::ReadAllText(path)) c = FromJson(*text, label, error);
+    else error = label + ": cannot read animator file '" + path + "'";
+    if (!c) {
+        Log::Error("animator " + error);
+        return nullptr;
+    }
+    c->name = std::filesystem::path(path).stem().string();
     return c;
 }
 
