@@ -30,7 +30,9 @@ public:
 };
 
 // Reports each animation a command of the flowchart uses that its skeleton lacks, and each
-// skeleton file that cannot be read.
-void CheckAnimationNames(const Flowchart& flowchart, const std::string& fileLabel, std::vector<ContentProblem>& problems);
+// skeleton file that cannot be read. Skeleton files are read from skeletonFolder (empty: the
+// folder the game reads them from).
+void CheckAnimationNames(const Flowchart& flowchart, const std::string& fileLabel, std::vector<ContentProblem>& problems,
+                         const std::string& skeletonFolder = {});
 
 }  // namespace engine::narrative
