@@ -4,12 +4,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine {
 
@@ -23,18 +22,17 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                                                                  std::string& error) {
     using Json = rapidjson::Value;
     error.clear();
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        error = fileLabel + ": not valid JSON at offset " + std::to_string(doc.GetErrorOffset()) + " (" +
-                rapidjson::GetParseError_En(doc.GetParseError()) + ")";
+    platform::JsonText json;
+    std::string parseError;
+    if (!platform::ParseJson(text, json, parseError)) {
+        error = fileLabel + ": " + parseError;
         return nullptr;
     }
     auto fail = [&](const std::string& entry, const std::string& message) {
         error = fileLabel + ": " + entry + ": " + message;
         return nullptr;
     };
-    const Json& root = doc;
+    const Json& root = json.root();
     if (!root.IsObject()) return fail("top", "expected an object");
     auto c = std::make_shared<AnimatorController>();
     auto str = [](const Json& o, const char* k, std::string& out) {
@@ -145,14 +143,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
     std::string label = std::filesystem::path(path).filename().string();
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
     std::string error;
     std::shared_ptr<AnimatorController> c;
-    if (ec) error = label + ": cannot read animator file '" + path + "'";
-    else if (size > (1u << 20)) error = label + ": file too large";
-    else if (auto text = platform::ReadAllText(path)) c = FromJson(*text, label, error);
-    else error = label + ": cannot read animator file '" + path + "'";
+    if (auto text = platform::ReadTextFileCapped(path, size_t{1} << 20, error)) c = FromJson(*text, label, error);
+    else error = label + ": " + error;
     if (!c) {
         Log::Error("animator " + error);
         return nullptr;

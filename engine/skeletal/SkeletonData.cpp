@@ -7,12 +7,11 @@
 #include <mutex>
 #include <unordered_map>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine::skeletal {
 
@@ -457,14 +456,13 @@ std::shared_ptr<SkeletonData> ReadSkeletonJson(std::string_view text, const std:
         error = fileLabel + ": file too large (" + std::to_string(text.size()) + " bytes)";
         return nullptr;
     }
-    rapidjson::Document doc;
-    // Iterative parsing: deeply nested damage cannot exhaust the stack.
-    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        error = fileLabel + ": not valid JSON at offset " + std::to_string(doc.GetErrorOffset()) + " (" +
-                rapidjson::GetParseError_En(doc.GetParseError()) + ")";
+    platform::JsonText json;  // strict UTF-8, nesting capped
+    std::string parseError;
+    if (!platform::ParseJson(text, json, parseError)) {
+        error = fileLabel + ": " + parseError;
         return nullptr;
     }
+    const Json& doc = json.root();
     if (!doc.IsObject()) {
         error = fileLabel + ": expected an object at the top";
         return nullptr;
@@ -510,18 +508,12 @@ SkeletonDataPtr SkeletonLibrary::Get(const std::string& assetName) {
     std::string label = base + ".json";
     std::string error;
     std::shared_ptr<SkeletonData> data;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
     if (base.empty()) {
         error = "skeleton asset name is empty";
-    } else if (ec) {
-        error = label + ": cannot read skeleton file '" + path + "'";
-    } else if (size > kMaxFileBytes) {
-        error = label + ": file too large (" + std::to_string(size) + " bytes)";
-    } else if (auto text = platform::ReadAllText(path)) {
+    } else if (auto text = platform::ReadTextFileCapped(path, kMaxFileBytes, error)) {
         data = ReadSkeletonJson(*text, label, error);
     } else {
-        error = label + ": cannot read skeleton file '" + path + "'";
+        error = label + ": " + error;
     }
     if (!data) {
         Log::Error("skeleton " + error + "; using a one-bone stand-in");

@@ -82,7 +82,7 @@ TEST(Animator, ControllerFileErrorsNameTheEntry) {
     }
     LogCapture log;
     EXPECT_EQ(AnimatorController::Load("/nonexistent/walker.json"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "walker.json: cannot read animator file"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "walker.json: cannot read file"));
 }
 
 }  // namespace
