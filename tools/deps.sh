@@ -4,6 +4,7 @@
 set -euo pipefail
 pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
+pkgs+=(rapidjson-dev)  # skeleton and animator files (header-only JSON reader)
 # Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
 # The program's JSON library (header only); simdjson is timed beside it in bench/json_bench only.
