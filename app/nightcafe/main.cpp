@@ -7,6 +7,7 @@
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/narrative/ContentCheck.h"
+#include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
+    // A quit ends the run: the profile written in the last frame reaches its file.
+    QL_SaveLoadManager::FlushPendingProfileWrite();
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else

@@ -7,12 +7,17 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+namespace gpu {
+class Texture2D;
+}
 
 class Texture {
 public:
     Texture(std::string n, int w, int h) : name(std::move(n)), width(w), height(h) {}
     std::string name;
     int width = 0, height = 0;
+    // Pixels made at run time (the latte-art dye): drawn from here instead of an art file.
+    std::shared_ptr<const gpu::Texture2D> pixels;
 
     // A registered texture of that name, or a new one registered with the given size.
     static std::shared_ptr<Texture> Get(const std::string& name, int width = 256, int height = 256);

@@ -93,6 +93,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::Apply() {
     uploaded_.assign(pixels_.begin(), pixels_.end());
+    ++version_;
     Graphics::NotifyUpload(*this);
 }
 
@@ -123,16 +124,6 @@ void RenderTexture::Release() {
 Vector4 RenderTexture::Texel(int x, int y) const {
     if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     return data_[static_cast<size_t>(y) * width_ + x];
-}
-
-void RenderTexture::Write(int x, int y, Vector4 v) {
-    if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    if (format_ == RenderTextureFormat::ARGBHalf) {
-        v = {ToHalfPrecision(v.x), ToHalfPrecision(v.y), ToHalfPrecision(v.z), ToHalfPrecision(v.w)};
-    } else {
-        v = {Clamp01(v.x), Clamp01(v.y), Clamp01(v.z), Clamp01(v.w)};
-    }
-    data_[static_cast<size_t>(y) * width_ + x] = v;
 }
 
 void RenderTexture::Fill(Vector4 v) {

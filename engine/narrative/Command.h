@@ -64,9 +64,14 @@ public:
     bool enabled = true;
 
 protected:
-    // Routines run on the flowchart's object and are stopped when this command's block stops.
+    // Routines run on the flowchart's object and are stopped when this command continues or its
+    // block stops.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutines();
+    // A routine that outlives this command (a delay started by a command that continues at once):
+    // it runs on the flowchart's object and ends only by itself, by its handle, or with that
+    // object. It may use the command, which lives as long as its flowchart.
+    RoutineHandle StartFlowchartCoroutine(Routine routine);
 
 private:
     friend class Block;

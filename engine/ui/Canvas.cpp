@@ -1,8 +1,20 @@
 #include "engine/ui/Canvas.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Application.h"
 
 namespace engine::ui {
+namespace {
+// Parents before children, so each child is placed in its parent's new rectangle.
+void CollectAnchored(GameObject* go, std::vector<std::pair<RectTransform*, Vector2>>& out) {
+    for (GameObject* child : go->Children()) {
+        if (auto* rt = child->GetComponent<RectTransform>()) out.emplace_back(rt, rt->anchoredPosition());
+        CollectAnchored(child, out);
+    }
+}
+}  // namespace
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject()->Parent(); p; p = p->Parent())
@@ -23,8 +35,13 @@ void Canvas::SetScaleFactor(float s) {
 void Canvas::PlaceOnScreen() {
     if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     float s = scaleFactor > 0 ? scaleFactor : 1;
+    // Children keep their places relative to their anchors when the screen changes size.
+    std::vector<std::pair<RectTransform*, Vector2>> anchored;
+    CollectAnchored(gameObject(), anchored);
     transform().localPosition = {Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
     transform().localScale = {s, s, 1};
+    placedSize_ = {Screen::width() / s, Screen::height() / s};
+    for (auto& [rt, p] : anchored) rt->SetAnchoredPosition(p);
 }
 
 float GroupAlpha(const GameObject* go) {

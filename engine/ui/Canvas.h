@@ -16,12 +16,16 @@ public:
 
     bool isRootCanvas() const;
     // A screen-space root canvas maps one world unit to one screen pixel: centred on the
-    // screen and scaled by the scale factor. Refreshed at creation and when the scale changes.
+    // screen and scaled by the scale factor. Refreshed at creation, when
+    // the scale changes and when the frame builder sees the screen change size.
     void SetScaleFactor(float s);
     void Awake() override;
+    // The screen size the canvas was last placed for (zero before): its rectangle's size.
+    Vector2 placedSize() const { return placedSize_; }
 
 private:
     void PlaceOnScreen();
+    Vector2 placedSize_;
 };
 
 class CanvasGroup : public Component {

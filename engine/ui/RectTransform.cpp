@@ -16,8 +16,8 @@ Rect RectTransform::rect() const {
     auto* canvas = GetComponent<Canvas>();
     if (canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace) {
         float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
-        w = Screen::width() / s;
-        h = Screen::height() / s;
+        w = canvas->placedSize().x > 0 ? canvas->placedSize().x : Screen::width() / s;
+        h = canvas->placedSize().y > 0 ? canvas->placedSize().y : Screen::height() / s;
     } else if (parent) {
         Rect pr = parent->rect();
         w += pr.width * (anchorMax.x - anchorMin.x);

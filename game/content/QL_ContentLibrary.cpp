@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/records/QL_CharacterKey.h"
 #include "game/content/QL_ContentRows.h"
 
 using namespace nc::content;
@@ -277,7 +278,7 @@ std::shared_ptr<QL_ScriptablePredefinedDrink> QL_ContentLibrary::FindDrink(std::
     return FindBy(predefinedDrinks, [&](const auto& r) { return r.drinkID == id; });
 }
 std::shared_ptr<QL_ScriptableCharacterData> QL_ContentLibrary::FindCharacter(std::string_view key) const {
-    return FindBy(characters, [&](const auto& r) { return r.characterNameKey == key; });
+    return FindBy(characters, [&](const auto& r) { return QL_SameCharacterKey(r.characterNameKey, key); });
 }
 std::shared_ptr<QL_BrewEventScriptableObject> QL_ContentLibrary::FindBrewEvent(std::string_view id) const {
     return FindBy(brewEvents, [&](const auto& r) { return r.id == id; });

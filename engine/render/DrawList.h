@@ -1,0 +1,57 @@
+#pragma once
+// One frame as a flat list of things to draw, back to front, in screen pixels with y down.
+// The list points into the scene (names, texts, pixel textures): it is drawn the frame it is
+// built, before any object can go away.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine::gpu {
+class Texture2D;
+}
+
+namespace engine::render {
+
+struct DrawItem {
+    enum class Kind : uint8_t {
+        Quad,  // a filled quadrilateral, textured when `texture` or `pixels` is set
+        Text,  // `label` laid out inside the corners' box
+    };
+    Kind kind = Kind::Quad;
+    // Top-left, top-right, bottom-right, bottom-left.
+    std::array<Vector2, 4> corners{};
+    Color color = Color::white();           // colour x tint x group alpha
+    const std::string* texture = nullptr;   // art key
+    const gpu::Texture2D* pixels = nullptr; // run-time pixels (row 0 at the bottom)
+    Rect uv{0, 0, 1, 1};                    // inside the texture, v down
+    bool clipped = false;
+    Rect clip;                              // from the nearest mask, screen pixels
+    bool placeholder = false;               // stands in for missing art
+    const std::string* label = nullptr;     // placeholder name, or the text to show
+    // Text only.
+    int fontSize = 14;
+    uint8_t alignment = 0;  // ui::Text::Alignment
+    uint8_t fontStyle = 0;  // ui::Text::FontStyle
+    bool richText = false;
+
+    Rect Bounds() const;
+};
+
+struct DrawList {
+    int width = 0, height = 0;  // screen size the list was built for
+    std::vector<DrawItem> items;
+    void Clear(int w, int h) {
+        width = w;
+        height = h;
+        items.clear();
+    }
+};
+
+// The colour missing art is filled with, and its outline and cross.
+constexpr Color kPlaceholderFill{0.42f, 0.16f, 0.46f, 1};
+constexpr Color kPlaceholderLine{0.95f, 0.85f, 0.35f, 1};
+
+}  // namespace engine::render

@@ -1,0 +1,305 @@
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Camera.h"
+#include "engine/narrative/Stage.h"
+#include "engine/ui/UI.h"
+
+namespace engine::render {
+namespace {
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect BoundsOf(const std::array<Vector2, 4>& c) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Sorting in place without the buffer a stable sort allocates: the lists are short and
+// already in creation order, which insertion keeps for equal keys.
+template <class T, class Key>
+void InsertionSort(std::vector<T*>& v, Key key) {
+    for (size_t i = 1; i < v.size(); ++i) {
+        T* x = v[i];
+        size_t j = i;
+        for (; j > 0 && key(v[j - 1]) > key(x); --j) v[j] = v[j - 1];
+        v[j] = x;
+    }
+}
+
+bool Shown(const Behaviour* b) { return b && b->IsAlive() && b->enabled() && b->gameObject()->activeInHierarchy(); }
+
+// The art key of a sprite: the texture it is cut from, else its own name.
+const std::string& KeyOf(const Sprite& s) { return s.texture ? s.texture->name : s.name; }
+
+Rect UvOf(const Sprite& s) {
+    if (!s.texture || s.texture->width <= 0 || s.texture->height <= 0) return {0, 0, 1, 1};
+    float w = static_cast<float>(s.texture->width), h = static_cast<float>(s.texture->height);
+    // Sprite rectangles count rows from the bottom; texture coordinates from the top.
+    return {s.rect.x / w, 1 - (s.rect.y + s.rect.height) / h, s.rect.width / w, s.rect.height / h};
+}
+
+}  // namespace
+
+Rect DrawItem::Bounds() const { return BoundsOf(corners); }
+
+FileArtLibrary::FileArtLibrary(std::string folder) : folder_(std::move(folder)) {}
+
+std::string FileArtLibrary::PathOf(const std::string& key) {
+    std::string folder = folder_.empty() ? Application::streamingAssetsPath() + "/art" : folder_;
+    return folder + "/" + key + ".png";
+}
+
+bool FileArtLibrary::Has(const std::string& key) {
+    auto it = known_.find(key);
+    if (it != known_.end()) return it->second;
+    std::error_code ec;
+    bool found = !key.empty() && std::filesystem::is_regular_file(PathOf(key), ec);
+    known_.emplace(key, found);
+    return found;
+}
+
+Vector2 DrawContext::ToScreen(Vector3 world) const {
+    return builder.WorldQuad(camera, {world, world, world, world})[0];
+}
+
+FrameBuilder::FrameBuilder(ArtLibrary* art) : art_(art) {
+    list_.items.reserve(1024);
+}
+
+bool FrameBuilder::HasArt(const std::string& key) { return art_ ? art_->Has(key) : defaultArt_.Has(key); }
+
+std::array<Vector2, 4> FrameBuilder::WorldQuad(const Camera* camera, const std::array<Vector3, 4>& c) const {
+    // In: bottom-left, top-left, top-right, bottom-right with y up. Out: top-left first, y down.
+    const float h = static_cast<float>(list_.height);
+    auto map = [&](Vector3 p) {
+        Vector3 s = camera ? camera->WorldToScreenPoint(p) : p;
+        return Vector2{s.x, h - s.y};
+    };
+    return {map(c[1]), map(c[2]), map(c[3]), map(c[0])};
+}
+
+void FrameBuilder::AddQuad(const std::array<Vector2, 4>& corners, Color color, const std::string* texture, Rect uv) {
+    DrawItem& d = list_.items.emplace_back();
+    d.corners = corners;
+    d.color = color;
+    d.texture = texture;
+    d.uv = uv;
+    d.clipped = clipped_;
+    d.clip = clip_;
+}
+
+void FrameBuilder::AddText(const std::array<Vector2, 4>& corners, const std::string& text, Color color, int fontSize,
+                           uint8_t alignment) {
+    if (text.empty()) return;
+    DrawItem& d = list_.items.emplace_back();
+    d.kind = DrawItem::Kind::Text;
+    d.corners = corners;
+    d.color = color;
+    d.label = &text;
+    d.fontSize = fontSize;
+    d.alignment = alignment;
+    d.clipped = clipped_;
+    d.clip = clip_;
+}
+
+void FrameBuilder::AddLine(Vector2 a, Vector2 b, float width, Color color) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    Vector2 n{-dy / len * width * 0.5f, dx / len * width * 0.5f};
+    AddQuad({a + n, b + n, b - n, a - n}, color);
+}
+
+void FrameBuilder::AddPlaceholder(const std::array<Vector2, 4>& c, const std::string& name, float alpha) {
+    Color fill = kPlaceholderFill, line = kPlaceholderLine;
+    fill.a *= alpha;
+    line.a *= alpha;
+    AddQuad(c, fill);
+    list_.items.back().placeholder = true;
+    list_.items.back().label = &name;
+    for (int i = 0; i < 4; ++i) AddLine(c[i], c[(i + 1) % 4], 2, line);
+    AddLine(c[0], c[2], 1.5f, line);
+    AddLine(c[1], c[3], 1.5f, line);
+    Rect b = BoundsOf(c);
+    int size = static_cast<int>(std::clamp(b.height / 4, 9.0f, 20.0f));
+    AddText(c, name, Color{1, 1, 1, alpha}, size, static_cast<uint8_t>(ui::Text::Alignment::MiddleCenter));
+    list_.items.back().placeholder = true;
+}
+
+const DrawList& FrameBuilder::Build() {
+    list_.Clear(Screen::width(), Screen::height());
+    clipped_ = false;
+    cameras_.clear();
+    canvases_.clear();
+    sprites_.clear();
+    drawables_.clear();
+    for (Camera* c : Camera::allCameras())
+        if (Shown(c)) cameras_.push_back(c);
+    for (Behaviour* b : detail::AllBehaviours()) {
+        if (!Shown(b)) continue;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(b)) {
+            sprites_.push_back(s);
+        } else if (auto* cv = dynamic_cast<ui::Canvas*>(b)) {
+            if (cv->isRootCanvas()) canvases_.push_back(cv);
+        } else if (auto* d = dynamic_cast<Drawable*>(b)) {
+            if (!b->gameObject()->GetComponentInParent<ui::Canvas>()) drawables_.push_back(d);
+        }
+    }
+    if (list_.width != lastWidth_ || list_.height != lastHeight_) {
+        lastWidth_ = list_.width;
+        lastHeight_ = list_.height;
+        for (ui::Canvas* cv : canvases_) cv->SetScaleFactor(cv->scaleFactor);
+    }
+    InsertionSort(cameras_, [](const Camera* c) { return c->depth; });
+    InsertionSort(sprites_, [](const SpriteRenderer* s) { return s->sortingOrder; });
+    InsertionSort(canvases_, [](const ui::Canvas* c) { return c->sortingOrder; });
+
+    for (const Camera* cam : cameras_) BuildCamera(cam);
+    for (ui::Canvas* cv : canvases_)
+        if (cv->renderMode != ui::Canvas::RenderMode::WorldSpace) WalkCanvas(cv->gameObject(), nullptr, 1, false, {});
+    return list_;
+}
+
+void FrameBuilder::BuildCamera(const Camera* cam) {
+    const float w = static_cast<float>(list_.width), h = static_cast<float>(list_.height);
+    Rect vp{cam->rect.x * w, (1 - cam->rect.y - cam->rect.height) * h, cam->rect.width * w, cam->rect.height * h};
+    Color bg = cam->backgroundColor;
+    bg.a = 1;
+    AddQuad({Vector2{vp.x, vp.y}, {vp.x + vp.width, vp.y}, {vp.x + vp.width, vp.y + vp.height}, {vp.x, vp.y + vp.height}},
+            bg);
+    // The world is seen through the viewport only.
+    clipped_ = true;
+    clip_ = vp;
+    for (SpriteRenderer* s : sprites_) {
+        const Sprite* sp = s->sprite.get();
+        if (!sp) continue;
+        // A hundred sprite pixels to a world unit.
+        float hw = sp->rect.width / 200, hh = sp->rect.height / 200;
+        Transform& t = s->transform();
+        auto q = WorldQuad(cam, {t.TransformPoint({-hw, -hh, 0}), t.TransformPoint({-hw, hh, 0}),
+                                 t.TransformPoint({hw, hh, 0}), t.TransformPoint({hw, -hh, 0})});
+        const std::string& key = KeyOf(*sp);
+        if (!HasArt(key)) {
+            AddPlaceholder(q, sp->name, s->color.a);
+            continue;
+        }
+        Rect uv = UvOf(*sp);
+        if (s->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+        if (s->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+        AddQuad(q, s->color, &key, uv);
+    }
+    for (Drawable* d : drawables_) {
+        DrawContext ctx{*this, cam, Color::white()};
+        d->Draw(ctx);
+    }
+    for (ui::Canvas* cv : canvases_)
+        if (cv->renderMode == ui::Canvas::RenderMode::WorldSpace) WalkCanvas(cv->gameObject(), cam, 1, true, vp);
+    clipped_ = false;
+}
+
+void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip) {
+    if (!go->activeInHierarchy()) return;
+    if (auto* group = go->GetComponent<ui::CanvasGroup>()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    clipped_ = clipped;
+    clip_ = clip;
+    auto* mask = go->GetComponent<ui::Mask>();
+    bool masking = mask && mask->enabled();
+    if (!masking || mask->showMaskGraphic) DrawGraphics(go, camera, alpha);
+    if (masking)
+        if (auto* rt = go->GetComponent<ui::RectTransform>()) {
+            auto c = rt->GetWorldCorners();
+            Rect r = BoundsOf(WorldQuad(camera, {c[0], c[1], c[2], c[3]}));
+            clip = clipped ? Intersect(clip, r) : r;
+            clipped = true;
+        }
+    for (GameObject* child : go->Children()) WalkCanvas(child, camera, alpha, clipped, clip);
+}
+
+void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alpha) {
+    auto* rt = go->GetComponent<ui::RectTransform>();
+    if (!rt) return;
+    std::array<Vector2, 4> q{};
+    bool placed = false;
+    auto corners = [&]() -> const std::array<Vector2, 4>& {
+        if (!placed) {
+            auto c = rt->GetWorldCorners();
+            q = WorldQuad(camera, {c[0], c[1], c[2], c[3]});
+            placed = true;
+        }
+        return q;
+    };
+    for (const auto& comp : go->Components()) {
+        auto* b = dynamic_cast<Behaviour*>(comp.get());
+        if (!b || !b->IsAlive() || !b->enabled()) continue;
+        if (auto* g = dynamic_cast<ui::Graphic*>(b)) {
+            Color color = Mul(g->color, g->tint);
+            color.a *= alpha;
+            if (color.a <= 0) continue;
+            if (auto* img = dynamic_cast<ui::Image*>(g)) {
+                auto c = corners();
+                if (img->type == ui::Image::Type::Filled && img->fillAmount < 1) {
+                    // Filled from the left, as the game's bars fill.
+                    float f = Clamp01(img->fillAmount);
+                    c[1] = c[0] + (c[1] - c[0]) * f;
+                    c[2] = c[3] + (c[2] - c[3]) * f;
+                }
+                if (!img->sprite) {
+                    AddQuad(c, color);
+                } else if (const std::string& key = KeyOf(*img->sprite); HasArt(key)) {
+                    AddQuad(c, color, &key, UvOf(*img->sprite));
+                } else {
+                    AddPlaceholder(c, img->sprite->name, color.a);
+                }
+            } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
+                const Texture* tex = raw->texture.get();
+                Rect uv{raw->uvRect.x, 1 - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width, raw->uvRect.height};
+                if (!tex) {
+                    AddQuad(corners(), color);
+                } else if (tex->pixels) {
+                    AddQuad(corners(), color, nullptr, uv);
+                    list_.items.back().pixels = tex->pixels.get();
+                } else if (HasArt(tex->name)) {
+                    AddQuad(corners(), color, &tex->name, uv);
+                } else {
+                    AddPlaceholder(corners(), tex->name, color.a);
+                }
+            } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
+                AddText(corners(), text->text, color, text->fontSize, static_cast<uint8_t>(text->alignment));
+                if (!text->text.empty()) {
+                    list_.items.back().fontStyle = static_cast<uint8_t>(text->fontStyle);
+                    list_.items.back().richText = text->richText;
+                }
+            }
+        } else if (auto* portrait = dynamic_cast<narrative::PortraitImage*>(b)) {
+            Color color = portrait->color;
+            color.a *= portrait->alpha * alpha;
+            if (color.a <= 0 || portrait->portrait.empty()) continue;
+            if (HasArt(portrait->portrait))
+                AddQuad(corners(), color, &portrait->portrait);
+            else
+                AddPlaceholder(corners(), portrait->portrait, color.a);
+        } else if (auto* d = dynamic_cast<Drawable*>(b)) {
+            DrawContext ctx{*this, camera, Color{1, 1, 1, alpha}};
+            d->Draw(ctx);
+        }
+    }
+}
+
+}  // namespace engine::render

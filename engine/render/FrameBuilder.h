@@ -1,0 +1,97 @@
+#pragma once
+// Walks the scene as the player sees it and writes one flat draw list: the cameras by depth
+// (their clear, then the world's sprites and drawables, then world-space canvases), then the
+// screen canvases by sorting order, each tree depth-first in sibling order. No window code
+// here: backends only draw what the list says.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+class Camera;
+class SpriteRenderer;
+namespace ui {
+class Canvas;
+}
+}  // namespace engine
+
+namespace engine::render {
+
+// Which art keys have a picture to draw. The default one looks for assets/art/<key>.png.
+class ArtLibrary {
+public:
+    virtual ~ArtLibrary() = default;
+    virtual bool Has(const std::string& key) = 0;
+    // The file a key's picture is read from (empty when there is none).
+    virtual std::string PathOf(const std::string& key) = 0;
+};
+
+class FileArtLibrary : public ArtLibrary {
+public:
+    explicit FileArtLibrary(std::string folder = "");
+    bool Has(const std::string& key) override;
+    std::string PathOf(const std::string& key) override;
+
+private:
+    std::string folder_;
+    std::unordered_map<std::string, bool> known_;
+};
+
+class FrameBuilder;
+
+// What a drawable component gets: the mapping to screen pixels and the list to append to.
+struct DrawContext {
+    FrameBuilder& builder;
+    const Camera* camera;  // null on a screen canvas
+    Color tint;            // group alpha and parents' tint so far
+    Vector2 ToScreen(Vector3 world) const;
+};
+
+// A component that draws itself (skeletons, particles, rain); called in scene order.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void Draw(DrawContext& context) = 0;
+};
+
+class FrameBuilder {
+public:
+    explicit FrameBuilder(ArtLibrary* art = nullptr);
+
+    // Rebuilds the list for the loaded scenes at the current screen size.
+    const DrawList& Build();
+    const DrawList& list() const { return list_; }
+
+    // Drawing helpers for drawables and the walk itself, in screen pixels (y down).
+    void AddQuad(const std::array<Vector2, 4>& corners, Color color, const std::string* texture = nullptr,
+                 Rect uv = {0, 0, 1, 1});
+    void AddText(const std::array<Vector2, 4>& corners, const std::string& text, Color color, int fontSize,
+                 uint8_t alignment = 4);
+    void AddLine(Vector2 a, Vector2 b, float width, Color color);
+    // A filled, outlined rectangle with a cross and the name, for art that is not there.
+    void AddPlaceholder(const std::array<Vector2, 4>& corners, const std::string& name, float alpha);
+    // Quad corners of a world rectangle through the camera (or the screen canvas when null).
+    std::array<Vector2, 4> WorldQuad(const Camera* camera, const std::array<Vector3, 4>& bottomLeftFirst) const;
+
+private:
+    void BuildCamera(const Camera* camera);
+    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip);
+    void DrawGraphics(GameObject* go, const Camera* camera, float alpha);
+    bool HasArt(const std::string& key);
+
+    ArtLibrary* art_;
+    FileArtLibrary defaultArt_;
+    DrawList list_;
+    std::vector<Camera*> cameras_;
+    std::vector<ui::Canvas*> canvases_;
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<Drawable*> drawables_;
+    bool clipped_ = false;
+    Rect clip_;
+    int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+}  // namespace engine::render
