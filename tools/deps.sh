@@ -6,6 +6,8 @@ pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
 # Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
+# The one JSON library (reading and writing), header only.
+pkgs+=(rapidjson-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

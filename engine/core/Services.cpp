@@ -179,7 +179,15 @@ void Engine::Reset() {
     World::Get().Reset();
     Random::InitState(12345u);
 }
-void Engine::Tick(float dt) { World::Get().Tick(dt); }
+void Engine::Tick(float dt) {
+    struct InFrame {
+        World& w;
+        explicit InFrame(World& world) : w(world) { w.inFrame = true; }
+        ~InFrame() { w.inFrame = false; }
+    } guard(World::Get());
+    guard.w.Tick(dt);
+}
+bool Engine::InFrame() { return World::Get().inFrame; }
 void Engine::FlushCreation() { World::Get().FlushCreation(); }
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn) {

@@ -59,6 +59,8 @@ public:
 
     // Unique in its flowchart and stable across edits of the file: line ids and saves use it.
     int itemId = -1;
+    // The line of the command's entry in the file it was loaded from (0: not loaded from one).
+    int sourceLine = 0;
     bool enabled = true;
 
 protected:

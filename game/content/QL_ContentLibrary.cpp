@@ -2,6 +2,7 @@
 // rows name each other by.
 #include "game/content/QL_ContentLibrary.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/core/records/QL_CharacterKey.h"
 #include "game/content/QL_ContentRows.h"
@@ -258,7 +259,7 @@ QL_ContentSources QL_MakeContentSources(const QL_ContentLibrary& lib) {
     return s;
 }
 
-std::string QL_DefaultDataManifestDir() { return std::string(NIGHTCAFE_ASSETS_DIR) + "/data"; }
+std::string QL_DefaultDataManifestDir() { return engine::Application::streamingAssetsPath() + "/data"; }
 
 QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir) {
     QL_ContentLibrary lib;

@@ -81,4 +81,18 @@ public:
     // The cipher steps (JSON text in, file text out; and back). Errors are logged, none returned.
     static std::optional<std::string> Encrypt(const std::string& plainText);
     static std::optional<std::string> Decrypt(const std::string& fileText, std::string& error);
+
+    // Profile saves asked for during a frame write the file once, at the end of the frame (the
+    // copy and its activation stay immediate). A load of the same file, a quit and a scene change
+    // flush the waiting write; a delete of the same file cancels it.
+    static void FlushPendingProfileWrite();
+    static void FlushPendingProfileWrite(const std::string& path);
+    static void CancelPendingProfileWrite(const std::string& path);
+    static bool HasPendingProfileWrite();
+    // Profile files written since start-up (a measure for tests and benchmarks).
+    static int ProfileFilesWritten();
+
+private:
+    static void QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy);
+    static void WriteProfileFile(const QL_ProfileData& copy);
 };

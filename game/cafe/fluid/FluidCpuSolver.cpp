@@ -1,9 +1,12 @@
 #include "game/cafe/fluid/FluidCpuSolver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+#include "engine/core/Jobs.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -132,34 +135,46 @@ inline __m128 BytesToFloats(Color32 c) {
 
 constexpr int kMaxGroup = 8;
 
-// One group of G independent interior rows (given by their first index), each worked left to
-// right with exactly the sums of the plain sweep; G is fixed so the row starts live in registers.
+// One group of G independent interior rows (given by their first index in the padded grid of
+// row stride s and width w), each worked left to right with exactly the sums of the plain sweep;
+// G is fixed so the row starts live in registers.
 template <int G>
-inline void RelaxGroup(float* __restrict p, const float* __restrict d, int n, const int* rows) {
+inline void RelaxGroup(float* __restrict p, const float* __restrict d, int s, int w, const int* rows) {
     int r[G];
+    // Each row's last result is carried in a register: reading it back from memory would put a
+    // store-to-load forward into every step of the chain.
+    float left[G];
     for (int j = 0; j < G; ++j) r[j] = rows[j];
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
         const int i = r[j];
-        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+        left[j] = p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
     }
-    for (int x = 1; x < n - 1; ++x) {
+    // The rows of a group are two apart (r[j + 1] = r[j] - 2s): the row between two of them is
+    // the bottom of the one and the top of the next, read once for both.
+    for (int x = 1; x < w - 1; ++x) {
+        float between[G + 1];
+        between[0] = p[r[0] + s + x];
+#pragma GCC unroll 8
+        for (int j = 0; j < G; ++j) between[j + 1] = p[r[j] - s + x];
 #pragma GCC unroll 8
         for (int j = 0; j < G; ++j) {
             const int i = r[j] + x;
-            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+            left[j] = p[i] = 0.25f * (left[j] + p[i + 1] + between[j + 1] + between[j] - d[i]);
         }
     }
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
-        const int i = r[j] + n - 1;
+        const int i = r[j] + w - 1;
         // The right neighbour of the last column is the cell itself.
-        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - n] + p[i + n] - d[i]);
+        p[i] = 0.25f * (left[j] + p[i] + p[i - s] + p[i + s] - d[i]);
     }
 }
 
 // Splits the rows into groups of nearly equal size, at most kMaxGroup each.
-inline void RelaxGroups(float* p, const float* d, int n, const int* interior, int count, int* rows) {
+inline void RelaxGroups(float* p, const float* d, int s, int w, const int* interior, int count) {
+    int rows[kMaxGroup];
+    for (int j = 1; j < count; ++j) assert(interior[j] == interior[j - 1] - 2 * s);
     int done = 0;
     while (done < count) {
         const int left = count - done;
@@ -167,17 +182,39 @@ inline void RelaxGroups(float* p, const float* d, int n, const int* interior, in
         const int g = (left + groups - 1) / groups;
         for (int j = 0; j < g; ++j) rows[j] = interior[done + j];
         switch (g) {
-            case 1: RelaxGroup<1>(p, d, n, rows); break;
-            case 2: RelaxGroup<2>(p, d, n, rows); break;
-            case 3: RelaxGroup<3>(p, d, n, rows); break;
-            case 4: RelaxGroup<4>(p, d, n, rows); break;
-            case 5: RelaxGroup<5>(p, d, n, rows); break;
-            case 6: RelaxGroup<6>(p, d, n, rows); break;
-            case 7: RelaxGroup<7>(p, d, n, rows); break;
-            default: RelaxGroup<8>(p, d, n, rows); break;
+            case 1: RelaxGroup<1>(p, d, s, w, rows); break;
+            case 2: RelaxGroup<2>(p, d, s, w, rows); break;
+            case 3: RelaxGroup<3>(p, d, s, w, rows); break;
+            case 4: RelaxGroup<4>(p, d, s, w, rows); break;
+            case 5: RelaxGroup<5>(p, d, s, w, rows); break;
+            case 6: RelaxGroup<6>(p, d, s, w, rows); break;
+            case 7: RelaxGroup<7>(p, d, s, w, rows); break;
+            default: RelaxGroup<8>(p, d, s, w, rows); break;
         }
         done += g;
     }
+}
+
+// Bottom or top row of the padded grid, whose bottom and top neighbours are clamped as flat
+// indices of the dense grid: the bottom row's bottom is cell 0, the top row's top the last cell.
+inline void RelaxEdgeRowPadded(float* p, const float* d, int s, int n, int y) {
+    const int a = y * s;
+    const int lastCell = (n - 1) * s + (n - 1);
+    for (int x = 0; x < n; ++x) {
+        const int i = a + x;
+        const int B = y == 0 ? 0 : i - s;
+        const int T = y == n - 1 ? lastCell : i + s;
+        const int L = a + std::max(x - 1, 0);
+        const int R = a + std::min(x + 1, n - 1);
+        p[i] = 0.25f * (p[L] + p[R] + p[B] + p[T] - d[i]);
+    }
+}
+
+// Runs f(y0, y1) over the rows [0, n), split over the team when there is one.
+template <class F>
+inline void ForRows(engine::JobPool* pool, int n, F& f) {
+    if (pool) pool->ParallelRange(n, f);
+    else f(0, n);
 }
 
 }  // namespace
@@ -201,6 +238,9 @@ void FluidCpuSolver::Allocate(int n) {
     floatZeroRenderTextureSourceFreeTempSA.assign(cells, 0.0f);
     floatOneRenderTextureSourceFreeTempSA.assign(cells, 1.0f);
     vector2ZeroRenderTextureSourceFreeTempSA.assign(cells, Vector2{});
+    stride_ = n + kRowPad;
+    relaxPressure_.assign(static_cast<size_t>(stride_) * n, 0.0f);
+    relaxDivergence_.assign(static_cast<size_t>(stride_) * n, 0.0f);
 }
 
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
@@ -219,8 +259,9 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const Color32* src = fluidRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Color32* dst = fluidRenderTextureDestinationFreeTempSA.data();
+    auto rows = [&](int y0, int y1) {
     Footprint4 f;
-    for (int y = 0; y < n; ++y) {
+    for (int y = y0; y < y1; ++y) {
         for (int x0 = 0; x0 < n; x0 += 4) {
             // n is a power of two of at least 32 in the game; a short tail is traced one by one.
             const int count = std::min(4, n - x0);
@@ -266,6 +307,8 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
             }
         }
     }
+    };
+    ForRows(pool_, n, rows);
     // The destination becomes the current grid; swapping is the copy-back without the copy.
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
 }
@@ -279,8 +322,9 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
+    auto rows = [&](int y0, int y1) {
     Footprint4 f;
-    for (int y = 0; y < n; ++y) {
+    for (int y = y0; y < y1; ++y) {
         for (int x0 = 0; x0 < n; x0 += 4) {
             const int count = std::min(4, n - x0);
             const int i0 = y * n + x0;
@@ -303,6 +347,8 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
             }
         }
     }
+    };
+    ForRows(pool_, n, rows);
     velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
 }
 
@@ -313,7 +359,8 @@ void FluidCpuSolver::divergenceMatFree() {
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     float* div = divergenceRenderTextureSourceFreeTempSA.data();
-    for (int y = 0; y < n; ++y) {
+    auto rows = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
         for (int x = 0; x < n; ++x) {
@@ -332,6 +379,8 @@ void FluidCpuSolver::divergenceMatFree() {
             div[i] = 0.5f * ((vR - vL) + (vT - vB));
         }
     }
+    };
+    ForRows(pool_, n, rows);
 }
 
 void FluidCpuSolver::jacobiRelaxMatFree() {
@@ -374,34 +423,123 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
         for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
         return;
     }
-    // Sweep k works on row t - 2k at time t. Sweep k + 1 may touch row y once sweep k has
-    // finished row y + 1 and before sweep k reads row y again, which a lag of two rows gives:
+    // The sweeps run on a copy with padded rows: rows a power of two floats long share cache
+    // sets, and a wavefront touches many rows at the same column at once.
+    const int s = stride_;
+    float* pp = relaxPressure_.data();
+    float* dp = relaxDivergence_.data();
+    const float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
+    for (int y = 0; y < n; ++y) {
+        std::memcpy(pp + static_cast<size_t>(y) * s, p + static_cast<size_t>(y) * n, sizeof(float) * n);
+        std::memcpy(dp + static_cast<size_t>(y) * s, d + static_cast<size_t>(y) * n, sizeof(float) * n);
+    }
+    const int members = pool_ ? std::min({pool_->threads(), sweeps, kMaxTeam}) : 1;
+    if (members <= 1) {
+        RelaxSweeps(0, sweeps, nullptr, nullptr);
+    } else {
+        // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind:
+        // row y of its first sweep waits until the sweep before has finished row y + 1.
+        for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
+        auto team = [&](int m, int) {
+            if (m >= members) return;
+            const int k0 = sweeps * m / members, k1 = sweeps * (m + 1) / members;
+            RelaxSweeps(k0, k1, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
+                        m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr);
+        };
+        pool_->RunTeam(team);
+    }
+    float* out = pressureRenderTextureSourceFreeTempSA.data();
+    for (int y = 0; y < n; ++y)
+        std::memcpy(out + static_cast<size_t>(y) * n, pp + static_cast<size_t>(y) * s, sizeof(float) * n);
+}
+
+void FluidCpuSolver::RelaxSweeps(int k0, int k1, const std::atomic<int>* waitOn, std::atomic<int>* publish) {
+    const int n = resolutionHidden;
+    const int s = stride_;
+    float* p = relaxPressure_.data();
+    const float* d = relaxDivergence_.data();
+    // Local sweep j works on row t - 2j at time t. Sweep j + 1 may touch row y once sweep j has
+    // finished row y + 1 and before sweep j reads row y again, which a lag of two rows gives:
     // every cell then reads exactly the values the plain sweep order would read. Rows worked
     // at the same time are two apart, so their chains are independent and overlap.
-    float* p = pressureRenderTextureSourceFreeTempSA.data();
-    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
-    // Rows are worked in groups: enough chains to hide the add latency, few enough that the
-    // rows they touch stay in the first-level cache (rows a power of two apart share sets).
-    int rows[kMaxGroup];
-    const int times = (n - 1) + 2 * (sweeps - 1) + 1;
+    const int m = k1 - k0;
+    const int times = (n - 1) + 2 * (m - 1) + 1;
+    int interior[64];
     for (int t = 0; t < times; ++t) {
-        // Sweeps active at time t: 0 <= t - 2k <= n - 1.
-        const int kLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
-        const int kHi = std::min(sweeps - 1, t / 2);
-        int interior[64];
+        const int jLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
+        const int jHi = std::min(m - 1, t / 2);
+        if (waitOn && jLo == 0) {
+            const int need = std::min(t + 2, n);
+            engine::SpinUntil([&] { return waitOn->load(std::memory_order_acquire) >= need; });
+        }
         int count = 0;
-        for (int k = kLo; k <= kHi; ++k) {
-            const int y = t - 2 * k;
-            if (y == 0 || y == n - 1) relaxEdgeRow(y);
-            else interior[count++] = y * n;
+        for (int j = jLo; j <= jHi; ++j) {
+            const int y = t - 2 * j;
+            if (y == 0 || y == n - 1) RelaxEdgeRowPadded(p, d, s, n, y);
+            else interior[count++] = y * s;
             if (count == 64) {  // more sweeps than one table holds: flush (rows are independent)
-                RelaxGroups(p, d, n, interior, count, rows);
+                RelaxGroups(p, d, s, n, interior, count);
                 count = 0;
             }
         }
-        RelaxGroups(p, d, n, interior, count, rows);
+        RelaxGroups(p, d, s, n, interior, count);
+        if (publish && jHi == m - 1) publish->store(t - 2 * (m - 1) + 1, std::memory_order_release);
     }
 }
+
+namespace {
+
+// One gradient cell, by neighbour indices. A later solid neighbour wins, as in the plain order
+// bottom, top, left, right.
+inline void GradientCell(int i, int B, int T, int L, int R, const float* p, const float* coll, const Vector2* cv,
+                         Vector2* vel) {
+    float mx = 1.0f, my = 1.0f, ox = 0.0f, oy = 0.0f;
+    const float pC = p[i];
+    float pB = p[B], pT = p[T], pL = p[L], pR = p[R];
+    if (coll[B] < 0.5f) { ox = cv[T].x; pB = pC; mx = 0.0f; }
+    if (coll[T] < 0.5f) { ox = cv[B].x; pT = pC; mx = 0.0f; }
+    if (coll[L] < 0.5f) { oy = cv[L].y; pL = pC; my = 0.0f; }
+    if (coll[R] < 0.5f) { oy = cv[R].y; pR = pC; my = 0.0f; }
+    const Vector2 v = vel[i];
+    vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
+}
+
+#if defined(__SSE2__)
+inline __m128 Select(__m128 mask, __m128 yes, __m128 no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+inline __m128 Xs(const Vector2* v) {
+    return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(2, 0, 2, 0));
+}
+inline __m128 Ys(const Vector2* v) {
+    return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(3, 1, 3, 1));
+}
+
+// Four interior cells at once with masks instead of branches (solid cells are scattered, so
+// branches mispredict); every lane does the scalar cell's operations.
+inline void GradientCells4(int i, int n, const float* p, const float* coll, const Vector2* cv, Vector2* vel) {
+    const __m128 half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+    const __m128 sB = _mm_cmplt_ps(_mm_loadu_ps(coll + i - n), half);
+    const __m128 sT = _mm_cmplt_ps(_mm_loadu_ps(coll + i + n), half);
+    const __m128 sL = _mm_cmplt_ps(_mm_loadu_ps(coll + i - 1), half);
+    const __m128 sR = _mm_cmplt_ps(_mm_loadu_ps(coll + i + 1), half);
+    const __m128 pC = _mm_loadu_ps(p + i);
+    const __m128 pB = Select(sB, pC, _mm_loadu_ps(p + i - n));
+    const __m128 pT = Select(sT, pC, _mm_loadu_ps(p + i + n));
+    const __m128 pL = Select(sL, pC, _mm_loadu_ps(p + i - 1));
+    const __m128 pR = Select(sR, pC, _mm_loadu_ps(p + i + 1));
+    const __m128 ox = Select(sT, Xs(cv + i - n), _mm_and_ps(sB, Xs(cv + i + n)));
+    const __m128 oy = Select(sR, Ys(cv + i + 1), _mm_and_ps(sL, Ys(cv + i - 1)));
+    const __m128 mx = _mm_andnot_ps(_mm_or_ps(sB, sT), one);
+    const __m128 my = _mm_andnot_ps(_mm_or_ps(sL, sR), one);
+    const __m128 vx = Xs(vel + i), vy = Ys(vel + i);
+    const __m128 nx = _mm_add_ps(ox, _mm_mul_ps(mx, _mm_sub_ps(vx, _mm_sub_ps(pR, pL))));
+    const __m128 ny = _mm_add_ps(oy, _mm_mul_ps(my, _mm_sub_ps(vy, _mm_sub_ps(pT, pB))));
+    _mm_storeu_ps(&vel[i].x, _mm_unpacklo_ps(nx, ny));
+    _mm_storeu_ps(&vel[i + 2].x, _mm_unpackhi_ps(nx, ny));
+}
+#endif
+
+}  // namespace
 
 void FluidCpuSolver::gradientMatFree() {
     const int n = resolutionHidden;
@@ -411,29 +549,30 @@ void FluidCpuSolver::gradientMatFree() {
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* cv = collisionDynamicVelocityRenderTextureSourceFreeTempSA.data();
     Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
-    for (int y = 0; y < n; ++y) {
-        const int a = y * n;
-        const bool edgeRow = y == 0 || y == n - 1;
-        for (int x = 0; x < n; ++x) {
-            const int i = a + x;
-            int B = i - n, T = i + n;
-            if (edgeRow) {
-                B = std::max(B, 0);
-                T = std::min(T, last);
+    // Each cell reads only its own velocity, so rows are independent.
+    auto rows = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const int a = y * n;
+            if (y == 0 || y == n - 1) {
+                for (int x = 0; x < n; ++x) {
+                    const int i = a + x;
+                    GradientCell(i, std::max(i - n, 0), std::min(i + n, last), a + std::max(x - 1, 0),
+                                 a + std::min(x + 1, n - 1), p, coll, cv, vel);
+                }
+                continue;
             }
-            const int L = a + std::max(x - 1, 0);
-            const int R = a + std::min(x + 1, n - 1);
-            float mx = 1.0f, my = 1.0f, ox = 0.0f, oy = 0.0f;
-            const float pC = p[i];
-            float pB = p[B], pT = p[T], pL = p[L], pR = p[R];
-            if (coll[B] < 0.5f) { ox = cv[T].x; pB = pC; mx = 0.0f; }
-            if (coll[T] < 0.5f) { ox = cv[B].x; pT = pC; mx = 0.0f; }
-            if (coll[L] < 0.5f) { oy = cv[L].y; pL = pC; my = 0.0f; }
-            if (coll[R] < 0.5f) { oy = cv[R].y; pR = pC; my = 0.0f; }
-            const Vector2 v = vel[i];
-            vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
+            GradientCell(a, a - n, a + n, a, std::min(a + 1, a + n - 1), p, coll, cv, vel);
+            int x = 1;
+#if defined(__SSE2__)
+            for (; x + 4 <= n - 1; x += 4) GradientCells4(a + x, n, p, coll, cv, vel);
+#endif
+            for (; x < n; ++x) {
+                const int i = a + x;
+                GradientCell(i, i - n, i + n, i - 1, a + std::min(x + 1, n - 1), p, coll, cv, vel);
+            }
         }
-    }
+    };
+    ForRows(pool_, n, rows);
 }
 
 void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
