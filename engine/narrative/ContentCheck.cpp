@@ -230,7 +230,7 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
         auto fc = std::make_unique<Flowchart>();
         if (!LoadFlowchartFile(file, *fc, result.problems)) continue;
         const std::string label = Label(file);
-        CheckAnimationNames(*fc, label, result.problems);
+        CheckAnimationNames(*fc, label, result.problems, (root / "skeletons").string());
         auto [it, fresh] = names.emplace(fc->flowchartName, label);
         if (!fresh)
             result.problems.push_back(
