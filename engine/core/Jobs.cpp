@@ -21,11 +21,17 @@ int JobPool::DefaultThreads() {
     return hw <= 1 ? 1 : static_cast<int>(std::min(hw, 4u));
 }
 
+JobPool& JobPool::Shared() {
+    static JobPool pool(DefaultThreads());
+    return pool;
+}
+
 void JobPool::RunTeam(TeamFn fn, void* context) {
     if (threads_ <= 1) {
         fn(context, 0, 1);
         return;
     }
+    std::lock_guard<std::mutex> lock(runMutex_);
     fn_ = fn;
     context_ = context;
     running_.store(threads_ - 1, std::memory_order_relaxed);

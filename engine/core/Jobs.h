@@ -3,6 +3,7 @@
 // that runs beside the frame. Threads are made at construction; running work allocates nothing.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
 
     // Hardware threads, at most four: the game shares the machine with its own frame.
     static int DefaultThreads();
+    // The process's team of DefaultThreads(), made on first use.
+    static JobPool& Shared();
 
 private:
     void WorkerLoop(int member);
@@ -53,6 +56,7 @@ private:
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<int> running_{0};
     std::atomic<bool> stop_{false};
+    std::mutex runMutex_;  // callers on different threads take turns
     TeamFn fn_ = nullptr;
     void* context_ = nullptr;
 };

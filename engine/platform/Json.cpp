@@ -109,8 +109,9 @@ bool ParseJson(std::string_view text, rapidjson::Document& doc, std::string& err
         doc.SetNull();
         return false;
     }
-    constexpr unsigned kFlags =
-        rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+    // Not the full-precision number path: in this release it computes clz(0) on texts like
+    // "0e88". The default path reads every float this program writes back exactly.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
     doc.Parse<kFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
         error = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at byte " +

@@ -1,5 +1,7 @@
 #include "engine/platform/JsonDocument.h"
 
+#include "engine/platform/Unicode.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -342,28 +344,7 @@ std::string JsonDocument::Value::key(size_t i) const {
 }
 
 size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
-    const unsigned char b0 = p[0];
-    size_t len;
-    uint32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1Fu;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0Fu;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07u;
-    } else {
-        return 0;
-    }
-    if (len > left) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        if ((p[k] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (p[k] & 0x3Fu);
-    }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
+    if (left == 0 || p[0] < 0x80) return 0;
+    return unicode::SequenceBytes(std::string_view(reinterpret_cast<const char*>(p), left), 0);
 }
 }  // namespace engine::platform
