@@ -7,7 +7,7 @@
 
 #include <rapidjson/error/en.h>
 
-#include "engine/platform/JsonDocument.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine::platform {
 
@@ -46,7 +46,7 @@ bool NeedsCare(std::string_view s) {
             continue;
         }
         if (p[i] < 0x20) return true;
-        const size_t len = Utf8SequenceLength(p + i, n - i);
+        const size_t len = unicode::SequenceBytes(s, i);
         if (len == 0) return true;
         i += len;
     }
@@ -63,7 +63,7 @@ void Escape(std::string_view s, std::string& out) {
     for (size_t i = 0; i < n;) {
         const unsigned char c = p[i];
         if (c >= 0x80) {
-            const size_t len = Utf8SequenceLength(p + i, n - i);
+            const size_t len = unicode::SequenceBytes(s, i);
             if (len == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;
