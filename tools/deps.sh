@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs. As root it runs apt-get; otherwise it prints
 # the one line to run and stops.
 set -euo pipefail
-pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
+pkgs=(cmake make g++ pkg-config libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
 # Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
