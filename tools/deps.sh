@@ -2,13 +2,14 @@
 # Installs the Debian packages the build needs. As root it runs apt-get; otherwise it prints
 # the one line to run and stops.
 set -euo pipefail
-pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
+pkgs=(cmake make g++ pkg-config libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
-pkgs+=(rapidjson-dev)  # skeleton and animator files (header-only JSON reader)
 # Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
 # The one JSON library (reading and writing), header only.
 pkgs+=(rapidjson-dev)
+# simdjson is timed beside it in bench/json_bench only.
+pkgs+=(libsimdjson-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,8 +14,10 @@ namespace engine::platform {
 
 namespace {
 
-// Recursive parse: the nesting cap below bounds its depth.
-constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+// Recursive parse: the nesting cap below bounds its depth. The default number precision is
+// ample for authored values, and the full-precision path of this RapidJSON release computes
+// clz(0) on inputs like "0e88".
+constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag;
 
 // Passes every event on to the document, refuses deep nesting and notes where each object and
 // list opens (their order is the order a depth-first walk of the finished tree meets them).
@@ -128,53 +130,7 @@ std::optional<std::string> ReadTextFileCapped(const std::string& path, size_t ma
     return text;
 }
 
-namespace {
-// The JSON library's full-precision number reading runs off the end of its tables on numbers of
-// dozens of digits with large exponents (a crash on a damaged file). Authored numbers are short,
-// so a number of more than 40 digits or an exponent beyond 400 is refused before the parse.
-size_t FindUnreadableNumber(std::string_view text) {
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
-        if (!(c == '-' || (c >= '0' && c <= '9'))) continue;
-        const size_t start = i;
-        int digits = 0, exponent = 0;
-        bool inExponent = false;
-        for (; i < text.size(); ++i) {
-            const char d = text[i];
-            if (d >= '0' && d <= '9') {
-                if (inExponent) exponent = std::min(exponent * 10 + (d - '0'), 100000);
-                else ++digits;
-            } else if (d == 'e' || d == 'E') {
-                inExponent = true;
-            } else if (d != '.' && d != '-' && d != '+') {
-                break;
-            }
-        }
-        if (digits > 40 || exponent > 400) return start;
-        --i;
-    }
-    return std::string_view::npos;
-}
-}  // namespace
-
 bool ParseJson(std::string_view text, JsonText& out, std::string& error) {
-    if (size_t at = FindUnreadableNumber(text); at != std::string_view::npos) {
-        auto [line, column] = LineAndColumn(text, at);
-        out.errorLine_ = line;
-        error = "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) +
-                "): number too long or out of range";
-        return false;
-    }
     rapidjson::MemoryStream in(text.data(), text.size());
     rapidjson::Reader reader;
     std::vector<size_t> opens;

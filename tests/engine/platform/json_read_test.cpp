@@ -47,10 +47,6 @@ TEST(JsonRead, ParseErrorsNameLineAndColumnAndObjectsKnowTheirLine) {
     EXPECT_NE(error.find("nested deeper than 128 levels"), std::string::npos) << error;
     EXPECT_FALSE(ParseJson("\"\xC3\x28\"", doc, error));  // broken UTF-8
     EXPECT_FALSE(ParseJson("[1e400]", doc, error));
-    // Numbers the JSON library's precise reading cannot handle are refused, not read.
-    EXPECT_FALSE(ParseJson("{\n \"y\": 0." + std::string(90, '8') + "e-404}", doc, error));
-    EXPECT_EQ(error, "not valid JSON (line 2, column 7): number too long or out of range");
-    EXPECT_TRUE(ParseJson("[\"0." + std::string(90, '8') + "e-404\", -1.5e-30, 12345678901234567890]", doc, error)) << error;
 
     ASSERT_TRUE(ParseJson("{\"list\": [\n {\"x\": 1},\n\n {\"x\": {}}\n]}", doc, error)) << error;
     const auto& list = *JsonMember(doc.root(), "list");
