@@ -22,6 +22,7 @@ namespace {
 engine::narrative::RegisterCommand<QL_EndDay> regEndDay("QL_EndDay");
 engine::narrative::RegisterCommand<QL_EndGame> regEndGame("QL_EndGame");
 engine::narrative::RegisterCommand<QL_ShowEndingNotifCommand> regNotif("QL_ShowEndingNotifCommand");
+engine::narrative::RegisterCommand<QL_BadEndingCommand> regBadEnding("QL_BadEndingCommand");
 engine::narrative::RegisterCommand<QL_AutoSaveCommand> regAutoSave("QL_AutoSaveCommand");
 engine::narrative::RegisterCommand<QL_ToggleSaveGameCommand> regToggleSave("QL_ToggleSaveGameCommand");
 engine::narrative::RegisterCommand<QL_CustomBranchingCommand> regBranch("QL_CustomBranchingCommand");
@@ -67,6 +68,11 @@ void QL_EndGame::OnEnter() {
 void QL_ShowEndingNotifCommand::OnEnter() {
     if (auto* game = QL_GameManager::Instance()) game->ShownewGamePlusNotifAndBackToMainMenu();
     else engine::Log::Warning("QL_ShowEndingNotifCommand: no story controller in the scene");
+}
+
+void QL_BadEndingCommand::OnEnter() {
+    if (auto* game = QL_GameManager::Instance()) game->ShowCredits();
+    else engine::Log::Warning("QL_BadEndingCommand: no story controller in the scene");
 }
 
 // ---------------------------------------------------------------- saving

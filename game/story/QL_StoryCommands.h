@@ -40,6 +40,13 @@ public:
     void OnEnter() override;
 };
 
+// The bad ending's last command: the closing screen, whose button leads back to the title.
+class QL_BadEndingCommand : public QL_HandOverCommand {
+public:
+    QL_BadEndingCommand() { description = "Close the cafe for good"; }
+    void OnEnter() override;
+};
+
 class QL_AutoSaveCommand : public engine::narrative::Command {
 public:
     std::string description;
