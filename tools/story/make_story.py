@@ -244,7 +244,9 @@ def make_day(d, introduced):
         if i == 0:
             return first
         s = steps[i]
-        return ("Chapter%d-%d" % (d, s[1])) if s[0] == "order" else "Branch%d-%d" % (d, i)
+        if s[0] == "order":
+            return ("Chapter%d-%d" % (d, s[1])) if s[1] >= 2 else "Order%d-1" % d
+        return "Branch%d-%d" % (d, i)
 
     if d > 1:
         news = chart.block("Newspaper", entry=True, description="The day's counter newspaper.")
