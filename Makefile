@@ -14,7 +14,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	$(BUILD)/nightcafe --headless $(ARGS)
+	$(BUILD)/nightcafe $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -4,6 +4,10 @@
 set -euo pipefail
 pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
+# The window: drawing, text, pictures, sound and pads; the fonts; the intro video's decoder;
+# xvfb and ffmpeg for the window tests.
+pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk
+       libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev xvfb xauth ffmpeg)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

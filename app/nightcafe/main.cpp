@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/narrative/ContentCheck.h"
 
 namespace {
@@ -18,7 +20,10 @@ void PrintHelp() {
         "usage: nightcafe [options]\n"
         "  --help            show this help and exit\n"
         "  --version         print the version and exit\n"
-        "  --headless        run without a window (the only mode this build has)\n"
+        "  --headless        run without a window\n"
+        "  --window          open a window (fails when none can open); without either, a window\n"
+        "                    opens when a display is there\n"
+        "  --screenshot FILE save the window's frame as a PNG shortly after the title shows, then quit\n"
         "  --frames N        stop after N frames (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -39,6 +44,8 @@ bool ParseCount(std::string_view text, long& out) {
 
 int main(int argc, char** argv) {
     long frames = -1;
+    enum class Backend { Choose, Headless, Window } backend = Backend::Choose;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -50,7 +57,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--check-content") {
             return engine::narrative::RunContentCheck();
         } else if (arg == "--headless") {
-            // Headless is the only backend for now.
+            backend = Backend::Headless;
+        } else if (arg == "--window") {
+            backend = Backend::Window;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
         } else if (arg == "--verbose") {
             engine::Log::SetVerbose(true);
         } else if (arg == "--frames" && i + 1 < argc) {
@@ -66,23 +77,55 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    if (backend == Backend::Window || (backend == Backend::Choose && engine::sdl::DisplayAvailable())) {
+        std::string why;
+        window = engine::sdl::SdlWindow::Open(why);
+        if (!window && backend == Backend::Window) {
+            std::fprintf(stderr, "nightcafe: --window: no window could open (%s)\n", why.c_str());
+            return 1;
+        }
+        if (!window) std::printf("no window could open (%s); running headless\n", why.c_str());
+    } else if (backend == Backend::Choose) {
+        std::printf("no display; running headless\n");
+    }
+    if (!screenshot.empty() && !window) {
+        std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
+        return 2;
+    }
+
     nightcafe::RegisterScenes();
     engine::SceneManager::LoadScene(nightcafe::FirstScene());
     const std::string settingsPath = nightcafe::SettingsFilePath();
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);
     std::printf("data folder: %s\n", engine::Application::persistentDataPath().c_str());
     std::string shownScene;
+    // The screenshot waits two seconds after the title loads: the loading overlay has faded by then.
+    constexpr long kShotDelay = 120;
+    long titleFrame = -1;
 
     // Fixed step of a 60 Hz display; real time follows the same step when headless.
     const float step = 1.0f / 60.0f;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (window) window->BeginFrame();
         engine::Engine::Tick(step);
         if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != shownScene) {
             shownScene = scene;
             std::printf("frame %ld: scene %s\n", frame + 1, scene.c_str());
+            if (scene == nightcafe::TitleScene()) titleFrame = frame;
+        }
+        const bool last = engine::Application::IsQuitRequested() || (frames >= 0 && frame + 1 >= frames);
+        const bool shoot = !screenshot.empty() && (last || (titleFrame >= 0 && frame - titleFrame >= kShotDelay));
+        if (window) {
+            window->EndFrame(shoot ? screenshot : "");
+            if (shoot) {
+                std::printf("screenshot: %s\n", screenshot.c_str());
+                break;
+            }
+            window->Pace();
         }
         if (engine::Application::IsQuitRequested()) break;
-        if (frames < 0 && frame > 60L * 60L * 10L) {
+        if (!window && frames < 0 && frame > 60L * 60L * 10L) {
             engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
             break;
         }
@@ -92,5 +135,6 @@ int main(int argc, char** argv) {
     else
         std::printf("settings kept: %s\n", settingsPath.c_str());
     engine::Engine::Reset();
+    window.reset();
     return 0;
 }

@@ -26,6 +26,7 @@ struct State {
     std::bitset<kKeyCount> keys, lastKeys;
     std::array<bool, kMouseButtonCount> mouse{}, lastMouse{};
     Vector2 mousePos, mouseDelta;
+    std::string typed;
     float scroll = 0;
     std::array<Touch, kMaxTouches> touches{};
     int touchCount = 0;
@@ -140,6 +141,7 @@ void Apply(const InputEvent& e) {
         case InputEvent::Type::TouchBegan:
         case InputEvent::Type::TouchMoved:
         case InputEvent::Type::TouchEnded: ApplyTouch(e); break;
+        case InputEvent::Type::TextInput: s.typed += e.name; break;
     }
     if (e.IsKeyOrMouse() && s.guiSink) s.guiSink(e);
 }
@@ -224,6 +226,7 @@ void Input::Update(float unscaledDt) {
     s.lastMouse = s.mouse;
     s.mouseDelta = {};
     s.scroll = 0;
+    s.typed.clear();
     for (int i = 0; i < s.touchCount;) {
         auto& t = s.touches[static_cast<size_t>(i)];
         if (t.phase == TouchPhase::Ended) {
@@ -299,6 +302,7 @@ bool Input::GetMouseButtonUp(int b) {
 }
 Vector2 Input::mousePosition() { return S().mousePos; }
 Vector2 Input::mouseDelta() { return S().mouseDelta; }
+const std::string& Input::inputString() { return S().typed; }
 float Input::mouseScrollDelta() { return S().scroll; }
 
 int Input::touchCount() { return S().touchCount; }

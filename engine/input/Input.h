@@ -6,6 +6,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -57,6 +58,8 @@ public:
     static Vector2 mousePosition();
     static Vector2 mouseDelta();        // motion this frame ("Mouse X", "Mouse Y")
     static float mouseScrollDelta();
+    // Text typed this frame (UTF-8), from the window's text input.
+    static const std::string& inputString();
 
     static int touchCount();
     static Touch GetTouch(int index);   // a default touch for an index out of range

@@ -20,6 +20,7 @@ struct InputEvent {
         DeviceAttached,  // device, deviceClass, style, name
         DeviceDetached,  // device
         TouchBegan, TouchMoved, TouchEnded,  // code: finger, x, y
+        TextInput,     // name: the UTF-8 text typed
     };
     Type type = Type::KeyDown;
     uint8_t code = 0;

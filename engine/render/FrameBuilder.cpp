@@ -139,6 +139,10 @@ void FrameBuilder::AddPlaceholder(const std::array<Vector2, 4>& c, const std::st
     AddLine(c[1], c[3], 1.5f, line);
     Rect b = BoundsOf(c);
     int size = static_cast<int>(std::clamp(b.height / 4, 9.0f, 20.0f));
+    // A backing under the name keeps it readable over the cross (its width a rough guess).
+    float hw = std::min(b.width / 2, 0.32f * size * static_cast<float>(name.size()) + 4), hh = size * 0.75f;
+    Vector2 m{b.x + b.width / 2, b.y + b.height / 2};
+    AddQuad({Vector2{m.x - hw, m.y - hh}, {m.x + hw, m.y - hh}, {m.x + hw, m.y + hh}, {m.x - hw, m.y + hh}}, fill);
     AddText(c, name, Color{1, 1, 1, alpha}, size, static_cast<uint8_t>(ui::Text::Alignment::MiddleCenter));
     list_.items.back().placeholder = true;
 }
