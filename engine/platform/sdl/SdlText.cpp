@@ -135,25 +135,33 @@ void SdlText::Wrap(std::string_view text, int size, bool bold, float width, std:
             // Greedy: add code points while the line fits; break at the last space if there was
             // one (scripts without spaces break anywhere).
             std::string cur;
-            size_t i = 0, lastSpace = std::string::npos;
+            size_t lastSpace = std::string::npos;  // in `cur`
+            size_t i = 0;
             while (i < para.size()) {
                 size_t s = i;
                 NextCodePoint(para, i);
-                std::string next = cur + std::string(para.substr(s, i - s));
+                std::string_view piece = para.substr(s, i - s);
+                if (piece == " ") {
+                    // Spaces never start a line and never push one over.
+                    if (!cur.empty()) {
+                        lastSpace = cur.size();
+                        cur += ' ';
+                    }
+                    continue;
+                }
+                std::string next = cur + std::string(piece);
                 if (!cur.empty() && MeasureLine(next, size, bold).x > width) {
                     if (lastSpace != std::string::npos) {
                         lines.push_back(cur.substr(0, lastSpace));
-                        cur = cur.substr(lastSpace + 1) + std::string(para.substr(s, i - s));
+                        cur = cur.substr(lastSpace + 1) + std::string(piece);
                     } else {
                         lines.push_back(cur);
-                        cur = std::string(para.substr(s, i - s));
+                        cur = std::string(piece);
                     }
                     lastSpace = std::string::npos;
-                    if (cur == " ") cur.clear();
                 } else {
                     cur = std::move(next);
                 }
-                if (para[s] == ' ') lastSpace = cur.size() - 1;
             }
             lines.push_back(cur);
         }
