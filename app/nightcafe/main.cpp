@@ -8,6 +8,7 @@
 
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/narrative/ContentCheck.h"
 
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     } else if (backend == Backend::Choose) {
         std::printf("no display; running headless\n");
     }
+    engine::sdl::SdlAudio audio;
+    if (window) audio.Open();
     if (!screenshot.empty() && !window) {
         std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
         return 2;
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         if (window) window->BeginFrame();
         engine::Engine::Tick(step);
+        audio.Sync();
         if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != shownScene) {
             shownScene = scene;
             std::printf("frame %ld: scene %s\n", frame + 1, scene.c_str());
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
     else
         std::printf("settings kept: %s\n", settingsPath.c_str());
     engine::Engine::Reset();
+    audio.Close();
     window.reset();
     return 0;
 }

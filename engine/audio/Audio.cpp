@@ -87,7 +87,9 @@ bool AudioClips::LoadManifest(const std::string& path) {
             continue;
         }
         if (A().clips.contains(name)) Log::Warning(where + ": \"" + name + "\" is listed twice; the last one is kept");
-        Create(name, length, frequency, channels);
+        auto clip = std::make_shared<AudioClip>(*Create(name, length, frequency, channels));
+        if (entry.contains("file") && entry["file"].is_string()) clip->file = entry["file"].get<std::string>();
+        A().clips[name] = clip;
     }
     return true;
 }
@@ -108,6 +110,7 @@ void AudioSource::Update() { Advance(Time::deltaTime(), Time::unscaledDeltaTime(
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioSource::Play() {
+    ++playCount_;
     time_ = 0;
     paused_ = false;
     playing_ = clip != nullptr;
