@@ -22,7 +22,7 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
     nc::test::World world;
     const std::string shot = world.DataDir() + "/title.png";
     const std::string cmd = std::string("cd ") + world.DataDir() +
-                            " && timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
+                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
                             " --window --screenshot " + shot + " --data-dir " + world.DataDir() +
                             "/data > run.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << world.DataDir() << "/run.log";
