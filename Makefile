@@ -1,8 +1,12 @@
 BUILD ?= build
-JOBS ?= $(shell nproc)
+ASAN_BUILD ?= build-asan
+# A compiler process needs up to about 0.6 GB: jobs are capped by available memory as well as cores.
+JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600000)}' /proc/meminfo 2>/dev/null); \
+	[ -n "$$mem" ] && [ "$$mem" -lt "$$cores" ] && cores=$$mem; [ "$$cores" -lt 1 ] && cores=1; echo $$cores)
 CMAKE_FLAGS ?=
+SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test deps configure build bench clean
+.PHONY: play test deps configure build bench clean asan
 
 deps:
 	@tools/deps.sh
@@ -13,12 +17,26 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target nightcafe
 	$(BUILD)/nightcafe $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@echo "fuzz: building the fuzz targets with clang and the sanitizers (the first build takes a few minutes)"
 	@tools/fuzz.sh $(BUILD)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder.
+asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" $(CMAKE_FLAGS) >/dev/null
+	@echo "asan: building the tests with the sanitizers in $(ASAN_BUILD)"
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target nightcafe_tests
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/nightcafe_tests --gtest_brief=1
+
+# The long fuzz runs go with a sanitizer run of the whole suite.
+.PHONY: fuzz
+fuzz: asan
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done

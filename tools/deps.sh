@@ -4,6 +4,8 @@
 set -euo pipefail
 pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
+# Unicode: case mapping by locale, character classes, normalisation.
+pkgs+=(libicu-dev)
 # The window: drawing, text, pictures, sound and pads; the fonts; the intro video's decoder;
 # xvfb and ffmpeg for the window tests.
 pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk

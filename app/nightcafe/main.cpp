@@ -1,16 +1,16 @@
 // The game's executable: parses the command line, registers the scenes and runs the frame loop.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/narrative/ContentCheck.h"
+#include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
 
@@ -24,78 +24,51 @@ void PrintHelp() {
         "  --headless        run without a window\n"
         "  --window          open a window (fails when none can open); without either, a window\n"
         "                    opens when a display is there\n"
-        "  --screenshot FILE save the window's frame as a PNG shortly after the title shows, then quit\n"
-        "  --frames N        stop after N frames (headless default: until the game quits)\n"
+        "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads, then quit\n"
+        "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
         "  --check-content   load every flowchart and term table, print each problem and exit\n",
         NIGHTCAFE_VERSION);
 }
 
-bool ParseCount(std::string_view text, long& out) {
-    char* end = nullptr;
-    std::string s(text);
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < 0) return false;
-    out = v;
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    long frames = -1;
-    enum class Backend { Choose, Headless, Window } backend = Backend::Choose;
-    std::string screenshot;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (arg == "--version") {
-            std::printf("nightcafe %s\n", NIGHTCAFE_VERSION);
-            return 0;
-        } else if (arg == "--check-content") {
-            return engine::narrative::RunContentCheck();
-        } else if (arg == "--headless") {
-            backend = Backend::Headless;
-        } else if (arg == "--window") {
-            backend = Backend::Window;
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--verbose") {
-            engine::Log::SetVerbose(true);
-        } else if (arg == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], frames)) {
-                std::fprintf(stderr, "nightcafe: --frames needs a whole number, got '%s'\n", argv[i]);
-                return 2;
-            }
-        } else if (arg == "--data-dir" && i + 1 < argc) {
-            engine::Application::SetPersistentDataPath(argv[++i]);
-        } else {
-            std::fprintf(stderr, "nightcafe: unknown option '%s' (try --help)\n", argv[i]);
+    const nightcafe::Options options = nightcafe::ParseOptions(argc, argv);
+    switch (options.action) {
+        case nightcafe::Options::Action::Help: PrintHelp(); return 0;
+        case nightcafe::Options::Action::Version: std::printf("nightcafe %s\n", NIGHTCAFE_VERSION); return 0;
+        case nightcafe::Options::Action::CheckContent: return engine::narrative::RunContentCheck();
+        case nightcafe::Options::Action::Error:
+            std::fprintf(stderr, "nightcafe: %s (try --help)\n", options.error.c_str());
             return 2;
-        }
+        case nightcafe::Options::Action::Run: break;
     }
+    if (options.verbose) engine::Log::SetVerbose(true);
+    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    const long frames = options.frames;
+    const std::string& screenshot = options.screenshot;
 
+    using Backend = nightcafe::Options::Backend;
     std::unique_ptr<engine::sdl::SdlWindow> window;
-    if (backend == Backend::Window || (backend == Backend::Choose && engine::sdl::DisplayAvailable())) {
+    if (options.backend == Backend::Window || (options.backend == Backend::Choose && engine::sdl::DisplayAvailable())) {
         std::string why;
         window = engine::sdl::SdlWindow::Open(why);
-        if (!window && backend == Backend::Window) {
+        if (!window && options.backend == Backend::Window) {
             std::fprintf(stderr, "nightcafe: --window: no window could open (%s)\n", why.c_str());
             return 1;
         }
         if (!window) std::printf("no window could open (%s); running headless\n", why.c_str());
-    } else if (backend == Backend::Choose) {
+    } else if (options.backend == Backend::Choose) {
         std::printf("no display; running headless\n");
     }
-    engine::sdl::SdlAudio audio;
-    if (window) audio.Open();
     if (!screenshot.empty() && !window) {
         std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
         return 2;
     }
+    engine::sdl::SdlAudio audio;
+    if (window) audio.Open();
 
     nightcafe::RegisterScenes();
     engine::SceneManager::LoadScene(nightcafe::FirstScene());
@@ -134,6 +107,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
+    // A quit ends the run: the profile written in the last frame reaches its file.
+    QL_SaveLoadManager::FlushPendingProfileWrite();
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else

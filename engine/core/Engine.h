@@ -39,6 +39,8 @@ public:
     // Clears every object, scene, routine, timer, hook and clock: a fresh world.
     static void Reset();
     static void Tick(float dt);
+    // True while Tick runs a frame.
+    static bool InFrame();
     // Runs pending creation callbacks now (scene builders and tests use it).
     static void FlushCreation();
 

@@ -39,6 +39,8 @@ public:
     // Completes at the start of the next frame. An unknown name logs an error.
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Drops a background load that has not activated yet; its scene is never loaded.
+    static void AbandonAsyncLoad(const std::shared_ptr<AsyncOperation>& op);
     static std::string ActiveSceneName();
     static bool IsSceneLoaded(const std::string& name);
     static Scene* ActiveScene();

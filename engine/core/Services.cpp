@@ -160,6 +160,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
+void SceneManager::AbandonAsyncLoad(const std::shared_ptr<AsyncOperation>& op) {
+    // Marked done, the load is skipped and dropped by the next pass over the loads.
+    if (op) op->done_ = true;
+}
+
 std::string SceneManager::ActiveSceneName() {
     auto& w = World::Get();
     return w.active ? w.active->name : std::string();
@@ -178,7 +183,15 @@ void Engine::Reset() {
     World::Get().Reset();
     Random::InitState(12345u);
 }
-void Engine::Tick(float dt) { World::Get().Tick(dt); }
+void Engine::Tick(float dt) {
+    struct InFrame {
+        World& w;
+        explicit InFrame(World& world) : w(world) { w.inFrame = true; }
+        ~InFrame() { w.inFrame = false; }
+    } guard(World::Get());
+    guard.w.Tick(dt);
+}
+bool Engine::InFrame() { return World::Get().inFrame; }
 void Engine::FlushCreation() { World::Get().FlushCreation(); }
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 
@@ -25,6 +26,8 @@ Scene& World::ActiveScene() {
 
 void World::Tick(float dt) {
     // 1. time
+    if (!(dt > 0.0f)) dt = 0.0f;
+    dt = std::min(dt, Time::kMaximumDeltaTime);
     ++frame;
     unscaledDeltaTime = dt;
     deltaTime = dt * timeScale;
@@ -197,7 +200,13 @@ void World::ResumeRoutines(bool endOfFrame) {
 void World::FireTimers() {
     size_t n = timers.size();
     for (size_t i = 0; i < n; ++i) {
-        while (!timers[i].dead && time + kTimeEpsilon >= timers[i].next) {
+        for (int fired = 0; !timers[i].dead && time + kTimeEpsilon >= timers[i].next; ++fired) {
+            if (fired == Time::kMaximumTimerCatchUp) {
+                // Too far behind: skip to the first period still ahead.
+                const double period = timers[i].period > 0 ? timers[i].period : 1e-6;
+                timers[i].next += period * (std::floor((time - timers[i].next) / period) + 1.0);
+                break;
+            }
             Behaviour* owner = timers[i].owner;
             if (!owner->IsAlive()) {
                 timers[i].dead = true;

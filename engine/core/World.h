@@ -1,5 +1,6 @@
 #pragma once
 // Internal state of the engine: every object, routine, timer and clock of the run.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@ struct World {
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
     double time = 0, unscaledTime = 0, realtime = 0, realStart = 0;
     uint64_t frame = 0;
+    bool inFrame = false;
     std::function<double()> realClock;
 
     // scenes
@@ -67,7 +69,8 @@ struct World {
     bool timersDirty = false;
 
     // hooks and GUI events
-    std::vector<HookEntry> hooks;
+    // A deque: a hook may add hooks while it runs, and must not be moved from under itself.
+    std::deque<HookEntry> hooks;
     Engine::HookId nextHook = 1;
     bool hooksDirty = false;
     std::vector<GuiEventType> guiQueue, guiScratch;

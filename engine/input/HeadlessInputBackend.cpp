@@ -43,11 +43,15 @@ InputEvent Ev(InputEvent::Type type, uint8_t code = 0, int device = 0, float x =
 }  // namespace
 
 bool HeadlessInputBackend::Do(std::string_view command) {
-    auto w = Words(command);
     auto fail = [&] {
         Log::Error("input: headless command not understood: \"" + std::string(command) + "\"");
         return false;
     };
+    if (command.rfind("type ", 0) == 0) {
+        TypeText(std::string(command.substr(5)));
+        return true;
+    }
+    auto w = Words(command);
     if (w.empty()) return fail();
     const std::string& verb = w[0];
 
@@ -176,6 +180,12 @@ void HeadlessInputBackend::ReleasePad(PadControl c, int pad) {
 }
 void HeadlessInputBackend::MoveStick(bool left, float x, float y, int pad) {
     Push(Ev(InputEvent::Type::PadStick, static_cast<uint8_t>(left ? 0 : 1), PadId(pad), x, y));
+}
+
+void HeadlessInputBackend::TypeText(std::string utf8) {
+    InputEvent e = Ev(InputEvent::Type::Text);
+    e.text = std::move(utf8);
+    Push(std::move(e));
 }
 
 int HeadlessInputBackend::AttachPad(DeviceStyle style, std::string name) {

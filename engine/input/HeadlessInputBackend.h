@@ -8,6 +8,7 @@
 //   "scroll 1"              wheel steps
 //   "attach pad PS4 Name"   attaches a pad of that style; "detach pad2" detaches one
 //   "touch began 0 10 20"   touch phases for finger 0 at (10, 20)
+//   "type José"             text typed (everything after "type ", UTF-8, as the window sends it)
 // "pad" names the first pad this backend attached, "padN" the N-th; "mouse left" a mouse button.
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     void HoldPad(PadControl c, float value = 1, int pad = 0);
     void ReleasePad(PadControl c, int pad = 0);
     void MoveStick(bool left, float x, float y, int pad = 0);
+    // Text as the window's text input delivers it (any bytes; the UI checks them).
+    void TypeText(std::string utf8);
     // Returns the new device's id; pads are addressed by their order of attachment (0 first).
     int AttachPad(DeviceStyle style, std::string name = "");
     int AttachDevice(DeviceClass cls, DeviceStyle style, std::string name);

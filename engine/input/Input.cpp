@@ -26,8 +26,8 @@ struct State {
     std::bitset<kKeyCount> keys, lastKeys;
     std::array<bool, kMouseButtonCount> mouse{}, lastMouse{};
     Vector2 mousePos, mouseDelta;
-    std::string typed;
     float scroll = 0;
+    std::string typed;
     std::array<Touch, kMaxTouches> touches{};
     int touchCount = 0;
 
@@ -45,6 +45,7 @@ struct State {
 
     State() {
         events.reserve(64);
+        typed.reserve(64);
         attachedNow.reserve(8);
         detachedNow.reserve(8);
     }
@@ -141,7 +142,7 @@ void Apply(const InputEvent& e) {
         case InputEvent::Type::TouchBegan:
         case InputEvent::Type::TouchMoved:
         case InputEvent::Type::TouchEnded: ApplyTouch(e); break;
-        case InputEvent::Type::TextInput: s.typed += e.name; break;
+        case InputEvent::Type::Text: s.typed += e.text; break;
     }
     if (e.IsKeyOrMouse() && s.guiSink) s.guiSink(e);
 }
@@ -164,6 +165,7 @@ void Input::Reset() {
     s.lastMouse.fill(false);
     s.mousePos = s.mouseDelta = {};
     s.scroll = 0;
+    s.typed.clear();
     s.touchCount = 0;
     s.devices.clear();
     s.owned.clear();
@@ -206,7 +208,8 @@ void Input::InstallFrameHook() {
     hook = Engine::AddHook(FramePhase::Input, [] { Update(Time::unscaledDeltaTime()); });
     SetGuiEventSink([](const InputEvent& e) {
         switch (e.type) {
-            case InputEvent::Type::KeyDown: Engine::QueueGuiEvent(GuiEventType::KeyDown); break;
+            case InputEvent::Type::KeyDown:
+            case InputEvent::Type::Text: Engine::QueueGuiEvent(GuiEventType::KeyDown); break;
             case InputEvent::Type::KeyUp: Engine::QueueGuiEvent(GuiEventType::KeyUp); break;
             case InputEvent::Type::MouseDown: Engine::QueueGuiEvent(GuiEventType::MouseDown); break;
             case InputEvent::Type::MouseUp: Engine::QueueGuiEvent(GuiEventType::MouseUp); break;
@@ -302,8 +305,8 @@ bool Input::GetMouseButtonUp(int b) {
 }
 Vector2 Input::mousePosition() { return S().mousePos; }
 Vector2 Input::mouseDelta() { return S().mouseDelta; }
-const std::string& Input::inputString() { return S().typed; }
 float Input::mouseScrollDelta() { return S().scroll; }
+const std::string& Input::inputString() { return S().typed; }
 
 int Input::touchCount() { return S().touchCount; }
 Touch Input::GetTouch(int index) {

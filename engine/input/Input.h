@@ -51,15 +51,18 @@ public:
     static bool anyKey();      // any key or mouse button held
     static bool anyKeyDown();  // any key or mouse button went down this frame
 
-    // Mouse: 0 left, 1 right, 2 middle.
+    // Text typed this frame, UTF-8 (empty when none); the text events of the frame joined.
+    static const std::string& inputString();
+
+    // Mouse: 0 left, 1 right, 2 middle. Positions are screen pixels with the origin at the
+    // bottom-left corner and y up (a backend whose window counts from the top flips y), the
+    // space screen-space canvases and the UI hit test use.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
     static Vector2 mouseDelta();        // motion this frame ("Mouse X", "Mouse Y")
     static float mouseScrollDelta();
-    // Text typed this frame (UTF-8), from the window's text input.
-    static const std::string& inputString();
 
     static int touchCount();
     static Touch GetTouch(int index);   // a default touch for an index out of range

@@ -12,7 +12,7 @@ struct InputEvent {
     enum class Type : uint8_t {
         KeyDown, KeyUp,
         MouseDown, MouseUp,
-        MouseMoveTo,   // x, y: absolute position
+        MouseMoveTo,   // x, y: absolute position, pixels from the bottom-left corner, y up
         MouseMoveBy,   // x, y: motion
         Scroll,        // y: wheel steps
         PadValue,      // device, code (PadControl), x: value 0..1
@@ -20,7 +20,7 @@ struct InputEvent {
         DeviceAttached,  // device, deviceClass, style, name
         DeviceDetached,  // device
         TouchBegan, TouchMoved, TouchEnded,  // code: finger, x, y
-        TextInput,     // name: the UTF-8 text typed
+        Text,          // text: UTF-8 the player typed (the window's text input; composed characters)
     };
     Type type = Type::KeyDown;
     uint8_t code = 0;
@@ -29,10 +29,11 @@ struct InputEvent {
     DeviceClass deviceClass = DeviceClass::Controller;
     DeviceStyle style = DeviceStyle::Unknown;
     std::string name;
+    std::string text;
 
     bool IsKeyOrMouse() const {
         return type == Type::KeyDown || type == Type::KeyUp || type == Type::MouseDown || type == Type::MouseUp ||
-               type == Type::MouseMoveTo || type == Type::MouseMoveBy || type == Type::Scroll;
+               type == Type::MouseMoveTo || type == Type::MouseMoveBy || type == Type::Scroll || type == Type::Text;
     }
 };
 

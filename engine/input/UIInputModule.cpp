@@ -26,6 +26,10 @@ UIInputModule::UIInputModule() {
     up.AddDefaultBinding(Key::UpArrow);
     up.AddDefaultBinding(PadControl::LeftStickUp);
     up.AddDefaultBinding(PadControl::DPadUp);
+    left_ = &left;
+    right_ = &right;
+    up_ = &up;
+    down_ = &down;
     move_ = &CreateTwoAxisPlayerAction(left, right, down, up);
     move_->stateThreshold = 0.5f;
 }

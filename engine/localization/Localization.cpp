@@ -126,6 +126,19 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 const std::array<std::string_view, Localization::kLanguageCount>& Localization::Languages() { return kLanguages; }
 
+std::string_view Localization::LocaleOf(std::string_view language) {
+    static constexpr std::array<std::string_view, kLanguageCount> kLocales = {
+        "en", "ja", "zh_Hans", "ko", "ru", "zh_Hant", "de", "fr", "es", "tr", "pt_BR", "pl",
+    };
+    int i = LanguageIndex(language);
+    return i < 0 ? std::string_view() : kLocales[static_cast<size_t>(i)];
+}
+
+InputSignal<>& Localization::OnLocalizeEvent() {
+    static InputSignal<> event;
+    return event;
+}
+
 int Localization::LanguageIndex(std::string_view language) {
     for (size_t i = 0; i < kLanguages.size(); ++i)
         if (kLanguages[i] == language) return static_cast<int>(i);
@@ -216,6 +229,7 @@ bool Localization::LoadFolder(const std::string& folder) {
         }
         LoadCsvText(ss.str(), p.filename().string());
     }
+    OnLocalizeEvent().Invoke();
     return true;
 }
 
@@ -233,8 +247,10 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
         Log::Warning("localization: unknown language \"" + std::string(language) + "\"; staying on " + T().current);
         return false;
     }
+    bool changed = T().current != language;
     T().current = std::string(language);
     T().currentIndex = i;
+    if (changed) OnLocalizeEvent().Invoke();
     return true;
 }
 

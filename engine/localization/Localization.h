@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/input/InputSignal.h"
+
 namespace engine {
 
 // A font asset found by name; glyph advances are optional (none: the renderer measures).
@@ -37,6 +39,13 @@ public:
     static const std::string& CurrentLanguage();
     // False (warning, language unchanged) for a name outside the twelve.
     static bool SetCurrentLanguage(std::string_view language);
+    // Raised after the current language changes and after a folder of tables is loaded, at once
+    // (texts bound to terms refresh in the same frame). Subscribers remove themselves.
+    static InputSignal<>& OnLocalizeEvent();
+    // The ICU locale of a language key ("Turkish" gives "tr", "Brazil" "pt_BR"); "" (root) for
+    // an unknown key. Case mapping of the current language uses CurrentLocale.
+    static std::string_view LocaleOf(std::string_view language);
+    static std::string_view CurrentLocale() { return LocaleOf(CurrentLanguage()); }
 
     // The term's text in the current language; nullptr when the term is unknown or has no text.
     static const std::string* Find(std::string_view term);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/localization/Localization.h"
+#include "engine/narrative/ContentCheckAnimations.h"
 #include "engine/narrative/FlowchartLoader.h"
 
 namespace engine::narrative {
@@ -146,6 +147,7 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
         Flowchart fc;
         if (!LoadFlowchartFile(file, fc, result.problems)) continue;
         std::string label = std::filesystem::path(file).filename().string();
+        CheckAnimationNames(fc, label, result.problems);
         auto [it, fresh] = names.emplace(fc.flowchartName, label);
         if (!fresh)
             result.problems.push_back(FileProblem(label, "flowchart name '" + fc.flowchartName + "' is also used by " + it->second));

@@ -1,15 +1,19 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace engine::platform {
@@ -19,11 +23,70 @@ namespace {
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
+
+// Names of the temporary files of the writes running now in this process (any thread); the
+// counter in the name makes each one unique whatever the folder.
+std::mutex liveTempsMutex;
+std::set<std::string> liveTemps;
+
+// The writer's process id when the name is one of our temporary files ("<file>.tmp<pid>_<n>").
+long OwnTempPid(std::string_view name) {
+    const auto at = name.rfind(".tmp");
+    if (at == std::string_view::npos || at == 0) return 0;
+    std::string_view rest = name.substr(at + 4);
+    const auto sep = rest.find('_');
+    if (sep == 0 || sep == std::string_view::npos || sep + 1 == rest.size()) return 0;
+    auto digits = [](std::string_view d) { return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    if (!digits(rest.substr(0, sep)) || !digits(rest.substr(sep + 1)) || sep > 10) return 0;
+    return std::stol(std::string(rest.substr(0, sep)));
+}
+
+// A temporary file is stale when its writer is gone, or when it is older than any write lasts (a
+// reused process id); the live writes of this process are never touched.
+void RemoveStaleTemps(const fs::path& folder) {
+    constexpr auto kNoWriteLastsThatLong = std::chrono::minutes(10);
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long pid = OwnTempPid(name);
+        if (pid <= 0) continue;
+        std::error_code statError;
+        if (!it->is_regular_file(statError)) continue;
+        if (pid == static_cast<long>(::getpid())) {
+            std::lock_guard lock(liveTempsMutex);
+            if (liveTemps.count(name)) continue;
+        } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+            const auto written = it->last_write_time(statError);
+            if (statError || now - written < kNoWriteLastsThatLong) continue;
+        }
+        fs::remove(it->path(), statError);
+    }
+}
+
+// Keeps a temporary name in the live set for the length of one write.
+struct LiveTemp {
+    std::string path;
+    explicit LiveTemp(std::string p) : path(std::move(p)) {
+        std::lock_guard lock(liveTempsMutex);
+        liveTemps.insert(path);
+    }
+    ~LiveTemp() {
+        std::lock_guard lock(liveTempsMutex);
+        liveTemps.erase(path);
+    }
+};
 }  // namespace
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -68,6 +131,8 @@ std::optional<std::string> ReadAllText(const std::string& path, std::string* err
 bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string* error) {
     static std::atomic<unsigned> counter{0};
     const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    const LiveTemp live(fs::path(temp).filename().string());
+    RemoveStaleTemps(fs::path(temp).parent_path());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetError(error, "cannot create " + temp + ": " + std::strerror(errno));

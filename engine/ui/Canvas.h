@@ -11,6 +11,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     float scaleFactor = 1;
     int sortingOrder = 0;
+    // A nested canvas that sorts by its own order instead of drawing in its parent's turn.
+    bool overrideSorting = false;
 
     bool isRootCanvas() const;
     // A screen-space root canvas maps one world unit to one screen pixel: centred on the

@@ -9,9 +9,10 @@ namespace engine::ui {
 enum class MoveDirection { Left, Up, Right, Down, None };
 
 struct PointerEventData {
-    Vector2 position;
+    Vector2 position;  // screen pixels, origin bottom-left, y up (engine/ui/Raycast.h)
     int button = 0;  // 0 left, 1 right, 2 middle
     int clickCount = 1;
+    Vector2 scrollDelta;  // wheel steps; positive y scrolls up
 };
 
 struct BaseEventData {};
@@ -25,6 +26,7 @@ struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSele
 struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect(const BaseEventData&) = 0; };
 struct ISubmitHandler { virtual ~ISubmitHandler() = default; virtual void OnSubmit(const BaseEventData&) = 0; };
 struct ICancelHandler { virtual ~ICancelHandler() = default; virtual void OnCancel(const BaseEventData&) = 0; };
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(const PointerEventData&) = 0; };
 struct IMoveHandler { virtual ~IMoveHandler() = default; virtual void OnMove(MoveDirection) = 0; };
 
 // Sends an event to every live, enabled component of the object that handles it; returns

@@ -10,6 +10,17 @@ RectTransform* Graphic::rectTransform() const { return RectOf(gameObject()); }
 
 void Graphic::Awake() { RectOf(gameObject()); }
 
+namespace {
+std::vector<Graphic*>& Registry() {
+    static std::vector<Graphic*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Graphic*>& Graphic::allGraphics() { return Registry(); }
+void Graphic::OnEnable() { Registry().push_back(this); }
+void Graphic::OnDisable() { std::erase(Registry(), this); }
+
 bool Graphic::IsVisible() const {
     return IsAlive() && isActiveAndEnabled() && color.a * GroupAlpha(gameObject()) > 0;
 }
@@ -60,9 +71,23 @@ std::string StripRichTags(std::string_view s) {
 
 std::string Text::GetParsedText() const { return richText ? StripRichTags(text) : text; }
 
+TextExtent Text::Measure(float wrapWidth) const {
+    TextStyle style;
+    style.font = font;
+    style.fontSize = static_cast<float>(fontSize);
+    style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    style.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    return CurrentTextMetrics().Measure(text, style, wrapWidth, richText);
+}
+
+float Text::preferredWidth() const { return Measure(0).width; }
+
+float Text::preferredHeight() const {
+    return Measure(horizontalOverflow == WrapMode::Wrap ? rectTransform()->rect().width : 0).height;
+}
+
 int Text::lineCount() const {
-    if (text.empty()) return 0;
-    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return Measure(horizontalOverflow == WrapMode::Wrap ? rectTransform()->rect().width : 0).lineCount;
 }
 
 }  // namespace engine::ui

@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::ui {
 
@@ -21,7 +23,11 @@ public:
     void SetAlpha(float a) { color.a = a; }
     // Shown: enabled on an active object, with some alpha left after the groups above.
     bool IsVisible() const;
+    // Enabled graphics on active objects, in enabling order (the pointer's hit test walks them).
+    static const std::vector<Graphic*>& allGraphics();
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class Image : public Graphic {
@@ -49,17 +55,23 @@ class Text : public Graphic {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    enum class WrapMode { Wrap, Overflow };
     std::string text;
     int fontSize = 14;
     bool richText = true;
     FontStyle fontStyle = FontStyle::Normal;
     Alignment alignment = Alignment::UpperLeft;
     std::string font;
+    WrapMode horizontalOverflow = WrapMode::Wrap;
 
     void SetText(std::string_view t) { text.assign(t.data(), t.size()); }
     // The text without its markup tags when rich text is on.
     std::string GetParsedText() const;
-    // Lines as laid out headless: explicit line breaks only.
+    // Measured through the current text metrics (engine/ui/TextMetrics.h). Wrapping texts wrap
+    // at their rectangle's width; the preferred width is the widest line unwrapped.
+    TextExtent Measure(float wrapWidth) const;
+    float preferredWidth() const;
+    float preferredHeight() const;
     int lineCount() const;
 };
 

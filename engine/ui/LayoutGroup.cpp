@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Graphic.h"
+
 namespace engine::ui {
 namespace {
 template <class Fn>
@@ -38,7 +40,7 @@ Vector2 VerticalLayoutGroup::PreferredSize() const {
     ForActiveChildren(gameObject(), [&](RectTransform* rt) {
         Rect r = rt->rect();
         w = std::max(w, r.width);
-        h += r.height;
+        h += childControlHeight ? PreferredSizeOf(rt).y : r.height;
         ++n;
     });
     if (n > 1) h += spacing * (n - 1);
@@ -55,6 +57,10 @@ void VerticalLayoutGroup::SetLayout() {
             rt->anchorMin = rt->anchorMax = {0, 1};
             rt->sizeDelta.x = innerW;
         }
+        if (childControlHeight) {
+            rt->anchorMin.y = rt->anchorMax.y = 1;
+            rt->sizeDelta.y = PreferredSizeOf(rt).y;
+        }
         Rect r = rt->rect();
         PlaceTopLeft(rt, AlignX(r.width), y);
         y += r.height + spacing;
@@ -67,7 +73,7 @@ Vector2 HorizontalLayoutGroup::PreferredSize() const {
     ForActiveChildren(gameObject(), [&](RectTransform* rt) {
         Rect r = rt->rect();
         h = std::max(h, r.height);
-        w += r.width;
+        w += childControlWidth ? PreferredSizeOf(rt).x : r.width;
         ++n;
     });
     if (n > 1) w += spacing * (n - 1);
@@ -83,6 +89,10 @@ void HorizontalLayoutGroup::SetLayout() {
         if (childControlHeight) {
             rt->anchorMin = rt->anchorMax = {0, 1};
             rt->sizeDelta.y = innerH;
+        }
+        if (childControlWidth) {
+            rt->anchorMin.x = rt->anchorMax.x = 0;
+            rt->sizeDelta.x = PreferredSizeOf(rt).x;
         }
         Rect r = rt->rect();
         PlaceTopLeft(rt, x, AlignY(r.height));
@@ -129,12 +139,23 @@ void GridLayoutGroup::SetLayout() {
     });
 }
 
+Vector2 PreferredSizeOf(RectTransform* rt) {
+    if (!rt) return {};
+    if (auto* group = rt->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) return group->PreferredSize();
+    Rect r = rt->rect();
+    if (auto* text = rt->GetComponent<Text>(); text && text->isActiveAndEnabled())
+        return {text->preferredWidth(), text->Measure(text->horizontalOverflow == Text::WrapMode::Wrap ? r.width : 0).height};
+    return {r.width, r.height};
+}
+
 void ContentSizeFitter::Fit() {
     auto* group = GetComponent<LayoutGroup>();
-    if (!group) return;
+    auto* text = GetComponent<Text>();
+    if (!group && !text) return;
     RectTransform* rt = RectOf(gameObject());
-    Vector2 pref = group->PreferredSize();
-    if (fitHorizontal) rt->SetSizeWithCurrentAnchors(true, pref.x);
+    // Width first: a wrapping text's height depends on it.
+    if (fitHorizontal) rt->SetSizeWithCurrentAnchors(true, PreferredSizeOf(rt).x);
+    Vector2 pref = PreferredSizeOf(rt);
     if (fitVertical) rt->SetSizeWithCurrentAnchors(false, pref.y);
 }
 

@@ -32,6 +32,8 @@ protected:
     RectTransform* Self() const { return RectOf(gameObject()); }
 };
 
+// A controlled child size is set by the group: across the group's axis to the inner size, along
+// it to the child's preferred size (a text's measured height in a column, for instance).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
@@ -63,7 +65,11 @@ public:
     int Columns() const;
 };
 
-// Sizes its rectangle to the layout group on the same object.
+// The size an element asks for: its layout group's, else its text's (the height wrapped at the
+// element's width), else its rectangle's.
+Vector2 PreferredSizeOf(RectTransform* rt);
+
+// Sizes its rectangle to the layout group on the same object, else to its text.
 class ContentSizeFitter : public Behaviour {
 public:
     bool fitHorizontal = false, fitVertical = true;

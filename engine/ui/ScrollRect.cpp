@@ -50,6 +50,38 @@ void ScrollRect::Scroll(float delta) {
     SetVerticalNormalizedPosition(verticalNormalizedPosition() + delta * scrollSensitivity * 20 / range);
 }
 
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    verticalScrollbar = bar;
+    ListenToBars();
+    Changed();
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+    horizontalScrollbar = bar;
+    ListenToBars();
+    Changed();
+}
+
+void ScrollRect::ListenToBars() {
+    Ref<ScrollRect> self(this);
+    // A bar swapped out keeps its listener; it checks it is still this rect's bar.
+    if (verticalScrollbar && listenedV_.get() != verticalScrollbar) {
+        listenedV_ = Ref<Scrollbar>(verticalScrollbar);
+        Scrollbar* bar = verticalScrollbar;
+        bar->onValueChanged.AddListener([self, bar](float v) {
+            if (ScrollRect* s = self.get(); s && s->verticalScrollbar == bar && s->vertical) s->SetVerticalNormalizedPosition(v);
+        });
+    }
+    if (horizontalScrollbar && listenedH_.get() != horizontalScrollbar) {
+        listenedH_ = Ref<Scrollbar>(horizontalScrollbar);
+        Scrollbar* bar = horizontalScrollbar;
+        bar->onValueChanged.AddListener([self, bar](float v) {
+            if (ScrollRect* s = self.get(); s && s->horizontalScrollbar == bar && s->horizontal)
+                s->SetHorizontalNormalizedPosition(v);
+        });
+    }
+}
+
 void ScrollRect::Changed() {
     if (verticalScrollbar) verticalScrollbar->SetValueWithoutNotify(verticalNormalizedPosition());
     if (horizontalScrollbar) horizontalScrollbar->SetValueWithoutNotify(horizontalNormalizedPosition());

@@ -1,13 +1,16 @@
 #pragma once
 // A scroll view: content moving inside a viewport, with optional scroll bars.
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine::ui {
 
-class ScrollRect : public Behaviour {
+// Moving a scroll bar scrolls the content and scrolling moves the bars; the bars are listened to
+// from Start, or at once when set through SetVerticalScrollbar / SetHorizontalScrollbar.
+class ScrollRect : public Behaviour, public IScrollHandler {
 public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;  // none: the scroll rect's own rectangle
@@ -27,12 +30,18 @@ public:
     void StopMovement() {}
     // A wheel or stick scroll of some lines (positive scrolls up).
     void Scroll(float delta);
+    void SetVerticalScrollbar(Scrollbar* bar);
+    void SetHorizontalScrollbar(Scrollbar* bar);
 
+    void OnScroll(const PointerEventData& e) override { Scroll(e.scrollDelta.y); }
     void Awake() override;
+    void Start() override { ListenToBars(); }
 
 private:
     RectTransform* View() const;
     void Changed();
+    void ListenToBars();
+    Ref<Scrollbar> listenedV_, listenedH_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Unicode.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -296,7 +297,7 @@ void Dropdown::OnSubmit(const BaseEventData&) {
 // ---------------------------------------------------------------- InputField
 
 void InputField::Apply(std::string t, bool notify) {
-    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit) t.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0) t.resize(unicode::PrefixBytes(t, static_cast<size_t>(characterLimit)));
     if (t == text_) return;
     text_ = std::move(t);
     if (textComponent) textComponent->text = text_;
@@ -316,14 +317,20 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text_);
 }
 void InputField::AppendText(const std::string& typed) {
-    if (focused_) Apply(text_ + typed, true);
+    if (!focused_ || typed.empty()) return;
+    std::string clean;
+    clean.reserve(typed.size());
+    for (size_t i = 0; i < typed.size();) {
+        size_t at = i;
+        char32_t cp = unicode::NextCodePoint(typed, i);
+        bool wellFormed = cp != U'\uFFFD' || typed.compare(at, i - at, "\xEF\xBF\xBD") == 0;
+        if (wellFormed) clean.append(typed, at, i - at);
+    }
+    Apply(unicode::NormalizeNFC(text_ + clean), true);
 }
 void InputField::Backspace() {
     if (!focused_ || text_.empty()) return;
-    // Whole UTF-8 characters only.
-    size_t n = text_.size() - 1;
-    while (n > 0 && (static_cast<unsigned char>(text_[n]) & 0xC0) == 0x80) --n;
-    Apply(text_.substr(0, n), true);
+    Apply(text_.substr(0, text_.size() - unicode::LastCodePointBytes(text_)), true);
 }
 void InputField::SubmitText() {
     if (!focused_) return;

@@ -181,7 +181,8 @@ private:
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    int characterLimit = 0;  // 0: no limit
+    // In characters (code points), never bytes; a cut never splits a character. 0: no limit.
+    int characterLimit = 0;
     Text* textComponent = nullptr;
     Graphic* placeholder = nullptr;
     UIEvent<const std::string&> onValueChanged;
@@ -194,8 +195,11 @@ public:
     void ActivateInputField();
     void DeactivateInputField();
     bool isFocused() const { return focused_; }
-    // Typed characters, while focused (an input backend or a test feeds them).
+    // Typed UTF-8, while focused (the UI input processor feeds the window's text events). The
+    // result is composed (NFC) so "e" and a combining accent count as one character; ill-formed
+    // bytes are dropped; what the limit has no room for is dropped.
     void AppendText(const std::string& typed);
+    // Deletes the last character (a whole code point).
     void Backspace();
     void SubmitText();
 

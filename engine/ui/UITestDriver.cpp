@@ -1,11 +1,37 @@
 #include "engine/ui/UITestDriver.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine::ui::driver {
 namespace {
 bool Reachable(GameObject* go) { return go && go->activeInHierarchy() && GroupsBlockRaycasts(go); }
+Pointer& DriverPointer() {
+    static Pointer pointer;
+    return pointer;
+}
 }  // namespace
+
+GameObject* HoverAt(Vector2 screen) {
+    DriverPointer().MoveTo(screen);
+    return DriverPointer().hovered();
+}
+
+GameObject* ClickAt(Vector2 screen, int button) {
+    Pointer& p = DriverPointer();
+    p.MoveTo(screen);
+    Ref<GameObject> hit(p.hovered());
+    p.Down(button);
+    p.Up(button);
+    return hit.get();
+}
+
+GameObject* ScrollAt(Vector2 screen, float steps) {
+    Pointer& p = DriverPointer();
+    p.MoveTo(screen);
+    p.Scroll({0, steps});
+    return p.hovered();
+}
 
 bool Hover(GameObject* go) {
     if (!Reachable(go)) return false;

@@ -17,4 +17,11 @@ bool Deselect(GameObject* go);
 bool Submit(GameObject* go);
 bool Move(GameObject* go, MoveDirection dir);
 
+// By screen position (pixels, origin bottom-left, y up), through the pointer's hit test: the
+// driver's own pointer moves there (enter and exit follow), then presses and releases. Each
+// returns the object the pointer is over after moving (none: nothing was hit).
+GameObject* HoverAt(Vector2 screen);
+GameObject* ClickAt(Vector2 screen, int button = 0);
+GameObject* ScrollAt(Vector2 screen, float steps);
+
 }  // namespace engine::ui::driver

@@ -36,16 +36,19 @@ double VideoPlayer::ListedLength(const std::string& fileName) {
 bool VideoPlayer::Open() {
     if (prepared_) return true;
     if (failed_) return false;
-    auto fail = [this](const std::string& why) {
+    auto fail = [this](const std::string& why, bool expected = false) {
         failed_ = true;
         playing_ = false;
-        Log::Error("VideoPlayer cannot play " + url + ": " + why);
+        // A video this build does not ship is skipped as planned; anything else is a fault.
+        if (expected) Log::Warning("VideoPlayer cannot play " + url + ": " + why + "; skipped");
+        else Log::Error("VideoPlayer cannot play " + url + ": " + why);
         if (errorReceived) errorReceived(*this, why);
         return false;
     };
     std::error_code ec;
     if (url.empty()) return fail("no file given");
-    if (!std::filesystem::is_regular_file(url, ec)) return fail("the file is missing");
+    if (!std::filesystem::exists(url, ec)) return fail("the file is missing", true);
+    if (!std::filesystem::is_regular_file(url, ec)) return fail("it is not a file");
     std::ifstream probe(url, std::ios::binary);
     if (!probe || probe.peek() == std::ifstream::traits_type::eof()) return fail("the file is unreadable");
     double len = ListedLength(std::filesystem::path(url).filename().string());

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/core/boot/QL_LanguagePicker.h"
 
 namespace engine::ui {
 class Button;
 }
 
-class QL_InitLanguageSettingMenu : public engine::Behaviour {
+class QL_InitLanguageSettingMenu : public QL_LanguagePicker {
 public:
-    std::function<void()> finishLanguageSelect;
     engine::Ref<engine::GameObject> flagContainer;
     std::vector<engine::ui::Button*> flagButtons;
     std::vector<std::string> flagLanguages;
 
     // Creates the flag buttons of QL_Static::languageList, in list order.
-    void InstantiateFlags();
+    void InstantiateFlags() override;
     // Selects the flag of the current language.
     void SelectAnyFlag();
     // What hovering and clicking a flag do.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/narrative/CommandFactory.h"
 #include "engine/platform/JsonNumber.h"
 #include "engine/store/SteamClient.h"
 #include "game/core/boot/QL_PlatformManager.h"
@@ -214,6 +215,35 @@ void QL_AchievementManager::ResetForTests() {
     achievementAffectorImpactedDictionary.clear();
 }
 
+namespace {
+engine::narrative::RegisterCommand<QL_UnlockAchievementCommand> regUnlockAchievement("QL_UnlockAchievementCommand");
+}
+
+std::shared_ptr<QL_AchievementData> QL_UnlockAchievementCommand::Find(const std::string& id) {
+    for (const auto& a : QL_AchievementManager::achievementDataList)
+        if (a && a->achievementId == id) return a;
+    return nullptr;
+}
+
 void QL_UnlockAchievementCommand::OnEnter() {
+    if (!achievementData && !achievementId.empty()) {
+        achievementData = Find(achievementId);
+        if (!achievementData)
+            engine::Log::Warning("QL_UnlockAchievementCommand: unknown achievement '" + achievementId + "'");
+    }
     if (achievementData) QL_AchievementManager::UnlockAchievment(*achievementData);
+    Continue();
+}
+
+std::string QL_UnlockAchievementCommand::GetSummary() const {
+    return achievementData ? achievementData->achievementId : achievementId;
+}
+
+void QL_UnlockAchievementCommand::ReadParameters(engine::narrative::CommandArgs& args) {
+    achievementId = args.String("achievement");
+    if (achievementId.empty()) return;
+    achievementData = Find(achievementId);
+    // Before the boot has read the achievements (the content check) the id is looked up at entry.
+    if (!achievementData && !QL_AchievementManager::achievementDataList.empty())
+        args.Error("unknown achievement '" + achievementId + "'");
 }

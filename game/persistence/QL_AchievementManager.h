@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/narrative/Command.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "game/persistence/QL_AchievementPlatform.h"
 #include "game/persistence/QL_AchievementSaveData.h"
@@ -38,15 +39,20 @@ public:
 };
 
 // The narrative command that forces an achievement.
-class QL_UnlockAchievementCommand {
+class QL_UnlockAchievementCommand : public engine::narrative::Command {
 public:
     std::shared_ptr<QL_AchievementData> achievementData;
+    // The achievement id from the flowchart file; looked up at entry when the achievements were
+    // not there yet at load.
+    std::string achievementId;
 
     // Forces the achievement when one is set; the block then continues at once.
-    void OnEnter();
-    std::string GetSummary() const { return achievementData ? achievementData->achievementId : std::string(); }
-    struct Color32 {
-        unsigned char r, g, b, a;
-    };
-    static constexpr Color32 GetButtonColor() { return {200, 178, 97, 255}; }
+    void OnEnter() override;
+    std::string GetSummary() const override;
+    engine::Color GetButtonColor() const override { return {200 / 255.0f, 178 / 255.0f, 97 / 255.0f, 1.0f}; }
+    // "achievement": the id of the achievement to force.
+    void ReadParameters(engine::narrative::CommandArgs& args) override;
+
+private:
+    static std::shared_ptr<QL_AchievementData> Find(const std::string& id);
 };

@@ -1,8 +1,8 @@
 #include "game/persistence/QL_ProfileRecords.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "game/core/registry/QL_Static.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -32,14 +32,19 @@ void QL_AffectionDayData::AddAffection(const std::string& key, int32_t points) {
 
 void QL_AffectionDayData::SortData() { SortTable(affectionDayDataDictionary); }
 
+namespace {
+std::string_view OrderPart(std::string_view key) { return key.substr(0, key.find('_')); }
+}  // namespace
+
 int32_t QL_AffectionDayData::GetTotalAffection(const std::string& boundKey) const {
     if (boundKey == QL_Static::AFFECTION_BIGININGDAY_BOUNDKEY) return 0;
     int32_t total = 0;
     for (const auto& [key, record] : affectionDayDataDictionary) {
         if (!record) continue;
         // A bound key is the brew id of the order just served: the day counts up to and including
-        // that order, in the same ordinal order the records are sorted by.
-        if (!boundKey.empty() && key > boundKey) continue;
+        // that order, in the same ordinal order the records are sorted by. A raise key is the order
+        // it follows plus "_" and its flowchart, so only the part before the first "_" is compared.
+        if (!boundKey.empty() && OrderPart(key) > OrderPart(boundKey)) continue;
         total += record->affectionValue;
     }
     return total;

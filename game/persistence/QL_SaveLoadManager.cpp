@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
@@ -52,14 +56,30 @@ bool IsBlank(const std::string& text) {
 }
 
 void MoveAsideDamaged(const std::string& path, const std::string& reason) {
-    const auto aside = fsx::MoveAside(path, ".damaged");
+    const auto aside = QL_SaveLoadManager::moveAside(path, ".damaged");
     if (aside) {
         engine::Log::Error("Profile file " + path + " cannot be read (" + reason + "); moved aside as " + *aside);
     } else {
-        engine::Log::Error("Profile file " + path + " cannot be read (" + reason + ") and could not be moved aside");
+        engine::Log::Error("Profile file " + path + " cannot be read (" + reason +
+                           ") and could not be moved aside; it is not written over");
     }
 }
+
+// Something stands at the path that cannot be read as a file (a folder, no permission): like a
+// file that cannot be parsed, it is the player's and is never written over. Empty when readable
+// or absent.
+std::string UnreadableEntry(const std::string& path) {
+    if (!fsx::PathExists(path)) return {};
+    if (!fsx::FileExists(path)) return "not a file";
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    return {};
+}
 }  // namespace
+
+std::function<std::optional<std::string>(const std::string&, const std::string&)> QL_SaveLoadManager::moveAside =
+    fsx::MoveAside;
 
 std::string QL_SaveLoadManager::FOLDER_PATH() { return engine::Application::persistentDataPath() + "/Data/"; }
 
@@ -165,25 +185,97 @@ void QL_SaveLoadManager::SaveProfileData() {
     }
     auto copy = std::make_shared<QL_ProfileData>(*active);
     if (SaveLoadAllowed()) {
-        bool encrypted = false;
-        std::string& text = FileBuffer();
-        try {
-            ql_json::WriteText(*copy, JsonBuffer());
-            encrypted = EncryptInto(JsonBuffer(), text);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Profile could not be serialised: ") + e.what());
-        }
-        const std::string folder = FOLDER_SAVEDATA_PATH();
-        const std::string path = folder + ProfileFileName(copy->idProfileData);
-        std::string error;
-        if (!encrypted) {
-            engine::Log::Error("Profile " + path + " not written; the previous file is kept");
-        } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, text, &error)) {
-            engine::Log::Error("Profile " + path + " not written: " + error);
-        }
+        if (engine::Engine::InFrame()) QueueProfileWrite(copy);
+        else WriteProfileFile(*copy);
     }
     QL_Static::profileData = copy;
 }
+
+namespace {
+int& ProfileWrites() {
+    static int writes = 0;
+    return writes;
+}
+}  // namespace
+
+int QL_SaveLoadManager::ProfileFilesWritten() { return ProfileWrites(); }
+
+void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy) {
+    bool encrypted = false;
+    std::string& text = FileBuffer();
+    try {
+        ql_json::WriteText(copy, JsonBuffer());
+        encrypted = EncryptInto(JsonBuffer(), text);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Profile could not be serialised: ") + e.what());
+    }
+    const std::string folder = FOLDER_SAVEDATA_PATH();
+    const std::string path = folder + ProfileFileName(copy.idProfileData);
+    std::string error;
+    if (!encrypted) {
+        engine::Log::Error("Profile " + path + " not written; the previous file is kept");
+    } else if (const std::string why = UnreadableEntry(path); !why.empty()) {
+        engine::Log::Error("Profile " + path + " not written: what stands there cannot be read (" + why +
+                           ") and is kept");
+    } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, text, &error)) {
+        engine::Log::Error("Profile " + path + " not written: " + error);
+    } else {
+        ++ProfileWrites();
+    }
+}
+
+// ---- one profile write a frame
+
+namespace {
+struct PendingProfileWrite {
+    std::shared_ptr<QL_ProfileData> copy;  // the last copy saved this frame
+    std::string path;
+    std::uint64_t frame = 0;
+    engine::Engine::HookId hook = 0;
+};
+PendingProfileWrite& Pending() {
+    static PendingProfileWrite pending;
+    return pending;
+}
+}  // namespace
+
+void QL_SaveLoadManager::QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy) {
+    PendingProfileWrite& p = Pending();
+    const std::string path = FOLDER_SAVEDATA_PATH() + ProfileFileName(copy->idProfileData);
+    // Another profile's file, or a write whose frame never ended (the world was reset), goes
+    // out first: nothing saved is ever dropped.
+    if (p.copy && (p.path != path || p.frame != engine::Time::frameCount())) FlushPendingProfileWrite();
+    p.copy = copy;
+    p.path = path;
+    p.frame = engine::Time::frameCount();
+    if (p.hook == 0) p.hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [] { FlushPendingProfileWrite(); });
+}
+
+void QL_SaveLoadManager::FlushPendingProfileWrite() {
+    PendingProfileWrite& p = Pending();
+    if (p.hook != 0) engine::Engine::RemoveHook(p.hook);
+    p.hook = 0;
+    if (!p.copy) return;
+    auto copy = std::move(p.copy);
+    p.copy.reset();
+    p.path.clear();
+    WriteProfileFile(*copy);
+}
+
+void QL_SaveLoadManager::FlushPendingProfileWrite(const std::string& path) {
+    if (Pending().copy && Pending().path == path) FlushPendingProfileWrite();
+}
+
+void QL_SaveLoadManager::CancelPendingProfileWrite(const std::string& path) {
+    PendingProfileWrite& p = Pending();
+    if (!p.copy || p.path != path) return;
+    p.copy.reset();
+    p.path.clear();
+    if (p.hook != 0) engine::Engine::RemoveHook(p.hook);
+    p.hook = 0;
+}
+
+bool QL_SaveLoadManager::HasPendingProfileWrite() { return Pending().copy != nullptr; }
 
 std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::LoadProfileData(int slot) {
     if (!SaveLoadAllowed()) return nullptr;
@@ -192,11 +284,16 @@ std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::LoadProfileData(int slot) {
         return nullptr;
     }
     const std::string path = ProfilePath(slot);
+    FlushPendingProfileWrite(path);
+    if (const std::string why = UnreadableEntry(path); !why.empty()) {
+        MoveAsideDamaged(path, why);
+        return nullptr;
+    }
     if (!fsx::FileExists(path)) return nullptr;
     std::string error;
     auto text = fsx::ReadAllText(path, &error);
     if (!text) {
-        engine::Log::Error("Profile file " + path + " cannot be opened: " + error);
+        MoveAsideDamaged(path, error);
         return nullptr;
     }
     if (IsBlank(*text)) return nullptr;
@@ -278,6 +375,8 @@ void QL_SaveLoadManager::CreateDefaultTemporaryProfileData() {
 
 void QL_SaveLoadManager::DeleteProfileData(const QL_ProfileData& profile) {
     const std::string path = FOLDER_SAVEDATA_PATH() + ProfileFileName(profile.idProfileData);
+    // A write still waiting for the end of the frame must not bring the file back.
+    CancelPendingProfileWrite(path);
     if (fsx::FileExists(path) && !fsx::DeleteFile(path)) engine::Log::Error("Profile file " + path + " could not be deleted");
 }
 

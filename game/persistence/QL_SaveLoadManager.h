@@ -2,7 +2,9 @@
 // The storage service: the plain settings file, one enciphered file per profile slot, and read
 // access to the older numbered quick saves. It keeps no state of its own.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/registry/QL_Static.h"
@@ -72,8 +74,25 @@ public:
     // The file a profile is written to: its slot ("0" to "2"), or the temporary profile's file.
     static std::string ProfileFileName(const QL_Text& idProfileData);
     static std::string ProfilePath(int slot);
+    // How a damaged profile is set aside; replaceable so a test can make the move fail (the
+    // tests run as root, who may move anything).
+    static std::function<std::optional<std::string>(const std::string& path, const std::string& suffix)> moveAside;
 
     // The cipher steps (JSON text in, file text out; and back). Errors are logged, none returned.
     static std::optional<std::string> Encrypt(const std::string& plainText);
     static std::optional<std::string> Decrypt(const std::string& fileText, std::string& error);
+
+    // Profile saves asked for during a frame write the file once, at the end of the frame (the
+    // copy and its activation stay immediate). A load of the same file, a quit and a scene change
+    // flush the waiting write; a delete of the same file cancels it.
+    static void FlushPendingProfileWrite();
+    static void FlushPendingProfileWrite(const std::string& path);
+    static void CancelPendingProfileWrite(const std::string& path);
+    static bool HasPendingProfileWrite();
+    // Profile files written since start-up (a measure for tests and benchmarks).
+    static int ProfileFilesWritten();
+
+private:
+    static void QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy);
+    static void WriteProfileFile(const QL_ProfileData& copy);
 };

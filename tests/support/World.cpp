@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/store/GalaxyClient.h"
 #include "engine/store/SteamClient.h"
+#include "engine/ui/TextMetrics.h"
 
 #include <atomic>
 #include <filesystem>
@@ -34,6 +35,8 @@ void World::ResetEngineModules() {
     engine::Input::Reset();
     engine::Cursor::Reset();
     engine::Localization::Clear();
+    engine::Localization::OnLocalizeEvent().Clear();
+    engine::ui::SetTextMetrics(nullptr);
 }
 
 World::~World() {

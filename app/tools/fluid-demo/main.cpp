@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/gpu/Renderer.h"
+#include "engine/platform/CommandLine.h"
 #include "game/cafe/fluid/FluidSimInfluenceActor.h"
 #include "game/cafe/fluid/FluidSimScript.h"
 
@@ -70,16 +71,36 @@ int main(int argc, char** argv) {
     int scale = 4;
     bool etch = true;
     bool gpu = false;
+    const char* usage = "usage: fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]\n";
+    auto bad = [&](const std::string& message) {
+        std::fprintf(stderr, "fluid-demo: %s\n%s", message.c_str(), usage);
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--size" && i + 1 < argc) size = std::atoi(argv[++i]);
-        else if (a == "--scale" && i + 1 < argc) scale = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--no-etch") etch = false;
-        else if (a == "--gpu") gpu = true;
-        else {
-            std::fprintf(stderr, "usage: fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]\n");
-            return 2;
+        std::string value, error;
+        long number = 0;
+        if (a == "--help" || a == "-h") {
+            std::printf("%s", usage);
+            return 0;
+        } else if (a == "--out") {
+            if (!engine::cli::TakeValue(argc, argv, i, out, error)) return bad(error);
+        } else if (a == "--size") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return bad(error);
+            if (!engine::cli::ParseWhole(value, 64, 256, number) || (number != 64 && number != 128 && number != 256))
+                return bad("--size needs 64, 128 or 256, got '" + value + "'");
+            size = static_cast<int>(number);
+        } else if (a == "--scale") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return bad(error);
+            if (!engine::cli::ParseWhole(value, 1, 64, number))
+                return bad("--scale needs a whole number from 1 to 64, got '" + value + "'");
+            scale = static_cast<int>(number);
+        } else if (a == "--no-etch") {
+            etch = false;
+        } else if (a == "--gpu") {
+            gpu = true;
+        } else {
+            return bad("unknown option '" + a + "'");
         }
     }
     engine::Engine::Reset();

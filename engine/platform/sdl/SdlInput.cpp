@@ -157,8 +157,8 @@ bool SdlInput::Handle(const SDL_Event& ev) {
             e.y = static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
             break;
         case SDL_TEXTINPUT:
-            e.type = InputEvent::Type::TextInput;
-            e.name = ev.text.text;
+            e.type = InputEvent::Type::Text;
+            e.text = ev.text.text;
             break;
         case SDL_CONTROLLERDEVICEADDED: Open(ev.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: {

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/localization/Localization.h"
+#include "engine/platform/Unicode.h"
+
 using engine::Color;
 using I = QL_Static::Ingredients;
 
@@ -160,21 +163,10 @@ std::vector<QL_DrinkManager::IngredientPtr> QL_DrinkManager::ToRecords(const std
 }
 
 std::string QL_DrinkManager::ToTitleCase(const std::string& text) {
-    std::string out = text;
-    bool startOfWord = true;
-    for (char& ch : out) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80 && std::isalpha(c)) {
-            ch = static_cast<char>(startOfWord ? std::toupper(c) : std::tolower(c));
-            startOfWord = false;
-        } else if (c < 0x80) {
-            startOfWord = std::isspace(c) || ch == '-';
-            if (ch == '\'') startOfWord = false;
-        } else {
-            startOfWord = false;
-        }
-    }
-    return out;
+    // The current language's casing rules: "éclair au café" gives "Éclair Au Café", Cyrillic
+    // and Turkish dotted and dotless i change as their readers expect.
+    std::string_view locale = engine::Localization::CurrentLocale();
+    return engine::unicode::ToTitle(engine::unicode::ToLower(text, locale), locale);
 }
 
 // ---------------------------------------------------------------- station preview
@@ -221,7 +213,7 @@ void QL_DrinkManager::ChangeLatteArtFluidColor() {
 }
 
 void QL_DrinkManager::GetDrinkNameAndColor(const std::vector<I>& ingredients) {
-    if (brewList.size() != ingredients.size()) brewList = ToRecords(ingredients);
+    brewList = ToRecords(ingredients);
     ResetDrinkDecoration();
     Show(latteArtButton, false);
     auto recipe = QL_Static::GetPredefinedDrinkScriptableOject(ingredients);
@@ -257,10 +249,7 @@ void QL_DrinkManager::GetDrinkNameAndColor(const std::vector<I>& ingredients) {
             drink->color = GenerateColorDrink(brewList);
         }
         ChangeLatteArtFluidColor();
-        std::string generated = GenerateDrinkName(brewList);
-        std::transform(generated.begin(), generated.end(), generated.begin(),
-                       [](unsigned char c) { return c < 0x80 ? std::tolower(c) : c; });
-        drinkName = ToTitleCase(generated);
+        drinkName = ToTitleCase(GenerateDrinkName(brewList));
         SetDrinkDecoration();
         SetUpLatteArtButton(ingredients);
     }

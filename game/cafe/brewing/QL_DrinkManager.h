@@ -56,7 +56,7 @@ public:
     static bool OffersLatteArt(const std::vector<QL_Static::Ingredients>& ingredients);
     // The records of the kinds, in order (none for a kind without a record).
     static std::vector<IngredientPtr> ToRecords(const std::vector<QL_Static::Ingredients>& kinds);
-    // Lower-cases, then capitals each word's first letter (ASCII letters; others kept).
+    // Lower-cases, then title-cases each word, by the current language's locale.
     static std::string ToTitleCase(const std::string& text);
 
     // ---- station preview (editor-set fields)

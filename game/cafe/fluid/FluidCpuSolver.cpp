@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/Jobs.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -132,34 +134,36 @@ inline __m128 BytesToFloats(Color32 c) {
 
 constexpr int kMaxGroup = 8;
 
-// One group of G independent interior rows (given by their first index), each worked left to
-// right with exactly the sums of the plain sweep; G is fixed so the row starts live in registers.
+// One group of G independent interior rows (given by their first index in the padded grid of
+// row stride s and width w), each worked left to right with exactly the sums of the plain sweep;
+// G is fixed so the row starts live in registers.
 template <int G>
-inline void RelaxGroup(float* __restrict p, const float* __restrict d, int n, const int* rows) {
+inline void RelaxGroup(float* __restrict p, const float* __restrict d, int s, int w, const int* rows) {
     int r[G];
     for (int j = 0; j < G; ++j) r[j] = rows[j];
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
         const int i = r[j];
-        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
     }
-    for (int x = 1; x < n - 1; ++x) {
+    for (int x = 1; x < w - 1; ++x) {
 #pragma GCC unroll 8
         for (int j = 0; j < G; ++j) {
             const int i = r[j] + x;
-            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - n] + p[i + n] - d[i]);
+            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
         }
     }
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
-        const int i = r[j] + n - 1;
+        const int i = r[j] + w - 1;
         // The right neighbour of the last column is the cell itself.
-        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - n] + p[i + n] - d[i]);
+        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - s] + p[i + s] - d[i]);
     }
 }
 
 // Splits the rows into groups of nearly equal size, at most kMaxGroup each.
-inline void RelaxGroups(float* p, const float* d, int n, const int* interior, int count, int* rows) {
+inline void RelaxGroups(float* p, const float* d, int s, int w, const int* interior, int count) {
+    int rows[kMaxGroup];
     int done = 0;
     while (done < count) {
         const int left = count - done;
@@ -167,17 +171,39 @@ inline void RelaxGroups(float* p, const float* d, int n, const int* interior, in
         const int g = (left + groups - 1) / groups;
         for (int j = 0; j < g; ++j) rows[j] = interior[done + j];
         switch (g) {
-            case 1: RelaxGroup<1>(p, d, n, rows); break;
-            case 2: RelaxGroup<2>(p, d, n, rows); break;
-            case 3: RelaxGroup<3>(p, d, n, rows); break;
-            case 4: RelaxGroup<4>(p, d, n, rows); break;
-            case 5: RelaxGroup<5>(p, d, n, rows); break;
-            case 6: RelaxGroup<6>(p, d, n, rows); break;
-            case 7: RelaxGroup<7>(p, d, n, rows); break;
-            default: RelaxGroup<8>(p, d, n, rows); break;
+            case 1: RelaxGroup<1>(p, d, s, w, rows); break;
+            case 2: RelaxGroup<2>(p, d, s, w, rows); break;
+            case 3: RelaxGroup<3>(p, d, s, w, rows); break;
+            case 4: RelaxGroup<4>(p, d, s, w, rows); break;
+            case 5: RelaxGroup<5>(p, d, s, w, rows); break;
+            case 6: RelaxGroup<6>(p, d, s, w, rows); break;
+            case 7: RelaxGroup<7>(p, d, s, w, rows); break;
+            default: RelaxGroup<8>(p, d, s, w, rows); break;
         }
         done += g;
     }
+}
+
+// Bottom or top row of the padded grid, whose bottom and top neighbours are clamped as flat
+// indices of the dense grid: the bottom row's bottom is cell 0, the top row's top the last cell.
+inline void RelaxEdgeRowPadded(float* p, const float* d, int s, int n, int y) {
+    const int a = y * s;
+    const int lastCell = (n - 1) * s + (n - 1);
+    for (int x = 0; x < n; ++x) {
+        const int i = a + x;
+        const int B = y == 0 ? 0 : i - s;
+        const int T = y == n - 1 ? lastCell : i + s;
+        const int L = a + std::max(x - 1, 0);
+        const int R = a + std::min(x + 1, n - 1);
+        p[i] = 0.25f * (p[L] + p[R] + p[B] + p[T] - d[i]);
+    }
+}
+
+// Runs f(y0, y1) over the rows [0, n), split over the team when there is one.
+template <class F>
+inline void ForRows(engine::JobPool* pool, int n, F& f) {
+    if (pool) pool->ParallelRange(n, f);
+    else f(0, n);
 }
 
 }  // namespace
@@ -201,6 +227,9 @@ void FluidCpuSolver::Allocate(int n) {
     floatZeroRenderTextureSourceFreeTempSA.assign(cells, 0.0f);
     floatOneRenderTextureSourceFreeTempSA.assign(cells, 1.0f);
     vector2ZeroRenderTextureSourceFreeTempSA.assign(cells, Vector2{});
+    stride_ = n + kRowPad;
+    relaxPressure_.assign(static_cast<size_t>(stride_) * n, 0.0f);
+    relaxDivergence_.assign(static_cast<size_t>(stride_) * n, 0.0f);
 }
 
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
@@ -219,8 +248,9 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const Color32* src = fluidRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Color32* dst = fluidRenderTextureDestinationFreeTempSA.data();
+    auto rows = [&](int y0, int y1) {
     Footprint4 f;
-    for (int y = 0; y < n; ++y) {
+    for (int y = y0; y < y1; ++y) {
         for (int x0 = 0; x0 < n; x0 += 4) {
             // n is a power of two of at least 32 in the game; a short tail is traced one by one.
             const int count = std::min(4, n - x0);
@@ -266,6 +296,8 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
             }
         }
     }
+    };
+    ForRows(pool_, n, rows);
     // The destination becomes the current grid; swapping is the copy-back without the copy.
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
 }
@@ -279,8 +311,9 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
+    auto rows = [&](int y0, int y1) {
     Footprint4 f;
-    for (int y = 0; y < n; ++y) {
+    for (int y = y0; y < y1; ++y) {
         for (int x0 = 0; x0 < n; x0 += 4) {
             const int count = std::min(4, n - x0);
             const int i0 = y * n + x0;
@@ -303,6 +336,8 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
             }
         }
     }
+    };
+    ForRows(pool_, n, rows);
     velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
 }
 
@@ -313,7 +348,8 @@ void FluidCpuSolver::divergenceMatFree() {
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     float* div = divergenceRenderTextureSourceFreeTempSA.data();
-    for (int y = 0; y < n; ++y) {
+    auto rows = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
         for (int x = 0; x < n; ++x) {
@@ -332,6 +368,8 @@ void FluidCpuSolver::divergenceMatFree() {
             div[i] = 0.5f * ((vR - vL) + (vT - vB));
         }
     }
+    };
+    ForRows(pool_, n, rows);
 }
 
 void FluidCpuSolver::jacobiRelaxMatFree() {
@@ -374,32 +412,68 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
         for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
         return;
     }
-    // Sweep k works on row t - 2k at time t. Sweep k + 1 may touch row y once sweep k has
-    // finished row y + 1 and before sweep k reads row y again, which a lag of two rows gives:
+    // The sweeps run on a copy with padded rows: rows a power of two floats long share cache
+    // sets, and a wavefront touches many rows at the same column at once.
+    const int s = stride_;
+    float* pp = relaxPressure_.data();
+    float* dp = relaxDivergence_.data();
+    const float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
+    for (int y = 0; y < n; ++y) {
+        std::memcpy(pp + static_cast<size_t>(y) * s, p + static_cast<size_t>(y) * n, sizeof(float) * n);
+        std::memcpy(dp + static_cast<size_t>(y) * s, d + static_cast<size_t>(y) * n, sizeof(float) * n);
+    }
+    const int members = pool_ ? std::min({pool_->threads(), sweeps, kMaxTeam}) : 1;
+    if (members <= 1) {
+        RelaxSweeps(0, sweeps, nullptr, nullptr);
+    } else {
+        // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind:
+        // row y of its first sweep waits until the sweep before has finished row y + 1.
+        for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
+        auto team = [&](int m, int) {
+            if (m >= members) return;
+            const int k0 = sweeps * m / members, k1 = sweeps * (m + 1) / members;
+            RelaxSweeps(k0, k1, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
+                        m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr);
+        };
+        pool_->RunTeam(team);
+    }
+    float* out = pressureRenderTextureSourceFreeTempSA.data();
+    for (int y = 0; y < n; ++y)
+        std::memcpy(out + static_cast<size_t>(y) * n, pp + static_cast<size_t>(y) * s, sizeof(float) * n);
+}
+
+void FluidCpuSolver::RelaxSweeps(int k0, int k1, const std::atomic<int>* waitOn, std::atomic<int>* publish) {
+    const int n = resolutionHidden;
+    const int s = stride_;
+    float* p = relaxPressure_.data();
+    const float* d = relaxDivergence_.data();
+    // Local sweep j works on row t - 2j at time t. Sweep j + 1 may touch row y once sweep j has
+    // finished row y + 1 and before sweep j reads row y again, which a lag of two rows gives:
     // every cell then reads exactly the values the plain sweep order would read. Rows worked
     // at the same time are two apart, so their chains are independent and overlap.
-    float* p = pressureRenderTextureSourceFreeTempSA.data();
-    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
-    // Rows are worked in groups: enough chains to hide the add latency, few enough that the
-    // rows they touch stay in the first-level cache (rows a power of two apart share sets).
-    int rows[kMaxGroup];
-    const int times = (n - 1) + 2 * (sweeps - 1) + 1;
+    const int m = k1 - k0;
+    const int times = (n - 1) + 2 * (m - 1) + 1;
+    int interior[64];
     for (int t = 0; t < times; ++t) {
-        // Sweeps active at time t: 0 <= t - 2k <= n - 1.
-        const int kLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
-        const int kHi = std::min(sweeps - 1, t / 2);
-        int interior[64];
+        const int jLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
+        const int jHi = std::min(m - 1, t / 2);
+        if (waitOn && jLo == 0) {
+            const int need = std::min(t + 2, n);
+            engine::SpinUntil([&] { return waitOn->load(std::memory_order_acquire) >= need; });
+        }
         int count = 0;
-        for (int k = kLo; k <= kHi; ++k) {
-            const int y = t - 2 * k;
-            if (y == 0 || y == n - 1) relaxEdgeRow(y);
-            else interior[count++] = y * n;
+        for (int j = jLo; j <= jHi; ++j) {
+            const int y = t - 2 * j;
+            if (y == 0 || y == n - 1) RelaxEdgeRowPadded(p, d, s, n, y);
+            else interior[count++] = y * s;
             if (count == 64) {  // more sweeps than one table holds: flush (rows are independent)
-                RelaxGroups(p, d, n, interior, count, rows);
+                RelaxGroups(p, d, s, n, interior, count);
                 count = 0;
             }
         }
-        RelaxGroups(p, d, n, interior, count, rows);
+        RelaxGroups(p, d, s, n, interior, count);
+        if (publish && jHi == m - 1) publish->store(t - 2 * (m - 1) + 1, std::memory_order_release);
     }
 }
 
@@ -411,7 +485,9 @@ void FluidCpuSolver::gradientMatFree() {
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* cv = collisionDynamicVelocityRenderTextureSourceFreeTempSA.data();
     Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
-    for (int y = 0; y < n; ++y) {
+    // Each cell reads only its own velocity, so rows are independent.
+    auto rows = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
         for (int x = 0; x < n; ++x) {
@@ -434,6 +510,8 @@ void FluidCpuSolver::gradientMatFree() {
             vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
         }
     }
+    };
+    ForRows(pool_, n, rows);
 }
 
 void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {

@@ -1,6 +1,8 @@
 #pragma once
 // The CPU grids of the fluid simulation and the solver passes that run on them. FluidSimScript
 // owns one of these; the passes keep the names the simulation uses for them.
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +17,10 @@ struct FluidCpuParams {
     int pressureIteration = 20;
 };
 
+namespace engine {
+class JobPool;
+}
+
 class FluidCpuSolver {
 public:
     using Color32 = engine::gpu::Color32;
@@ -23,6 +29,12 @@ public:
     // Sizes every grid for an n x n simulation and fills the constant grids. The only place
     // that allocates.
     void Allocate(int n);
+
+    // The worker team the passes are spread over; none runs them on the calling thread. Any
+    // team gives the same bits: rows are split only where they are independent, and the
+    // relaxation keeps every sum and its order.
+    void SetJobPool(engine::JobPool* pool) { pool_ = pool; }
+    engine::JobPool* jobPool() const { return pool_; }
 
     int resolutionHidden = 0;
     int resolutionMin1 = 0;
@@ -65,10 +77,22 @@ public:
     void clearPressureToValueMatFree();
 
     // Bytes of solver state per cell (the display side is counted by the simulation).
-    static constexpr int kBytesPerCell = 2 * 4 + 2 * 8 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 8;
+    static constexpr int kBytesPerCell = 2 * 4 + 2 * 8 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 8 + 2 * 4;
 
 private:
+    static constexpr int kRowPad = 16;  // floats: one cache line between rows' sets
+    static constexpr int kMaxTeam = 16;
     void relaxEdgeRow(int y);
+    void RelaxSweeps(int k0, int k1, const std::atomic<int>* waitOn, std::atomic<int>* publish);
+
+    engine::JobPool* pool_ = nullptr;
+    int stride_ = 0;
+    std::vector<float> relaxPressure_;
+    std::vector<float> relaxDivergence_;
+    struct alignas(64) Progress {
+        std::atomic<int> rows{0};
+    };
+    std::array<Progress, kMaxTeam> progress_{};
 };
 
 // The same rounding the solver stores dye with: nearest whole number, clamped, NaN as 0.

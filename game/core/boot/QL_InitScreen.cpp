@@ -1,9 +1,9 @@
 #include "game/core/boot/QL_InitScreen.h"
 
+#include "game/core/boot/QL_LanguagePicker.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
 void QL_InitScreen::InitScreenStart() {

@@ -5,11 +5,11 @@
 
 #include "game/core/registry/QL_GenericSingelton.h"
 
-class QL_InitLanguageSettingMenu;
+class QL_LanguagePicker;
 
 class QL_InitScreen : public QL_GenericSingelton<QL_InitScreen> {
 public:
-    engine::Ref<QL_InitLanguageSettingMenu> languageSettingGO;
+    engine::Ref<QL_LanguagePicker> languageSettingGO;
     std::string nextSceneName;
     engine::RoutineHandle doSplashCorutine;
 

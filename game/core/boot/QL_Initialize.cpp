@@ -7,6 +7,7 @@
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/audio/QL_AudioManager.h"
+#include "game/core/boot/QL_FrontEndHooks.h"
 #include "game/core/boot/QL_InitScreen.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
@@ -15,8 +16,6 @@
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/core/records/QL_ScriptableStoryArcData.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/frontend/QL_DebugMode.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -69,9 +68,9 @@ void QL_Initialize::AddLanguageKey(const std::string& key) {
 }
 
 void QL_Initialize::InitLanguage() {
-    auto* expo = QL_ExpoBuildManager::Instance();
-    if (expo && expo->ActiveExpoBuildManager && expo->LoadSettingFromFile) {
-        for (const auto& key : expo->languageListFromIniFile) AddLanguageKey(key);
+    const auto& exhibition = QL_FrontEndHooks::Get().exhibitionLanguages;
+    if (auto fromFile = exhibition ? exhibition() : std::nullopt) {
+        for (const auto& key : *fromFile) AddLanguageKey(key);
         return;
     }
     AddLanguageKey(defaultLanguage);
@@ -155,5 +154,5 @@ void QL_Initialize::InitLocalization() {
 }
 
 void QL_Initialize::InitDebugMode() {
-    if (auto* debug = QL_DebugMode::Instance()) debug->DestroyDebugMode();
+    if (const auto& destroy = QL_FrontEndHooks::Get().destroyDebugMode) destroy();
 }

@@ -54,14 +54,7 @@ void QL_SplashScene::LoadNextScene() {
     if (loadingScene) return;  // the end and an error never both change the scene
     loadingScene = true;
     QL_Static::fromSplashScreen = true;
-    StartCoroutine(ChangeWhenIdle());
-}
-
-engine::Routine QL_SplashScene::ChangeWhenIdle() {
-    // A video that fails at once would ask for the title while the overlay is still fading out of
-    // the change that brought us here; the changer refuses overlapping changes, so wait for it.
-    auto* changer = QL_ChangeScreen::Instance();
-    while (changer && changer->IsAlive() && changer->onLoadingTransition) co_await engine::NextFrame{};
-    if (changer && changer->IsAlive())
+    // A change asked for while the one that brought us here still runs waits for it.
+    if (auto* changer = QL_ChangeScreen::Instance())
         changer->ChangeScreenAsync(QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f);
 }

@@ -30,7 +30,4 @@ private:
 class QL_SplashScene : public QL_VideoPlayer {
 public:
     void LoadNextScene() override;
-
-private:
-    engine::Routine ChangeWhenIdle();
 };

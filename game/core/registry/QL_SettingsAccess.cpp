@@ -28,6 +28,6 @@ void SetSFXVolume(float v) { Write().sFXVolume = v; }
 void SetAmbienceVolume(float v) { Write().ambienceVolume = v; }
 std::string CurrentLanguage() { return Read().currentLanguage.value_or(""); }
 void SetCurrentLanguage(const std::string& language) { Write().currentLanguage = language; }
-void ResetForTests() { QL_Static::userSettingsData.reset(); }
+void ResetForTests() { QL_Static::userSettingsData = std::make_shared<QL_SettingData>(); }
 
 }  // namespace QL_SettingsAccess

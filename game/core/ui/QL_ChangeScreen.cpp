@@ -5,6 +5,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
 // A keyboard key or mouse button held, or a pad button pressed in this frame.
@@ -16,23 +17,74 @@ void QL_ChangeScreen::Awake() {
     if (transitionController) transitionController->Init();
 }
 
-bool QL_ChangeScreen::CanStart(const std::string& sceneName) {
-    if (onLoadingTransition || routine_.IsRunning()) {
-        // Two overlapping changes could both load scenes.
-        engine::Log::Warning("A scene change is already running; the change to \"" + sceneName + "\" is ignored");
-        return false;
-    }
-    if (!engine::SceneManager::IsRegistered(sceneName)) {
-        engine::Log::Error("No scene named \"" + sceneName + "\"; the scene change is ignored");
-        return false;
+void QL_ChangeScreen::Ask(Request request) {
+    if (!engine::SceneManager::IsRegistered(request.sceneName)) {
+        engine::Log::Error("No scene named \"" + request.sceneName + "\"; the scene change is ignored");
+        return;
     }
     if (!transitionController) {
         engine::Log::Error("QL_ChangeScreen has no transition overlay");
-        return false;
+        return;
     }
+    if (routine_.IsRunning()) {
+        if (waitingForKey_) {
+            // The player has not confirmed the waiting change yet: the newer change wins at once.
+            engine::Log::Info("The scene change waiting for a key gives way to the change to \"" +
+                              request.sceneName + "\"");
+            CancelKeyWait();
+        } else {
+            // Two changes at once would both load scenes; the latest request runs next.
+            if (queued_)
+                engine::Log::Info("The queued change to \"" + queued_->sceneName + "\" is replaced");
+            engine::Log::Info("A scene change is running; the change to \"" + request.sceneName +
+                              "\" starts when it ends");
+            queued_ = std::move(request);
+            return;
+        }
+    }
+    Start(request);
+}
+
+void QL_ChangeScreen::CancelKeyWait() {
+    routine_.Stop();
+    routine_.Reset();
+    engine::SceneManager::AbandonAsyncLoad(heldLoad_);
+    heldLoad_.reset();
+    waitingForKey_ = false;
+    onLoadingTransition = false;
+}
+
+void QL_ChangeScreen::Finish() {
+    waitingForKey_ = false;
+    heldLoad_.reset();
+    onLoadingTransition = false;
+    if (!queued_) return;
+    Request next = std::move(*queued_);
+    queued_.reset();
+    Start(next);
+}
+
+void QL_ChangeScreen::Start(const Request& r) {
     // An overlay wired after creation has not taken its fade layer yet.
     if (!transitionController->canvasGroup) transitionController->Init();
-    return true;
+    FreezeInput();
+    auto* audio = QL_AudioManager::Instance();
+    if (!r.async) {
+        if (audio) audio->StopAllAmbientSources();
+        transitionController->ConfigLoadingScreen(r.showProgressLoading, r.showInformationLoading);
+        if (r.stopAllAudio && audio) audio->StopAllSources();
+        routine_ =
+            StartCoroutine(DoChangeScreen(r.sceneName, r.usingInputToLoad, r.fadeInTime, r.fadeOutTime, r.customTIme));
+        // A full memory collection would run here; this engine frees memory as it goes.
+        return;
+    }
+    QL_Static::lastScene = engine::SceneManager::ActiveSceneName();
+    heldLoad_ = engine::SceneManager::LoadSceneAsync(r.sceneName);
+    if (heldLoad_) heldLoad_->allowSceneActivation = false;
+    transitionController->ConfigLoadingScreen(r.showProgressLoading, r.showInformationLoading);
+    if (r.stopAllAudio && audio) audio->StopAllSources();
+    routine_ =
+        StartCoroutine(DoChangeScreenAsync(r.sceneName, heldLoad_, r.usingInputToLoad, r.fadeInTime, r.fadeOutTime));
 }
 
 void QL_ChangeScreen::FreezeInput() {
@@ -42,33 +94,22 @@ void QL_ChangeScreen::FreezeInput() {
     }
     QL_Static::DisableAllUpdater();
     engine::ui::ClearSelection();
+    // The profile written this frame reaches its file before the scene goes.
+    QL_SaveLoadManager::FlushPendingProfileWrite();
 }
 
 void QL_ChangeScreen::ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
                                    bool showInformationLoading, bool stopAllAudio, float fadeInTime, float fadeOutTime,
                                    float customTIme) {
-    if (!CanStart(sceneName)) return;
-    FreezeInput();
-    auto* audio = QL_AudioManager::Instance();
-    if (audio) audio->StopAllAmbientSources();
-    transitionController->ConfigLoadingScreen(showProgressLoading, showInformationLoading);
-    if (stopAllAudio && audio) audio->StopAllSources();
-    routine_ = StartCoroutine(DoChangeScreen(sceneName, usingInputToLoad, fadeInTime, fadeOutTime, customTIme));
-    // A full memory collection would run here; this engine frees memory as it goes.
+    Ask({false, sceneName, usingInputToLoad, showProgressLoading, showInformationLoading, stopAllAudio, fadeInTime,
+         fadeOutTime, customTIme});
 }
 
 void QL_ChangeScreen::ChangeScreenAsync(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
                                         bool showInformationLoading, bool stopAllAudio, float fadeInTime,
                                         float fadeOutTime) {
-    if (!CanStart(sceneName)) return;
-    FreezeInput();
-    QL_Static::lastScene = engine::SceneManager::ActiveSceneName();
-    auto op = engine::SceneManager::LoadSceneAsync(sceneName);
-    if (op) op->allowSceneActivation = false;
-    transitionController->ConfigLoadingScreen(showProgressLoading, showInformationLoading);
-    if (stopAllAudio)
-        if (auto* audio = QL_AudioManager::Instance()) audio->StopAllSources();
-    routine_ = StartCoroutine(DoChangeScreenAsync(sceneName, op, usingInputToLoad, fadeInTime, fadeOutTime));
+    Ask({true, sceneName, usingInputToLoad, showProgressLoading, showInformationLoading, stopAllAudio, fadeInTime,
+         fadeOutTime, 0});
 }
 
 void QL_ChangeScreen::LoadScene(const std::string& sceneName) {
@@ -105,17 +146,19 @@ engine::Routine QL_ChangeScreen::DoChangeScreen(std::string sceneName, bool usin
         LoadScene(sceneName);
     } else {
         transitionController->ShowPressToContinue();
+        waitingForKey_ = true;
         std::string remembered = QL_Static::currentScene;
         while (true) {
             co_await engine::NextFrame{};
             if (!ContinuePressed()) continue;
             if (QL_Static::currentScene != remembered) {
                 // Another change already moved on: this one is abandoned.
-                onLoadingTransition = false;
+                Finish();
                 co_return;
             }
             break;
         }
+        waitingForKey_ = false;
         co_await engine::NextFrame{};
         LoadScene(sceneName);
     }
@@ -125,7 +168,7 @@ engine::Routine QL_ChangeScreen::DoChangeScreen(std::string sceneName, bool usin
         co_await engine::NextFrame{};
     } while (!engine::SceneManager::IsSceneLoaded(sceneName));
     co_await FadeOut(fadeOutTime);
-    onLoadingTransition = false;
+    Finish();
 }
 
 engine::Routine QL_ChangeScreen::DoChangeScreenAsync(std::string sceneName, std::shared_ptr<engine::AsyncOperation> op,
@@ -140,12 +183,14 @@ engine::Routine QL_ChangeScreen::DoChangeScreenAsync(std::string sceneName, std:
         if (op->progress() >= 0.9f - 1e-4f) {
             if (!usingInputToLoad) break;
             transitionController->ShowPressToContinue();
+            waitingForKey_ = true;
             if (ContinuePressed()) break;
         }
         co_await engine::NextFrame{};
     }
+    waitingForKey_ = false;
     if (op) op->allowSceneActivation = true;
     co_await engine::NextFrame{};
     co_await FadeOut(fadeOutTime);
-    onLoadingTransition = false;
+    Finish();
 }

@@ -2,6 +2,7 @@
 // Every scene change of the game: input and per-frame controllers frozen, the overlay faded in
 // (with the loading panel when asked), the scene loaded, the overlay faded out in the new scene.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -25,7 +26,18 @@ public:
     void LoadScene(const std::string& sceneName);
 
 private:
-    bool CanStart(const std::string& sceneName);
+    // One asked-for change, kept whole so it can wait for the running one.
+    struct Request {
+        bool async = false;
+        std::string sceneName;
+        bool usingInputToLoad = false, showProgressLoading = false, showInformationLoading = false,
+             stopAllAudio = false;
+        float fadeInTime = 0, fadeOutTime = 0, customTIme = 0;
+    };
+    void Ask(Request request);
+    void Start(const Request& request);
+    void Finish();
+    void CancelKeyWait();
     void FreezeInput();
     engine::Routine DoChangeScreen(std::string sceneName, bool usingInputToLoad, float fadeInTime, float fadeOutTime,
                                    float customTIme);
@@ -34,4 +46,7 @@ private:
     engine::Routine FadeIn(float fadeInTime);
     engine::Routine FadeOut(float fadeOutTime);
     engine::RoutineHandle routine_;
+    std::optional<Request> queued_;
+    bool waitingForKey_ = false;
+    std::shared_ptr<engine::AsyncOperation> heldLoad_;
 };

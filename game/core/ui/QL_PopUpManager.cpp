@@ -27,8 +27,7 @@ void QL_PopUpManager::SetPopUpLoad(std::function<void()> yes, std::function<void
     popUpLoadUI->SetYesButtonEvent(std::move(yes));
     popUpLoadUI->SetNoButtonEvent(std::move(no));
     popUpLoadUI->SetPopUpTitleText(titleText);
-    if (popUpLoadUI->infoText) popUpLoadUI->infoText->text = infoText;
-    popUpLoadUI->SetCharacterAppearingImage(characters);
+    popUpLoadUI->SetLoadContent(infoText, characters);
     SetActiveDelay(popUpLoadUI, showPopUp, LOAD_TYPE, button);
 }
 
@@ -42,8 +41,7 @@ void QL_PopUpManager::OpenPopUpLoadUI(const Sprites& characters, const std::stri
                                       const std::string& infoText, ConfirmationButton button) {
     if (!popUpLoadUI) return;
     popUpLoadUI->SetPopUpTitleText(titleText);
-    if (popUpLoadUI->infoText) popUpLoadUI->infoText->text = infoText;
-    popUpLoadUI->SetCharacterAppearingImage(characters);
+    popUpLoadUI->SetLoadContent(infoText, characters);
     SetActiveDelay(popUpLoadUI, true, LOAD_TYPE, button);
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/registry/QL_GenericSingelton.h"
-#include "game/frontend/QL_PopUpUI.h"
+#include "game/core/ui/QL_PopUpUI.h"
 
 class QL_PopUpManager : public QL_GenericSingelton<QL_PopUpManager> {
 public:
@@ -17,7 +17,7 @@ public:
     static inline const std::string CONFIRMATION_TYPE = "CONFIRMATION";
 
     QL_PopUpUI* popUpConfirmationUI = nullptr;
-    QL_PopUpLoadUI* popUpLoadUI = nullptr;
+    QL_PopUpUI* popUpLoadUI = nullptr;  // the front end's load view (QL_PopUpLoadUI)
     ConfirmationButton lastConfirmationButtonSelected = ConfirmationButton::YES;
     engine::RoutineHandle activeDelayCorutine;
 

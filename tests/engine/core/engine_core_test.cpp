@@ -240,6 +240,24 @@ TEST_F(CoreFrame, TimersCatchUpAndCancel) {
     Engine::Tick(0.2f);
     EXPECT_EQ(t->fired - before, 5);
 
+    // A frame of five seconds counts as a clamped frame and runs a bounded number of periods.
+    before = t->fired;
+    const double timeBefore = Time::time();
+    Engine::Tick(5.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kMaximumDeltaTime);
+    EXPECT_NEAR(Time::time() - timeBefore, Time::kMaximumDeltaTime, 1e-6);
+    EXPECT_GE(t->fired - before, 8);
+    EXPECT_LE(t->fired - before, 9);
+    // A timer faster than the frame fires at most the catch-up bound and then keeps its pace.
+    int fast = 0;
+    t->InvokeRepeating("Fast", 0.0f, 0.001f, [&fast] { ++fast; });
+    Engine::Tick(5.0f);
+    EXPECT_EQ(fast, Time::kMaximumTimerCatchUp);
+    fast = 0;
+    Engine::Tick(0.0005f);
+    EXPECT_LE(fast, 1);
+    t->CancelInvoke("Fast");
+
     t->CancelInvoke("Step");
     before = t->fired;
     world.RunFor(0.5);

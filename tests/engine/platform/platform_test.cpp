@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -149,4 +151,34 @@ TEST(Files, AtomicWriteBomReadAndMoveAside) {
     EXPECT_TRUE(platform::CreateDirectories(dir / "x/y"));
     EXPECT_TRUE(platform::DirectoryExists(dir / "x/y"));
     EXPECT_TRUE(platform::DeleteFile(dir / "nothing"));
+}
+
+TEST(Files, AWriteRemovesTemporariesThatDeadWritersLeft) {
+    TempDir dir;
+    const std::string me = std::to_string(::getpid());
+    const std::string gone = "999999999";  // above any process id the system hands out
+    const std::string init = "1";          // always running
+    auto put = [&](const std::string& name, bool old) {
+        std::ofstream(dir / name) << "partial";
+        if (old) fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    };
+    struct Case {
+        std::string name;
+        bool old, removed;
+    };
+    const Case cases[] = {
+        {"Profile.tmp" + gone + "_3", false, true},      // its writer died mid-write
+        {"Profile.tmp" + me + "_999999", false, true},  // this process id, but no write of ours
+        {"Settings.tmp" + init + "_0", false, false},   // another live writer, fresh: may be writing
+        {"Settings.tmp" + init + "_1", true, true},     // older than any write: a reused id
+        {"notes.tmp", true, false},                     // not one of our names
+        {"Profile.tmp12x_3", true, false},
+        {"Profile.tmp" + gone + "_", true, false},
+    };
+    for (const auto& c : cases) put(c.name, c.old);
+    fs::create_directory(dir / ("Folder.tmp" + gone + "_4"));  // only files are ours
+    ASSERT_TRUE(platform::WriteAllTextAtomic(dir / "Profile", "whole"));
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / ("Folder.tmp" + gone + "_4")));
+    EXPECT_EQ(platform::ReadAllText(dir / "Profile").value(), "whole");
 }

@@ -183,7 +183,7 @@ TEST(UiWidgets, ToggleSliderDropdownInputField) {
     field->AppendText("ignored");  // not focused
     field->ActivateInputField();
     field->AppendText("Jos\xc3\xa9!");
-    EXPECT_EQ(field->text(), "Jos\xc3");  // the limit counts bytes
+    EXPECT_EQ(field->text(), "Jos\xc3\xa9");  // the limit counts characters, not bytes
     field->SetText("Ren\xc3\xa9");
     field->characterLimit = 0;
     field->Backspace();

@@ -26,7 +26,11 @@ TEST(VideoPlayer, MissingEmptyOrUnlistedFileReportsError) {
         EXPECT_FALSE(ended) << file;
         EXPECT_FALSE(vp->isPlaying());
     }
-    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "missing.mp4"));
+    // A file the build does not ship is skipped with a warning; a broken one is an error.
+    EXPECT_TRUE(world.log.Contains(LogLevel::Warning, "missing.mp4"));
+    EXPECT_FALSE(world.log.Contains(LogLevel::Error, "missing.mp4"));
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "empty.mp4"));
+    EXPECT_TRUE(world.log.Contains(LogLevel::Error, "unlisted.mp4"));
 }
 
 TEST(VideoPlayer, ListedFilePlaysItsLengthOnRealTime) {

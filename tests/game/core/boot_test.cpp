@@ -77,8 +77,9 @@ TEST_F(Boot, FirstRunWithOneLanguageWritesSettingsAndPlaysIntro) {
     EXPECT_FALSE(QL_Static::isFirstPlay);
     EXPECT_TRUE(QL_Static::fromSplashScreen);
     EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"English"}));
-    // The missing intro video took the error path and the boot went on.
-    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "QuillonProductionsIntro.mp4"));
+    // The intro video this build does not ship is a warning; its error path went on with the boot.
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "QuillonProductionsIntro.mp4"));
+    EXPECT_FALSE(world.log.Contains(engine::LogLevel::Error, "QuillonProductionsIntro.mp4"));
     // The registry is filled and the temporary profile is active.
     EXPECT_EQ(QL_Static::MAX_DAY, static_cast<int>(content.dailyData.size()));
     EXPECT_EQ(QL_Static::allPredefinedDrinkList.size(), content.predefinedDrinks.size());

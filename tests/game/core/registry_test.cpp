@@ -3,6 +3,8 @@
 #include "game/core/registry/QL_BaseUpdateManager.h"
 #include "game/core/boot/QL_PlatformManager.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/persistence/QL_CharacterSmartPhoneReaction.h"
+#include "game/persistence/QL_SettingData.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -18,6 +20,18 @@ std::string Text(QL_Static::DateTime t) { return QL_Static::ConvertDateTimeToStr
 }  // namespace
 
 using Registry = RegistryFixture;
+
+TEST_F(Registry, SettingsAndPhoneReactionStartAsFreshRecords) {
+    QL_Static::userSettingsData->sFXVolume = 0.1f;
+    QL_Static::smartPhoneReactionData->lastActiveID = 7;
+    QL_Static::ResetForTests();
+    ASSERT_NE(QL_Static::userSettingsData, nullptr);
+    EXPECT_FLOAT_EQ(QL_Static::userSettingsData->sFXVolume, QL_SettingData().sFXVolume);
+    EXPECT_TRUE(QL_Static::userSettingsData->fullScreen);
+    ASSERT_NE(QL_Static::smartPhoneReactionData, nullptr);
+    EXPECT_EQ(QL_Static::smartPhoneReactionData->lastActiveID, 0);
+    EXPECT_FALSE(QL_Static::smartPhoneReactionData->characterName.has_value());
+}
 
 TEST_F(Registry, OrdinalSuffixes) {
     const std::pair<int, const char*> cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},

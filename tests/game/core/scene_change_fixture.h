@@ -35,6 +35,11 @@ struct ChangeScene : WidgetScene {
         Engine::FlushCreation();
         SceneManager::LoadScene("MainMenuScene");
         world.Step(2);
+        // The load freed the widget scene's own event system and canvas: the menu gets new ones.
+        events = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<ui::Canvas>();
+        world.Step();
     }
     ~ChangeScene() {
         engine::Time::SetTimeScale(1);

@@ -125,15 +125,61 @@ TEST_F(SceneChangeTest, HeldKeyboardKeyLetsAsyncGoOnAtOnce) {
     ASSERT_TRUE(Do("release Return"));
 }
 
-TEST_F(SceneChangeTest, OverlappingOrUnknownChangesAreRefused) {
-    s.changer->ChangeScreen("InGameScene", false, false, false, false, 0.6f, 0.3f, 0.5f);
-    s.world.Step(2);
-    s.changer->ChangeScreenAsync("MainMenuScene", false, false, false, false, 0.6f, 0.3f);
-    EXPECT_TRUE(s.world.log.Contains(LogLevel::Warning, "already running"));
-    EXPECT_TRUE(s.world.RunUntil([&] { return !s.changer->onLoadingTransition; }, 400));
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "InGameScene");
-    EXPECT_EQ(s.menuBuilds, 1);
+TEST_F(SceneChangeTest, ChangesAskedForDuringAChangeWaitAndTheLatestWins) {
+    SceneManager::Register("EndlessModeScene", [] { GameObject::Create("EndlessMarker"); });
+    struct Case {
+        const char* name;
+        bool firstAsync, laterAsync;
+    };
+    for (const Case& k : {Case{"sync then sync", false, false}, Case{"sync then async", false, true},
+                          Case{"async then sync", true, false}}) {
+        SCOPED_TRACE(k.name);
+        int menuBuildsBefore = s.menuBuilds;
+        auto ask = [&](bool async, const char* scene) {
+            if (async)
+                s.changer->ChangeScreenAsync(scene, false, false, false, false, 0.6f, 0.3f);
+            else
+                s.changer->ChangeScreen(scene, false, false, false, false, 0.6f, 0.3f, 0.5f);
+        };
+        ask(k.firstAsync, "InGameScene");
+        s.world.Step(2);
+        ask(k.laterAsync, "EndlessModeScene");  // replaced by the next request
+        ask(k.laterAsync, "MainMenuScene");
+        EXPECT_TRUE(s.world.log.Contains(LogLevel::Info, "starts when it ends"));
+        EXPECT_TRUE(s.world.RunUntil([&] { return SceneManager::ActiveSceneName() == "InGameScene"; }, 400));
+        // The queued change starts in the scene the first one brought us to.
+        EXPECT_TRUE(s.world.RunUntil([&] { return SceneManager::ActiveSceneName() == "MainMenuScene"; }, 400));
+        EXPECT_TRUE(s.world.RunUntil([&] { return !s.changer->onLoadingTransition; }, 400));
+        s.world.Step(30);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenuScene");
+        EXPECT_EQ(s.menuBuilds, menuBuildsBefore + 1);
+        EXPECT_FALSE(s.OverlayShown());
+    }
+    EXPECT_FALSE(SceneManager::IsSceneLoaded("EndlessModeScene"));
+}
 
+TEST_F(SceneChangeTest, AChangeWaitingForAKeyGivesWayToANewRequestAtOnce) {
+    for (bool waitingAsync : {false, true}) {
+        SCOPED_TRACE(waitingAsync ? "async key wait" : "sync key wait");
+        int gameBuildsBefore = s.gameBuilds;
+        if (waitingAsync)
+            s.changer->ChangeScreenAsync("InGameScene", true, true, false, false, 0.1f, 0.1f);
+        else
+            s.changer->ChangeScreen("InGameScene", true, true, false, false, 0.1f, 0.1f, 0);
+        s.world.RunFor(1.5);
+        ASSERT_TRUE(s.overlay->pressAnyKeyPanel->activeSelf());
+        s.changer->ChangeScreen("MainMenuScene", false, false, false, false, 0.1f, 0.1f, 0);
+        EXPECT_FALSE(s.overlay->pressAnyKeyPanel->activeSelf());  // the new change has taken over
+        ASSERT_TRUE(Do("press Space"));
+        EXPECT_TRUE(s.world.RunUntil([&] { return !s.changer->onLoadingTransition; }, 400));
+        s.world.Step(30);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenuScene");
+        EXPECT_EQ(s.gameBuilds, gameBuildsBefore);  // the waiting change never loads
+        EXPECT_FALSE(s.OverlayShown());
+    }
+}
+
+TEST_F(SceneChangeTest, UnknownSceneIsRefused) {
     s.input->ChangeStateController(State::MAIN_MENU);
     s.changer->ChangeScreen("NoSuchScene", false, false, false, false, 0.6f, 0.3f, 0.5f);
     EXPECT_TRUE(s.world.log.Contains(LogLevel::Error, "NoSuchScene"));

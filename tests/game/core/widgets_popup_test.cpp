@@ -2,6 +2,7 @@
 
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_ToolTipManager.h"
+#include "game/frontend/QL_PopUpLoadUI.h"
 #include "engine/tween/Tweening.h"
 #include "tests/game/core/widgets_fixture.h"
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/narrative/Flowchart.h"
+#include "engine/narrative/FlowchartLoader.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "tests/game/persistence/PersistenceTestSupport.h"
 
@@ -162,10 +166,50 @@ TEST_F(AchievementTest, ForcedUnlockCountsEachTarget) {
     QL_AchievementManager::UnlockAchievment(*text);
     EXPECT_FALSE(Completed("ACH_TEXT"));
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "cannot be forced"));
-    constexpr auto color = QL_UnlockAchievementCommand::GetButtonColor();
-    EXPECT_EQ(color.r, 200);
-    EXPECT_EQ(color.g, 178);
-    EXPECT_EQ(color.b, 97);
+    const engine::Color color = command.GetButtonColor();
+    EXPECT_EQ(std::lround(color.r * 255), 200);
+    EXPECT_EQ(std::lround(color.g * 255), 178);
+    EXPECT_EQ(std::lround(color.b * 255), 97);
+    EXPECT_FLOAT_EQ(color.a, 1);
+}
+
+TEST_F(AchievementTest, AFlowchartForcesItsAchievementAndGoesOn) {
+    using engine::narrative::ContentProblem;
+    auto a = Make("ACH_STORY", {Cond(T::FINISH_DAY, "14", "1")});
+    auto* flowchart = engine::GameObject::Create("Flowchart")->AddComponent<engine::narrative::Flowchart>();
+    flowchart->flowchartName = "Night";
+    world.Step();
+    auto story = [](const std::string& entry) {
+        return R"({"name": "Night", "blocks": [{"name": "Main", "commands": [)" + entry + "]}]}";
+    };
+    // Loaded before the achievements are read (the content check): looked up when entered.
+    std::vector<ContentProblem> problems;
+    ASSERT_TRUE(engine::narrative::LoadFlowchartText(
+        story(R"({"id": 1, "type": "QL_UnlockAchievementCommand", "achievement": "ACH_STORY"})"), "night.json",
+        *flowchart, problems))
+        << (problems.empty() ? "" : problems[0].ToString());
+    Activate({a});
+    auto* block = flowchart->FindBlock("Main");
+    auto* command = dynamic_cast<QL_UnlockAchievementCommand*>(block->CommandList()[0].get());
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetSummary(), "ACH_STORY");
+    ASSERT_TRUE(flowchart->ExecuteBlock("Main"));
+    EXPECT_TRUE(Completed("ACH_STORY"));
+    EXPECT_FALSE(block->IsExecuting());  // went on at once, in the same frame
+
+    struct Case {
+        const char* entry;
+        const char* problem;
+    };
+    for (const Case& c : {Case{R"({"id": 1, "type": "QL_UnlockAchievementCommand", "achievement": "ACH_NONE"})",
+                               "unknown achievement 'ACH_NONE'"},
+                          Case{R"({"id": 1, "type": "QL_UnlockAchievementCommand", "achievement": 3})",
+                               "parameter 'achievement' must be a string"}}) {
+        problems.clear();
+        EXPECT_FALSE(engine::narrative::LoadFlowchartText(story(c.entry), "night.json", *flowchart, problems));
+        ASSERT_FALSE(problems.empty()) << c.entry;
+        EXPECT_NE(problems[0].ToString().find(c.problem), std::string::npos) << problems[0].ToString();
+    }
 }
 
 TEST_F(AchievementTest, DependencyIndexAndNoBackEndWithoutClient) {

@@ -56,6 +56,21 @@ TEST_F(PersistenceTest, AffectionTotalsByDayAndBoundKey) {
     EXPECT_EQ(c->affectionData.Item(-1)->affectionDayDataDictionary.Item("DebugMode")->affectionValue, 99999);
 }
 
+TEST_F(PersistenceTest, RaiseKeysCountWithTheOrderTheyFollow) {
+    auto c = ActiveWithCharacter("Anselm");
+    c->AddAffection(2, "Brew2-1", 1);
+    c->AddAffection(2, "Brew2-1_Day2Raise", 2);  // a raise after order 2-1 starts with its key
+    c->AddAffection(2, "Brew2-2", 4);
+    c->AddAffection(2, "Brew2-2_Day2Raise", 8);
+    c->AddAffection(2, "BIGININGDAY_Day2Raise", 16);  // a raise before any order
+    struct Case {
+        const char* bound;
+        int total;
+    };
+    for (const Case& k : {Case{"BIGININGDAY", 0}, Case{"Brew2-1", 3 + 16}, Case{"Brew2-2", 15 + 16}, Case{"", 31}})
+        EXPECT_EQ(c->GetTotalAffection(2, k.bound), k.total) << k.bound;
+}
+
 TEST_F(PersistenceTest, LevelsDescriptionsAndNotification) {
     auto c = ActiveWithCharacter("Anselm", 1);
     c->notification = false;

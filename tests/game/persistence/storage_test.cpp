@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/Crypto.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
@@ -199,6 +200,31 @@ TEST_F(PersistenceTest, DamagedProfileFilesAreSetAsideAndTheSlotReadsEmpty) {
     QL_SaveLoadManager::LoadProfile(2);
     ASSERT_TRUE(QL_Static::profileData);
     EXPECT_EQ(QL_Static::profileData->idProfileData, std::optional<std::string>("Barista"));
+}
+
+TEST_F(PersistenceTest, AProfileThatCannotBeOpenedIsSetAsideOrNeverWrittenOver) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    const std::string path = DataDir() + "/Data/ProfileData0";
+    const auto realMove = QL_SaveLoadManager::moveAside;
+    for (bool movable : {true, false}) {
+        SCOPED_TRACE(movable ? "set aside" : "cannot be moved");
+        fs::remove_all(DataDir() + "/Data");
+        fs::create_directories(path);  // a folder where the profile file goes
+        std::ofstream(path + "/keep.txt") << "the player's";
+        if (!movable)
+            QL_SaveLoadManager::moveAside = [](const std::string&, const std::string&) { return std::nullopt; };
+        world.log.Clear();
+        EXPECT_FALSE(QL_SaveLoadManager::LoadProfileData(0));
+        EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "ProfileData0 cannot be read (not a file)"));
+        QL_SaveLoadManager::CreateNewProfileData("Mira", 0, true);
+        QL_SaveLoadManager::moveAside = realMove;
+        const std::string kept = movable ? path + ".damaged" : path;
+        EXPECT_EQ(fsx::ReadAllText(kept + "/keep.txt").value_or(""), "the player's");
+        EXPECT_EQ(fsx::FileExists(path), movable);  // the new profile, only where nothing is in the way
+        if (!movable) {
+            EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "ProfileData0 not written"));
+        }
+    }
 }
 
 TEST_F(PersistenceTest, SlotDecidesTheFileNameAndRepairsTheId) {

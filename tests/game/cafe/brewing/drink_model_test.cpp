@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/localization/Localization.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkImageUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
@@ -186,6 +187,18 @@ TEST_F(DrinkFixture, StationPreviewWithAndWithoutRecipe) {
     EXPECT_FALSE(s.dm->latteArtButton->activeSelf());
 }
 
+TEST_F(DrinkFixture, EachPreviewIsNamedAndColouredFromItsOwnIngredients) {
+    Station s = MakeStation();
+    QL_DrinkManager::GENERAL_DRINKNAMEFORMULA = "[PRIMARY] [SECONDARY] [BASE]";
+    s.dm->GetDrinkNameAndColor({I::coffee, I::honey, I::lemon});
+    EXPECT_EQ(s.dm->drinkName, "L-Honey L-Lemon L-Coffee");
+    Color coffeeColour = s.dm->drink->color;
+    s.dm->GetDrinkNameAndColor({I::tea, I::honey, I::lemon});  // same size, other base
+    EXPECT_EQ(s.dm->drinkName, "L-Honey L-Lemon L-Tea");
+    EXPECT_NE(s.dm->drink->color, coffeeColour);
+    EXPECT_EQ(s.dm->brewList, L(I::tea, I::honey, I::lemon));
+}
+
 TEST_F(DrinkFixture, PictureWidgetDecorationsAndRecipePicture) {
     auto* go = engine::GameObject::Create("picture");
     auto* ui = go->AddComponent<QL_DrinkImageUI>();
@@ -218,6 +231,38 @@ TEST_F(DrinkFixture, PictureWidgetDecorationsAndRecipePicture) {
     info->drinkDescriptionText = engine::ui::CreateUIObject("t", go)->AddComponent<engine::ui::Text>();
     info->SetDrinkInformationtext("Mocha", "<i>sweet</i>");
     EXPECT_EQ(info->drinkDescriptionText->text, "<i>sweet</i>");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrinkFixture, GeneratedNamesAreCasedByTheCurrentLanguage) {
+    Station s = MakeStation();
+    QL_DrinkManager::GENERAL_DRINKNAMEFORMULA = "[PRIMARY] [SECONDARY] [BASE]";
+    struct Case {
+        const char* language;
+        const char* base;
+        const char* primary;
+        const char* secondary;
+        const char* shown;
+    } cases[] = {
+        {"French", "au CAFÉ", "éclair", "de-lait", "Éclair De-Lait Au Café"},
+        {"Russian", "КОФЕ", "медовый", "лимонный", "Медовый Лимонный Кофе"},
+        {"Turkish", "kahve", "iNCE", "limonlu", "İnce Limonlu Kahve"},
+        {"English", "COFFEE", "HONEY", "o'LEMON", "Honey O'lemon Coffee"},
+    };
+    for (const auto& c : cases) {
+        engine::Localization::SetCurrentLanguage(c.language);
+        QL_DrinkManager::ingredientsLocList["coffee"] = c.base;
+        QL_DrinkManager::ingredientsLocList["honey"] = c.primary;
+        QL_DrinkManager::ingredientsLocList["lemon"] = c.secondary;
+        s.dm->brewList.clear();
+        s.dm->GetDrinkNameAndColor({I::coffee, I::honey, I::lemon});
+        EXPECT_EQ(s.dm->drinkName, c.shown) << c.language;
+        EXPECT_EQ(s.dm->drinkNameText->text, c.shown);
+    }
+    engine::Localization::SetCurrentLanguage("English");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "bench/FluidBaseline.h"
+#include "engine/core/Jobs.h"
 #include "game/cafe/fluid/FluidCpuSolver.h"
 
 using engine::gpu::Color32;
@@ -55,7 +57,16 @@ void RandomField(FluidCpuSolver& s, int n, unsigned seed, float velRange) {
 
 }  // namespace
 
-// The game's step is a reordering of the plain step that must not change a single bit.
+// One team of each size for the whole run, as the game keeps one.
+static engine::JobPool* Team(int threads) {
+    static std::unique_ptr<engine::JobPool> pools[5];
+    if (threads <= 1) return nullptr;
+    if (!pools[threads]) pools[threads] = std::make_unique<engine::JobPool>(threads);
+    return pools[threads].get();
+}
+
+// The game's step is a reordering of the plain step that must not change a single bit, on any
+// number of threads (sizes a power of two and not, the large ones with their cache cliff).
 TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
     struct Case {
         int n;
@@ -63,14 +74,19 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
         float velRange;
         int iterations;
         float simStrength;
+        int threads;
+        int steps;
     };
-    const Case cases[] = {{32, 1, 2.0f, 20, 1.0f},  {64, 2, 6.0f, 20, 1.0f},  {128, 3, 40.0f, 20, 1.0f},
-                          {64, 4, 1.0f, 0, 1.0f},   {64, 5, 3.0f, 1, 2.5f},   {256, 6, 3.0f, 20, 1.0f},
-                          {32, 7, 1e9f, 20, 1.0f},  {6, 8, 2.0f, 7, 1.0f},    {62, 9, 3.0f, 20, 1.0f}};
+    const Case cases[] = {{32, 1, 2.0f, 20, 1.0f, 1, 4},   {64, 2, 6.0f, 20, 1.0f, 2, 4},  {128, 3, 40.0f, 20, 1.0f, 3, 4},
+                          {64, 4, 1.0f, 0, 1.0f, 4, 4},    {64, 5, 3.0f, 1, 2.5f, 4, 4},   {256, 6, 3.0f, 20, 1.0f, 1, 4},
+                          {256, 6, 3.0f, 20, 1.0f, 4, 4},  {32, 7, 1e9f, 20, 1.0f, 3, 4},  {6, 8, 2.0f, 7, 1.0f, 4, 4},
+                          {62, 9, 3.0f, 20, 1.0f, 2, 4},   {130, 12, 3.0f, 3, 1.0f, 4, 4}, {512, 10, 3.0f, 20, 1.0f, 1, 1},
+                          {512, 10, 3.0f, 20, 1.0f, 4, 2}, {1024, 11, 3.0f, 20, 1.0f, 4, 1}};
     for (const Case& c : cases) {
         FluidCpuSolver fast, plain;
         RandomField(fast, c.n, c.seed, c.velRange);
         RandomField(plain, c.n, c.seed, c.velRange);
+        fast.SetJobPool(Team(c.threads));
         // A few broken cells: non-finite velocities trace from their own cell on both sides.
         for (FluidCpuSolver* s : {&fast, &plain}) {
             s->velocityRenderTextureSourceFreeTempSA[5] = {std::nanf(""), 1.0f};
@@ -80,11 +96,12 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
         p.pressureIteration = c.iterations;
         p.simStrength = c.simStrength;
         p.colorDissipateTo = {0.3f, 0.6f, 0.9f, 1.0f};
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step < c.steps; ++step) {
             fast.StepSolver(p);
             fluid_baseline::Step(plain, p);
         }
-        SCOPED_TRACE("n=" + std::to_string(c.n) + " seed=" + std::to_string(c.seed));
+        SCOPED_TRACE("n=" + std::to_string(c.n) + " seed=" + std::to_string(c.seed) +
+                     " threads=" + std::to_string(c.threads));
         EXPECT_TRUE(SameBits(fast.fluidRenderTextureSourceFreeTempSA, plain.fluidRenderTextureSourceFreeTempSA));
         EXPECT_TRUE(SameBits(fast.velocityRenderTextureSourceFreeTempSA, plain.velocityRenderTextureSourceFreeTempSA));
         EXPECT_TRUE(SameBits(fast.pressureRenderTextureSourceFreeTempSA, plain.pressureRenderTextureSourceFreeTempSA));
@@ -93,21 +110,24 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
 }
 
 TEST(FluidCpuSolver, WavefrontRelaxationEqualsPlainSweeps) {
-    for (int n : {4, 5, 32, 64}) {
-        for (int sweeps : {1, 2, 3, 20, 70}) {
-            FluidCpuSolver a, b;
-            RandomField(a, n, 11u + static_cast<unsigned>(n), 1.0f);
-            RandomField(b, n, 11u + static_cast<unsigned>(n), 1.0f);
-            std::mt19937 rng(5);
-            std::uniform_real_distribution<float> d(-1, 1);
-            for (int i = 0; i < n * n; ++i) {
-                a.divergenceRenderTextureSourceFreeTempSA[i] = b.divergenceRenderTextureSourceFreeTempSA[i] = d(rng);
-                a.pressureRenderTextureSourceFreeTempSA[i] = b.pressureRenderTextureSourceFreeTempSA[i] = d(rng);
+    for (int threads : {1, 2, 4}) {
+        for (int n : {4, 5, 32, 64}) {
+            for (int sweeps : {1, 2, 3, 20, 70}) {
+                FluidCpuSolver a, b;
+                RandomField(a, n, 11u + static_cast<unsigned>(n), 1.0f);
+                RandomField(b, n, 11u + static_cast<unsigned>(n), 1.0f);
+                a.SetJobPool(Team(threads));
+                std::mt19937 rng(5);
+                std::uniform_real_distribution<float> d(-1, 1);
+                for (int i = 0; i < n * n; ++i) {
+                    a.divergenceRenderTextureSourceFreeTempSA[i] = b.divergenceRenderTextureSourceFreeTempSA[i] = d(rng);
+                    a.pressureRenderTextureSourceFreeTempSA[i] = b.pressureRenderTextureSourceFreeTempSA[i] = d(rng);
+                }
+                a.jacobiRelaxSweepsFree(sweeps);
+                for (int k = 0; k < sweeps; ++k) b.jacobiRelaxMatFree();
+                EXPECT_TRUE(SameBits(a.pressureRenderTextureSourceFreeTempSA, b.pressureRenderTextureSourceFreeTempSA))
+                    << "n=" << n << " sweeps=" << sweeps << " threads=" << threads;
             }
-            a.jacobiRelaxSweepsFree(sweeps);
-            for (int k = 0; k < sweeps; ++k) b.jacobiRelaxMatFree();
-            EXPECT_TRUE(SameBits(a.pressureRenderTextureSourceFreeTempSA, b.pressureRenderTextureSourceFreeTempSA))
-                << "n=" << n << " sweeps=" << sweeps;
         }
     }
 }

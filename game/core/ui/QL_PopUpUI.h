@@ -1,5 +1,6 @@
 #pragma once
-// The pop-up views: a yes/no question, and the load/save variant with a row of characters.
+// The pop-up view of a yes/no question; the front end adds the load/save variant with a row of
+// characters (QL_PopUpLoadUI), which the pop-up manager fills through SetLoadContent.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,16 +21,10 @@ public:
     // The button clears the UI selection, hides the pop-up, then runs the action.
     void SetYesButtonEvent(std::function<void()> action);
     void SetNoButtonEvent(std::function<void()> action);
+    // The load view's info line and character pictures; a plain question has neither.
+    virtual void SetLoadContent(const std::string& /*infoText*/,
+                                const std::vector<std::shared_ptr<engine::Sprite>>& /*characters*/) {}
 
 private:
     void Bind(engine::ui::Button* button, std::function<void()> action);
-};
-
-class QL_PopUpLoadUI : public QL_PopUpUI {
-public:
-    engine::ui::Text* infoText = nullptr;
-    engine::GameObject* characterAppearingContainer = nullptr;
-    std::vector<engine::ui::Image*> characterAppearingImage;
-
-    void SetCharacterAppearingImage(const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
 };

@@ -1,29 +1,10 @@
-#include "game/frontend/QL_PopUpUI.h"
+#include "game/frontend/QL_PopUpLoadUI.h"
 
-#include "game/core/localization/QL_Localizer.h"
-
-void QL_PopUpUI::SetPopUpTitleText(const std::string& text) {
-    if (popUpText) popUpText->text = text;
+void QL_PopUpLoadUI::SetLoadContent(const std::string& text,
+                                    const std::vector<std::shared_ptr<engine::Sprite>>& characters) {
+    if (infoText) infoText->text = text;
+    SetCharacterAppearingImage(characters);
 }
-
-void QL_PopUpUI::SetTextTerm(const std::string& term) { SetPopUpTitleText(QL_Localizer::TermText(term)); }
-
-void QL_PopUpUI::Bind(engine::ui::Button* button, std::function<void()> action) {
-    if (!button) {
-        engine::Log::Error("Pop-up \"" + gameObject()->name + "\" is missing a button");
-        return;
-    }
-    button->onClick.RemoveAllListeners();
-    engine::Ref<QL_PopUpUI> self(this);
-    button->onClick.AddListener([self, action = std::move(action)] {
-        engine::ui::ClearSelection();
-        if (auto* s = self.get()) s->gameObject()->SetActive(false);
-        if (action) action();
-    });
-}
-
-void QL_PopUpUI::SetYesButtonEvent(std::function<void()> action) { Bind(yesButton, std::move(action)); }
-void QL_PopUpUI::SetNoButtonEvent(std::function<void()> action) { Bind(noButton, std::move(action)); }
 
 void QL_PopUpLoadUI::SetCharacterAppearingImage(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
     auto& row = characterAppearingImage;

@@ -1,0 +1,54 @@
+#include "app/nightcafe/Options.h"
+
+#include <string_view>
+
+#include "engine/platform/CommandLine.h"
+
+namespace nightcafe {
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    auto fail = [&o](std::string message) {
+        o.action = Options::Action::Error;
+        o.error = std::move(message);
+        return o;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string value, error;
+        if (arg == "--help" || arg == "-h") {
+            o.action = Options::Action::Help;
+            return o;
+        } else if (arg == "--version") {
+            o.action = Options::Action::Version;
+            return o;
+        } else if (arg == "--check-content") {
+            o.action = Options::Action::CheckContent;
+            return o;
+        } else if (arg == "--headless") {
+            o.backend = Options::Backend::Headless;
+        } else if (arg == "--window") {
+            o.backend = Options::Backend::Window;
+        } else if (arg == "--screenshot") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a PNG file)");
+            if (value.empty()) return fail("--screenshot needs a file name, got an empty name");
+            o.screenshot = value;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--frames") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a number of frames)");
+            if (!engine::cli::ParseWhole(value, 0, kMaxFrames, o.frames))
+                return fail("--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", got '" +
+                            value + "'");
+        } else if (arg == "--data-dir") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a folder)");
+            if (value.empty()) return fail("--data-dir needs a folder, got an empty name");
+            o.dataDir = value;
+        } else {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return o;
+}
+
+}  // namespace nightcafe

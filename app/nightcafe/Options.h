@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line, read into one record before anything starts.
+#include <string>
+
+namespace nightcafe {
+
+struct Options {
+    enum class Action { Run, Help, Version, CheckContent, Error };
+    Action action = Action::Run;
+    long frames = -1;  // -1: until the game quits
+    std::string dataDir;  // empty: the default folder
+    bool verbose = false;
+    // Headless or a window; Choose opens one when a display is there.
+    enum class Backend { Choose, Headless, Window };
+    Backend backend = Backend::Choose;
+    std::string screenshot;  // where --screenshot writes the title's frame
+    std::string error;  // with Action::Error: what was wrong, for the player
+};
+
+// The largest --frames accepted: far beyond any run, and well inside a frame counter.
+inline constexpr long kMaxFrames = 2147483647;
+
+Options ParseOptions(int argc, char** argv);
+
+}  // namespace nightcafe

@@ -1,0 +1,44 @@
+#pragma once
+// Turns device input into UI events once a frame, beside the event system:
+// - the mouse (Input::mousePosition, buttons, wheel) drives a Pointer over the raycast targets,
+//   unless the cursor is locked (pad play hides and locks it);
+// - the UI action set (engine::UIInputModule: arrows, Return or Space, Escape, the pad's stick,
+//   d-pad, A and B) gives the event system Move (first press and repeats), Submit and Cancel; a
+//   move with nothing selected selects the event system's first selected object;
+// - while the selected object is a focused InputField, typed text (Input::inputString) and
+//   Backspace edit it, Return submits it, and the arrows and Space stay with the text.
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/UIInputModule.h"
+#include "engine/ui/Pointer.h"
+
+namespace engine::ui {
+
+class UIInputProcessor : public Behaviour {
+public:
+    bool pointerEnabled = true;
+    bool navigationEnabled = true;
+
+    // The actions read: its own set with the default bindings unless another is given.
+    UIInputModule& actions();
+    void SetActions(UIInputModule* actions);
+    Pointer& pointer() { return pointer_; }
+
+    // One frame of UI input; Update calls it.
+    void Process();
+
+    void Update() override { Process(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ProcessPointer();
+    void ProcessNavigation();
+    bool ProcessTextEntry();
+    std::unique_ptr<UIInputModule> own_;
+    UIInputModule* actions_ = nullptr;
+    Pointer pointer_;
+};
+
+}  // namespace engine::ui

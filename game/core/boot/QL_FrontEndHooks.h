@@ -1,0 +1,19 @@
+#pragma once
+// What start-up asks of front-end managers that sit above core. The front end fills these in
+// from its own files, so core never includes a front-end header; unset, start-up goes on without.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct QL_FrontEndHooks {
+    // The languages of an exhibition build that reads them from its settings file; none otherwise.
+    std::function<std::optional<std::vector<std::string>>()> exhibitionLanguages;
+    // Removes the developer panel from a build that does not keep it.
+    std::function<void()> destroyDebugMode;
+
+    static QL_FrontEndHooks& Get() {
+        static QL_FrontEndHooks hooks;
+        return hooks;
+    }
+};

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/nightcafe/Options.h"
+#include "engine/platform/CommandLine.h"
+
+namespace {
+
+using Action = nightcafe::Options::Action;
+
+nightcafe::Options Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "nightcafe");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return nightcafe::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(GameOptions, ValuesAndMistakes) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        const char* error;  // a part of the message, or "" when none
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "120", "--data-dir", "/tmp/x"}, Action::Run, ""},
+        {{"--frames"}, Action::Error, "--frames needs a value"},
+        {{"--frames", "99999999999999999999"}, Action::Error, "from 0 to 2147483647, got '99999999999999999999'"},
+        {{"--frames", "-1"}, Action::Error, "got '-1'"},
+        {{"--frames", "12x"}, Action::Error, "got '12x'"},
+        {{"--data-dir"}, Action::Error, "--data-dir needs a value"},
+        {{"--data-dir", ""}, Action::Error, "--data-dir needs a folder"},
+        {{"--fly"}, Action::Error, "unknown option '--fly'"},
+        {{"--help", "--fly"}, Action::Help, ""},
+        {{"--screenshot"}, Action::Error, "--screenshot needs a value"},
+        {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
+    };
+    for (const auto& c : cases) {
+        auto o = Parse(c.args);
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(o.action, c.action);
+        EXPECT_NE(o.error.find(c.error), std::string::npos) << o.error;
+        if (c.action == Action::Run) {
+            EXPECT_EQ(o.frames, 120);
+            EXPECT_EQ(o.dataDir, "/tmp/x");
+        }
+    }
+}
+
+TEST(GameOptions, BackendAndScreenshot) {
+    using Backend = nightcafe::Options::Backend;
+    EXPECT_EQ(Parse({}).backend, Backend::Choose);
+    EXPECT_EQ(Parse({"--headless"}).backend, Backend::Headless);
+    auto o = Parse({"--window", "--screenshot", "out.png"});
+    EXPECT_EQ(o.backend, Backend::Window);
+    EXPECT_EQ(o.screenshot, "out.png");
+}
+
+TEST(CommandLine, WholeNumbersInRangeOnly) {
+    struct Case {
+        const char* text;
+        bool ok;
+        long value;
+    };
+    for (const Case& c : {Case{"64", true, 64}, Case{"0", false, 0}, Case{"257", false, 0}, Case{"abc", false, 0},
+                          Case{"", false, 0}, Case{" 64", false, 0}, Case{"64 ", false, 0}, Case{"+64", false, 0},
+                          Case{"99999999999999999999", false, 0}}) {
+        long out = -7;
+        EXPECT_EQ(engine::cli::ParseWhole(c.text, 1, 256, out), c.ok) << c.text;
+        EXPECT_EQ(out, c.ok ? c.value : -7) << c.text;
+    }
+}
+
+}  // namespace

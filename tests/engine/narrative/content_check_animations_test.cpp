@@ -1,0 +1,52 @@
+// The content check finds animation names a flowchart plays that the skeleton lacks.
+#include <gtest/gtest.h>
+
+#include "engine/narrative/CommandFactory.h"
+#include "engine/narrative/ContentCheckAnimations.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/narrative/FlowchartLoader.h"
+#include "engine/skeletal/SkeletonData.h"
+#include "tests/support/World.h"
+
+namespace {
+using namespace engine::narrative;
+
+// Stand-in for a game command that plays one animation on a named skeleton.
+class PlayOneAnimation : public Command, public AnimationUser {
+public:
+    void ReadParameters(CommandArgs& args) override {
+        skeleton_ = args.String("skeleton");
+        animation_ = args.String("animation");
+    }
+    void GetAnimationUses(std::vector<AnimationUse>& uses) const override {
+        uses.push_back({skeleton_, animation_, "Mirel"});
+    }
+
+private:
+    std::string skeleton_, animation_;
+};
+RegisterCommand<PlayOneAnimation> reg("TestPlayOneAnimation");
+
+TEST(ContentCheckAnimations, ReportsNamesTheSkeletonLacksAndMissingSkeletons) {
+    nc::test::World world;
+    engine::skeletal::SkeletonLibrary::Clear();
+    const char* text = R"({ "name": "Check", "blocks": [ { "name": "Chapter", "commands": [
+        { "id": 1, "type": "TestPlayOneAnimation", "skeleton": "Spine/mirel/mirel_skeleton", "animation": "mirel-look_front_idle" },
+        { "id": 2, "type": "TestPlayOneAnimation", "skeleton": "Spine/mirel/mirel_skeleton", "animation": "mirel-look_front_dance" },
+        { "id": 3, "type": "TestPlayOneAnimation", "skeleton": "Spine/ghost/ghost_skeleton", "animation": "idle" },
+        { "id": 4, "type": "TestPlayOneAnimation", "skeleton": "Spine/ghost/ghost_skeleton", "animation": "talk" } ] } ] })";
+    Flowchart fc;
+    std::vector<ContentProblem> problems;
+    ASSERT_TRUE(LoadFlowchartText(text, "Check.json", fc, problems));
+    ASSERT_TRUE(problems.empty());
+    CheckAnimationNames(fc, "Check.json", problems);
+    ASSERT_EQ(problems.size(), 2u);  // the missing skeleton is reported once
+    EXPECT_EQ(problems[0].itemId, 2);
+    EXPECT_EQ(problems[0].block, "Chapter");
+    EXPECT_NE(problems[0].message.find("animation 'mirel-look_front_dance' is not in skeleton"), std::string::npos);
+    EXPECT_EQ(problems[1].itemId, 3);
+    EXPECT_NE(problems[1].message.find("skeleton 'Spine/ghost/ghost_skeleton' has no file"), std::string::npos);
+    engine::skeletal::SkeletonLibrary::Clear();
+}
+
+}  // namespace

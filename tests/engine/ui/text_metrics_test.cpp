@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UI.h"
+#include "engine/ui/TextMetrics.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+float W(std::string_view s, float size = 16) {
+    TextStyle st;
+    st.fontSize = size;
+    return CurrentTextMetrics().Measure(s, st, 0, true).width;
+}
+
+TEST(TextMetrics, HeadlessAdvancesComeFromTheFontTable) {
+    TextStyle st;
+    st.fontSize = 2048;  // one pixel per font unit
+    const TextMetrics& m = CurrentTextMetrics();
+    EXPECT_FLOAT_EQ(m.GlyphAdvance(U'M', st), 1767);
+    EXPECT_FLOAT_EQ(m.GlyphAdvance(U' ', st), 651);
+    EXPECT_FLOAT_EQ(m.LineHeight(st), 2384);
+    // Characters outside the table: full-width CJK one em, combining marks nothing.
+    EXPECT_FLOAT_EQ(m.GlyphAdvance(U'한', st), 2048);
+    EXPECT_FLOAT_EQ(m.GlyphAdvance(U'\u0301', st), 0);
+    EXPECT_GT(m.GlyphAdvance(U'Ж', st), 0);
+    EXPECT_FLOAT_EQ(W("ab", 16), W("a", 16) + W("b", 16));
+}
+
+TEST(TextMetrics, WrapsAtSpacesBreaksLongWordsAndIgnoresTags) {
+    TextStyle st;
+    st.fontSize = 16;
+    const TextMetrics& m = CurrentTextMetrics();
+    float tea = W("tea"), line = m.LineHeight(st);
+    struct Case {
+        const char* text;
+        float wrap;
+        int lines;
+        float width;
+    } cases[] = {
+        {"", 100, 0, 0},
+        {"tea tea", 0, 1, W("tea tea")},
+        {"tea tea", tea + 1, 2, tea},                      // the space goes with the break
+        {"tea   tea", W("tea tea") + 1, 2, tea},           // several spaces still break
+        {"tea\ntea tea", 1000, 2, W("tea tea")},           // line breaks always break
+        {"<b>tea</b> <color=#ff0000>tea</color>", tea + 1, 2, tea},
+        {"<b></b>", 100, 0, 0},
+        {"teateatea", tea + 1, 3, tea},                    // too long: between characters
+        {"한글", 0, 1, 32},
+    };
+    for (const auto& c : cases) {
+        TextExtent e = m.Measure(c.text, st, c.wrap, true);
+        EXPECT_EQ(e.lineCount, c.lines) << c.text;
+        EXPECT_FLOAT_EQ(e.width, c.width) << c.text;
+        EXPECT_FLOAT_EQ(e.height, c.lines * line) << c.text;
+    }
+}
+
+struct FixedMetrics : TextMetrics {
+    float GlyphAdvance(char32_t, const TextStyle&) const override { return 10; }
+    float LineHeight(const TextStyle&) const override { return 20; }
+};
+
+TEST(TextMetrics, TextsAndFittersMeasureThroughTheInstalledMetrics) {
+    nc::test::World world;
+    auto* go = CreateUIObject("label", nullptr, {55, 10});
+    auto* text = go->AddComponent<Text>();
+    text->text = "abc def ghi";
+    auto* fitter = go->AddComponent<ContentSizeFitter>();
+    SetTextMetrics(std::make_shared<FixedMetrics>());
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 110);
+    EXPECT_EQ(text->lineCount(), 3);  // 30 + 10 + 30 > 55: one word a line
+    fitter->Fit();
+    EXPECT_FLOAT_EQ(go->GetComponent<RectTransform>()->sizeDelta.y, text->lineCount() * 20.0f);
+    text->horizontalOverflow = Text::WrapMode::Overflow;
+    EXPECT_EQ(text->lineCount(), 1);
+    SetTextMetrics(nullptr);
+    EXPECT_NE(text->preferredWidth(), 110);
+}
+
+}  // namespace

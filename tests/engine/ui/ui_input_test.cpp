@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UITestDriver.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+Vector2 Centre() { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
+Vector2 At(float dx, float dy) { return {Centre().x + dx, Centre().y + dy}; }
+
+struct Log : Behaviour, IPointerEnterHandler, IPointerExitHandler, IPointerDownHandler, IPointerUpHandler,
+             IPointerClickHandler {
+    std::vector<std::string>* out = nullptr;
+    void Add(const char* what) { out->push_back(gameObject()->name + " " + what); }
+    void OnPointerEnter(const PointerEventData&) override { Add("enter"); }
+    void OnPointerExit(const PointerEventData&) override { Add("exit"); }
+    void OnPointerDown(const PointerEventData&) override { Add("down"); }
+    void OnPointerUp(const PointerEventData&) override { Add("up"); }
+    void OnPointerClick(const PointerEventData&) override { Add("click"); }
+};
+
+struct Scene {
+    nc::test::World world;
+    GameObject* canvas = GameObject::Create("Canvas");
+    EventSystem* events;
+    UIInputProcessor* input;
+    Scene() {
+        canvas->AddComponent<Canvas>();
+        auto* es = GameObject::Create("EventSystem");
+        events = es->AddComponent<EventSystem>();
+        input = es->AddComponent<UIInputProcessor>();
+        Engine::FlushCreation();
+    }
+    GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
+        GameObject* go = CreateUIObject(name, parent ? parent : canvas, size);
+        go->GetComponent<RectTransform>()->SetAnchoredPosition(pos);
+        go->AddComponent<Image>();
+        return go;
+    }
+};
+
+TEST(UiHitTest, TopMostWinsThroughNestedCanvasesGroupsAndMasks) {
+    Scene s;
+    s.Box("back", nullptr, {0, 0}, {400, 400});
+    // A nested canvas that sorts above everything, although it comes before the front box.
+    GameObject* popupCanvas = CreateUIObject("popupCanvas", s.canvas, {400, 400});
+    auto* pc = popupCanvas->AddComponent<Canvas>();
+    pc->overrideSorting = true;
+    pc->sortingOrder = 5;
+    s.Box("popup", popupCanvas, {-150, 150}, {60, 60});
+    s.Box("front", nullptr, {50, 0}, {200, 200});
+    s.Box("label", s.canvas->Children().back(), {0, 0}, {40, 40});  // child of front, at 50
+    // A group that lets raycasts through: its box is never hit.
+    GameObject* ghost = s.Box("ghost", nullptr, {50, 0}, {100, 100});
+    ghost->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    // A masked list: the row sticks out of its viewport below.
+    GameObject* viewport = s.Box("viewport", nullptr, {-150, -100}, {80, 80});
+    viewport->AddComponent<Mask>();
+    s.Box("row", viewport, {0, -60}, {80, 100});
+    GameObject* decal = s.Box("decal", nullptr, {150, 150}, {50, 50});
+    decal->GetComponent<Image>()->raycastTarget = false;
+    // A second root canvas drawn below the first one.
+    GameObject* under = GameObject::Create("under");
+    under->AddComponent<Canvas>()->sortingOrder = -1;
+    s.Box("underBox", under, {0, 0}, {1000, 1000});
+    Engine::FlushCreation();
+
+    struct Case {
+        Vector2 point;
+        const char* top;
+    } cases[] = {
+        {At(50, 0), "label"},         // front's child over front; the ghost group passes through
+        {At(-40, 0), "front"},
+        {At(-60, 0), "back"},
+        {At(-150, 150), "popup"},     // the overriding canvas beats later siblings
+        {At(-150, -120), "row"},      // inside the viewport the row is on top
+        {At(-150, -160), "back"},     // masked away below the viewport
+        {At(150, 150), "back"},       // not a raycast target
+        {At(300, 0), "underBox"},     // only the lower canvas is here
+    };
+    for (const auto& c : cases) {
+        GameObject* top = RaycastTop(c.point);
+        ASSERT_NE(top, nullptr) << c.top;
+        EXPECT_EQ(top->name, c.top);
+        auto all = RaycastAll(c.point);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.front().gameObject, top);
+    }
+    EXPECT_EQ(RaycastAll(At(50, 0)).size(), 4u);  // label, front, back, underBox
+    s.canvas->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(RaycastTop(At(0, 0))->name, "underBox");
+    EXPECT_EQ(driver::ClickAt(At(0, 0))->name, "underBox");
+}
+
+TEST(UiPointer, MouseDrivesEnterExitDownUpAndClickThroughTheProcessor) {
+    Scene s;
+    std::vector<std::string> seen;
+    GameObject* button = s.Box("button", nullptr, {0, 0}, {100, 50});
+    button->AddComponent<Log>()->out = &seen;
+    auto* b = button->AddComponent<Button>();
+    s.Box("caption", button, {0, 0}, {80, 30});
+    GameObject* other = s.Box("other", nullptr, {200, 0}, {100, 50});
+    other->AddComponent<Log>()->out = &seen;
+    Engine::FlushCreation();
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    auto& in = Input::Headless();
+
+    in.PlaceMouse(At(0, 0).x, At(0, 0).y);  // over the caption: its parent button hears it
+    s.world.Step();
+    EXPECT_TRUE(b->IsHighlighted());
+    in.PressMouse(MouseButton::Left);
+    s.world.Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(s.events->currentSelectedGameObject(), button);
+    // Down on the button, up over the other box: no click anywhere.
+    in.HoldMouse(MouseButton::Left);
+    s.world.Step();
+    in.PlaceMouse(At(200, 0).x, At(200, 0).y);
+    in.ReleaseMouse(MouseButton::Left);
+    s.world.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(b->IsHighlighted());
+    EXPECT_EQ(seen, (std::vector<std::string>{"button enter", "button down", "button up", "button click", "button down",
+                                              "button exit", "other enter", "button up"}));
+    // Pressing on nothing clears the selection; a locked cursor hovers nothing.
+    in.PlaceMouse(5, 5);
+    in.PressMouse(MouseButton::Left);
+    s.world.Step(2);
+    EXPECT_EQ(s.events->currentSelectedGameObject(), nullptr);
+    in.PlaceMouse(At(0, 0).x, At(0, 0).y);
+    Cursor::SetLockState(CursorLockMode::Locked);
+    s.world.Step();
+    EXPECT_FALSE(b->IsHighlighted());
+}
+
+TEST(UiPointer, WheelAndBarsScrollTheScrollRect) {
+    Scene s;
+    GameObject* view = s.Box("view", nullptr, {0, 0}, {100, 100});
+    auto* sr = view->AddComponent<ScrollRect>();
+    GameObject* content = CreateUIObject("content", view, {100, 500});
+    auto* crt = content->GetComponent<RectTransform>();
+    crt->anchorMin = crt->anchorMax = crt->pivot = {0.5f, 1};
+    crt->SetAnchoredPosition({0, 0});
+    sr->content = crt;
+    auto* bar = CreateUIObject("bar", s.canvas)->AddComponent<Scrollbar>();
+    sr->verticalScrollbar = bar;
+    Engine::FlushCreation();
+    s.world.Step();  // Start: the rect listens to its bar
+    bar->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 300);
+    EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 0.25f);
+    Input::Headless().PlaceMouse(At(0, 0).x, At(0, 0).y);
+    Input::Headless().Do("scroll 1");
+    s.world.Step();
+    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 280);
+    EXPECT_FLOAT_EQ(bar->value(), sr->verticalNormalizedPosition());
+    // A bar set later is heard at once; the old one no longer scrolls.
+    auto* bar2 = CreateUIObject("bar2", s.canvas)->AddComponent<Scrollbar>();
+    sr->SetVerticalScrollbar(bar2);
+    bar->SetValue(1);
+    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 280);
+    bar2->SetValue(1);
+    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 0);
+}
+
+TEST(UiNavigation, PadAndKeyboardMoveOverAGridAndSubmit) {
+    Scene s;
+    std::vector<Button*> grid;
+    std::vector<int> clicks(6, 0);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = s.Box("cell" + std::to_string(i), nullptr, {(i % 3) * 120.0f, -(i / 3) * 120.0f}, {100, 100});
+        grid.push_back(go->AddComponent<Button>());
+        grid.back()->onClick.AddListener([&clicks, i] { ++clicks[static_cast<size_t>(i)]; });
+    }
+    s.events->firstSelectedGameObject = nullptr;
+    Engine::FlushCreation();
+    auto& in = Input::Headless();
+    in.AttachPad(DeviceStyle::XboxOne);
+    s.world.Step();
+    s.events->firstSelectedGameObject = grid[0]->gameObject();
+    auto selected = [&] { return s.events->currentSelectedGameObject(); };
+    struct Case {
+        const char* command;
+        int selectedAfter;
+    } steps[] = {
+        {"press pad DPadRight", 0},  // nothing selected yet: the first selected object
+        {"press pad DPadRight", 1},
+        {"press Right", 2},          // keyboard arrows move the same selection
+        {"press pad DPadDown", 5},
+        {"press pad DPadLeft", 4},
+        {"press Up", 1},
+    };
+    for (const auto& st : steps) {
+        ASSERT_TRUE(in.Do(st.command));
+        s.world.Step(2);
+        ASSERT_NE(selected(), nullptr) << st.command;
+        EXPECT_EQ(selected(), grid[static_cast<size_t>(st.selectedAfter)]->gameObject()) << st.command;
+    }
+    in.Do("press pad A");
+    s.world.Step(2);
+    in.Do("press Return");
+    s.world.Step(2);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2, 0, 0, 0, 0}));
+    // Held past the first repeat delay, the stick moves again without a new press.
+    s.events->SetSelectedGameObject(grid[3]->gameObject());
+    in.HoldPad(PadControl::LeftStickRight);
+    s.world.RunFor(0.85);
+    EXPECT_EQ(selected(), grid[5]->gameObject());
+}
+
+TEST(UiTextEntry, TypedTextKeepsCodePointsWhole) {
+    Scene s;
+    auto* field = s.Box("name", nullptr, {0, 0}, {200, 40})->AddComponent<InputField>();
+    Engine::FlushCreation();
+    std::string submitted;
+    field->onSubmit.AddListener([&](const std::string& t) { submitted = t; });
+    struct Case {
+        std::vector<std::string> typed;
+        int limit;
+        const char* text;
+        int backspaced;  // text after one backspace
+        const char* afterBackspace;
+    } cases[] = {
+        {{"José"}, 10, "José", 1, "Jos"},
+        {{"Jose\xCC\x81"}, 4, "José", 1, "Jos"},         // composed, then counted
+        {{"Иван"}, 4, "Иван", 1, "Ива"},
+        {{"한", "글"}, 2, "한글", 1, "한"},
+        {{"あいうえ"}, 3, "あいう", 1, "あい"},           // four kana against a limit of 3
+        {{"ab\xED\x95", "c"}, 0, "abc", 0, "abc"},      // a cut sequence is dropped whole
+        {{"a b"}, 0, "a b", 0, "a b"},                  // Space types, it does not submit
+    };
+    for (const auto& c : cases) {
+        field->characterLimit = c.limit;
+        field->SetTextWithoutNotify("");
+        field->ActivateInputField();
+        for (const auto& t : c.typed) {
+            Input::Headless().TypeText(t);
+            if (t == "a b") Input::Headless().PressKey(Key::Space);
+            s.world.Step();
+        }
+        EXPECT_EQ(field->text(), c.text);
+        if (c.backspaced) {
+            Input::Headless().PressKey(Key::Backspace);
+            s.world.Step(2);
+        }
+        EXPECT_EQ(field->text(), c.afterBackspace);
+        EXPECT_TRUE(field->isFocused()) << c.text;
+    }
+    s.world.Step();  // Space comes up
+    Input::Headless().PressKey(Key::Return);
+    s.world.Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(submitted, "a b");
+}
+
+}  // namespace
