@@ -6,7 +6,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Rain.h"
 #include "engine/narrative/Stage.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/ui/UI.h"
 
 namespace engine::render {
@@ -34,9 +37,9 @@ Rect Intersect(Rect a, Rect b) {
 // Sorting in place without the buffer a stable sort allocates: the lists are short and
 // already in creation order, which insertion keeps for equal keys.
 template <class T, class Key>
-void InsertionSort(std::vector<T*>& v, Key key) {
+void InsertionSort(std::vector<T>& v, Key key) {
     for (size_t i = 1; i < v.size(); ++i) {
-        T* x = v[i];
+        T x = v[i];
         size_t j = i;
         for (; j > 0 && key(v[j - 1]) > key(x); --j) v[j] = v[j - 1];
         v[j] = x;
@@ -152,14 +155,22 @@ const DrawList& FrameBuilder::Build() {
     clipped_ = false;
     cameras_.clear();
     canvases_.clear();
-    sprites_.clear();
+    world_.clear();
+    particles_.clear();
+    rain_.clear();
     drawables_.clear();
     for (Camera* c : Camera::allCameras())
         if (Shown(c)) cameras_.push_back(c);
     for (Behaviour* b : detail::AllBehaviours()) {
         if (!Shown(b)) continue;
         if (auto* s = dynamic_cast<SpriteRenderer*>(b)) {
-            sprites_.push_back(s);
+            world_.push_back({s->sortingOrder, s, nullptr});
+        } else if (auto* sk = dynamic_cast<skeletal::SkeletonAnimation*>(b)) {
+            world_.push_back({sk->sortingOrder, nullptr, sk});
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(b)) {
+            particles_.push_back(ps);
+        } else if (auto* rain = dynamic_cast<Rain2D*>(b)) {
+            rain_.push_back(rain);
         } else if (auto* cv = dynamic_cast<ui::Canvas*>(b)) {
             if (cv->isRootCanvas()) canvases_.push_back(cv);
         } else if (auto* d = dynamic_cast<Drawable*>(b)) {
@@ -172,7 +183,7 @@ const DrawList& FrameBuilder::Build() {
         for (ui::Canvas* cv : canvases_) cv->SetScaleFactor(cv->scaleFactor);
     }
     InsertionSort(cameras_, [](const Camera* c) { return c->depth; });
-    InsertionSort(sprites_, [](const SpriteRenderer* s) { return s->sortingOrder; });
+    InsertionSort(world_, [](const WorldItem& w) { return w.order; });
     InsertionSort(canvases_, [](const ui::Canvas* c) { return c->sortingOrder; });
 
     for (const Camera* cam : cameras_) BuildCamera(cam);
@@ -191,24 +202,12 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     // The world is seen through the viewport only.
     clipped_ = true;
     clip_ = vp;
-    for (SpriteRenderer* s : sprites_) {
-        const Sprite* sp = s->sprite.get();
-        if (!sp) continue;
-        // A hundred sprite pixels to a world unit.
-        float hw = sp->rect.width / 200, hh = sp->rect.height / 200;
-        Transform& t = s->transform();
-        auto q = WorldQuad(cam, {t.TransformPoint({-hw, -hh, 0}), t.TransformPoint({-hw, hh, 0}),
-                                 t.TransformPoint({hw, hh, 0}), t.TransformPoint({hw, -hh, 0})});
-        const std::string& key = KeyOf(*sp);
-        if (!HasArt(key)) {
-            AddPlaceholder(q, sp->name, s->color.a);
-            continue;
-        }
-        Rect uv = UvOf(*sp);
-        if (s->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
-        if (s->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-        AddQuad(q, s->color, &key, uv);
+    for (const WorldItem& w : world_) {
+        if (w.sprite) DrawSprite(cam, *w.sprite);
+        else DrawSkeleton(cam, *w.skeleton);
     }
+    for (const ParticleSystem* p : particles_) DrawParticles(cam, *p);
+    for (const Rain2D* r : rain_) DrawRain(cam, *r);
     for (Drawable* d : drawables_) {
         DrawContext ctx{*this, cam, Color::white()};
         d->Draw(ctx);
@@ -216,6 +215,74 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     for (ui::Canvas* cv : canvases_)
         if (cv->renderMode == ui::Canvas::RenderMode::WorldSpace) WalkCanvas(cv->gameObject(), cam, 1, true, vp);
     clipped_ = false;
+}
+
+void FrameBuilder::DrawSprite(const Camera* cam, const SpriteRenderer& s) {
+    const Sprite* sp = s.sprite.get();
+    if (!sp) return;
+    // A hundred sprite pixels to a world unit.
+    float hw = sp->rect.width / 200, hh = sp->rect.height / 200;
+    const Transform& t = s.gameObject()->transform();
+    auto q = WorldQuad(cam, {t.TransformPoint({-hw, -hh, 0}), t.TransformPoint({-hw, hh, 0}),
+                             t.TransformPoint({hw, hh, 0}), t.TransformPoint({hw, -hh, 0})});
+    const std::string& key = KeyOf(*sp);
+    if (!HasArt(key)) {
+        AddPlaceholder(q, sp->name, s.color.a);
+        return;
+    }
+    Rect uv = UvOf(*sp);
+    if (s.flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (s.flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    AddQuad(q, s.color, &key, uv);
+}
+
+void FrameBuilder::DrawSkeleton(const Camera* cam, const skeletal::SkeletonAnimation& s) {
+    const skeletal::Skeleton* sk = s.skeleton();
+    if (!sk) return;
+    const Transform& t = s.gameObject()->transform();
+    const Color tint = sk->color;
+    if (tint.a <= 0) return;
+    auto screen = [&](const skeletal::Bone& b) { return WorldQuad(cam, {b.GetWorldPosition(t), {}, {}, {}})[3]; };
+    const Color boneColour{0.85f, 0.85f, 0.9f, 0.9f * tint.a};
+    for (const skeletal::Bone& b : sk->bones()) {
+        Vector2 p = screen(b);
+        if (b.parent()) AddLine(screen(*b.parent()), p, 2, boneColour);
+        AddQuad({Vector2{p.x - 2, p.y - 2}, {p.x + 2, p.y - 2}, {p.x + 2, p.y + 2}, {p.x - 2, p.y + 2}}, boneColour);
+    }
+    for (const skeletal::Slot& slot : sk->slots()) {
+        if (!slot.HasAttachment()) continue;
+        Vector2 p = screen(slot.bone());
+        Color c = Mul(slot.color, tint);
+        const float r = 7;
+        AddQuad({Vector2{p.x, p.y - r}, {p.x + r, p.y}, {p.x, p.y + r}, {p.x - r, p.y}}, c);
+    }
+    if (!sk->bones().empty()) {
+        Vector2 root = screen(sk->bones().front());
+        AddText({Vector2{root.x - 80, root.y + 4}, {root.x + 80, root.y + 4}, {root.x + 80, root.y + 24}, {root.x - 80, root.y + 24}},
+                s.gameObject()->name, Color{1, 1, 1, tint.a}, 12, static_cast<uint8_t>(ui::Text::Alignment::UpperCenter));
+    }
+}
+
+void FrameBuilder::DrawParticles(const Camera* cam, const ParticleSystem& ps) {
+    for (const Particle& p : ps.particles()) {
+        float h = p.size * 0.5f;
+        const Vector3 c = p.position;
+        AddQuad(WorldQuad(cam, {Vector3{c.x - h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z},
+                                {c.x + h, c.y - h, c.z}}),
+                p.color);
+    }
+}
+
+void FrameBuilder::DrawRain(const Camera* cam, const Rain2D& r) {
+    const Transform& t = r.gameObject()->transform();
+    const Color drop{0.75f, 0.82f, 0.95f, 0.45f};
+    for (const Rain2D::Drop& d : r.Drops()) {
+        // A streak as long as the distance fallen in a sixtieth of a second.
+        Vector3 top = t.TransformPoint({d.position.x, d.position.y, 0});
+        Vector3 bottom = t.TransformPoint({d.position.x, d.position.y - d.speed / 60, 0});
+        auto q = WorldQuad(cam, {bottom, top, top, bottom});
+        AddLine(q[0], q[3], 1.5f, drop);
+    }
 }
 
 void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip) {

@@ -1,6 +1,7 @@
 #pragma once
 // Walks the scene as the player sees it and writes one flat draw list: the cameras by depth
-// (their clear, then the world's sprites and drawables, then world-space canvases), then the
+// (their clear, then the world's sprites and skeletons by sorting order, particles, rain and
+// drawables, then world-space canvases), then the
 // screen canvases by sorting order, each tree depth-first in sibling order. No window code
 // here: backends only draw what the list says.
 #include <string>
@@ -13,8 +14,13 @@
 namespace engine {
 class Camera;
 class SpriteRenderer;
+class ParticleSystem;
+class Rain2D;
 namespace ui {
 class Canvas;
+}
+namespace skeletal {
+class SkeletonAnimation;
 }
 }  // namespace engine
 
@@ -77,7 +83,19 @@ public:
     std::array<Vector2, 4> WorldQuad(const Camera* camera, const std::array<Vector3, 4>& bottomLeftFirst) const;
 
 private:
+    // A sprite or a skeleton, drawn in sorting order among each other.
+    struct WorldItem {
+        int order;
+        const SpriteRenderer* sprite;
+        const skeletal::SkeletonAnimation* skeleton;
+    };
     void BuildCamera(const Camera* camera);
+    void DrawSprite(const Camera* camera, const SpriteRenderer& s);
+    // Bones as lines from their parents with a joint mark, slots as diamonds in their colour,
+    // and the object's name: the character's shape until its art exists.
+    void DrawSkeleton(const Camera* camera, const skeletal::SkeletonAnimation& s);
+    void DrawParticles(const Camera* camera, const ParticleSystem& p);
+    void DrawRain(const Camera* camera, const Rain2D& r);
     void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip);
     void DrawGraphics(GameObject* go, const Camera* camera, float alpha);
     bool HasArt(const std::string& key);
@@ -87,7 +105,9 @@ private:
     DrawList list_;
     std::vector<Camera*> cameras_;
     std::vector<ui::Canvas*> canvases_;
-    std::vector<SpriteRenderer*> sprites_;
+    std::vector<WorldItem> world_;
+    std::vector<const ParticleSystem*> particles_;
+    std::vector<const Rain2D*> rain_;
     std::vector<Drawable*> drawables_;
     bool clipped_ = false;
     Rect clip_;

@@ -94,6 +94,30 @@ int SdlText::LineHeight(int size) {
     return f ? TTF_FontLineSkip(f) : size;
 }
 
+float SdlText::Advance(char32_t cp, int size, bool bold) {
+    if (!Available()) return 0;
+    TTF_Font* f = Font(0, size, bold);
+    if (cp > 0x7F && !TTF_GlyphIsProvided32(f, cp))
+        if (TTF_Font* cjk = Font(1, size, bold); cjk && TTF_GlyphIsProvided32(cjk, cp)) f = cjk;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return static_cast<float>(advance);
+}
+
+float SdlTextMetrics::GlyphAdvance(char32_t cp, const ui::TextStyle& style) const {
+    return SdlText::Get().Advance(cp, static_cast<int>(std::lround(style.fontSize)), style.bold);
+}
+
+float SdlTextMetrics::LineHeight(const ui::TextStyle& style) const {
+    return static_cast<float>(SdlText::Get().LineHeight(static_cast<int>(std::lround(style.fontSize))));
+}
+
+bool InstallFontMetrics() {
+    if (!SdlText::Get().Available()) return false;
+    ui::SetTextMetrics(std::make_shared<SdlTextMetrics>());
+    return true;
+}
+
 void SdlText::SplitRuns(std::string_view line, int size, bool bold, std::vector<Run>& out) {
     out.clear();
     if (!Available()) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextMetrics.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -34,6 +35,8 @@ public:
     // Lines after wrapping at `width` pixels (0: no wrapping) and at explicit line breaks.
     void Wrap(std::string_view text, int size, bool bold, float width, std::vector<std::string>& lines);
     int LineHeight(int size);
+    // Advance of one code point in the face that has it.
+    float Advance(char32_t codePoint, int size, bool bold);
     // A white, alpha-blended picture of the text laid out in `width` (aligned 0 left, 1 centre,
     // 2 right); the caller owns the surface. Null for empty text or without fonts.
     SDL_Surface* Render(std::string_view text, int size, bool bold, float width, int align);
@@ -52,6 +55,16 @@ private:
     bool tried_ = false, ok_ = false;
     int cjkFace_ = 0;
 };
+
+// The fonts' own advances and line height for every measurement (layouts, fitting, list rows).
+// Works without a display; the window installs it, and a headless run may too.
+class SdlTextMetrics : public ui::TextMetrics {
+public:
+    float GlyphAdvance(char32_t codePoint, const ui::TextStyle& style) const override;
+    float LineHeight(const ui::TextStyle& style) const override;
+};
+// Installs SdlTextMetrics when the fonts open (false, and the headless table stays, otherwise).
+bool InstallFontMetrics();
 
 // Plain text of a rich string: the tags dropped.
 std::string PlainText(std::string_view text, bool richText);

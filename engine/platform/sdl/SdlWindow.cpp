@@ -93,6 +93,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
     Input::SetBackend(w->input_);
     w->input_->OpenAttachedPads();
     SDL_StartTextInput();
+    InstallFontMetrics();
     Application::SetBatchMode(false);
     Engine::SetRealClock([] { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); });
     w->ReadWindowMode();
@@ -102,6 +103,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
 SdlWindow::~SdlWindow() {
     if (cursor_) SDL_FreeCursor(cursor_);
     backend_.reset();
+    ui::SetTextMetrics(nullptr);
     SdlText::Get().Shutdown();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -4,6 +4,9 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Rain.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/gpu/Texture.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/UI.h"
@@ -216,6 +219,43 @@ TEST(FrameBuilder, MissingArtDrawsANamedPlaceholderAndArtDrawsItsTexture) {
     EXPECT_EQ(*text->label, "Hello");
     // Outline and cross lines follow the fill, the name comes last.
     EXPECT_GT(name - fill, 6);
+}
+
+TEST(FrameBuilder, SkeletonsSortWithSpritesAndParticlesAndRainDrawInTheWorld) {
+    RenderWorld w;
+    auto* cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->orthographicSize = 3;
+    w.art.names = {"Front"};
+    auto* front = GameObject::Create("Front")->AddComponent<SpriteRenderer>();
+    front->sprite = Sprite::Register("Front", 10, 10);
+    front->sortingOrder = 2;
+    auto* body = GameObject::Create("Mirel")->AddComponent<skeletal::SkeletonAnimation>();
+    body->skeletonDataAsset = skeletal::SkeletonLibrary::Get("mirel_skeleton");
+    body->sortingOrder = 1;
+    body->Initialize(true);
+    body->skeleton()->UpdateWorldTransform();
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    auto* rain = GameObject::Create("Rain")->AddComponent<Rain2D>();
+    rain->maxDrops = 10;
+    Engine::FlushCreation();
+    sparks->Emit(3);
+
+    const DrawList& list = w.Build();
+    const std::string* name = nullptr;
+    size_t nameAt = 0, frontAt = 0, quads = 0, streaks = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& d = list.items[i];
+        if (d.kind == DrawItem::Kind::Text) name = d.label, nameAt = i;
+        if (d.texture && *d.texture == "Front") frontAt = i;
+        if (i > frontAt && frontAt && d.kind == DrawItem::Kind::Quad) ++quads;
+        if (std::abs(d.color.b - 0.95f) < 1e-4f && std::abs(d.color.a - 0.45f) < 1e-4f) ++streaks;
+    }
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(*name, "Mirel");
+    EXPECT_LT(nameAt, frontAt);           // the skeleton's order is lower: drawn first
+    EXPECT_EQ(quads, 3u + rain->Drops().size());  // after the sprite: the sparks and the streaks
+    EXPECT_EQ(streaks, rain->Drops().size());
+    EXPECT_GT(streaks, 0u);
 }
 
 }  // namespace

@@ -91,6 +91,20 @@ TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     EXPECT_EQ(window->backend().textsRasterised(), rasterised + 1);
 }
 
+TEST(SdlText, RealMetricsPlugIntoTheTextMeasureWithoutADisplay) {
+    nc::test::World world;
+    ASSERT_TRUE(sdl::InstallFontMetrics());
+    const ui::TextStyle style{"", 20};
+    const ui::HeadlessTextMetrics table;
+    // The committed table holds the same face's advances.
+    const auto real = ui::CurrentTextMetrics().Measure("Night cafe", style, 0, false);
+    EXPECT_NEAR(real.width, table.Measure("Night cafe", style, 0, false).width, 3);
+    EXPECT_EQ(real.lineCount, 1);
+    // CJK glyphs come from the fallback face, one em wide.
+    EXPECT_NEAR(ui::CurrentTextMetrics().GlyphAdvance(U'夜', style), 20, 1);
+    ui::SetTextMetrics(nullptr);
+}
+
 TEST(SdlText, RunsSplitByTheFaceThatHasTheGlyph) {
     auto& t = sdl::SdlText::Get();
     ASSERT_TRUE(t.Available());
