@@ -10,6 +10,7 @@
 #include "engine/effects/Rain.h"
 #include "engine/narrative/Stage.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/ui/UI.h"
 
 namespace engine::render {
@@ -158,6 +159,7 @@ const DrawList& FrameBuilder::Build() {
     world_.clear();
     particles_.clear();
     rain_.clear();
+    videos_.clear();
     drawables_.clear();
     for (Camera* c : Camera::allCameras())
         if (Shown(c)) cameras_.push_back(c);
@@ -171,6 +173,9 @@ const DrawList& FrameBuilder::Build() {
             particles_.push_back(ps);
         } else if (auto* rain = dynamic_cast<Rain2D*>(b)) {
             rain_.push_back(rain);
+        } else if (auto* video = dynamic_cast<VideoPlayer*>(b)) {
+            if (video->isPlaying() && video->texture() && video->renderMode != VideoRenderMode::RenderTexture)
+                videos_.push_back(video);
         } else if (auto* cv = dynamic_cast<ui::Canvas*>(b)) {
             if (cv->isRootCanvas()) canvases_.push_back(cv);
         } else if (auto* d = dynamic_cast<Drawable*>(b)) {
@@ -202,12 +207,16 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     // The world is seen through the viewport only.
     clipped_ = true;
     clip_ = vp;
+    for (const VideoPlayer* v : videos_)
+        if (v->renderMode == VideoRenderMode::CameraFarPlane) DrawVideo(vp, *v);
     for (const WorldItem& w : world_) {
         if (w.sprite) DrawSprite(cam, *w.sprite);
         else DrawSkeleton(cam, *w.skeleton);
     }
     for (const ParticleSystem* p : particles_) DrawParticles(cam, *p);
     for (const Rain2D* r : rain_) DrawRain(cam, *r);
+    for (const VideoPlayer* v : videos_)
+        if (v->renderMode == VideoRenderMode::CameraNearPlane) DrawVideo(vp, *v);
     for (Drawable* d : drawables_) {
         DrawContext ctx{*this, cam, Color::white()};
         d->Draw(ctx);
@@ -283,6 +292,23 @@ void FrameBuilder::DrawRain(const Camera* cam, const Rain2D& r) {
         auto q = WorldQuad(cam, {bottom, top, top, bottom});
         AddLine(q[0], q[3], 1.5f, drop);
     }
+}
+
+void FrameBuilder::DrawVideo(Rect vp, const VideoPlayer& v) {
+    const Texture& tex = *v.texture();
+    const float tw = static_cast<float>(std::max(1, tex.width)), th = static_cast<float>(std::max(1, tex.height));
+    float sx = vp.width / tw, sy = vp.height / th, w = tw, h = th;
+    switch (v.aspectRatio) {
+        case VideoAspectRatio::NoScaling: break;
+        case VideoAspectRatio::FitVertically: w = tw * sy, h = vp.height; break;
+        case VideoAspectRatio::FitHorizontally: w = vp.width, h = th * sx; break;
+        case VideoAspectRatio::FitInside: w = tw * std::min(sx, sy), h = th * std::min(sx, sy); break;
+        case VideoAspectRatio::FitOutside: w = tw * std::max(sx, sy), h = th * std::max(sx, sy); break;
+        case VideoAspectRatio::Stretch: w = vp.width, h = vp.height; break;
+    }
+    float x = vp.x + (vp.width - w) / 2, y = vp.y + (vp.height - h) / 2;
+    AddQuad({Vector2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, Color::white(), nullptr, {0, 0, 1, 1});
+    list_.items.back().pixels = tex.pixels.get();
 }
 
 void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip) {

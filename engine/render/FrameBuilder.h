@@ -16,6 +16,7 @@ class Camera;
 class SpriteRenderer;
 class ParticleSystem;
 class Rain2D;
+class VideoPlayer;
 namespace ui {
 class Canvas;
 }
@@ -96,6 +97,8 @@ private:
     void DrawSkeleton(const Camera* camera, const skeletal::SkeletonAnimation& s);
     void DrawParticles(const Camera* camera, const ParticleSystem& p);
     void DrawRain(const Camera* camera, const Rain2D& r);
+    // A playing video's picture over (or under) the camera's view, fitted as the player asks.
+    void DrawVideo(Rect viewport, const VideoPlayer& v);
     void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip);
     void DrawGraphics(GameObject* go, const Camera* camera, float alpha);
     bool HasArt(const std::string& key);
@@ -108,6 +111,7 @@ private:
     std::vector<WorldItem> world_;
     std::vector<const ParticleSystem*> particles_;
     std::vector<const Rain2D*> rain_;
+    std::vector<const VideoPlayer*> videos_;
     std::vector<Drawable*> drawables_;
     bool clipped_ = false;
     Rect clip_;

@@ -3,9 +3,12 @@
 // the video list (assets/video/videos.json) gives it, then reports its end. A missing or unreadable
 // file, or one the list does not know, reports an error instead.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
@@ -44,8 +47,19 @@ public:
     // Length of a known video, or a negative number when the list does not have it.
     static double ListedLength(const std::string& fileName);
 
+    // With a decoder installed, a playing video's pictures land in this texture (null before
+    // the first picture, and always headless).
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    static void SetDecoderFactory(VideoDecoderFactory factory);
+
+    void OnDestroy() override;
+
 private:
     bool Open();
+    void Finish();
+    std::unique_ptr<VideoDecoder> decoder_;
+    std::shared_ptr<gpu::Texture2D> frame_;
+    std::shared_ptr<Texture> texture_;
     bool prepared_ = false;
     bool playing_ = false;
     bool firstFrameSent_ = false;

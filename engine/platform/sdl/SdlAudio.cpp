@@ -62,7 +62,7 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
 }
 
 int SdlAudio::FreeChannel() {
-    for (size_t i = 0; i < channelUsed_.size(); ++i)
+    for (size_t i = kVideoChannel + 1; i < channelUsed_.size(); ++i)
         if (!channelUsed_[i]) {
             channelUsed_[i] = true;
             return static_cast<int>(i);

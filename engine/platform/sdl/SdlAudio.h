@@ -17,6 +17,9 @@ struct AudioClip;
 
 namespace engine::sdl {
 
+// The mixer channel the intro video's sound plays on; sources take the others.
+constexpr int kVideoChannel = 0;
+
 class SdlAudio {
 public:
     ~SdlAudio();

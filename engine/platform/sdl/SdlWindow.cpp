@@ -15,6 +15,8 @@
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
 #include "engine/platform/sdl/SdlText.h"
+#include "engine/platform/sdl/SdlVideo.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine::sdl {
 namespace {
@@ -94,6 +96,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
     w->input_->OpenAttachedPads();
     SDL_StartTextInput();
     InstallFontMetrics();
+    VideoPlayer::SetDecoderFactory([] { return std::make_unique<FfmpegVideo>(); });
     Application::SetBatchMode(false);
     Engine::SetRealClock([] { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); });
     w->ReadWindowMode();
@@ -104,6 +107,7 @@ SdlWindow::~SdlWindow() {
     if (cursor_) SDL_FreeCursor(cursor_);
     backend_.reset();
     ui::SetTextMetrics(nullptr);
+    VideoPlayer::SetDecoderFactory(nullptr);
     SdlText::Get().Shutdown();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
