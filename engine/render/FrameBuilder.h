@@ -5,6 +5,7 @@
 // screen canvases by sorting order, each tree depth-first in sibling order. No window code
 // here: backends only draw what the list says.
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -99,8 +100,18 @@ private:
     void DrawRain(const Camera* camera, const Rain2D& r);
     // A playing video's picture over (or under) the camera's view, fitted as the player asks.
     void DrawVideo(Rect viewport, const VideoPlayer& v);
-    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip);
-    void DrawGraphics(GameObject* go, const Camera* camera, float alpha);
+    // What a component is to the builder, found once per type: the walk casts nothing.
+    enum class Kind : uint8_t {
+        Other, Sprite, Skeleton, Particles, Rain, Video, Canvas, Drawable,
+        Image, RawImage, Text, Portrait, Mask, Group, RectT,
+    };
+    Kind KindOf(const Component* c);
+    struct Affine;
+    // The tree below a canvas, with the parent's world placement and rectangle size carried
+    // down (the same placement the transforms give, without walking up for every corner).
+    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip, const Affine& parent,
+                    Vector2 parentSize, bool root);
+    void DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad);
     bool HasArt(const std::string& key);
 
     ArtLibrary* art_;
@@ -116,6 +127,7 @@ private:
     bool clipped_ = false;
     Rect clip_;
     int lastWidth_ = 0, lastHeight_ = 0;
+    std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace engine::render

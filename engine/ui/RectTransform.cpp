@@ -11,18 +11,22 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    float w = sizeDelta.x, h = sizeDelta.y;
-    RectTransform* parent = parentRect();
     auto* canvas = GetComponent<Canvas>();
     if (canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace) {
         float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
-        w = canvas->placedSize().x > 0 ? canvas->placedSize().x : Screen::width() / s;
-        h = canvas->placedSize().y > 0 ? canvas->placedSize().y : Screen::height() / s;
-    } else if (parent) {
-        Rect pr = parent->rect();
-        w += pr.width * (anchorMax.x - anchorMin.x);
-        h += pr.height * (anchorMax.y - anchorMin.y);
+        float w = canvas->placedSize().x > 0 ? canvas->placedSize().x : Screen::width() / s;
+        float h = canvas->placedSize().y > 0 ? canvas->placedSize().y : Screen::height() / s;
+        return {-pivot.x * w, -pivot.y * h, w, h};
     }
+    RectTransform* parent = parentRect();
+    if (!parent) return RectFor({0, 0});
+    Rect pr = parent->rect();
+    return RectFor({pr.width, pr.height});
+}
+
+Rect RectTransform::RectFor(Vector2 parentSize) const {
+    float w = sizeDelta.x + parentSize.x * (anchorMax.x - anchorMin.x);
+    float h = sizeDelta.y + parentSize.y * (anchorMax.y - anchorMin.y);
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 

@@ -26,6 +26,8 @@ public:
 
     // The rectangle in local space (pivot at the origin).
     Rect rect() const;
+    // The rectangle inside a parent rectangle of that size (what rect() gives below a parent).
+    Rect RectFor(Vector2 parentSize) const;
     // Bottom-left, top-left, top-right, bottom-right in world space.
     std::array<Vector3, 4> GetWorldCorners() const;
     bool ContainsWorldPoint(Vector2 world) const;

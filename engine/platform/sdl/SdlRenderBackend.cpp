@@ -120,10 +120,18 @@ SdlRenderBackend::TextEntry* SdlRenderBackend::TextFor(const render::DrawItem& d
     return &texts_.emplace(key, std::move(e)).first->second;
 }
 
+void SdlRenderBackend::ApplyClip(bool clipped, const SDL_Rect& clip) {
+    if (clipped == appliedClipped_ && (!clipped || (clip.x == appliedClip_.x && clip.y == appliedClip_.y &&
+                                                    clip.w == appliedClip_.w && clip.h == appliedClip_.h)))
+        return;
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    appliedClipped_ = clipped;
+    appliedClip_ = clip;
+}
+
 void SdlRenderBackend::Flush() {
     if (indices_.empty()) return;
-    if (batchClipped_) SDL_RenderSetClipRect(renderer_, &batchClip_);
-    else SDL_RenderSetClipRect(renderer_, nullptr);
+    ApplyClip(batchClipped_, batchClip_);
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();
@@ -133,6 +141,7 @@ void SdlRenderBackend::Flush() {
 void SdlRenderBackend::Draw(const render::DrawList& list) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClipped_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     batchTexture_ = nullptr;
@@ -158,6 +167,28 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
             tex = ArtTexture(*d.texture);
         }
         SDL_Rect clip = d.clipped ? ClipOf(d) : SDL_Rect{};
+        const bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
+                             c[0].x < c[1].x && c[0].y < c[3].y && uv.width > 0 && uv.height > 0;
+        if (upright) {
+            Flush();
+            batchTexture_ = nullptr;
+            ApplyClip(d.clipped, clip);
+            SDL_Color col = ToSdl(d.color);
+            const SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+            if (!tex) {
+                SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+            } else {
+                int tw = 0, th = 0;
+                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+                const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                                   static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
+                SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(tex, col.a);
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            }
+            continue;
+        }
         bool clipChanged = d.clipped != batchClipped_ ||
                            (d.clipped && (clip.x != batchClip_.x || clip.y != batchClip_.y || clip.w != batchClip_.w ||
                                           clip.h != batchClip_.h));
@@ -168,6 +199,10 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
             batchClip_ = clip;
         }
         SDL_Color col = ToSdl(d.color);
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
         const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
         const SDL_FPoint tc[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         int base = static_cast<int>(vertices_.size());

@@ -1,5 +1,7 @@
 #pragma once
-// Draws a frame's list with an SDL renderer: quads through SDL_RenderGeometry (blended), art
+// Draws a frame's list with an SDL renderer: quads through SDL_RenderGeometry (blended; upright
+// rectangles, most of a UI, through the renderer's own rectangle fill and copy, which the
+// software renderer does far faster), art
 // pictures read once with SDL2_image, run-time pixel textures streamed when their version
 // changes, and texts rasterised once per distinct text and kept while they are shown.
 #include <cstdint>
@@ -47,7 +49,7 @@ private:
     SDL_Texture* PixelTexture(const gpu::Texture2D& tex);
     TextEntry* TextFor(const render::DrawItem& item);
     void Flush();
-    void SetClip(const render::DrawItem& item);
+    void ApplyClip(bool clipped, const SDL_Rect& clip);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -60,6 +62,8 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     bool batchClipped_ = false;
     SDL_Rect batchClip_{};
+    bool appliedClipped_ = false;
+    SDL_Rect appliedClip_{};
     uint64_t frame_ = 0;
     uint64_t textsRasterised_ = 0;
 };
