@@ -77,7 +77,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
         height = std::min(height, desk.h);
     }
     w->window_ = SDL_CreateWindow("nightcafe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
@@ -35,11 +36,27 @@ ui::Image* Box(GameObject* parent, float x, float y, float w, float h, Color c) 
 TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     nc::test::World world;
+    // An art file for one picture; the rest of the UI has none.
+    Application::SetStreamingAssetsPath(world.DataDir());
+    std::filesystem::create_directories(world.DataDir() + "/art");
+    render::Pixels green{2, 2, std::vector<uint8_t>(16, 0)};
+    for (int i = 0; i < 4; ++i) green.rgba[i * 4 + 1] = green.rgba[i * 4 + 3] = 255;
+    ASSERT_TRUE(render::WritePng(world.DataDir() + "/art/Leaf.png", green));
     Screen::SetResolution(320, 240, false);
     std::string why;
     auto window = sdl::SdlWindow::Open(why);
     ASSERT_TRUE(window) << why;
     EXPECT_FALSE(Application::isBatchMode());
+    // The display's sizes, each once, none larger than the display.
+    const auto& sizes = Screen::resolutions();
+    ASSERT_FALSE(sizes.empty());
+    SDL_DisplayMode desk{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desk), 0);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_LE(sizes[i].width, desk.w);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(sizes[i].width == sizes[j].width && sizes[i].height == sizes[j].height);
+    }
 
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<ui::Canvas>();
@@ -50,6 +67,7 @@ TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     auto* mask = Box(canvas, 100, 60, 40, 40, {0, 1, 0, 1});         // green mask
     mask->gameObject()->AddComponent<ui::Mask>();
     Box(mask->gameObject(), 0, 0, 200, 200, {1, 1, 0, 1});           // yellow, clipped to it
+    Box(canvas, -140, -100, 20, 20, Color::white())->SetSprite("Leaf");  // drawn from its file
     auto* label = ui::CreateUIObject("Label", canvas, {300, 60});
     ui::RectOf(label)->SetAnchoredPosition({0, -60});
     auto* text = label->AddComponent<ui::Text>();
@@ -69,7 +87,7 @@ TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     EXPECT_TRUE(Pixel(p, 160, 60, 128, 128, 255));
     EXPECT_TRUE(Pixel(p, 260, 60, 255, 255, 0));  // the yellow child inside the mask
     EXPECT_TRUE(Pixel(p, 260, 30, 0, 0, 0));      // and none of it outside
-    EXPECT_TRUE(Pixel(p, 5, 235, 0, 0, 0));
+    EXPECT_TRUE(Pixel(p, 20, 220, 0, 255, 0));
     // Some glyph pixels of each face in the text's box.
     int bright = 0, leftHalf = 0, rightHalf = 0;
     for (int y = 150; y < 210; ++y)
