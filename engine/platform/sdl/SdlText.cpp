@@ -64,6 +64,8 @@ bool SdlText::Available() {
 }
 
 void SdlText::SetLanguage(std::string_view language) {
+    if (language == language_) return;  // asked every frame: nothing to do most of the time
+    language_.assign(language.data(), language.size());
     std::string l(language);
     std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
     // The faces in the collection: 0 Japanese, 1 Korean, 2 Simplified, 3 Traditional Chinese.

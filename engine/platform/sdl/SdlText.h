@@ -54,6 +54,7 @@ private:
     std::vector<Open> fonts_;
     bool tried_ = false, ok_ = false;
     int cjkFace_ = 0;
+    std::string language_;
 };
 
 // The fonts' own advances and line height for every measurement (layouts, fitting, list rows).
