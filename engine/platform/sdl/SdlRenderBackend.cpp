@@ -216,20 +216,17 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
 
 void SdlRenderBackend::Evict() {
     // Texts and streamed pictures not shown for a while give their textures back.
-    for (auto it = texts_.begin(); it != texts_.end();)
-        if (frame_ - it->second.lastUsed > 240) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    for (auto it = streamed_.begin(); it != streamed_.end();)
-        if (frame_ - it->second.lastUsed > 240) {
-            SDL_DestroyTexture(it->second.texture);
-            it = streamed_.erase(it);
-        } else {
-            ++it;
-        }
+    auto drop = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();)
+            if (frame_ - it->second.lastUsed > 240) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+    };
+    drop(texts_);
+    drop(streamed_);
 }
 
 void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
