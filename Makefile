@@ -6,7 +6,7 @@ JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600
 CMAKE_FLAGS ?=
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test deps configure build bench clean asan
+.PHONY: play test fuzz deps configure build bench clean asan
 
 deps:
 	@tools/deps.sh
@@ -34,12 +34,13 @@ asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target nightcafe_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/nightcafe_tests --gtest_brief=1
 
-# The long fuzz runs go with a sanitizer run of the whole suite.
-.PHONY: fuzz
+# Each fuzz target for 5 minutes (make test gives each a few seconds), after a sanitizer run of
+# the whole suite.
 fuzz: asan
+	@FUZZ_SECONDS=300 tools/fuzz.sh $(BUILD)
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -3,9 +3,14 @@
 
 #include "bench/AllocationCounter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
 #include <random>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Jobs.h"
 #include "engine/gpu/Renderer.h"
 #include "game/cafe/fluid/FluidSimInfluenceActor.h"
 #include "game/cafe/fluid/FluidSimScript.h"
@@ -31,10 +36,20 @@ void Fill(FluidCpuSolver& s, int n, unsigned seed) {
     }
 }
 
+// One team per size, made once, as the game keeps one.
+engine::JobPool* Team(int threads) {
+    static std::unique_ptr<engine::JobPool> pools[9];
+    if (threads <= 1 || threads > 8) return nullptr;
+    if (!pools[threads]) pools[threads] = std::make_unique<engine::JobPool>(threads);
+    return pools[threads].get();
+}
+
 void BM_FluidStepGame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
     FluidCpuSolver s;
     Fill(s, n, 7);
+    s.SetJobPool(Team(threads));
     FluidCpuParams p;
     s.StepSolver(p);
     const long before = bench::Allocations();
@@ -86,6 +101,63 @@ void BM_FluidSimScriptStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FluidSimScriptStep)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FluidStepGame)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// A minute of latte art at 60 frames a second: a pour, and an etch stroke dragged back and forth,
+// the step running beside the frame. Reports the worst frame.
+void BM_LatteArtMinuteWorstFrame(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    const int option = state.range(0) == 512 ? 4 : (state.range(0) == 256 ? 3 : 2);
+    double worst = 0;
+    for (auto _ : state) {
+        engine::Engine::Reset();
+        engine::GameObject* host = engine::GameObject::Create("FluidSim");
+        host->AddComponent<engine::gpu::MeshRenderer>();
+        auto* sim = host->AddComponent<FluidSimScript>();
+        sim->useGpuMethod = false;
+        sim->uniqueColorResOptions = static_cast<FluidSimScript::uniqueResOptionsData>(option);
+        auto* pour = engine::GameObject::Create("Pour")->AddComponent<FluidSimInfluenceActor>();
+        pour->fluidDetails->addVelocity = false;
+        engine::GameObject* etchGo = engine::GameObject::Create("Etch");
+        auto* etch = etchGo->AddComponent<FluidSimInfluenceActor>();
+        etch->fluidDetails->dynamicCollision = true;
+        etch->fluidDetails->addColor = false;
+        engine::Engine::FlushCreation();
+        for (int frame = 0; frame < 3600; ++frame) {
+            etchGo->transform().localPosition = {3.0f * std::sin(frame * 0.02f), 0, 1.0f};
+            const auto t0 = clock::now();
+            engine::Engine::Tick(1.0f / 60.0f);
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(clock::now() - t0).count());
+        }
+        engine::Engine::Reset();
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_LatteArtMinuteWorstFrame)->Arg(256)->Arg(512)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The emulated image-pass path at 128: how many seconds of simulation one second of work gives
+// (at 25 steps a second; 1 or more keeps real time).
+void BM_FluidGpuPathStep(benchmark::State& state) {
+    engine::Engine::Reset();
+    engine::gpu::GpuSettings::SetEmulatedGpuEnabled(true);
+    engine::GameObject* host = engine::GameObject::Create("FluidSim");
+    host->AddComponent<engine::gpu::MeshRenderer>();
+    auto* sim = host->AddComponent<FluidSimScript>();
+    sim->resolution = sim->velocityResolution = sim->collisionResolution = static_cast<int>(state.range(0));
+    auto* pour = engine::GameObject::Create("Pour")->AddComponent<FluidSimInfluenceActor>();
+    pour->fluidDetails->dynamicCollision = true;
+    engine::Engine::FlushCreation();
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick(1.0f / 60.0f);
+    for (auto _ : state) sim->UpdateFluid();
+    state.counters["sim_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 25.0, benchmark::Counter::kIsRate);
+    engine::gpu::GpuSettings::SetEmulatedGpuEnabled(false);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_FluidGpuPathStep)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
+// Sizes by team size (threads counting the caller).
+BENCHMARK(BM_FluidStepGame)
+    ->ArgsProduct({{64, 128, 256, 512, 1024}, {1, 2, 4}})
+    ->ArgNames({"n", "threads"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

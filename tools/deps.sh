@@ -2,10 +2,14 @@
 # Installs the Debian packages the build needs. As root it runs apt-get; otherwise it prints
 # the one line to run and stops.
 set -euo pipefail
-pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
+pkgs=(cmake make g++ pkg-config libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
 # Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
+# The one JSON library (reading and writing), header only.
+pkgs+=(rapidjson-dev)
+# simdjson is timed beside it in bench/json_bench only.
+pkgs+=(libsimdjson-dev)
 # The window: drawing, text, pictures, sound and pads; the fonts; the intro video's decoder;
 # xvfb and ffmpeg for the window tests.
 pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk

@@ -24,6 +24,7 @@ Options ParseOptions(int argc, char** argv) {
             return o;
         } else if (arg == "--check-content") {
             o.action = Options::Action::CheckContent;
+            if (i + 1 < argc && argv[i + 1][0] != '-') o.contentDir = argv[i + 1];
             return o;
         } else if (arg == "--headless") {
             o.backend = Options::Backend::Headless;

@@ -28,8 +28,10 @@ void PrintHelp() {
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
-        "  --check-content   load every flowchart and term table, print each problem and exit\n",
-        NIGHTCAFE_VERSION);
+        "  --check-content [DIR]  check the flowcharts, term tables and data files of DIR (default: the\n"
+        "                    assets folder), print each problem with its file and line, and exit\n"
+        "  NIGHTCAFE_ASSETS_DIR (environment) the assets folder every reader uses (default: %s)\n",
+        NIGHTCAFE_VERSION, NIGHTCAFE_ASSETS_DIR);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     switch (options.action) {
         case nightcafe::Options::Action::Help: PrintHelp(); return 0;
         case nightcafe::Options::Action::Version: std::printf("nightcafe %s\n", NIGHTCAFE_VERSION); return 0;
-        case nightcafe::Options::Action::CheckContent: return engine::narrative::RunContentCheck();
+        case nightcafe::Options::Action::CheckContent: return engine::narrative::RunContentCheck(options.contentDir);
         case nightcafe::Options::Action::Error:
             std::fprintf(stderr, "nightcafe: %s (try --help)\n", options.error.c_str());
             return 2;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <climits>
 #include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -17,6 +17,11 @@ struct AudioState {
     std::unordered_map<std::string, AudioClipPtr> clips;
     bool manifestLoaded = false;
 };
+
+// Past these a clip list entry is a typing mistake (and its sample count would not fit an int).
+constexpr float kMaxClipSeconds = 3600.0f;
+constexpr int kMaxFrequency = 192000;
+constexpr int kMaxChannels = 16;
 
 AudioState& A() {
     static AudioState a;
@@ -46,49 +51,64 @@ AudioClipPtr AudioClips::Find(const std::string& name) {
 
 bool AudioClips::LoadManifest(const std::string& path) {
     A().manifestLoaded = true;
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("audio: cannot read the clip list " + path);
+    std::string error;
+    auto text = platform::ReadTextFileCapped(path, platform::kMaxAssetFileBytes, error);
+    if (!text) {
+        Log::Error("audio: cannot read the clip list " + path + ": " + error);
         return false;
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error("audio: " + path + ": not valid JSON: " + e.what());
+    return LoadManifestText(*text, path);
+}
+
+bool AudioClips::LoadManifestText(std::string_view text, const std::string& path) {
+    A().manifestLoaded = true;
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::ParseJson(text, doc, error)) {
+        Log::Error("audio: " + path + ": " + error);
         return false;
     }
-    if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array()) {
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "clips");
+    if (!list || !list->IsArray()) {
         Log::Error("audio: " + path + ": expected an object with a \"clips\" list");
         return false;
     }
     size_t i = 0;
-    for (const auto& entry : doc["clips"]) {
+    for (const auto& entry : list->GetArray()) {
         std::string where = "audio: " + path + ": clip " + std::to_string(i++);
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
-            entry["name"].get<std::string>().empty()) {
+        std::string name;
+        const platform::JsonValue* nameValue = platform::JsonMember(entry, "name");
+        if (!nameValue || !platform::JsonToString(*nameValue, name) || name.empty()) {
             Log::Error(where + ": needs a \"name\"; skipped");
             continue;
         }
-        std::string name = entry["name"].get<std::string>();
-        int frequency = entry.value("frequency", 44100);
-        int channels = entry.value("channels", 2);
-        if (frequency <= 0 || channels <= 0) {
-            Log::Error(where + " \"" + name + "\": frequency and channels must be positive; skipped");
+        where += " \"" + name + "\"";
+        platform::JsonEntry e(entry, where, [](const std::string& m) { Log::Error(m + "; skipped"); });
+        (void)e.String("name");
+        const auto frequency = e.Int("frequency", INT32_MIN, INT32_MAX);
+        const auto channels = e.Int("channels", INT32_MIN, INT32_MAX);
+        const auto samples = e.Int("samples", 0, INT32_MAX);
+        const auto length = e.Float("length", -3.4e38f, 3.4e38f);
+        const auto file = e.String("file");
+        e.ReportUnused();
+        if (e.errors() > 0) continue;
+        const int hz = frequency.value_or(44100), ch = channels.value_or(2);
+        if (hz <= 0 || ch <= 0 || hz > kMaxFrequency || ch > kMaxChannels) {
+            Log::Error(where + ": frequency and channels must be positive (at most " + std::to_string(kMaxFrequency) +
+                       " Hz and " + std::to_string(kMaxChannels) + " channels); skipped");
             continue;
         }
-        float length = 0;
-        if (entry.contains("samples") && entry["samples"].is_number_integer() && entry["samples"].get<long long>() >= 0) {
-            length = static_cast<float>(entry["samples"].get<long long>()) / static_cast<float>(frequency);
-        } else if (entry.contains("length") && entry["length"].is_number() && entry["length"].get<double>() >= 0) {
-            length = entry["length"].get<float>();
-        } else {
-            Log::Error(where + " \"" + name + "\": needs a non-negative \"length\" or \"samples\"; skipped");
+        float seconds = 0;
+        if (samples) seconds = static_cast<float>(*samples) / static_cast<float>(hz);
+        else if (length && *length >= 0 && *length <= kMaxClipSeconds) seconds = *length;
+        else {
+            Log::Error(where + ": needs a non-negative \"length\" (at most " + std::to_string(int(kMaxClipSeconds)) +
+                       " seconds) or \"samples\"; skipped");
             continue;
         }
-        if (A().clips.contains(name)) Log::Warning(where + ": \"" + name + "\" is listed twice; the last one is kept");
-        auto clip = std::make_shared<AudioClip>(*Create(name, length, frequency, channels));
-        if (entry.contains("file") && entry["file"].is_string()) clip->file = entry["file"].get<std::string>();
+        if (A().clips.contains(name)) Log::Warning(where + ": listed twice; the last one is kept");
+        auto clip = std::make_shared<AudioClip>(*Create(name, seconds, hz, ch));
+        if (file) clip->file = *file;
         A().clips[name] = clip;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -32,6 +33,8 @@ public:
     // Reads a clip list: {"clips": [{"name": ..., "length": seconds | "samples": n, "frequency": hz,
     // "channels": n, "file": optional sound file}]}. Faults are logged with the file and the entry; good entries still load.
     static bool LoadManifest(const std::string& path);
+    // The same from text; `label` names the list in messages.
+    static bool LoadManifestText(std::string_view text, const std::string& label);
     static void EnsureLoaded();
     static std::string DefaultManifest();
     static void Clear();

@@ -21,18 +21,30 @@ int JobPool::DefaultThreads() {
     return hw <= 1 ? 1 : static_cast<int>(std::min(hw, 4u));
 }
 
+JobPool& JobPool::Shared() {
+    static JobPool pool(DefaultThreads());
+    return pool;
+}
+
 void JobPool::RunTeam(TeamFn fn, void* context) {
     if (threads_ <= 1) {
         fn(context, 0, 1);
         return;
     }
+    std::lock_guard<std::mutex> lock(runMutex_);
     fn_ = fn;
     context_ = context;
     running_.store(threads_ - 1, std::memory_order_relaxed);
     generation_.fetch_add(1, std::memory_order_acq_rel);
     generation_.notify_all();
     fn(context, 0, threads_);
-    SpinUntil([this] { return running_.load(std::memory_order_acquire) == 0; });
+    for (int i = 0; i < 4096 && running_.load(std::memory_order_acquire) != 0; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    for (int left; (left = running_.load(std::memory_order_acquire)) != 0;)
+        running_.wait(left, std::memory_order_acquire);
 }
 
 void JobPool::WorkerLoop(int member) {
@@ -48,7 +60,7 @@ void JobPool::WorkerLoop(int member) {
         seen = generation_.load(std::memory_order_acquire);
         if (stop_.load(std::memory_order_acquire)) return;
         fn_(context_, member, threads_);
-        running_.fetch_sub(1, std::memory_order_acq_rel);
+        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) running_.notify_all();
     }
 }
 

@@ -68,14 +68,14 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
-    const size_t cap = static_cast<size_t>(std::max(main.maxParticles, 0));
+    const size_t cap = static_cast<size_t>(std::clamp(main.maxParticles, 0, kMaxParticles));
     if (particles_.capacity() < cap) particles_.reserve(cap);
     for (int i = 0; i < count && particles_.size() < cap; ++i) Spawn();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (!std::isfinite(dt) || dt <= 0) return;
-    const size_t cap = static_cast<size_t>(std::max(main.maxParticles, 0));
+    const size_t cap = static_cast<size_t>(std::clamp(main.maxParticles, 0, kMaxParticles));
     if (particles_.capacity() < cap) particles_.reserve(cap);  // only when the maximum grows
     // Age and move; the dead leave by swapping with the last.
     const float gravity = -9.81f * main.gravityModifier * dt;
@@ -108,6 +108,18 @@ void ParticleSystem::Simulate(float dt) {
         for (int i = 0; i < n && particles_.size() < cap; ++i) Spawn();
     }
     if (!main.loop && time_ >= main.duration) playing_ = false;
+}
+
+void ParticleSystem::Draw(render::DrawContext& ctx) {
+    for (const Particle& p : particles_) {
+        float h = p.size * 0.05f;
+        Color c = p.color;
+        c.a *= ctx.tint.a;
+        if (c.a <= 0) continue;
+        ctx.builder.AddQuad(ctx.builder.WorldQuad(ctx.camera, {p.position + Vector3(-h, -h, 0), p.position + Vector3(-h, h, 0),
+                                                               p.position + Vector3(h, h, 0), p.position + Vector3(h, -h, 0)}),
+                            c);
+    }
 }
 
 void ParticleSystem::Update() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameBuilder.h"
 
 namespace engine {
 
@@ -20,9 +21,10 @@ struct Particle {
     Color color;
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public render::Drawable {
 public:
     ParticleSystem();
+    static constexpr int kMaxParticles = 100000;
 
     struct MainModule {
         float duration = 5;  // seconds of emission of one play when not looping
@@ -33,7 +35,7 @@ public:
         float startSize = 1;
         Color startColor = Color::white();
         float gravityModifier = 0;  // times 9.81 downwards
-        int maxParticles = 1000;
+        int maxParticles = 1000;  // at most kMaxParticles
         bool useUnscaledTime = false;
     } main;
     struct EmissionModule {
@@ -74,6 +76,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Each particle as a small square of its colour (a tenth of its size across).
+    void Draw(render::DrawContext& context) override;
 
 private:
     float NextFloat();  // 0..1

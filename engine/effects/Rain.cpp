@@ -41,6 +41,16 @@ void Rain2D::Simulate(float seconds) {
     }
 }
 
+void Rain2D::Draw(render::DrawContext& ctx) {
+    const Transform& t = transform();
+    Color c = color;
+    c.a *= ctx.tint.a;
+    if (c.a <= 0) return;
+    for (const Drop& d : Drops())
+        ctx.builder.AddLine(ctx.ToScreen(t.TransformPoint({d.position.x, d.position.y, 0})),
+                            ctx.ToScreen(t.TransformPoint({d.position.x, d.position.y + 0.3f, 0})), 1, c);
+}
+
 void Rain2D::Awake() { Fill(); }
 void Rain2D::Update() { Simulate(Time::deltaTime()); }
 

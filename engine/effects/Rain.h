@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameBuilder.h"
 
 namespace engine {
 
-class Rain2D : public Behaviour {
+class Rain2D : public Behaviour, public render::Drawable {
 public:
     struct Drop {
         Vector2 position;  // local to the object, inside `area`
@@ -27,6 +28,9 @@ public:
     void Simulate(float seconds);
     void Awake() override;
     void Update() override;
+    Color color{0.7f, 0.75f, 0.85f, 0.5f};
+    // Each falling drop as a short streak.
+    void Draw(render::DrawContext& context) override;
 
 private:
     void Fill();

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 // Small value types of the image-pass layer: colours, vectors, quaternions and 4x4 matrices.
 // They live in engine::gpu so they never collide with the core's own math types.
 #include <cmath>
@@ -72,5 +73,17 @@ using engine::Lerp;
 // Half precision round trip (round to nearest even), so emulated half-float targets keep the
 // precision a real one would.
 float ToHalfPrecision(float v);
+// ToHalfPrecision with the common case (a normal half, or zero) inline: same bits.
+inline float ToHalfPrecisionFast(float v) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+    const std::uint32_t m = bits & 0x7fffffffu;
+    // Normal halves: 2^-14 <= |v| < 65520 (0x38800000 .. 0x477ff000).
+    if (m >= 0x38800000u && m < 0x477ff000u) {
+        const std::uint32_t r = (m + 0x0fffu + ((m >> 13) & 1u)) & ~0x1fffu;
+        return std::bit_cast<float>((bits & 0x80000000u) | r);
+    }
+    if (m == 0) return v;
+    return ToHalfPrecision(v);
+}
 
 }  // namespace engine::gpu

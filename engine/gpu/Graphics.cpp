@@ -18,6 +18,13 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture* desti
     if (material == nullptr || material->shader() == nullptr || material->shader()->kernel() == nullptr) {
         if (!source) return;
         const bool sameSize = source->width() == w && source->height() == h;
+        // A target copied onto one of its own kind: its texels already have that precision.
+        const auto* target = dynamic_cast<const RenderTexture*>(source.get());
+        if (sameSize && target && target != destination && target->IsCreated() &&
+            target->format() == destination->format()) {
+            destination->data_ = target->data_;
+            return;
+        }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 Vector2 uv{(x + 0.5f) / w, (y + 0.5f) / h};

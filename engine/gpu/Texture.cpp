@@ -126,16 +126,6 @@ Vector4 RenderTexture::Texel(int x, int y) const {
     return data_[static_cast<size_t>(y) * width_ + x];
 }
 
-void RenderTexture::Write(int x, int y, Vector4 v) {
-    if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    if (format_ == RenderTextureFormat::ARGBHalf) {
-        v = {ToHalfPrecision(v.x), ToHalfPrecision(v.y), ToHalfPrecision(v.z), ToHalfPrecision(v.w)};
-    } else {
-        v = {Clamp01(v.x), Clamp01(v.y), Clamp01(v.z), Clamp01(v.w)};
-    }
-    data_[static_cast<size_t>(y) * width_ + x] = v;
-}
-
 void RenderTexture::Fill(Vector4 v) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) Write(x, y, v);

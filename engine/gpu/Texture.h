@@ -82,7 +82,15 @@ public:
 
     Vector4 Texel(int x, int y) const override;
     // Stores a texel with the target's precision.
-    void Write(int x, int y, Vector4 v);
+    void Write(int x, int y, Vector4 v) {
+        if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        if (format_ == RenderTextureFormat::ARGBHalf) {
+            v = {ToHalfPrecisionFast(v.x), ToHalfPrecisionFast(v.y), ToHalfPrecisionFast(v.z), ToHalfPrecisionFast(v.w)};
+        } else {
+            v = {Clamp01(v.x), Clamp01(v.y), Clamp01(v.z), Clamp01(v.w)};
+        }
+        data_[static_cast<size_t>(y) * width_ + x] = v;
+    }
     void Fill(Vector4 v);
     const std::vector<Vector4>& Data() const { return data_; }
 

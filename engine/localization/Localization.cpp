@@ -1,15 +1,14 @@
 #include "engine/localization/Localization.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Csv.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -48,80 +47,6 @@ void Fault(const std::string& file, int line, const std::string& what) {
     Log::Error("localization: " + file + ":" + std::to_string(line) + ": " + what);
 }
 
-// Splits CSV text into rows of cells (quotes, doubled quotes, line breaks inside quotes);
-// each row remembers the line it starts on.
-struct Row {
-    int line = 0;
-    std::vector<std::string> cells;
-};
-
-std::vector<Row> ParseCsv(std::string_view text, const std::string& file) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-        text.remove_prefix(3);
-    std::vector<Row> rows;
-    Row row;
-    std::string cell;
-    int line = 1;
-    row.line = 1;
-    bool quoted = false, cellStarted = false;
-    auto endCell = [&] {
-        row.cells.push_back(std::move(cell));
-        cell.clear();
-        cellStarted = false;
-    };
-    auto endRow = [&](int nextLine) {
-        bool blank = row.cells.empty() && cell.empty() && !cellStarted;
-        if (!blank) {
-            endCell();
-            rows.push_back(std::move(row));
-        }
-        row = Row{};
-        row.line = nextLine;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    cell += '"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == '\n') ++line;
-                cell += c;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                quoted = true;
-                cellStarted = true;
-                break;
-            case ',': endCell(); break;
-            case '\r': break;
-            case '\n':
-                ++line;
-                endRow(line);
-                break;
-            default:
-                cell += c;
-                cellStarted = true;
-        }
-    }
-    if (quoted) Fault(file, row.line, "a quoted cell is not closed; the row is skipped");
-    else endRow(line);
-    return rows;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 const std::array<std::string_view, Localization::kLanguageCount>& Localization::Languages() { return kLanguages; }
@@ -156,50 +81,23 @@ void Localization::Clear() {
 void Localization::LoadCsvText(std::string_view text, const std::string& file) {
     auto& t = T();
     t.loaded = true;
-    auto rows = ParseCsv(text, file);
-    if (rows.empty()) {
-        Fault(file, 1, "the table is empty");
-        return;
-    }
-    const Row& header = rows.front();
-    if (header.cells.empty() || !(EqualsNoCase(header.cells[0], "Key") || EqualsNoCase(header.cells[0], "Keys"))) {
-        Fault(file, header.line, "the first column must be \"Key\"; the table is skipped");
-        return;
-    }
-    // Column -> language index; -1 for a column that is skipped.
-    std::vector<int> column(header.cells.size(), -1);
-    for (size_t c = 1; c < header.cells.size(); ++c) {
-        const auto& name = header.cells[c];
-        int lang = LanguageIndex(name);
-        // Exchange sheets may carry a type and a note column; they hold no text.
-        if (lang < 0 && !EqualsNoCase(name, "Type") && !EqualsNoCase(name, "Desc") &&
-            !EqualsNoCase(name, "Description"))
-            Fault(file, header.line, "unknown language column \"" + name + "\" is ignored");
-        column[c] = lang;
-    }
-    for (size_t r = 1; r < rows.size(); ++r) {
-        const Row& row = rows[r];
-        if (row.cells.size() != header.cells.size()) {
-            Fault(file, row.line, "the row has " + std::to_string(row.cells.size()) + " cells, the header " +
-                                      std::to_string(header.cells.size()) + "; the row is skipped");
-            continue;
-        }
-        const std::string& key = row.cells[0];
-        if (key.empty()) {
-            Fault(file, row.line, "the row has no key; the row is skipped");
-            continue;
-        }
-        if (t.index.contains(key)) {
-            Log::Warning("localization: " + file + ":" + std::to_string(row.line) + ": term \"" + key +
+    TermTable table = ReadTermTable(text);
+    for (const auto& f : table.faults) Fault(file, f.line, f.message);
+    if (table.lostRows > 0)
+        Log::Error("localization: " + file + ": " + std::to_string(table.lostRows) + " row" +
+                   (table.lostRows == 1 ? " was" : "s were") + " lost; " + std::to_string(table.terms.size()) +
+                   " terms load");
+    for (auto& row : table.terms) {
+        if (t.index.contains(row.key)) {
+            Log::Warning("localization: " + file + ":" + std::to_string(row.line) + ": term \"" + row.key +
                          "\" is already defined; the first one is kept");
             continue;
         }
         Term term;
-        term.key = key;
-        for (size_t c = 1; c < row.cells.size(); ++c)
-            if (column[c] >= 0) term.texts[static_cast<size_t>(column[c])] = row.cells[c];
-        t.index.emplace(key, t.terms.size());
-        t.keys.push_back(key);
+        term.key = row.key;
+        term.texts = std::move(row.texts);
+        t.index.emplace(term.key, t.terms.size());
+        t.keys.push_back(term.key);
         t.terms.push_back(std::move(term));
     }
 }
@@ -220,14 +118,13 @@ bool Localization::LoadFolder(const std::string& folder) {
         return a.filename().string() < b.filename().string();
     });
     for (const auto& p : files) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        if (in) ss << in.rdbuf();
-        if (!in || in.bad()) {
-            Log::Error("localization: " + p.string() + ":0: the file cannot be read");
+        std::string error;
+        auto text = platform::ReadTextFileCapped(p.string(), platform::kMaxAssetFileBytes, error);
+        if (!text) {
+            Log::Error("localization: " + p.filename().string() + ": " + error + "; the table is skipped");
             continue;
         }
-        LoadCsvText(ss.str(), p.filename().string());
+        LoadCsvText(*text, p.filename().string());
     }
     OnLocalizeEvent().Invoke();
     return true;

@@ -21,6 +21,10 @@ public:
 
     std::string blockName;
     std::string description;
+    // Started by the game by name (the file's first block is one too); the content check warns
+    // about blocks that are neither this nor called from a command.
+    bool entry = false;
+    int sourceLine = 0;  // of its entry in the file it was loaded from
 
     const std::vector<std::unique_ptr<Command>>& CommandList() const { return commands_; }
     // Editing, for tools; not while the block executes (refused with a warning).

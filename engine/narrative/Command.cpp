@@ -45,6 +45,15 @@ RoutineHandle Command::StartCoroutine(Routine routine) {
     return h;
 }
 
+RoutineHandle Command::StartFlowchartCoroutine(Routine routine) {
+    Flowchart* fc = GetFlowchart();
+    if (!fc || !fc->gameObject()) {
+        Log::Error("narrative: command '" + typeName_ + "' cannot start a routine without a flowchart object");
+        return {};
+    }
+    return fc->StartCoroutine(std::move(routine));
+}
+
 void Command::StopCoroutines() {
     for (auto& h : routines_) h.Stop();
     routines_.clear();

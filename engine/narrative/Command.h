@@ -59,12 +59,19 @@ public:
 
     // Unique in its flowchart and stable across edits of the file: line ids and saves use it.
     int itemId = -1;
+    // The line of the command's entry in the file it was loaded from (0: not loaded from one).
+    int sourceLine = 0;
     bool enabled = true;
 
 protected:
-    // Routines run on the flowchart's object and are stopped when this command's block stops.
+    // Routines run on the flowchart's object and are stopped when this command continues or its
+    // block stops.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutines();
+    // A routine that outlives this command (a delay started by a command that continues at once):
+    // it runs on the flowchart's object and ends only by itself, by its handle, or with that
+    // object. It may use the command, which lives as long as its flowchart.
+    RoutineHandle StartFlowchartCoroutine(Routine routine);
 
 private:
     friend class Block;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine::narrative {
 
@@ -30,7 +30,9 @@ std::string ContentProblem::ToString() const {
         if (!commandType.empty()) detail += (detail.empty() ? "" : ", ") + commandType;
         if (!detail.empty()) s += " (" + detail + ")";
     }
-    return s + ": " + message;
+    s += ": " + (warning ? "warning: " : std::string()) + message;
+    if (line > 0) s += " (line " + std::to_string(line) + ")";
+    return s;
 }
 
 bool CommandFactory::Register(std::string name, Creator creator) {
@@ -65,7 +67,7 @@ std::vector<std::string> CommandFactory::Names() {
     return out;
 }
 
-CommandArgs::CommandArgs(const nlohmann::json& entry, Flowchart* flowchart, ContentProblem where,
+CommandArgs::CommandArgs(const rapidjson::Value& entry, Flowchart* flowchart, ContentProblem where,
                          std::vector<ContentProblem>& problems)
     : entry_(entry), flowchart_(flowchart), where_(std::move(where)), problems_(problems) {}
 
@@ -76,94 +78,102 @@ void CommandArgs::Error(std::string message) {
     ++errors_;
 }
 
-bool CommandArgs::Has(std::string_view key) const {
-    return entry_.is_object() && entry_.find(key) != entry_.end();
+bool CommandArgs::Has(std::string_view key) const { return platform::JsonMember(entry_, key) != nullptr; }
+
+bool CommandArgs::Present(std::string_view key) const {
+    const rapidjson::Value* v = platform::JsonMember(entry_, key);
+    return v && !v->IsNull();
 }
 
-const nlohmann::json* CommandArgs::Find(std::string_view key, bool required, const char* typeName) {
+const rapidjson::Value* CommandArgs::Find(std::string_view key, bool required) {
     if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.emplace_back(key);
-    if (!entry_.is_object()) return nullptr;
-    auto it = entry_.find(key);
-    if (it == entry_.end() || it->is_null()) {
+    const rapidjson::Value* v = platform::JsonMember(entry_, key);
+    if (!v || v->IsNull()) {
         if (required) Error("missing parameter '" + std::string(key) + "'");
         return nullptr;
     }
-    (void)typeName;
-    return &*it;
+    return v;
 }
 
 std::string CommandArgs::String(std::string_view key, std::string fallback) {
-    const nlohmann::json* v = Find(key, false, "string");
+    const rapidjson::Value* v = Find(key, false);
     if (!v) return fallback;
-    if (!v->is_string()) {
+    std::string s;
+    if (!platform::JsonToString(*v, s)) {
         Error("parameter '" + std::string(key) + "' must be a string");
         return fallback;
     }
-    return v->get<std::string>();
+    return s;
 }
 
 std::string CommandArgs::RequireString(std::string_view key) {
-    if (!Has(key) || entry_.find(key)->is_null()) {
-        Find(key, true, "string");
+    if (!Present(key)) {
+        Find(key, true);
         return {};
     }
     return String(key);
 }
 
 int CommandArgs::Int(std::string_view key, int fallback) {
-    const nlohmann::json* v = Find(key, false, "integer");
+    const rapidjson::Value* v = Find(key, false);
     if (!v) return fallback;
-    if (!v->is_number_integer()) {
+    if (!platform::JsonIsWholeNumber(*v)) {
         Error("parameter '" + std::string(key) + "' must be a whole number");
         return fallback;
     }
-    auto n = v->get<long long>();
-    if (n < -2147483648LL || n > 2147483647LL) {
+    int n = 0;
+    if (!platform::JsonToInt(*v, n)) {
         Error("parameter '" + std::string(key) + "' is out of range");
         return fallback;
     }
-    return static_cast<int>(n);
+    return n;
 }
 
 int CommandArgs::RequireInt(std::string_view key) {
-    if (!Has(key) || entry_.find(key)->is_null()) {
-        Find(key, true, "integer");
+    if (!Present(key)) {
+        Find(key, true);
         return 0;
     }
     return Int(key);
 }
 
 float CommandArgs::Float(std::string_view key, float fallback) {
-    const nlohmann::json* v = Find(key, false, "number");
+    const rapidjson::Value* v = Find(key, false);
     if (!v) return fallback;
-    if (!v->is_number()) {
+    if (!v->IsNumber()) {
         Error("parameter '" + std::string(key) + "' must be a number");
         return fallback;
     }
-    return v->get<float>();
+    float f = 0;
+    if (!platform::JsonToFloat(*v, f)) {
+        Error("parameter '" + std::string(key) + "' is out of range");
+        return fallback;
+    }
+    return f;
 }
 
 float CommandArgs::RequireFloat(std::string_view key) {
-    if (!Has(key) || entry_.find(key)->is_null()) {
-        Find(key, true, "number");
+    if (!Present(key)) {
+        Find(key, true);
         return 0;
     }
     return Float(key);
 }
 
 bool CommandArgs::Bool(std::string_view key, bool fallback) {
-    const nlohmann::json* v = Find(key, false, "boolean");
+    const rapidjson::Value* v = Find(key, false);
     if (!v) return fallback;
-    if (!v->is_boolean()) {
+    bool b = false;
+    if (!platform::JsonToBool(*v, b)) {
         Error("parameter '" + std::string(key) + "' must be true or false");
         return fallback;
     }
-    return v->get<bool>();
+    return b;
 }
 
 bool CommandArgs::RequireBool(std::string_view key) {
-    if (!Has(key) || entry_.find(key)->is_null()) {
-        Find(key, true, "boolean");
+    if (!Present(key)) {
+        Find(key, true);
         return false;
     }
     return Bool(key);
@@ -171,32 +181,35 @@ bool CommandArgs::RequireBool(std::string_view key) {
 
 std::vector<std::string> CommandArgs::StringList(std::string_view key) {
     std::vector<std::string> out;
-    const nlohmann::json* v = Find(key, false, "list");
+    const rapidjson::Value* v = Find(key, false);
     if (!v) return out;
-    if (!v->is_array()) {
+    if (!v->IsArray()) {
         Error("parameter '" + std::string(key) + "' must be a list of strings");
         return out;
     }
-    for (const auto& e : *v) {
-        if (!e.is_string()) {
+    for (const auto& e : v->GetArray()) {
+        std::string s;
+        if (!platform::JsonToString(e, s)) {
             Error("parameter '" + std::string(key) + "' must be a list of strings");
             out.clear();
             return out;
         }
-        out.push_back(e.get<std::string>());
+        out.push_back(std::move(s));
     }
     return out;
 }
 
-const nlohmann::json* CommandArgs::Raw(std::string_view key) { return Find(key, false, "value"); }
+const rapidjson::Value* CommandArgs::Raw(std::string_view key) { return Find(key, false); }
 
 std::vector<std::string> CommandArgs::UnusedKeys() const {
     std::vector<std::string> out;
-    if (!entry_.is_object()) return out;
-    for (auto it = entry_.begin(); it != entry_.end(); ++it) {
-        const std::string& k = it.key();
+    if (!entry_.IsObject()) return out;
+    for (const auto& m : entry_.GetObject()) {
+        std::string k(platform::JsonStringView(m.name));
         if (k == "id" || k == "type" || k == "enabled") continue;
-        if (std::find(used_.begin(), used_.end(), k) == used_.end()) out.push_back(k);
+        if (std::find(used_.begin(), used_.end(), k) == used_.end() &&
+            std::find(out.begin(), out.end(), k) == out.end())
+            out.push_back(k);
     }
     return out;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <rapidjson/fwd.h>
 
 #include "engine/narrative/Command.h"
 
@@ -24,6 +24,8 @@ struct ContentProblem {
     int itemId = -1;
     std::string commandType;
     std::string message;
+    int line = 0;             // the file's line the problem is on; 0: not known
+    bool warning = false;     // reported, but the content still loads and the check passes
     std::string ToString() const;
 };
 
@@ -58,7 +60,7 @@ struct OverrideCommand {
 // reported with the file, block and command, and the value read is the fallback.
 class CommandArgs {
 public:
-    CommandArgs(const nlohmann::json& entry, Flowchart* flowchart, ContentProblem where,
+    CommandArgs(const rapidjson::Value& entry, Flowchart* flowchart, ContentProblem where,
                 std::vector<ContentProblem>& problems);
 
     bool Has(std::string_view key) const;
@@ -71,8 +73,9 @@ public:
     bool Bool(std::string_view key, bool fallback = false);
     bool RequireBool(std::string_view key);
     std::vector<std::string> StringList(std::string_view key);
-    // Any JSON value (for structured parameters); nullptr when absent.
-    const nlohmann::json* Raw(std::string_view key);
+    // Any JSON value (for structured parameters); nullptr when absent. Read it through the
+    // checked conversions of engine/platform/JsonRead.h.
+    const rapidjson::Value* Raw(std::string_view key);
 
     void Error(std::string message);
     bool HasErrors() const { return errors_ > 0; }
@@ -81,8 +84,9 @@ public:
     std::vector<std::string> UnusedKeys() const;
 
 private:
-    const nlohmann::json* Find(std::string_view key, bool required, const char* typeName);
-    const nlohmann::json& entry_;
+    const rapidjson::Value* Find(std::string_view key, bool required);
+    bool Present(std::string_view key) const;
+    const rapidjson::Value& entry_;
     Flowchart* flowchart_;
     ContentProblem where_;
     std::vector<ContentProblem>& problems_;

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/narrative/Block.h"
 #include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/Flowchart.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine::narrative {
 
@@ -74,29 +73,32 @@ bool ParseSet(const std::string& s, SetOperator& op) {
 
 // Reads "value" into a typed variable; the JSON type decides the variable type.
 bool ReadValue(CommandArgs& args, Variable& out, bool required) {
-    const nlohmann::json* v = args.Raw("value");
+    const rapidjson::Value* v = args.Raw("value");
     if (!v) {
         if (required) args.Error("missing parameter 'value'");
         return false;
     }
-    if (v->is_string()) {
+    if (v->IsString()) {
         out.type = VariableType::String;
-        out.stringValue = v->get<std::string>();
-    } else if (v->is_boolean()) {
+        platform::JsonToString(*v, out.stringValue);
+    } else if (v->IsBool()) {
         out.type = VariableType::Boolean;
-        out.booleanValue = v->get<bool>();
-    } else if (v->is_number_integer()) {
-        long long n = v->get<long long>();
-        if (n < -2147483648LL || n > 2147483647LL) {
+        out.booleanValue = v->GetBool();
+    } else if (v->IsInt64() || v->IsUint64()) {  // written without a fraction or exponent
+        int n = 0;
+        if (!platform::JsonToInt(*v, n)) {
             args.Error("parameter 'value' is out of range");
             return false;
         }
         out.type = VariableType::Integer;
-        out.integerValue = static_cast<int>(n);
+        out.integerValue = n;
         out.floatValue = static_cast<float>(n);
-    } else if (v->is_number()) {
+    } else if (v->IsNumber()) {
         out.type = VariableType::Float;
-        out.floatValue = v->get<float>();
+        if (!platform::JsonToFloat(*v, out.floatValue)) {
+            args.Error("parameter 'value' is out of range");
+            return false;
+        }
     } else {
         args.Error("parameter 'value' must be a string, number or true/false");
         return false;

@@ -1,166 +1,242 @@
 #include "engine/narrative/ContentCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <memory>
+#include <set>
 
 #include "engine/core/Application.h"
-#include "engine/localization/Localization.h"
+#include "engine/localization/Csv.h"
 #include "engine/narrative/ContentCheckAnimations.h"
 #include "engine/narrative/FlowchartLoader.h"
+#include "engine/narrative/Say.h"
+#include "engine/narrative/TextTags.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine::narrative {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-ContentProblem FileProblem(const std::string& file, std::string message) {
+ContentProblem FileProblem(const std::string& file, int line, std::string message, bool warning = false) {
     ContentProblem p;
     p.file = file;
+    p.line = line;
     p.message = std::move(message);
+    p.warning = warning;
     return p;
 }
 
-// Splits CSV text into rows of fields (quoted fields may hold commas, quotes and line breaks).
-bool ParseCsv(const std::string& text, std::vector<std::vector<std::string>>& rows, std::vector<int>& lines,
-              std::string& error) {
-    std::vector<std::string> row;
-    std::string field;
-    bool quoted = false, fieldStarted = false;
-    int line = 1, rowLine = 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char ch = text[i];
-        if (quoted) {
-            if (ch == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field.push_back('"');
-                    ++i;
-                } else quoted = false;
-            } else {
-                if (ch == '\n') ++line;
-                field.push_back(ch);
-            }
-            continue;
-        }
-        if (ch == '"' && !fieldStarted) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (ch == ',') {
-            row.push_back(std::move(field));
-            field.clear();
-            fieldStarted = false;
-        } else if (ch == '\r') {
-        } else if (ch == '\n') {
-            row.push_back(std::move(field));
-            field.clear();
-            fieldStarted = false;
-            rows.push_back(std::move(row));
-            row.clear();
-            lines.push_back(rowLine);
-            rowLine = ++line;
-        } else {
-            field.push_back(ch);
-            fieldStarted = true;
-        }
-    }
-    if (quoted) {
-        error = "unclosed quote starting on line " + std::to_string(rowLine);
-        return false;
-    }
-    if (fieldStarted || !row.empty()) {
-        row.push_back(std::move(field));
-        rows.push_back(std::move(row));
-        lines.push_back(rowLine);
-    }
-    return true;
+ContentProblem CommandProblem(const std::string& file, const Command& c, std::string message) {
+    ContentProblem p = FileProblem(file, c.sourceLine, std::move(message));
+    p.block = c.ParentBlock() ? c.ParentBlock()->blockName : std::string();
+    p.commandIndex = c.CommandIndex();
+    p.itemId = c.itemId;
+    p.commandType = c.TypeName();
+    return p;
 }
 
-}  // namespace
+std::vector<std::string> FilesWithExtension(const fs::path& folder, const std::string& extension) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == extension && it->is_regular_file(ec)) files.push_back(it->path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
-void CheckTermTable(const std::string& path, std::vector<ContentProblem>& problems,
-                    std::map<std::string, std::string>* keysSeen) {
-    std::string label = std::filesystem::path(path).filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back(FileProblem(label, "cannot read file '" + path + "'"));
-        return;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    std::vector<std::vector<std::string>> rows;
-    std::vector<int> lines;
+std::string Label(const std::string& path) { return fs::path(path).filename().string(); }
+
+// The terms of every table: key -> its texts (for the line checks).
+using Terms = std::map<std::string, TermTableRow, std::less<>>;
+
+// Speaker name -> the dialogue name id its line ids end in.
+std::map<std::string, std::string> KnownSpeakers(const fs::path& root, std::vector<ContentProblem>& problems) {
+    std::map<std::string, std::string> speakers;
+    platform::JsonText doc;
     std::string error;
-    bool parsed = ParseCsv(text, rows, lines, error);
-    if (!rows.empty() && !rows[0].empty() && rows[0][0] == "Key")
-        for (size_t c = 1; c < rows[0].size(); ++c)
-            if (Localization::LanguageIndex(rows[0][c]) < 0)
-                problems.push_back(FileProblem(label, "unknown language '" + rows[0][c] + "' in the header"));
-    if (!parsed) {
-        problems.push_back(FileProblem(label, error));
+    const std::string characters = (root / "data" / "characters.json").string();
+    if (fs::exists(characters) && platform::LoadJsonFile(characters, doc, error)) {
+        if (const platform::JsonValue* records = platform::JsonMember(doc.root(), "characters"); records && records->IsObject())
+            for (const auto& m : records->GetObject()) {
+                std::string key(platform::JsonStringView(m.name)), id = key;
+                std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+                speakers.emplace(key, id);
+            }
+    }
+    const std::string file = (root / "narrative" / "speakers.json").string();
+    if (!fs::exists(file)) return speakers;
+    if (!platform::LoadJsonFile(file, doc, error)) {
+        problems.push_back(FileProblem(Label(file), 0, error));
+        return speakers;
+    }
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "speakers");
+    if (!list || !list->IsObject()) {
+        problems.push_back(FileProblem(Label(file), doc.LineOf(doc.root()), "expected {\"speakers\": {\"Name\": \"id\"}}"));
+        return speakers;
+    }
+    for (const auto& m : list->GetObject()) {
+        std::string name(platform::JsonStringView(m.name)), id;
+        if (!platform::JsonToString(m.value, id) || id.empty())
+            problems.push_back(FileProblem(Label(file), doc.LineOf(*list),
+                                           "speaker '" + name + "' needs its id as a text, not " + platform::JsonDescribe(m.value)));
+        else speakers[name] = id;
+    }
+    return speakers;
+}
+
+void CheckLines(const std::string& file, const Flowchart& fc, const Terms& terms,
+                const std::map<std::string, std::string>& speakers, std::vector<ContentProblem>& out) {
+    const std::string& locId = fc.localizationId.empty() ? fc.flowchartName : fc.localizationId;
+    for (const auto& block : fc.Blocks())
+        for (const auto& command : block->CommandList()) {
+            const auto* say = dynamic_cast<const Say*>(command.get());
+            if (!say) continue;
+            for (const auto& m : UnbalancedTags(say->storyText)) out.push_back(CommandProblem(file, *say, m + " in text"));
+            std::string speakerId;
+            if (!say->characterName.empty()) {
+                auto it = speakers.find(say->characterName);
+                if (it == speakers.end()) {
+                    out.push_back(CommandProblem(file, *say, "speaker '" + say->characterName + "' is no known character"));
+                    continue;
+                }
+                speakerId = it->second;
+            }
+            const std::string prefix = "SAY." + locId + "." + std::to_string(say->itemId) + ".";
+            const std::string id = prefix + speakerId;
+            if (auto term = terms.find(id); term != terms.end()) {
+                for (size_t lang = 0; lang < term->second.texts.size(); ++lang)
+                    for (const auto& m : UnbalancedTags(term->second.texts[lang]))
+                        out.push_back(CommandProblem(file, *say,
+                                                     m + " in the " + std::string(Localization::Languages()[lang]) +
+                                                         " text of term '" + id + "' (term table line " +
+                                                         std::to_string(term->second.line) + ")"));
+                continue;
+            }
+            // A term under the same line id but another speaker: the line's speaker changed.
+            auto other = terms.lower_bound(prefix);
+            if (other != terms.end() && other->first.compare(0, prefix.size(), prefix) == 0)
+                out.push_back(CommandProblem(file, *say,
+                                             "the speaker changed: the term is '" + other->first + "' but the line now needs '" +
+                                                 id + "', so its translations are lost (rename the term)"));
+            else
+                out.push_back(CommandProblem(file, *say, "the line has no term '" + id + "' in the term tables"));
+        }
+}
+
+// Blocks reached from the entries (the first block and those marked "entry") through commands.
+void CheckReach(const std::string& file, const Flowchart& fc, std::vector<ContentProblem>& out) {
+    const auto& blocks = fc.Blocks();
+    if (blocks.empty()) return;
+    std::set<std::string> reached;
+    std::vector<const Block*> todo;
+    for (const auto& b : blocks)
+        if (b == blocks.front() || b->entry) todo.push_back(b.get());
+    while (!todo.empty()) {
+        const Block* b = todo.back();
+        todo.pop_back();
+        if (!reached.insert(b->blockName).second) continue;
+        std::vector<std::string> names;
+        for (const auto& c : b->CommandList()) c->GetReferencedBlockNames(names);
+        for (const auto& n : names)
+            if (const Block* next = fc.FindBlock(n)) todo.push_back(next);
+    }
+    for (const auto& b : blocks)
+        if (!reached.contains(b->blockName)) {
+            ContentProblem p = FileProblem(file, b->sourceLine,
+                                           "no command calls this block and it is no entry (mark it \"entry\": true if the "
+                                           "game starts it)",
+                                           true);
+            p.block = b->blockName;
+            out.push_back(std::move(p));
+        }
+}
+
+void CheckTable(const std::string& path, std::vector<ContentProblem>& problems,
+                std::map<std::string, std::string>* keysSeen, Terms* terms) {
+    const std::string label = Label(path);
+    std::string error;
+    auto text = platform::ReadTextFileCapped(path, platform::kMaxAssetFileBytes, error);
+    if (!text) {
+        problems.push_back(FileProblem(label, 0, error));
         return;
     }
-    if (rows.empty() || rows[0].empty() || rows[0][0] != "Key") {
-        problems.push_back(FileProblem(label, "the first column of the header must be \"Key\""));
-        return;
-    }
-    const size_t columns = rows[0].size();
-    if (columns < 2) problems.push_back(FileProblem(label, "the header names no language"));
+    TermTable table = ReadTermTable(*text);
+    const size_t first = problems.size();
+    for (const auto& f : table.faults) problems.push_back(FileProblem(label, f.line, f.message));
     std::map<std::string, int> keys;
-    for (size_t r = 1; r < rows.size(); ++r) {
-        const auto& row = rows[r];
-        std::string at = "line " + std::to_string(lines[r]) + ": ";
-        if (row.size() == 1 && row[0].empty()) continue;  // blank line
-        if (row.size() != columns) {
-            problems.push_back(FileProblem(label, at + std::to_string(row.size()) + " columns, the header has " +
-                                                      std::to_string(columns)));
-            continue;
-        }
-        if (row[0].empty()) {
-            problems.push_back(FileProblem(label, at + "empty key"));
-            continue;
-        }
-        auto [it, fresh] = keys.emplace(row[0], lines[r]);
+    for (auto& row : table.terms) {
+        auto [it, fresh] = keys.emplace(row.key, row.line);
         if (!fresh) {
-            problems.push_back(FileProblem(label, at + "duplicate key '" + row[0] + "' (first on line " +
-                                                      std::to_string(it->second) + ")"));
+            problems.push_back(FileProblem(label, row.line,
+                                           "duplicate key '" + row.key + "', first on line " + std::to_string(it->second)));
             continue;
         }
         if (keysSeen)
-            if (auto seen = keysSeen->find(row[0]); seen != keysSeen->end())
-                problems.push_back(FileProblem(label, at + "key '" + row[0] + "' is also in " + seen->second));
+            if (auto seen = keysSeen->find(row.key); seen != keysSeen->end())
+                problems.push_back(FileProblem(label, row.line, "key '" + row.key + "' is also in " + seen->second));
+        if (terms) terms->emplace(row.key, std::move(row));
     }
+    std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(first), problems.end(),
+                     [](const ContentProblem& a, const ContentProblem& b) { return a.line < b.line; });
     if (keysSeen)
         for (const auto& [k, l] : keys) keysSeen->emplace(k, label);
 }
 
+}  // namespace
+
+size_t ContentCheckResult::Errors() const {
+    return static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return !p.warning; }));
+}
+
+void CheckTermTable(const std::string& path, std::vector<ContentProblem>& problems,
+                    std::map<std::string, std::string>* keysSeen) {
+    CheckTable(path, problems, keysSeen, nullptr);
+}
+
 ContentCheckResult CheckContent(const std::string& assetsDir) {
     ContentCheckResult result;
-    std::filesystem::path root = assetsDir.empty() ? std::filesystem::path(Application::streamingAssetsPath())
-                                                   : std::filesystem::path(assetsDir);
+    fs::path root = assetsDir.empty() ? fs::path(Application::streamingAssetsPath()) : fs::path(assetsDir);
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        result.problems.push_back(FileProblem(root.string(), 0, "there is no such assets folder"));
+        return result;
+    }
+
+    std::map<std::string, std::string> keysSeen;
+    Terms terms;
+    for (const auto& t : FilesWithExtension(root / "localization", ".csv")) {
+        ++result.termTables;
+        CheckTable(t, result.problems, &keysSeen, &terms);
+    }
+
+    for (const auto& file : FilesWithExtension(root / "data", ".json")) {
+        ++result.dataFiles;
+        platform::JsonText doc;
+        std::string error;
+        if (!platform::LoadJsonFile(file, doc, error)) result.problems.push_back(FileProblem(Label(file), 0, error));
+        else if (!doc.root().IsObject())
+            result.problems.push_back(FileProblem(Label(file), 1, "the file must hold one JSON object"));
+    }
+
+    const auto speakers = KnownSpeakers(root, result.problems);
     std::map<std::string, std::string> names;  // flowchart name -> file
     for (const auto& file : ListFlowchartFiles((root / "flowcharts").string())) {
         ++result.flowcharts;
-        Flowchart fc;
-        if (!LoadFlowchartFile(file, fc, result.problems)) continue;
-        std::string label = std::filesystem::path(file).filename().string();
-        CheckAnimationNames(fc, label, result.problems);
-        auto [it, fresh] = names.emplace(fc.flowchartName, label);
+        auto fc = std::make_unique<Flowchart>();
+        if (!LoadFlowchartFile(file, *fc, result.problems)) continue;
+        const std::string label = Label(file);
+        CheckAnimationNames(*fc, label, result.problems, (root / "skeletons").string());
+        auto [it, fresh] = names.emplace(fc->flowchartName, label);
         if (!fresh)
-            result.problems.push_back(FileProblem(label, "flowchart name '" + fc.flowchartName + "' is also used by " + it->second));
-    }
-    std::vector<std::string> tables;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(root / "localization", ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".csv") tables.push_back(it->path().string());
-    std::sort(tables.begin(), tables.end());
-    std::map<std::string, std::string> keysSeen;
-    for (const auto& t : tables) {
-        ++result.termTables;
-        CheckTermTable(t, result.problems, &keysSeen);
+            result.problems.push_back(
+                FileProblem(label, 1, "flowchart name '" + fc->flowchartName + "' is also used by " + it->second));
+        CheckLines(label, *fc, terms, speakers, result.problems);
+        CheckReach(label, *fc, result.problems);
     }
     return result;
 }
@@ -168,10 +244,12 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
 int RunContentCheck(const std::string& assetsDir) {
     ContentCheckResult r = CheckContent(assetsDir);
     for (const auto& p : r.problems) std::printf("%s\n", p.ToString().c_str());
-    std::printf("content check: %d flowcharts, %d term tables, %zu problem%s\n", r.flowcharts, r.termTables,
-                r.problems.size(), r.problems.size() == 1 ? "" : "s");
+    const size_t errors = r.Errors(), warnings = r.problems.size() - errors;
+    std::printf("content check: %d flowcharts, %d term tables, %d data files, %zu problem%s, %zu warning%s\n",
+                r.flowcharts, r.termTables, r.dataFiles, errors, errors == 1 ? "" : "s", warnings,
+                warnings == 1 ? "" : "s");
     std::fflush(stdout);
-    return r.problems.empty() ? 0 : 1;
+    return errors == 0 ? 0 : 1;
 }
 
 }  // namespace engine::narrative

@@ -2,26 +2,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/narrative/Commands.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine::narrative {
 
 namespace {
 
-using nlohmann::json;
+using platform::JsonValue;
 
-ContentProblem At(const std::string& file, const std::string& block = {}, int index = -1, int id = -1,
+ContentProblem At(const std::string& file, int line, const std::string& block = {}, int index = -1, int id = -1,
                   const std::string& type = {}) {
     ContentProblem p;
     p.file = file;
+    p.line = line;
     p.block = block;
     p.commandIndex = index;
     p.itemId = id;
@@ -34,51 +33,52 @@ void Add(std::vector<ContentProblem>& out, ContentProblem where, std::string mes
     out.push_back(std::move(where));
 }
 
-bool ReadVariable(const json& e, const std::string& file, size_t index, Variable& v, std::vector<ContentProblem>& out) {
+void ReportUnknownMembers(const JsonValue& object, std::initializer_list<std::string_view> known,
+                          const ContentProblem& where, const std::string& prefix, std::vector<ContentProblem>& out) {
+    for (const auto& m : object.GetObject()) {
+        std::string_view k = platform::JsonStringView(m.name);
+        if (std::find(known.begin(), known.end(), k) == known.end())
+            Add(out, where, prefix + "unknown member '" + std::string(k) + "'");
+    }
+    for (const auto& d : platform::JsonDuplicateNames(object)) Add(out, where, prefix + "'" + d + "' is given twice");
+}
+
+bool NonEmptyString(const JsonValue* v, std::string& out) {
+    return v && platform::JsonToString(*v, out) && !out.empty();
+}
+
+bool ReadVariable(const JsonValue& e, const std::string& file, int line, size_t index, Variable& v,
+                  std::vector<ContentProblem>& out) {
     std::string where = "variable " + std::to_string(index);
-    if (!e.is_object()) {
-        Add(out, At(file), where + " must be an object");
+    if (!e.IsObject()) {
+        Add(out, At(file, line), where + " must be an object");
         return false;
     }
-    for (auto it = e.begin(); it != e.end(); ++it)
-        if (it.key() != "key" && it.key() != "type" && it.key() != "value")
-            Add(out, At(file), where + ": unknown member '" + it.key() + "'");
-    auto k = e.find("key");
-    if (k == e.end() || !k->is_string() || k->get<std::string>().empty()) {
-        Add(out, At(file), where + ": missing parameter 'key'");
+    ReportUnknownMembers(e, {"key", "type", "value"}, At(file, line), where + ": ", out);
+    if (!NonEmptyString(platform::JsonMember(e, "key"), v.key)) {
+        Add(out, At(file, line), where + ": missing parameter 'key'");
         return false;
     }
-    v.key = k->get<std::string>();
     where = "variable '" + v.key + "'";
-    auto t = e.find("type");
-    if (t == e.end() || !t->is_string()) {
-        Add(out, At(file), where + ": missing parameter 'type'");
+    std::string type;
+    if (!NonEmptyString(platform::JsonMember(e, "type"), type)) {
+        Add(out, At(file, line), where + ": missing parameter 'type'");
         return false;
     }
-    if (!ParseVariableType(t->get<std::string>(), v.type)) {
-        Add(out, At(file), where + ": unknown type '" + t->get<std::string>() + "' (string, integer, boolean, float)");
+    if (!ParseVariableType(type, v.type)) {
+        Add(out, At(file, line), where + ": unknown type '" + type + "' (string, integer, boolean, float)");
         return false;
     }
-    auto val = e.find("value");
-    if (val == e.end() || val->is_null()) return true;
+    const JsonValue* val = platform::JsonMember(e, "value");
+    if (!val || val->IsNull()) return true;
     bool ok = true;
     switch (v.type) {
-        case VariableType::String:
-            if ((ok = val->is_string())) v.stringValue = val->get<std::string>();
-            break;
-        case VariableType::Integer:
-            if ((ok = val->is_number_integer() && val->get<long long>() >= -2147483648LL &&
-                      val->get<long long>() <= 2147483647LL))
-                v.integerValue = static_cast<int>(val->get<long long>());
-            break;
-        case VariableType::Boolean:
-            if ((ok = val->is_boolean())) v.booleanValue = val->get<bool>();
-            break;
-        case VariableType::Float:
-            if ((ok = val->is_number())) v.floatValue = val->get<float>();
-            break;
+        case VariableType::String: ok = platform::JsonToString(*val, v.stringValue); break;
+        case VariableType::Integer: ok = platform::JsonToInt(*val, v.integerValue); break;
+        case VariableType::Boolean: ok = platform::JsonToBool(*val, v.booleanValue); break;
+        case VariableType::Float: ok = platform::JsonToFloat(*val, v.floatValue); break;
     }
-    if (!ok) Add(out, At(file), where + ": value is not a " + VariableTypeName(v.type));
+    if (!ok) Add(out, At(file, line), where + ": value is not a " + VariableTypeName(v.type));
     return ok;
 }
 
@@ -90,26 +90,26 @@ void CheckNesting(const Block& block, const std::string& file, std::vector<Conte
     };
     std::vector<Open> stack;
     const auto& list = block.CommandList();
+    auto at = [&](int i) {
+        const Command* c = list[i].get();
+        return At(file, c->sourceLine, block.blockName, i, c->itemId, c->TypeName());
+    };
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const Command* c = list[i].get();
-        auto where = At(file, block.blockName, i, c->itemId, c->TypeName());
         bool open = c->OpenBlock(), close = c->CloseBlock();
         if (open && !close) {
             stack.push_back({i, false});
         } else if (open && close) {
             bool isElse = dynamic_cast<const Else*>(c) != nullptr;
-            if (stack.empty()) Add(out, where, c->TypeName() + " without a matching If");
-            else if (stack.back().sawElse) Add(out, where, c->TypeName() + " after Else in the same If");
+            if (stack.empty()) Add(out, at(i), c->TypeName() + " without a matching If");
+            else if (stack.back().sawElse) Add(out, at(i), c->TypeName() + " after Else in the same If");
             else if (isElse) stack.back().sawElse = true;
         } else if (close) {
-            if (stack.empty()) Add(out, where, "End without a matching If");
+            if (stack.empty()) Add(out, at(i), "End without a matching If");
             else stack.pop_back();
         }
     }
-    for (const auto& o : stack) {
-        const Command* c = list[o.index].get();
-        Add(out, At(file, block.blockName, o.index, c->itemId, c->TypeName()), "If without a matching End");
-    }
+    for (const auto& o : stack) Add(out, at(o.index), "If without a matching End");
 }
 
 }  // namespace
@@ -117,30 +117,29 @@ void CheckNesting(const Block& block, const std::string& file, std::vector<Conte
 bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart& into,
                        std::vector<ContentProblem>& problems) {
     std::vector<ContentProblem> out;
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        Add(problems, At(file), std::string("not valid JSON: ") + e.what());
+    platform::JsonText doc;
+    std::string parseError;
+    if (text.size() > platform::kMaxAssetFileBytes) {
+        Add(problems, At(file, 0),
+            "larger than " + std::to_string(platform::kMaxAssetFileBytes >> 20) + " MB and is not read");
         return false;
     }
-    if (!root.is_object()) {
-        Add(problems, At(file), "the file must hold one JSON object");
+    if (!platform::ParseJson(text, doc, parseError)) {
+        Add(problems, At(file, 0), parseError);  // the message names line and column
         return false;
     }
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const std::string& k = it.key();
-        if (k != "name" && k != "localizationId" && k != "variables" && k != "blocks" && k != "description")
-            Add(out, At(file), "unknown member '" + k + "'");
+    const JsonValue& root = doc.root();
+    if (!root.IsObject()) {
+        Add(problems, At(file, doc.LineOf(root)), "the file must hold one JSON object");
+        return false;
     }
+    const int rootLine = doc.LineOf(root);
+    ReportUnknownMembers(root, {"name", "localizationId", "variables", "blocks", "description"}, At(file, rootLine), "",
+                         out);
     std::string name, locId;
-    auto n = root.find("name");
-    if (n == root.end() || !n->is_string() || n->get<std::string>().empty()) Add(out, At(file), "missing parameter 'name'");
-    else name = n->get<std::string>();
-    auto l = root.find("localizationId");
-    if (l != root.end()) {
-        if (!l->is_string() || l->get<std::string>().empty()) Add(out, At(file), "'localizationId' must be a non-empty string");
-        else locId = l->get<std::string>();
+    if (!NonEmptyString(platform::JsonMember(root, "name"), name)) Add(out, At(file, rootLine), "missing parameter 'name'");
+    if (const JsonValue* l = platform::JsonMember(root, "localizationId")) {
+        if (!NonEmptyString(l, locId)) Add(out, At(file, rootLine), "'localizationId' must be a non-empty string");
     }
     if (locId.empty()) locId = name;
 
@@ -151,15 +150,17 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
     scratch.localizationId = locId;
 
     std::vector<Variable> variables;
-    if (auto vars = root.find("variables"); vars != root.end()) {
-        if (!vars->is_array()) Add(out, At(file), "'variables' must be a list");
+    if (const JsonValue* vars = platform::JsonMember(root, "variables")) {
+        if (!vars->IsArray()) Add(out, At(file, rootLine), "'variables' must be a list");
         else {
             std::set<std::string> keys;
-            for (size_t i = 0; i < vars->size(); ++i) {
+            size_t i = 0;
+            for (const auto& e : vars->GetArray()) {
                 Variable v;
-                if (!ReadVariable((*vars)[i], file, i, v, out)) continue;
+                const int line = doc.LineOf(e);
+                if (!ReadVariable(e, file, line, i++, v, out)) continue;
                 if (!keys.insert(v.key).second) {
-                    Add(out, At(file), "duplicate variable '" + v.key + "'");
+                    Add(out, At(file, line), "duplicate variable '" + v.key + "'");
                     continue;
                 }
                 variables.push_back(std::move(v));
@@ -168,72 +169,77 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
     }
     for (const auto& v : variables) scratch.AddVariable(v.key, v.type) = v;
 
-    auto blocksIt = root.find("blocks");
-    std::vector<std::pair<const json*, Command*>> entries;  // for the validation pass
-    if (blocksIt == root.end() || !blocksIt->is_array()) {
-        Add(out, At(file), "missing parameter 'blocks' (a list)");
+    const JsonValue* blocks = platform::JsonMember(root, "blocks");
+    std::vector<std::pair<const JsonValue*, Command*>> entries;  // for the validation pass
+    if (!blocks || !blocks->IsArray()) {
+        Add(out, At(file, rootLine), "missing parameter 'blocks' (a list)");
     } else {
         std::set<std::string> blockNames;
         std::set<int> itemIds;
-        for (size_t bi = 0; bi < blocksIt->size(); ++bi) {
-            const json& bj = (*blocksIt)[bi];
-            if (!bj.is_object()) {
-                Add(out, At(file), "block " + std::to_string(bi) + " must be an object");
+        size_t bi = 0;
+        for (const auto& bj : blocks->GetArray()) {
+            const int blockLine = doc.LineOf(bj);
+            const std::string blockLabel = "block " + std::to_string(bi++);
+            if (!bj.IsObject()) {
+                Add(out, At(file, blockLine), blockLabel + " must be an object");
                 continue;
             }
-            auto bn = bj.find("name");
-            if (bn == bj.end() || !bn->is_string() || bn->get<std::string>().empty()) {
-                Add(out, At(file), "block " + std::to_string(bi) + ": missing parameter 'name'");
+            std::string blockName;
+            if (!NonEmptyString(platform::JsonMember(bj, "name"), blockName)) {
+                Add(out, At(file, blockLine), blockLabel + ": missing parameter 'name'");
                 continue;
             }
-            std::string blockName = bn->get<std::string>();
             if (!blockNames.insert(blockName).second) {
-                Add(out, At(file, blockName), "duplicate block name");
+                Add(out, At(file, blockLine, blockName), "duplicate block name");
                 continue;
             }
-            for (auto it = bj.begin(); it != bj.end(); ++it)
-                if (it.key() != "name" && it.key() != "description" && it.key() != "commands")
-                    Add(out, At(file, blockName), "unknown member '" + it.key() + "'");
+            ReportUnknownMembers(bj, {"name", "description", "commands", "entry"}, At(file, blockLine, blockName), "",
+                                 out);
             auto block = std::make_unique<Block>(blockName);
-            if (auto d = bj.find("description"); d != bj.end() && d->is_string()) block->description = d->get<std::string>();
-            auto cmds = bj.find("commands");
-            if (cmds != bj.end() && !cmds->is_array()) {
-                Add(out, At(file, blockName), "'commands' must be a list");
-            } else if (cmds != bj.end()) {
-                for (size_t ci = 0; ci < cmds->size(); ++ci) {
-                    const json& cj = (*cmds)[ci];
-                    int index = static_cast<int>(ci);
-                    if (!cj.is_object()) {
-                        Add(out, At(file, blockName, index), "a command must be an object");
+            block->sourceLine = blockLine;
+            if (const JsonValue* d = platform::JsonMember(bj, "description")) platform::JsonToString(*d, block->description);
+            if (const JsonValue* en = platform::JsonMember(bj, "entry"); en && !platform::JsonToBool(*en, block->entry))
+                Add(out, At(file, blockLine, blockName), "'entry' must be true or false");
+            const JsonValue* cmds = platform::JsonMember(bj, "commands");
+            if (cmds && !cmds->IsArray()) {
+                Add(out, At(file, blockLine, blockName), "'commands' must be a list");
+            } else if (cmds) {
+                int index = 0;
+                for (const auto& cj : cmds->GetArray()) {
+                    const int line = doc.LineOf(cj);
+                    const int ci = index++;
+                    if (!cj.IsObject()) {
+                        Add(out, At(file, line, blockName, ci), "a command must be an object");
                         continue;
                     }
                     int id = -1;
-                    auto idIt = cj.find("id");
-                    if (idIt == cj.end()) Add(out, At(file, blockName, index), "missing parameter 'id'");
-                    else if (!idIt->is_number_integer() || idIt->get<long long>() < 0 ||
-                             idIt->get<long long>() > 2147483647LL)
-                        Add(out, At(file, blockName, index), "'id' must be a whole number of 0 or more");
+                    const JsonValue* idv = platform::JsonMember(cj, "id");
+                    int n = 0;
+                    if (!idv) Add(out, At(file, line, blockName, ci), "missing parameter 'id'");
+                    else if (!(idv->IsInt64() || idv->IsUint64()) || !platform::JsonToInt(*idv, n) || n < 0)
+                        Add(out, At(file, line, blockName, ci), "'id' must be a whole number of 0 or more");
                     else {
-                        id = static_cast<int>(idIt->get<long long>());
-                        if (!itemIds.insert(id).second) Add(out, At(file, blockName, index, id), "duplicate item id " + std::to_string(id));
+                        id = n;
+                        if (!itemIds.insert(id).second)
+                            Add(out, At(file, line, blockName, ci, id), "duplicate item id " + std::to_string(id));
                     }
-                    auto typeIt = cj.find("type");
-                    if (typeIt == cj.end() || !typeIt->is_string()) {
-                        Add(out, At(file, blockName, index, id), "missing parameter 'type'");
+                    std::string type;
+                    const JsonValue* tv = platform::JsonMember(cj, "type");
+                    if (!tv || !platform::JsonToString(*tv, type)) {
+                        Add(out, At(file, line, blockName, ci, id), "missing parameter 'type'");
                         continue;
                     }
-                    std::string type = typeIt->get<std::string>();
                     std::unique_ptr<Command> cmd = CommandFactory::Create(type);
                     if (!cmd) {
-                        Add(out, At(file, blockName, index, id), "unknown command '" + type + "'");
+                        Add(out, At(file, line, blockName, ci, id), "unknown command '" + type + "'");
                         continue;
                     }
                     cmd->itemId = id;
-                    if (auto en = cj.find("enabled"); en != cj.end()) {
-                        if (!en->is_boolean()) Add(out, At(file, blockName, index, id, type), "'enabled' must be true or false");
-                        else cmd->enabled = en->get<bool>();
-                    }
-                    CommandArgs args(cj, &scratch, At(file, blockName, index, id, type), out);
+                    const ContentProblem where = At(file, line, blockName, ci, id, type);
+                    if (const JsonValue* en = platform::JsonMember(cj, "enabled"); en && !platform::JsonToBool(*en, cmd->enabled))
+                        Add(out, where, "'enabled' must be true or false");
+                    for (const auto& d : platform::JsonDuplicateNames(cj)) Add(out, where, "parameter '" + d + "' is given twice");
+                    CommandArgs args(cj, &scratch, where, out);
                     try {
                         cmd->ReadParameters(args);
                     } catch (const std::exception& e) {
@@ -241,6 +247,7 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
                     }
                     for (const auto& k : args.UnusedKeys()) args.Error("unknown parameter '" + k + "'");
                     entries.emplace_back(&cj, cmd.get());
+                    cmd->sourceLine = line;
                     block->AddCommand(std::move(cmd));
                 }
             }
@@ -251,7 +258,8 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
     // Second pass: structure, references to blocks and variables.
     for (const auto& b : scratch.Blocks()) CheckNesting(*b, file, out);
     for (auto& [cj, cmd] : entries) {
-        auto where = At(file, cmd->ParentBlock()->blockName, cmd->CommandIndex(), cmd->itemId, cmd->TypeName());
+        auto where = At(file, cmd->sourceLine, cmd->ParentBlock()->blockName, cmd->CommandIndex(), cmd->itemId,
+                        cmd->TypeName());
         std::vector<std::string> refs;
         cmd->GetReferencedBlockNames(refs);
         for (const auto& r : refs)
@@ -277,23 +285,13 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
 
 bool LoadFlowchartFile(const std::string& path, Flowchart& into, std::vector<ContentProblem>& problems) {
     std::string label = std::filesystem::path(path).filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Add(problems, At(label), "cannot read file '" + path + "'");
+    std::string error;
+    auto text = platform::ReadTextFileCapped(path, platform::kMaxAssetFileBytes, error);
+    if (!text) {
+        Add(problems, At(label, 0), error);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        Add(problems, At(label), "cannot read file '" + path + "'");
-        return false;
-    }
-    std::string text = ss.str();
-    // Tolerate a UTF-8 byte-order mark from editors that write one.
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
-        text.erase(0, 3);
-    return LoadFlowchartText(text, label, into, problems);
+    return LoadFlowchartText(*text, label, into, problems);
 }
 
 std::string FlowchartFolder() {

@@ -161,4 +161,38 @@ std::vector<std::string> UnknownTags(std::string_view text) {
     return out;
 }
 
+std::vector<std::string> UnbalancedTags(std::string_view text) {
+    std::vector<std::string> out;
+    std::vector<TokenType> open;
+    auto name = [](TokenType t) {
+        switch (t) {
+            case TokenType::BoldStart:
+            case TokenType::BoldEnd: return std::string("b");
+            case TokenType::ItalicStart:
+            case TokenType::ItalicEnd: return std::string("i");
+            default: return std::string("color");
+        }
+    };
+    for (const auto& tok : TokenizeText(text)) {
+        TokenType start;
+        switch (tok.type) {
+            case TokenType::BoldStart:
+            case TokenType::ItalicStart:
+            case TokenType::ColorStart: open.push_back(tok.type); continue;
+            case TokenType::BoldEnd: start = TokenType::BoldStart; break;
+            case TokenType::ItalicEnd: start = TokenType::ItalicStart; break;
+            case TokenType::ColorEnd: start = TokenType::ColorStart; break;
+            default: continue;
+        }
+        const std::string closing = "{/" + name(start) + "}";
+        if (open.empty()) out.push_back("'" + closing + "' closes no open tag");
+        else if (open.back() != start) {
+            out.push_back("'" + closing + "' closes '{" + name(open.back()) + "}' out of order");
+            open.pop_back();
+        } else open.pop_back();
+    }
+    for (TokenType t : open) out.push_back("'{" + name(t) + "}' is never closed");
+    return out;
+}
+
 }  // namespace engine::narrative

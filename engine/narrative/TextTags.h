@@ -46,4 +46,8 @@ std::string StripTags(std::string_view text);
 // Tags that are not part of the set above, as written (the content checker reports them).
 std::vector<std::string> UnknownTags(std::string_view text);
 
+// Style tags ({b} {i} {color=...}) that are closed without being open, closed out of order or
+// never closed, as messages (the content checker reports them).
+std::vector<std::string> UnbalancedTags(std::string_view text);
+
 }  // namespace engine::narrative

@@ -4,18 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/SayDialog.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine::narrative {
 
 namespace {
-
-size_t GlyphLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
 
 // Literal text must not become markup in the rich-text field: a '<' that could open a tag gets
 // an invisible zero-width space after it.
@@ -147,8 +140,9 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
             case TokenType::Text: {
                 const std::string& s = tok.text;
                 for (size_t i = 0; i < s.size();) {
-                    size_t len = GlyphLength(static_cast<unsigned char>(s[i]));
-                    if (i + len > s.size()) len = s.size() - i;
+                    size_t next = i;
+                    unicode::NextCodePoint(s, next);
+                    const size_t len = next - i;
                     if (writingSpeed <= 0) instant_ = true;
                     while (!instant_ && budget_ + kEpsilon < 1) {
                         co_await NextFrame{};
@@ -225,8 +219,9 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
                 std::string value = ResolveVariable(tok.text);
                 // A value is plain text: appended whole, never parsed for tags.
                 for (size_t i = 0; i < value.size();) {
-                    size_t len = GlyphLength(static_cast<unsigned char>(value[i]));
-                    if (i + len > value.size()) len = value.size() - i;
+                    size_t next = i;
+                    unicode::NextCodePoint(value, next);
+                    const size_t len = next - i;
                     AppendGlyph(std::string_view(value).substr(i, len));
                     i += len;
                 }

@@ -69,6 +69,15 @@ char32_t NextCodePoint(std::string_view utf8, size_t& i) {
     return c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
 }
 
+size_t SequenceBytes(std::string_view utf8, size_t i) {
+    if (i >= utf8.size()) return 0;
+    auto n = static_cast<int32_t>(utf8.size());
+    auto at = static_cast<int32_t>(i);
+    UChar32 c = 0;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(utf8.data()), at, n, c);
+    return c < 0 ? 0 : static_cast<size_t>(at) - i;
+}
+
 void AppendCodePoint(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = U'\uFFFD';
     uint8_t buf[U8_MAX_LENGTH];

@@ -20,6 +20,9 @@ std::string NormalizeNFC(std::string_view utf8);
 // Decodes the code point starting at byte i and moves i past it (an ill-formed sequence: U+FFFD).
 // i at or past the end returns 0 and leaves i.
 char32_t NextCodePoint(std::string_view utf8, size_t& i);
+// Bytes of the well-formed sequence starting at byte i; 0 when it is ill-formed (overlong, a
+// surrogate, past U+10FFFF, cut short, a stray continuation byte) or i is past the end.
+size_t SequenceBytes(std::string_view utf8, size_t i);
 void AppendCodePoint(std::string& out, char32_t cp);
 size_t CodePointCount(std::string_view utf8);
 // Bytes of the longest prefix that holds at most n code points; never ends inside a sequence.

@@ -6,8 +6,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
-#include "engine/effects/ParticleSystem.h"
-#include "engine/effects/Rain.h"
 #include "engine/narrative/Stage.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/video/VideoPlayer.h"
@@ -93,8 +91,6 @@ FrameBuilder::Kind FrameBuilder::KindOf(const Component* c) {
     Kind k = Kind::Other;
     if (dynamic_cast<const SpriteRenderer*>(c)) k = Kind::Sprite;
     else if (dynamic_cast<const skeletal::SkeletonAnimation*>(c)) k = Kind::Skeleton;
-    else if (dynamic_cast<const ParticleSystem*>(c)) k = Kind::Particles;
-    else if (dynamic_cast<const Rain2D*>(c)) k = Kind::Rain;
     else if (dynamic_cast<const VideoPlayer*>(c)) k = Kind::Video;
     else if (dynamic_cast<const ui::Canvas*>(c)) k = Kind::Canvas;
     else if (dynamic_cast<const ui::Image*>(c)) k = Kind::Image;
@@ -203,8 +199,6 @@ const DrawList& FrameBuilder::Build() {
     cameras_.clear();
     canvases_.clear();
     world_.clear();
-    particles_.clear();
-    rain_.clear();
     videos_.clear();
     drawables_.clear();
     for (Camera* c : Camera::allCameras())
@@ -224,8 +218,6 @@ const DrawList& FrameBuilder::Build() {
                 world_.push_back({sk->sortingOrder, nullptr, sk});
                 break;
             }
-            case Kind::Particles: particles_.push_back(static_cast<ParticleSystem*>(b)); break;
-            case Kind::Rain: rain_.push_back(static_cast<Rain2D*>(b)); break;
             case Kind::Video: {
                 auto* video = static_cast<VideoPlayer*>(b);
                 if (video->isPlaying() && video->texture() && video->renderMode != VideoRenderMode::RenderTexture)
@@ -270,11 +262,13 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     for (const VideoPlayer* v : videos_)
         if (v->renderMode == VideoRenderMode::CameraFarPlane) DrawVideo(vp, *v);
     for (const WorldItem& w : world_) {
-        if (w.sprite) DrawSprite(cam, *w.sprite);
-        else DrawSkeleton(cam, *w.skeleton);
+        if (w.sprite) {
+            DrawSprite(cam, *w.sprite);
+        } else {
+            DrawContext ctx{*this, cam, Color::white()};
+            w.skeleton->Draw(ctx);
+        }
     }
-    for (const ParticleSystem* p : particles_) DrawParticles(cam, *p);
-    for (const Rain2D* r : rain_) DrawRain(cam, *r);
     for (const VideoPlayer* v : videos_)
         if (v->renderMode == VideoRenderMode::CameraNearPlane) DrawVideo(vp, *v);
     for (Drawable* d : drawables_) {
@@ -304,55 +298,6 @@ void FrameBuilder::DrawSprite(const Camera* cam, const SpriteRenderer& s) {
     if (s.flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (s.flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
     AddQuad(q, s.color, &key, uv);
-}
-
-void FrameBuilder::DrawSkeleton(const Camera* cam, const skeletal::SkeletonAnimation& s) {
-    const skeletal::Skeleton* sk = s.skeleton();
-    if (!sk) return;
-    const Transform& t = s.gameObject()->transform();
-    const Color tint = sk->color;
-    if (tint.a <= 0) return;
-    auto screen = [&](const skeletal::Bone& b) { return WorldQuad(cam, {b.GetWorldPosition(t), {}, {}, {}})[3]; };
-    const Color boneColour{0.85f, 0.85f, 0.9f, 0.9f * tint.a};
-    for (const skeletal::Bone& b : sk->bones()) {
-        Vector2 p = screen(b);
-        if (b.parent()) AddLine(screen(*b.parent()), p, 2, boneColour);
-        AddQuad({Vector2{p.x - 2, p.y - 2}, {p.x + 2, p.y - 2}, {p.x + 2, p.y + 2}, {p.x - 2, p.y + 2}}, boneColour);
-    }
-    for (const skeletal::Slot& slot : sk->slots()) {
-        if (!slot.HasAttachment()) continue;
-        Vector2 p = screen(slot.bone());
-        Color c = Mul(slot.color, tint);
-        const float r = 7;
-        AddQuad({Vector2{p.x, p.y - r}, {p.x + r, p.y}, {p.x, p.y + r}, {p.x - r, p.y}}, c);
-    }
-    if (!sk->bones().empty()) {
-        Vector2 root = screen(sk->bones().front());
-        AddText({Vector2{root.x - 80, root.y + 4}, {root.x + 80, root.y + 4}, {root.x + 80, root.y + 24}, {root.x - 80, root.y + 24}},
-                s.gameObject()->name, Color{1, 1, 1, tint.a}, 12, static_cast<uint8_t>(ui::Text::Alignment::UpperCenter));
-    }
-}
-
-void FrameBuilder::DrawParticles(const Camera* cam, const ParticleSystem& ps) {
-    for (const Particle& p : ps.particles()) {
-        float h = p.size * 0.5f;
-        const Vector3 c = p.position;
-        AddQuad(WorldQuad(cam, {Vector3{c.x - h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z},
-                                {c.x + h, c.y - h, c.z}}),
-                p.color);
-    }
-}
-
-void FrameBuilder::DrawRain(const Camera* cam, const Rain2D& r) {
-    const Transform& t = r.gameObject()->transform();
-    const Color drop{0.75f, 0.82f, 0.95f, 0.45f};
-    for (const Rain2D::Drop& d : r.Drops()) {
-        // A streak as long as the distance fallen in a sixtieth of a second.
-        Vector3 top = t.TransformPoint({d.position.x, d.position.y, 0});
-        Vector3 bottom = t.TransformPoint({d.position.x, d.position.y - d.speed / 60, 0});
-        auto q = WorldQuad(cam, {bottom, top, top, bottom});
-        AddLine(q[0], q[3], 1.5f, drop);
-    }
 }
 
 void FrameBuilder::DrawVideo(Rect vp, const VideoPlayer& v) {
@@ -392,7 +337,7 @@ void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha,
     Rect r{};
     std::array<Vector2, 4> quad{};
     if (rt) {
-        r = root ? rt->rect() : rt->RectFor(parentSize);
+        r = root ? rt->rect() : rt->RectBelow(Rect{0, 0, parentSize.x, parentSize.y});
         quad = WorldQuad(camera, {m(r.x, r.y), m(r.x, r.y + r.height), m(r.x + r.width, r.y + r.height), m(r.x + r.width, r.y)});
     }
     clipped_ = clipped;

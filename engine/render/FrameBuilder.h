@@ -1,7 +1,7 @@
 #pragma once
 // Walks the scene as the player sees it and writes one flat draw list: the cameras by depth
-// (their clear, then the world's sprites and skeletons by sorting order, particles, rain and
-// drawables, then world-space canvases), then the
+// (their clear, then the world's sprites and skeletons by sorting order, the other drawables
+// such as particles and rain, then world-space canvases), then the
 // screen canvases by sorting order, each tree depth-first in sibling order. No window code
 // here: backends only draw what the list says.
 #include <string>
@@ -15,8 +15,6 @@
 namespace engine {
 class Camera;
 class SpriteRenderer;
-class ParticleSystem;
-class Rain2D;
 class VideoPlayer;
 namespace ui {
 class Canvas;
@@ -85,24 +83,19 @@ public:
     std::array<Vector2, 4> WorldQuad(const Camera* camera, const std::array<Vector3, 4>& bottomLeftFirst) const;
 
 private:
-    // A sprite or a skeleton, drawn in sorting order among each other.
+    // A sprite or a skeleton (which draws itself), in sorting order among each other.
     struct WorldItem {
         int order;
         const SpriteRenderer* sprite;
-        const skeletal::SkeletonAnimation* skeleton;
+        skeletal::SkeletonAnimation* skeleton;
     };
     void BuildCamera(const Camera* camera);
     void DrawSprite(const Camera* camera, const SpriteRenderer& s);
-    // Bones as lines from their parents with a joint mark, slots as diamonds in their colour,
-    // and the object's name: the character's shape until its art exists.
-    void DrawSkeleton(const Camera* camera, const skeletal::SkeletonAnimation& s);
-    void DrawParticles(const Camera* camera, const ParticleSystem& p);
-    void DrawRain(const Camera* camera, const Rain2D& r);
     // A playing video's picture over (or under) the camera's view, fitted as the player asks.
     void DrawVideo(Rect viewport, const VideoPlayer& v);
     // What a component is to the builder, found once per type: the walk casts nothing.
     enum class Kind : uint8_t {
-        Other, Sprite, Skeleton, Particles, Rain, Video, Canvas, Drawable,
+        Other, Sprite, Skeleton, Video, Canvas, Drawable,
         Image, RawImage, Text, Portrait, Mask, Group, RectT,
     };
     Kind KindOf(const Component* c);
@@ -120,8 +113,6 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ui::Canvas*> canvases_;
     std::vector<WorldItem> world_;
-    std::vector<const ParticleSystem*> particles_;
-    std::vector<const Rain2D*> rain_;
     std::vector<const VideoPlayer*> videos_;
     std::vector<Drawable*> drawables_;
     bool clipped_ = false;

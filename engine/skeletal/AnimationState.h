@@ -95,6 +95,8 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     int TrackCount() const { return static_cast<int>(tracks_.size()); }
+    // True while callbacks run (the state must outlive them).
+    bool IsDispatching() const { return dispatching_; }
 
     float timeScale = 1;
 

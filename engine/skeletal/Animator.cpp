@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine {
 
@@ -21,18 +22,18 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                                                                  std::string& error) {
     using Json = rapidjson::Value;
     error.clear();
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        error = fileLabel + ": not valid JSON at offset " + std::to_string(doc.GetErrorOffset()) + " (" +
-                rapidjson::GetParseError_En(doc.GetParseError()) + ")";
+    platform::JsonText json;
+    std::string parseError;
+    if (!platform::ParseJson(text, json, parseError)) {
+        error = fileLabel + ": " + parseError;
         return nullptr;
     }
     auto fail = [&](const std::string& entry, const std::string& message) {
         error = fileLabel + ": " + entry + ": " + message;
         return nullptr;
     };
-    if (!doc.IsObject()) return fail("top", "expected an object");
+    const Json& root = json.root();
+    if (!root.IsObject()) return fail("top", "expected an object");
     auto c = std::make_shared<AnimatorController>();
     auto str = [](const Json& o, const char* k, std::string& out) {
         auto it = o.FindMember(k);
@@ -49,11 +50,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         return true;
     };
     auto list = [&](const char* k) -> const Json* {
-        auto it = doc.FindMember(k);
-        return it != doc.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
+        auto it = root.FindMember(k);
+        return it != root.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
     };
     for (const char* k : {"parameters", "states", "transitions"})
-        if (doc.HasMember(k) && !doc[k].IsArray()) return fail(k, "expected a list");
+        if (root.HasMember(k) && !root[k].IsArray()) return fail(k, "expected a list");
     if (const Json* ps = list("parameters"))
         for (rapidjson::SizeType i = 0; i < ps->Size(); ++i) {
             const Json& p = (*ps)[i];
@@ -93,7 +94,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             if (c->FindState(st.name)) return fail(e + ".name", "a second state named '" + st.name + "'");
             c->states.push_back(std::move(st));
         }
-    if (!str(doc, "defaultState", c->defaultState)) return fail("defaultState", "expected a text");
+    if (!str(root, "defaultState", c->defaultState)) return fail("defaultState", "expected a text");
     if (!c->defaultState.empty() && !c->FindState(c->defaultState))
         return fail("defaultState", "no state named '" + c->defaultState + "'");
     if (const Json* ts = list("transitions"))
@@ -137,6 +138,20 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             }
             c->transitions.push_back(std::move(tr));
         }
+    return c;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
+    std::string label = std::filesystem::path(path).filename().string();
+    std::string error;
+    std::shared_ptr<AnimatorController> c;
+    if (auto text = platform::ReadTextFileCapped(path, size_t{1} << 20, error)) c = FromJson(*text, label, error);
+    else error = label + ": " + error;
+    if (!c) {
+        Log::Error("animator " + error);
+        return nullptr;
+    }
+    c->name = std::filesystem::path(path).stem().string();
     return c;
 }
 

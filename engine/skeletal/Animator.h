@@ -70,6 +70,8 @@ public:
     // null is returned.
     static std::shared_ptr<AnimatorController> FromJson(std::string_view text, const std::string& fileLabel,
                                                         std::string& error);
+    // Reads a controller file; a missing or damaged file logs one error and gives null.
+    static std::shared_ptr<AnimatorController> Load(const std::string& path);
 };
 
 struct AnimatorStateInfo {

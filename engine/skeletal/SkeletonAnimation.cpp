@@ -7,11 +7,13 @@ namespace engine::skeletal {
 
 void SkeletonAnimation::Initialize(bool overwrite) {
     if (!skeletonDataAsset) {
+        if (state_ && state_->IsDispatching()) retired_ = std::move(state_);
         skeleton_.reset();
         state_.reset();
         return;
     }
     if (!overwrite && skeleton_ && skeleton_->dataPtr() == skeletonDataAsset) return;
+    if (state_ && state_->IsDispatching()) retired_ = std::move(state_);  // still running its callbacks
     skeleton_ = std::make_unique<Skeleton>(skeletonDataAsset);
     state_ = std::make_unique<AnimationState>(skeletonDataAsset);
 }
@@ -19,6 +21,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
 void SkeletonAnimation::Awake() { Initialize(false); }
 
 void SkeletonAnimation::Advance(float seconds) {
+    if (retired_ && !retired_->IsDispatching()) retired_.reset();
     if (!state_) return;
     state_->Update(seconds * timeScale);
     // A callback may have re-initialised this component.
@@ -34,6 +37,31 @@ Vector3 SkeletonAnimation::GetBoneWorldPosition(std::string_view boneName, bool*
     if (found) *found = b != nullptr;
     if (!b) return gameObject()->transform().position();
     return b->GetWorldPosition(gameObject()->transform());
+}
+
+void SkeletonAnimation::Draw(render::DrawContext& ctx) {
+    if (!skeleton_) return;
+    const Color sk = skeleton_->color;
+    const float alpha = sk.a * ctx.tint.a;
+    if (alpha <= 0) return;
+    const Transform& t = transform();
+    for (const Bone& b : skeleton_->bones()) {
+        Vector2 tip = b.LocalToWorld({0.25f, 0});
+        ctx.builder.AddLine(ctx.ToScreen(t.TransformPoint({b.worldX, b.worldY, 0})),
+                            ctx.ToScreen(t.TransformPoint({tip.x, tip.y, 0})), 2, Color(0.8f * sk.r, 0.8f * sk.g, 0.9f * sk.b, alpha));
+    }
+    for (const Slot& s : skeleton_->slots()) {
+        float a = alpha * s.color.a;
+        if (!s.HasAttachment() || a <= 0) continue;
+        const Bone& b = s.bone();
+        std::array<Vector3, 4> box;
+        const Vector2 corners[4] = {{-0.2f, -0.2f}, {-0.2f, 0.2f}, {0.2f, 0.2f}, {0.2f, -0.2f}};
+        for (size_t i = 0; i < 4; ++i) {
+            Vector2 w = b.LocalToWorld(corners[i]);
+            box[i] = t.TransformPoint({w.x, w.y, 0});
+        }
+        ctx.builder.AddPlaceholder(ctx.builder.WorldQuad(ctx.camera, box), *s.attachment(), a);
+    }
 }
 
 Bone* BoneFollower::bone() const {

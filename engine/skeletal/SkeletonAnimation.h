@@ -15,12 +15,13 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/Skeleton.h"
 
 namespace engine::skeletal {
 
-class SkeletonAnimation : public Behaviour {
+class SkeletonAnimation : public Behaviour, public render::Drawable {
 public:
     SkeletonDataPtr skeletonDataAsset;
     float timeScale = 1;
@@ -48,10 +49,14 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Until the characters' art exists: each bone as a short line, each shown attachment as a
+    // labelled box on its bone, tinted by the skeleton and slot colours.
+    void Draw(render::DrawContext& context) override;
 
 private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
+    std::unique_ptr<AnimationState> retired_;  // replaced from inside one of its own callbacks
 };
 
 // Puts its own object on a bone of a skeleton every frame (late in the frame, after the

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine::skeletal {
 
@@ -74,6 +74,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Fallback(std::string n) {
 namespace {
 
 using Json = rapidjson::Value;
+// Far above any character; keeps the name lookups of a damaged file cheap.
+constexpr rapidjson::SizeType kMaxEntries = 4096;
+constexpr rapidjson::SizeType kMaxSkins = 64;
 
 // Stops at the first problem: the message names the entry, the reader returns null.
 struct Reader {
@@ -146,8 +149,10 @@ struct Reader {
         const Json* list = Member(root, "bones", "", true, ok);
         if (!ok) return false;
         if (!list || list->Empty()) return Fail("bones", "a skeleton needs at least one bone");
+        if (list->Size() > kMaxEntries) return Fail("bones", "more than " + std::to_string(kMaxEntries) + " bones");
         std::vector<BoneData> read;
         std::vector<std::string> parents;
+        std::unordered_map<std::string, int> byName;
         for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
             const Json& b = (*list)[i];
             std::string entry = "bones[" + std::to_string(i) + "]";
@@ -160,8 +165,8 @@ struct Reader {
                 !Number(b, "scaleY", entry, bd.scaleY))
                 return false;
             if (bd.name.empty()) return Fail(entry + ".name", "empty");
-            for (const auto& other : read)
-                if (other.name == bd.name) return Fail(entry + ".name", "a second bone named '" + bd.name + "'");
+            if (!byName.emplace(bd.name, static_cast<int>(i)).second)
+                return Fail(entry + ".name", "a second bone named '" + bd.name + "'");
             read.push_back(std::move(bd));
             parents.push_back(std::move(parent));
         }
@@ -169,28 +174,35 @@ struct Reader {
         std::vector<int> parentOf(n, -1);
         for (size_t i = 0; i < n; ++i) {
             if (parents[i].empty()) continue;
-            for (size_t k = 0; k < n; ++k)
-                if (read[k].name == parents[i]) parentOf[i] = static_cast<int>(k);
-            if (parentOf[i] < 0)
+            auto it = byName.find(parents[i]);
+            if (it == byName.end())
                 return Fail("bones[" + std::to_string(i) + "].parent", "no bone named '" + parents[i] + "'");
+            parentOf[i] = it->second;
         }
-        // Parents first; a bone still waiting after n passes sits on a cycle.
+        // Parents first: walk up from each bone not yet placed to a placed one (or a root) and
+        // place that chain top down; meeting the chain itself again is a cycle.
         std::vector<int> newIndex(n, -1);
+        std::vector<char> onChain(n, 0);
+        std::vector<int> chain;
         d.bones.reserve(n);
-        for (size_t pass = 0; pass <= n && d.bones.size() < n; ++pass)
-            for (size_t i = 0; i < n; ++i) {
-                if (newIndex[i] >= 0) continue;
-                int p = parentOf[i];
-                if (p >= 0 && newIndex[static_cast<size_t>(p)] < 0) continue;
+        for (size_t start = 0; start < n; ++start) {
+            chain.clear();
+            for (int i = static_cast<int>(start); i >= 0 && newIndex[static_cast<size_t>(i)] < 0; i = parentOf[static_cast<size_t>(i)]) {
+                if (onChain[static_cast<size_t>(i)])
+                    return Fail("bones[" + std::to_string(i) + "].parent",
+                                "bone '" + read[static_cast<size_t>(i)].name + "' is its own ancestor");
+                onChain[static_cast<size_t>(i)] = 1;
+                chain.push_back(i);
+            }
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                size_t i = static_cast<size_t>(*it);
                 newIndex[i] = static_cast<int>(d.bones.size());
-                BoneData bd = read[i];
+                BoneData bd = std::move(read[i]);
                 bd.index = newIndex[i];
-                bd.parent = p < 0 ? -1 : newIndex[static_cast<size_t>(p)];
+                bd.parent = parentOf[i] < 0 ? -1 : newIndex[static_cast<size_t>(parentOf[i])];
                 d.bones.push_back(std::move(bd));
             }
-        for (size_t i = 0; i < n; ++i)
-            if (newIndex[i] < 0)
-                return Fail("bones[" + std::to_string(i) + "].parent", "bone '" + read[i].name + "' is its own ancestor");
+        }
         return true;
     }
 
@@ -199,6 +211,7 @@ struct Reader {
         const Json* list = Member(root, "slots", "", true, ok);
         if (!ok) return false;
         if (!list) return true;
+        if (list->Size() > kMaxEntries) return Fail("slots", "more than " + std::to_string(kMaxEntries) + " slots");
         for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
             const Json& s = (*list)[i];
             std::string entry = "slots[" + std::to_string(i) + "]";
@@ -224,6 +237,8 @@ struct Reader {
         if (!ok) return false;
         Skin def{"default", std::vector<std::vector<std::string>>(d.slots.size())};
         d.skins.push_back(std::move(def));
+        if (skins && skins->MemberCount() > kMaxSkins)
+            return Fail("skins", "more than " + std::to_string(kMaxSkins) + " skins");
         if (skins)
             for (auto it = skins->MemberBegin(); it != skins->MemberEnd(); ++it) {
                 std::string skinName(it->name.GetString(), it->name.GetStringLength());
@@ -259,6 +274,7 @@ struct Reader {
         const Json* events = Member(root, "events", "", false, ok);
         if (!ok) return false;
         if (!events) return true;
+        if (events->MemberCount() > kMaxEntries) return Fail("events", "more than " + std::to_string(kMaxEntries) + " events");
         for (auto it = events->MemberBegin(); it != events->MemberEnd(); ++it) {
             EventData e;
             e.name.assign(it->name.GetString(), it->name.GetStringLength());
@@ -417,6 +433,8 @@ struct Reader {
         const Json* anims = Member(root, "animations", "", false, ok);
         if (!ok) return false;
         if (!anims) return true;
+        if (anims->MemberCount() > kMaxEntries)
+            return Fail("animations", "more than " + std::to_string(kMaxEntries) + " animations");
         d.animations.reserve(anims->MemberCount());
         for (auto it = anims->MemberBegin(); it != anims->MemberEnd(); ++it) {
             Animation anim;
@@ -438,14 +456,13 @@ std::shared_ptr<SkeletonData> ReadSkeletonJson(std::string_view text, const std:
         error = fileLabel + ": file too large (" + std::to_string(text.size()) + " bytes)";
         return nullptr;
     }
-    rapidjson::Document doc;
-    // Iterative parsing: deeply nested damage cannot exhaust the stack.
-    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        error = fileLabel + ": not valid JSON at offset " + std::to_string(doc.GetErrorOffset()) + " (" +
-                rapidjson::GetParseError_En(doc.GetParseError()) + ")";
+    platform::JsonText json;  // strict UTF-8, nesting capped
+    std::string parseError;
+    if (!platform::ParseJson(text, json, parseError)) {
+        error = fileLabel + ": " + parseError;
         return nullptr;
     }
+    const Json& doc = json.root();
     if (!doc.IsObject()) {
         error = fileLabel + ": expected an object at the top";
         return nullptr;
@@ -491,18 +508,12 @@ SkeletonDataPtr SkeletonLibrary::Get(const std::string& assetName) {
     std::string label = base + ".json";
     std::string error;
     std::shared_ptr<SkeletonData> data;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
     if (base.empty()) {
         error = "skeleton asset name is empty";
-    } else if (ec) {
-        error = label + ": cannot read skeleton file '" + path + "'";
-    } else if (size > kMaxFileBytes) {
-        error = label + ": file too large (" + std::to_string(size) + " bytes)";
-    } else if (auto text = platform::ReadAllText(path)) {
+    } else if (auto text = platform::ReadTextFileCapped(path, kMaxFileBytes, error)) {
         data = ReadSkeletonJson(*text, label, error);
     } else {
-        error = label + ": cannot read skeleton file '" + path + "'";
+        error = label + ": " + error;
     }
     if (!data) {
         Log::Error("skeleton " + error + "; using a one-bone stand-in");

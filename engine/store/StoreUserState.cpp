@@ -1,10 +1,12 @@
 #include "engine/store/StoreUserState.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/JsonNumber.h"
 
 namespace engine::store {
@@ -19,44 +21,51 @@ void StoreUserState::Clear() {
     floatStats.clear();
 }
 
+namespace {
+struct Damage {
+    std::string what;
+};
+
+// Calls read(name, value) for each member of the section (absent: nothing).
+template <class F>
+void Section(const platform::JsonValue& root, const char* name, F&& read) {
+    const auto it = root.FindMember(name);
+    if (it == root.MemberEnd()) return;
+    if (!it->value.IsObject()) throw Damage{std::string(name) + " is not an object"};
+    for (const auto& m : it->value.GetObject()) read(std::string(m.name.GetString(), m.name.GetStringLength()), m.value);
+}
+}  // namespace
+
 bool StoreUserState::Load(const std::string& path) {
     Clear();
     if (!platform::FileExists(path)) return true;
     std::string reason;
     auto text = platform::ReadAllText(path, &reason);
-    if (text) {
+    rapidjson::Document doc;
+    if (text && platform::ParseJson(*text, doc, reason)) {
         try {
-            const auto j = nlohmann::json::parse(*text);
-            if (!j.is_object()) throw std::runtime_error("not an object");
-            auto section = [&](const char* name) -> const nlohmann::json* {
-                auto it = j.find(name);
-                if (it == j.end()) return nullptr;
-                if (!it->is_object()) throw std::runtime_error(std::string(name) + " is not an object");
-                return &*it;
-            };
-            if (auto* a = section("achievements")) {
-                for (auto it = a->begin(); it != a->end(); ++it) {
-                    if (!it->is_boolean()) throw std::runtime_error("achievement " + it.key() + " is not true/false");
-                    achievements[it.key()] = it->get<bool>();
+            if (!doc.IsObject()) throw Damage{"not an object"};
+            Section(doc, "achievements", [&](const std::string& key, const platform::JsonValue& v) {
+                if (!v.IsBool()) throw Damage{"achievement " + key + " is not true/false"};
+                achievements[key] = v.GetBool();
+            });
+            Section(doc, "stats", [&](const std::string& key, const platform::JsonValue& v) {
+                if (v.IsInt64() || v.IsUint64()) {
+                    if (!v.IsInt()) throw Damage{"stat " + key + " out of range"};
+                } else {
+                    throw Damage{"stat " + key + " is not a whole number"};
                 }
-            }
-            if (auto* s = section("stats")) {
-                for (auto it = s->begin(); it != s->end(); ++it) {
-                    if (!it->is_number_integer()) throw std::runtime_error("stat " + it.key() + " is not a whole number");
-                    const auto v = it->get<int64_t>();
-                    if (v < INT32_MIN || v > INT32_MAX) throw std::runtime_error("stat " + it.key() + " out of range");
-                    intStats[it.key()] = static_cast<int32_t>(v);
-                }
-            }
-            if (auto* s = section("floatStats")) {
-                for (auto it = s->begin(); it != s->end(); ++it) {
-                    if (!it->is_number()) throw std::runtime_error("stat " + it.key() + " is not a number");
-                    floatStats[it.key()] = it->get<float>();
-                }
-            }
+                intStats[key] = v.GetInt();
+            });
+            Section(doc, "floatStats", [&](const std::string& key, const platform::JsonValue& v) {
+                if (!v.IsNumber()) throw Damage{"stat " + key + " is not a number"};
+                const double d = v.GetDouble();
+                if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw Damage{"stat " + key + " out of range"};
+                floatStats[key] = static_cast<float>(d);
+            });
             return true;
-        } catch (const std::exception& e) {
-            reason = e.what();
+        } catch (const Damage& e) {
+            reason = e.what;
         }
     }
     Clear();
@@ -67,17 +76,36 @@ bool StoreUserState::Load(const std::string& path) {
 }
 
 bool StoreUserState::Save(const std::string& path, std::string* error) const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["achievements"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : achievements) j["achievements"][k] = v;
-    j["stats"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : intStats) j["stats"][k] = v;
-    j["floatStats"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : floatStats) j["floatStats"][k] = platform::FloatForJson(v);
+    std::string text;
+    {
+        platform::JsonWriter w(text);
+        w.StartObject();
+        w.Key("achievements");
+        w.StartObject();
+        for (const auto& [k, v] : achievements) {
+            w.Key(k);
+            w.Bool(v);
+        }
+        w.EndObject();
+        w.Key("stats");
+        w.StartObject();
+        for (const auto& [k, v] : intStats) {
+            w.Key(k);
+            w.Int(v);
+        }
+        w.EndObject();
+        w.Key("floatStats");
+        w.StartObject();
+        for (const auto& [k, v] : floatStats) {
+            w.Key(k);
+            w.Double(platform::FloatForJson(v));
+        }
+        w.EndObject();
+        w.EndObject();
+    }
     const auto slash = path.find_last_of('/');
     if (slash != std::string::npos && !platform::CreateDirectories(path.substr(0, slash), error)) return false;
-    return platform::WriteAllTextAtomic(path, j.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                                        error);
+    return platform::WriteAllTextAtomic(path, text, error);
 }
 
 }  // namespace engine::store

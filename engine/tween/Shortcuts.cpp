@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine::tween {
 namespace {
@@ -129,15 +130,13 @@ protected:
                 i += len;
                 continue;
             }
-            ++i;
-            while (i < end.size() && (static_cast<unsigned char>(end[i]) & 0xC0) == 0x80) ++i;
+            unicode::NextCodePoint(end, i);
             endCuts_.push_back(i);
         }
         startCuts_.clear();
         startCuts_.push_back(0);
         for (size_t i = 0; i < start_.size();) {
-            ++i;
-            while (i < start_.size() && (static_cast<unsigned char>(start_[i]) & 0xC0) == 0x80) ++i;
+            unicode::NextCodePoint(start_, i);
             startCuts_.push_back(i);
         }
         begun_ = true;

@@ -11,6 +11,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    RectTransform* parent = parentRect();
     auto* canvas = GetComponent<Canvas>();
     if (canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace) {
         float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
@@ -18,15 +19,13 @@ Rect RectTransform::rect() const {
         float h = canvas->placedSize().y > 0 ? canvas->placedSize().y : Screen::height() / s;
         return {-pivot.x * w, -pivot.y * h, w, h};
     }
-    RectTransform* parent = parentRect();
-    if (!parent) return RectFor({0, 0});
-    Rect pr = parent->rect();
-    return RectFor({pr.width, pr.height});
+    if (parent) return RectBelow(parent->rect());
+    return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
 }
 
-Rect RectTransform::RectFor(Vector2 parentSize) const {
-    float w = sizeDelta.x + parentSize.x * (anchorMax.x - anchorMin.x);
-    float h = sizeDelta.y + parentSize.y * (anchorMax.y - anchorMin.y);
+Rect RectTransform::RectBelow(const Rect& pr) const {
+    float w = sizeDelta.x + pr.width * (anchorMax.x - anchorMin.x);
+    float h = sizeDelta.y + pr.height * (anchorMax.y - anchorMin.y);
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 

@@ -4,35 +4,53 @@
 #include <fstream>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/gpu/Texture.h"
+#include "engine/platform/JsonRead.h"
 
 namespace engine {
 
 namespace {
+// A film longer than a day is a typing mistake in the list.
+constexpr double kMaxVideoSeconds = 86400.0;
+
 VideoDecoderFactory& Factory() {
     static VideoDecoderFactory f;
     return f;
 }
 
 std::map<std::string, double> LoadList() {
+    std::string path = Application::streamingAssetsPath() + "/Video/videos.json";
+    std::string error;
+    if (!std::filesystem::exists(path)) return {};
+    auto text = platform::ReadTextFileCapped(path, platform::kMaxAssetFileBytes, error);
+    if (!text) {
+        Log::Error("Video list: " + error);
+        return {};
+    }
+    return VideoPlayer::ReadVideoList(*text, path);
+}
+}  // namespace
+
+std::map<std::string, double> VideoPlayer::ReadVideoList(std::string_view text, const std::string& label) {
     std::map<std::string, double> out;
-    std::string path = Application::streamingAssetsPath() + "/video/videos.json";
-    std::ifstream in(path);
-    if (!in) return out;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("Video list " + path + " is not a JSON object of file names and lengths");
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::ParseJson(text, doc, error) || !doc.root().IsObject()) {
+        Log::Error("Video list " + label + " is not a JSON object of file names and lengths" +
+                   (error.empty() ? std::string() : ": " + error));
         return out;
     }
-    for (auto& [name, value] : doc.items()) {
-        if (value.is_number() && value.get<double>() >= 0) out[name] = value.get<double>();
-        else Log::Error("Video list " + path + ": '" + name + "' needs a length in seconds");
+    for (const auto& m : doc.root().GetObject()) {
+        std::string name(platform::JsonStringView(m.name));
+        double seconds = 0;
+        if (!platform::JsonToDouble(m.value, seconds) || seconds < 0 || seconds > kMaxVideoSeconds)
+            Log::Error("Video list " + label + ": '" + name + "' needs a length from 0 to 86400 seconds, not " +
+                       platform::JsonDescribe(m.value));
+        else if (!out.emplace(name, seconds).second)
+            Log::Error("Video list " + label + ": '" + name + "' is listed twice; the first is kept");
     }
     return out;
 }
-}  // namespace
 
 void VideoPlayer::SetDecoderFactory(VideoDecoderFactory factory) { Factory() = std::move(factory); }
 

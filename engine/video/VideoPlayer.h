@@ -1,10 +1,12 @@
 #pragma once
 // Video playback stand-in. Headless there is no decoder: a file that exists "plays" for the length
-// the video list (assets/video/videos.json) gives it, then reports its end. A missing or unreadable
+// the video list (assets/Video/videos.json) gives it, then reports its end. A missing or unreadable
 // file, or one the list does not know, reports an error instead.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Sprite.h"
@@ -46,6 +48,9 @@ public:
 
     // Length of a known video, or a negative number when the list does not have it.
     static double ListedLength(const std::string& fileName);
+    // Reads a video list ({"file name": seconds, ...}); faults are logged naming `label` and the
+    // entry, and the good entries are kept.
+    static std::map<std::string, double> ReadVideoList(std::string_view text, const std::string& label);
 
     // With a decoder installed, a playing video's pictures land in this texture (null before
     // the first picture, and always headless).

@@ -2,7 +2,9 @@
 // rows name each other by.
 #include "game/content/QL_ContentLibrary.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/records/QL_CharacterKey.h"
 #include "game/content/QL_ContentRows.h"
 
 using namespace nc::content;
@@ -257,7 +259,7 @@ QL_ContentSources QL_MakeContentSources(const QL_ContentLibrary& lib) {
     return s;
 }
 
-std::string QL_DefaultDataManifestDir() { return std::string(NIGHTCAFE_ASSETS_DIR) + "/data"; }
+std::string QL_DefaultDataManifestDir() { return engine::Application::streamingAssetsPath() + "/data"; }
 
 QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir) {
     QL_ContentLibrary lib;
@@ -276,7 +278,7 @@ std::shared_ptr<QL_ScriptablePredefinedDrink> QL_ContentLibrary::FindDrink(std::
     return FindBy(predefinedDrinks, [&](const auto& r) { return r.drinkID == id; });
 }
 std::shared_ptr<QL_ScriptableCharacterData> QL_ContentLibrary::FindCharacter(std::string_view key) const {
-    return FindBy(characters, [&](const auto& r) { return r.characterNameKey == key; });
+    return FindBy(characters, [&](const auto& r) { return QL_SameCharacterKey(r.characterNameKey, key); });
 }
 std::shared_ptr<QL_BrewEventScriptableObject> QL_ContentLibrary::FindBrewEvent(std::string_view id) const {
     return FindBy(brewEvents, [&](const auto& r) { return r.id == id; });

@@ -81,3 +81,5 @@ QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir = QL_Default
 
 // Merges the manifest files of dataDir into the library (used by QL_BuildContentLibrary).
 void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir);
+// The same over texts already read: (file name for messages, its text), merged in that order.
+void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std::pair<std::string, std::string>>& files);

@@ -9,22 +9,21 @@
 // merged by later ones. Later files override earlier fields.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
+#include "engine/platform/JsonRead.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/persistence/QL_AchievementData.h"
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = engine::platform::JsonValue;
+namespace pj = engine::platform;
 using Setter = std::function<bool(const Json&)>;
 using Fields = std::vector<std::pair<std::string, Setter>>;
 
@@ -45,41 +44,30 @@ void Error(const std::string& file, const std::string& kind, const std::string& 
 
 Setter Str(std::string& f) {
     return [&f](const Json& j) {
-        if (!j.is_string()) return false;
-        f = j.get<std::string>();
-        return true;
+        return pj::JsonToString(j, f);
     };
 }
 Setter Bool(bool& f) {
     return [&f](const Json& j) {
-        if (!j.is_boolean()) return false;
-        f = j.get<bool>();
-        return true;
+        return pj::JsonToBool(j, f);
     };
 }
 Setter Int(int& f) {
     return [&f](const Json& j) {
-        if (!j.is_number_integer()) return false;
-        const auto v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        f = static_cast<int>(v);
-        return true;
+        return pj::JsonToInt(j, f);
     };
 }
 Setter Float(float& f) {
     return [&f](const Json& j) {
-        if (!j.is_number()) return false;
-        f = j.get<float>();
-        return true;
+        return pj::JsonToFloat(j, f);
     };
 }
 Setter StrList(std::vector<std::string>& f) {
     return [&f](const Json& j) {
-        if (!j.is_array()) return false;
+        if (!j.IsArray()) return false;
         std::vector<std::string> items;
-        for (const auto& e : j) {
-            if (!e.is_string()) return false;
-            items.push_back(e.get<std::string>());
+        for (const auto& e : j.GetArray()) {
+            if (!pj::JsonToString(e, items.emplace_back())) return false;
         }
         f = std::move(items);
         return true;
@@ -88,18 +76,18 @@ Setter StrList(std::vector<std::string>& f) {
 // Pictures are named; the first use of a name registers it. An empty name is no picture.
 Setter Picture(std::shared_ptr<engine::Sprite>& f) {
     return [&f](const Json& j) {
-        if (!j.is_string()) return false;
-        f = engine::Sprite::Get(j.get<std::string>());
+        if (!j.IsString()) return false;
+        f = engine::Sprite::Get(std::string(pj::JsonStringView(j)));
         return true;
     };
 }
 Setter PictureList(std::vector<std::shared_ptr<engine::Sprite>>& f) {
     return [&f](const Json& j) {
-        if (!j.is_array()) return false;
+        if (!j.IsArray()) return false;
         std::vector<std::shared_ptr<engine::Sprite>> items;
-        for (const auto& e : j) {
-            if (!e.is_string() || e.get<std::string>().empty()) return false;
-            items.push_back(engine::Sprite::Get(e.get<std::string>()));
+        for (const auto& e : j.GetArray()) {
+            if (pj::JsonStringView(e).empty()) return false;
+            items.push_back(engine::Sprite::Get(std::string(pj::JsonStringView(e))));
         }
         f = std::move(items);
         return true;
@@ -109,12 +97,11 @@ Setter PictureList(std::vector<std::shared_ptr<engine::Sprite>>& f) {
 // Colours are written in 8-bit channels [r, g, b, a].
 Setter Colour(engine::Color& f) {
     return [&f](const Json& j) {
-        if (!j.is_array() || j.size() != 4) return false;
+        if (!j.IsArray() || j.Size() != 4) return false;
         float c[4];
-        for (size_t i = 0; i < 4; ++i) {
-            if (!j[i].is_number()) return false;
-            const float v = j[i].get<float>();
-            if (v < 0 || v > 255) return false;
+        for (rapidjson::SizeType i = 0; i < 4; ++i) {
+            float v = 0;
+            if (!pj::JsonToFloat(j[i], v) || v < 0 || v > 255) return false;
             c[i] = v / 255.0f;
         }
         f = engine::Color(c[0], c[1], c[2], c[3]);
@@ -128,9 +115,8 @@ Setter Moon(QL_Static::MoonType& f) {
             {"no_moon", M::no_moon},         {"crescent_moon", M::crescent_moon},
             {"full_moon", M::full_moon},     {"half_moon", M::half_moon},
             {"quarter_moon", M::quarter_moon}, {"three_quarter_moon", M::three_quarter_moon}};
-        if (!j.is_string()) return false;
         for (const auto& [name, m] : kMoons)
-            if (j.get<std::string>() == name) {
+            if (j.IsString() && pj::JsonStringView(j) == name) {
                 f = m;
                 return true;
             }
@@ -141,8 +127,8 @@ Setter Moon(QL_Static::MoonType& f) {
 // Clips come from the audio clip list, which may be read after this file: resolved at the end.
 Setter Clip(engine::AudioClipPtr& f, Context& ctx, const std::string& kind, const std::string& key) {
     return [&f, &ctx, kind, key](const Json& j) {
-        if (!j.is_string()) return false;
-        const std::string target = j.get<std::string>();
+        if (!j.IsString()) return false;
+        const std::string target(pj::JsonStringView(j));
         f = nullptr;
         if (target.empty()) return true;
         engine::AudioClipPtr* slot = &f;
@@ -156,16 +142,17 @@ Setter Clip(engine::AudioClipPtr& f, Context& ctx, const std::string& kind, cons
 
 void Apply(const std::string& file, const std::string& kind, const std::string& key, const Json& obj,
            const Fields& fields) {
-    if (!obj.is_object()) {
+    if (!obj.IsObject()) {
         Error(file, kind, key, "is not an object");
         return;
     }
-    for (const auto& [name, value] : obj.items()) {
+    for (const auto& m : obj.GetObject()) {
+        const std::string name(pj::JsonStringView(m.name));
         auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; });
         if (it == fields.end())
             Error(file, kind, key, "has unknown field \"" + name + "\"");
-        else if (!it->second(value))
-            Error(file, kind, key, "field \"" + name + "\" has a value of the wrong kind");
+        else if (!it->second(m.value))
+            Error(file, kind, key, "field \"" + name + "\" has a value of the wrong kind (" + pj::JsonDescribe(m.value) + ")");
     }
 }
 
@@ -207,18 +194,19 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
                 {"randomizedPitch", Bool(r.randomizedPitch)}};
     // A list of {"profilePictureSprite", "galleryDataSO"}; the gallery key is resolved at the end.
     f.emplace_back("characterProfilePicture", [&r, &ctx, key](const Json& j) {
-        if (!j.is_array()) return false;
+        if (!j.IsArray()) return false;
         std::vector<std::shared_ptr<QL_CharacterProfilePictureScriptableObject>> pictures;
         std::vector<Context::Pending> refs;  // kept only when the whole list is sound
-        for (const auto& e : j) {
-            if (!e.is_object()) return false;
+        for (const auto& e : j.GetArray()) {
+            if (!e.IsObject()) return false;
             auto pic = std::make_shared<QL_CharacterProfilePictureScriptableObject>();
-            for (const auto& [name, value] : e.items()) {
-                if (!value.is_string()) return false;
+            for (const auto& m : e.GetObject()) {
+                if (!m.value.IsString()) return false;
+                const std::string_view name = pj::JsonStringView(m.name);
                 if (name == "profilePictureSprite") {
-                    pic->profilePictureSprite = engine::Sprite::Get(value.get<std::string>());
+                    pic->profilePictureSprite = engine::Sprite::Get(std::string(pj::JsonStringView(m.value)));
                 } else if (name == "galleryDataSO") {
-                    const std::string target = value.get<std::string>();
+                    const std::string target(pj::JsonStringView(m.value));
                     refs.push_back({ctx.file, "characters", key, "gallery item", target,
                                            [pic, target](const QL_ContentLibrary& lib) {
                                                pic->galleryDataSO = lib.FindGalleryItem(target);
@@ -246,8 +234,8 @@ Fields DayFields(QL_ScriptableDailyData& r, Context& ctx, const std::string& key
                 {"overrideTextKey", Str(r.overrideTextKey)},
                 {"daysPassed", Int(r.daysPassed)}};
     f.emplace_back("weatherData", [&r, &ctx, key](const Json& j) {
-        if (!j.is_string()) return false;
-        const std::string target = j.get<std::string>();
+        if (!j.IsString()) return false;
+        const std::string target(pj::JsonStringView(j));
         QL_ScriptableDailyData* day = &r;
         ctx.pending.push_back({ctx.file, "days", key, "weather", target, [day, target](const QL_ContentLibrary& lib) {
                                    day->weatherData = lib.FindWeather(target);
@@ -306,7 +294,9 @@ Fields AchievementFields(QL_AchievementData& r) {
 // Kinds whose records the content tables made: the key must name one.
 template <class T, class Find, class MakeFields>
 void MergeExisting(Context& ctx, const std::string& kind, const Json& members, Find find, MakeFields make) {
-    for (const auto& [key, obj] : members.items()) {
+    for (const auto& m : members.GetObject()) {
+        const std::string key(pj::JsonStringView(m.name));
+        const Json& obj = m.value;
         std::shared_ptr<T> rec = find(key);
         if (!rec) {
             Error(ctx.file, kind, key, "names no record");
@@ -319,8 +309,10 @@ void MergeExisting(Context& ctx, const std::string& kind, const Json& members, F
 // Kinds the manifest makes: the first mention creates the record, later ones merge into it.
 template <class T, class Find, class Create, class MakeFields>
 void MergeOwn(Context& ctx, const std::string& kind, const Json& members, Find find, Create create, MakeFields make) {
-    for (const auto& [key, obj] : members.items()) {
-        if (!obj.is_object()) {  // no half-made record for a malformed entry
+    for (const auto& m : members.GetObject()) {
+        const std::string key(pj::JsonStringView(m.name));
+        const Json& obj = m.value;
+        if (!obj.IsObject()) {  // no half-made record for a malformed entry
             Error(ctx.file, kind, key, "is not an object");
             continue;
         }
@@ -332,19 +324,22 @@ void MergeOwn(Context& ctx, const std::string& kind, const Json& members, Find f
 
 void MergeFile(Context& ctx, const Json& doc) {
     auto& lib = ctx.lib;
-    if (!doc.is_object()) {
+    if (!doc.IsObject()) {
         engine::Log::Error("data manifest " + ctx.file + ": the file is not a JSON object");
         return;
     }
-    for (const auto& [kind, members] : doc.items()) {
+    for (const auto& member : doc.GetObject()) {
+        const std::string kind(pj::JsonStringView(member.name));
+        const Json& members = member.value;
         if (kind == "socialMediaCast") {
-            if (!members.is_array()) {
+            if (!members.IsArray()) {
                 engine::Log::Error("data manifest " + ctx.file + ": socialMediaCast is not a list of character keys");
                 continue;
             }
-            for (const auto& e : members) {
-                const std::string key = e.is_string() ? e.get<std::string>() : e.dump();
-                auto c = e.is_string() ? lib.FindCharacter(key) : nullptr;
+            for (const auto& e : members.GetArray()) {
+                const std::string key = e.IsString() ? std::string(pj::JsonStringView(e))
+                                      : e.IsInt64() ? std::to_string(e.GetInt64()) : pj::JsonDescribe(e);
+                auto c = e.IsString() ? lib.FindCharacter(key) : nullptr;
                 if (!c)
                     Error(ctx.file, kind, key, "names no character");
                 else if (std::find(lib.socialMediaCharacters.begin(), lib.socialMediaCharacters.end(), c) ==
@@ -353,7 +348,7 @@ void MergeFile(Context& ctx, const Json& doc) {
             }
             continue;
         }
-        if (!members.is_object()) {
+        if (!members.IsObject()) {
             engine::Log::Error("data manifest " + ctx.file + ": " + kind + " is not an object of records by key");
             continue;
         }
@@ -449,21 +444,30 @@ void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir
         return;
     }
     std::sort(files.begin(), files.end());
-
-    std::vector<Context::Pending> pending;
+    std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& path : files) {
-        Context ctx{path.filename().string(), library, pending};
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream buf;
-        buf << in.rdbuf();
-        std::string text = buf.str();
-        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // editors may leave a byte-order mark
-        Json doc = Json::parse(text, nullptr, false);
-        if (!in || doc.is_discarded()) {
-            engine::Log::Error("data manifest " + ctx.file + ": the file is not valid JSON and is skipped");
+        std::string error;
+        auto text = pj::ReadTextFileCapped(path.string(), pj::kMaxAssetFileBytes, error);
+        if (!text) {
+            engine::Log::Error("data manifest " + path.filename().string() + ": " + error + "; the file is skipped");
             continue;
         }
-        MergeFile(ctx, doc);
+        texts.emplace_back(path.filename().string(), std::move(*text));
+    }
+    QL_MergeDataManifestTexts(library, texts);
+}
+
+void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<Context::Pending> pending;
+    for (const auto& [label, text] : files) {
+        Context ctx{label, library, pending};
+        pj::JsonText doc;
+        std::string error;
+        if (!pj::ParseJson(text, doc, error)) {
+            engine::Log::Error("data manifest " + ctx.file + ": the file is not valid JSON and is skipped; " + error);
+            continue;
+        }
+        MergeFile(ctx, doc.root());
     }
     for (const auto& p : pending)
         if (!p.apply(library)) Error(p.file, p.kind, p.key, p.what + " \"" + p.target + "\" resolves to nothing");

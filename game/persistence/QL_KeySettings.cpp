@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 
 namespace {
 struct State {
@@ -47,19 +46,21 @@ std::unique_ptr<State> Load() {
     if (engine::platform::FileExists(path)) {
         std::string error;
         auto text = engine::platform::ReadAllText(path, &error);
-        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!text || j.is_discarded() || !j.is_object()) {
-            engine::Log::Error("Key settings file " + path + " cannot be read; the built-in values are used");
+        rapidjson::Document j;
+        if (text && engine::platform::ParseJson(*text, j, error) && !j.IsObject()) error = "not an object";
+        if (!text || !j.IsObject()) {
+            // The reason names a place in the file, never its content.
+            engine::Log::Error("Key settings file " + path + " cannot be read (" + error + "); the built-in values are used");
         } else {
             auto field = [&](const char* name, std::string& target, bool (*valid)(const std::string&)) {
-                auto it = j.find(name);
-                if (it == j.end()) return;
-                if (!it->is_string()) {
+                const auto it = j.FindMember(name);
+                if (it == j.MemberEnd()) return;
+                if (!it->value.IsString()) {
                     engine::Log::Error("Key setting \"" + std::string(name) + "\" in " + path +
                                        " is not a text; the built-in value is used");
                     return;
                 }
-                Take(target, it->get<std::string>(), valid, name, path);
+                Take(target, std::string(it->value.GetString(), it->value.GetStringLength()), valid, name, path);
             };
             field("passPhrase", s.passPhrase, ValidPassPhrase);
             field("initVector", s.initVector, ValidInitVector);

@@ -6,15 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 class QL_ProfileData;
 class QL_SettingData;
 class QL_SaveStateData;
 
 namespace ql_json {
-
-using Json = nlohmann::ordered_json;
 
 // Pretty text of a record, four spaces per level, members in declaration order.
 std::string Text(const QL_ProfileData& profile);
@@ -22,13 +18,6 @@ std::string Text(const QL_SettingData& settings);
 std::string Text(const QL_SaveStateData& state);
 // Into a buffer the caller keeps, so repeated saves reuse its memory.
 void WriteText(const QL_ProfileData& profile, std::string& out);
-
-// The same as a document (tests and tools).
-Json ToJson(const QL_ProfileData& profile);
-Json ToJson(const QL_SettingData& settings);
-Json ToJson(const QL_SaveStateData& state);
-// Pretty text of a document, four spaces per level.
-std::string Dump(const Json& json);
 
 // Parse a whole text; none (with the reason in error) for bad JSON, wrong member types or a
 // broken table. A leading UTF-8 byte-order mark is accepted.

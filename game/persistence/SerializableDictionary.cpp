@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/Unicode.h"
+
 namespace serializable_dictionary_detail {
 
 const int32_t kPrimes[72] = {
@@ -15,43 +17,13 @@ const int32_t kPrimes[72] = {
 int32_t TextHash(std::string_view utf8) {
     uint32_t hash = 0;
     auto add = [&hash](uint32_t unit) { hash = hash * 31u + unit; };
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const size_t n = utf8.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char b0 = p[i];
-        uint32_t cp = 0;
-        size_t len = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-            len = 1;
-        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-            cp = b0 & 0x1Fu;
-            len = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            cp = b0 & 0x0Fu;
-            len = 3;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            cp = b0 & 0x07u;
-            len = 4;
-        }
-        bool ok = len > 0 && i + len <= n;
-        for (size_t k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        if (ok) {
-            // Overlong forms, surrogates and values past U+10FFFF are malformed.
-            if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                (cp >= 0xD800 && cp <= 0xDFFF)) {
-                ok = false;
-            }
-        }
-        if (!ok) {
-            add(0xFFFD);
+    for (size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) >= 0x80 && engine::unicode::SequenceBytes(utf8, i) == 0) {
+            add(0xFFFD);  // one per malformed byte
             ++i;
             continue;
         }
+        uint32_t cp = engine::unicode::NextCodePoint(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             add(0xD800 + (cp >> 10));
@@ -59,7 +31,6 @@ int32_t TextHash(std::string_view utf8) {
         } else {
             add(cp);
         }
-        i += len;
     }
     return static_cast<int32_t>(hash);
 }

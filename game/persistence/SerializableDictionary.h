@@ -210,7 +210,7 @@ public:
         _Count = 0;
         _FreeList = -1;
         _FreeCount = 0;
-        ++_Version;
+        NextVersion();
     }
 
     bool Contains(const KeyValuePair& pair) const {
@@ -293,7 +293,7 @@ public:
                 _Values[s] = TValue{};
                 _FreeList = i;
                 ++_FreeCount;
-                ++_Version;
+                NextVersion();
                 return true;
             }
         }
@@ -353,7 +353,7 @@ public:
                                                       "Key already exists: " + serializable_dictionary_detail::KeyText(key));
                 }
                 _Values[s] = value;
-                ++_Version;
+                NextVersion();
                 return;
             }
         }
@@ -376,7 +376,7 @@ public:
         _Keys[s] = key;
         _Values[s] = value;
         _Buckets[bucket] = index;
-        ++_Version;
+        NextVersion();
     }
 
     void Initialize(int32_t capacity) {
@@ -494,6 +494,9 @@ public:
     }
 
 private:
+    // A file may hold any counter value: it wraps past the largest one rather than overflowing
+    // (enumerators only compare it for equality).
+    void NextVersion() { _Version = static_cast<int32_t>(static_cast<uint32_t>(_Version) + 1u); }
     static Comparer DefaultComparer() {
         static const Comparer comparer = std::make_shared<DefaultEqualityComparer<TKey>>();
         return comparer;

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (auto settings = ql_json::ParseSettings(text, error)) {
         QL_Static::SetSettingsData(*settings);
-        (void)ql_json::Dump(ql_json::ToJson(*QL_Static::userSettingsData));
+        (void)ql_json::Text(*QL_Static::userSettingsData);
     }
     // The older quick-save files are plain JSON of the same kind.
-    if (auto state = ql_json::ParseSaveState(text, error)) (void)ql_json::Dump(ql_json::ToJson(*state));
+    if (auto state = ql_json::ParseSaveState(text, error)) (void)ql_json::Text(*state);
     return 0;
 }

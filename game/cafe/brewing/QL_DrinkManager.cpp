@@ -6,6 +6,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/platform/Unicode.h"
+#include "game/cafe/brewing/QL_BrewingStationLink.h"
 
 using engine::Color;
 using I = QL_Static::Ingredients;
@@ -210,6 +211,8 @@ void QL_DrinkManager::SetUpLatteArtButton(const std::vector<I>& ingredients) {
 void QL_DrinkManager::ChangeLatteArtFluidColor() {
     latteArtFluidColor = GenerateColorDrink(brewList);
     if (LatteArtManager* m = GetLatteArtManager()) SendLatteArtColor(m, latteArtFluidColor);
+    if (QL_BrewingStationLink* link = Link())
+        link->ChangeColorLatteArt(latteArtFluidColor.r, latteArtFluidColor.g, latteArtFluidColor.b, latteArtFluidColor.a);
 }
 
 void QL_DrinkManager::GetDrinkNameAndColor(const std::vector<I>& ingredients) {

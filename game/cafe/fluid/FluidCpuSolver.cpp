@@ -1,6 +1,7 @@
 #include "game/cafe/fluid/FluidCpuSolver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -132,6 +133,43 @@ inline __m128 BytesToFloats(Color32 c) {
 #endif
 
 
+#if defined(__SSE2__)
+// The four samples of four cells, as one lane a cell.
+inline __m128i Gather4(const Color32* src, const int* at) {
+    int v[4];
+    for (int j = 0; j < 4; ++j) std::memcpy(&v[j], &src[at[j]], 4);
+    return _mm_set_epi32(v[3], v[2], v[1], v[0]);
+}
+inline __m128 Channel(__m128i px, int shift) {
+    return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(px, shift), _mm_set1_epi32(0xff)));
+}
+
+// Colour advection of four cells, channel by channel with a lane a cell: every lane does the
+// operations of the one-cell form, in its order.
+inline void ColorCells4(const Footprint4& f, const Color32* src, const float* coll, float base, float toR, float toG,
+                        float toB, Color32* dst) {
+    const __m128i A = Gather4(src, f.a), B = Gather4(src, f.b), C = Gather4(src, f.c), D = Gather4(src, f.d);
+    const __m128 wx = _mm_load_ps(f.wx), fx = _mm_load_ps(f.fx), wy = _mm_load_ps(f.wy), fy = _mm_load_ps(f.fy);
+    const __m128 c = _mm_add_ps(_mm_set1_ps(base), _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_loadu_ps(coll)),
+                                                              _mm_set1_ps(0.01f)));
+    const __m128 keep = _mm_sub_ps(_mm_set1_ps(1.0f), c);
+    const float to[3] = {toR, toG, toB};
+    __m128i out = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int shift = ch * 8;
+        const __m128 top = _mm_add_ps(_mm_mul_ps(Channel(C, shift), wx), _mm_mul_ps(Channel(D, shift), fx));
+        const __m128 bottom = _mm_add_ps(_mm_mul_ps(Channel(A, shift), wx), _mm_mul_ps(Channel(B, shift), fx));
+        const __m128 value = _mm_add_ps(_mm_mul_ps(top, fy), _mm_mul_ps(bottom, wy));
+        __m128 v = _mm_add_ps(_mm_mul_ps(value, keep), _mm_mul_ps(c, _mm_set1_ps(to[ch])));
+        // FluidDyeByte lane by lane: NaN and negatives to 0, at most 255, nearest whole.
+        v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        const __m128i q = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+        out = _mm_or_si128(out, _mm_slli_epi32(q, shift));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+#endif
+
 constexpr int kMaxGroup = 8;
 
 // One group of G independent interior rows (given by their first index in the padded grid of
@@ -140,30 +178,40 @@ constexpr int kMaxGroup = 8;
 template <int G>
 inline void RelaxGroup(float* __restrict p, const float* __restrict d, int s, int w, const int* rows) {
     int r[G];
+    // Each row's last result is carried in a register: reading it back from memory would put a
+    // store-to-load forward into every step of the chain.
+    float left[G];
     for (int j = 0; j < G; ++j) r[j] = rows[j];
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
         const int i = r[j];
-        p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
+        left[j] = p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
     }
+    // The rows of a group are two apart (r[j + 1] = r[j] - 2s): the row between two of them is
+    // the bottom of the one and the top of the next, read once for both.
     for (int x = 1; x < w - 1; ++x) {
+        float between[G + 1];
+        between[0] = p[r[0] + s + x];
+#pragma GCC unroll 8
+        for (int j = 0; j < G; ++j) between[j + 1] = p[r[j] - s + x];
 #pragma GCC unroll 8
         for (int j = 0; j < G; ++j) {
             const int i = r[j] + x;
-            p[i] = 0.25f * (p[i - 1] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
+            left[j] = p[i] = 0.25f * (left[j] + p[i + 1] + between[j + 1] + between[j] - d[i]);
         }
     }
 #pragma GCC unroll 8
     for (int j = 0; j < G; ++j) {
         const int i = r[j] + w - 1;
         // The right neighbour of the last column is the cell itself.
-        p[i] = 0.25f * (p[i - 1] + p[i] + p[i - s] + p[i + s] - d[i]);
+        p[i] = 0.25f * (left[j] + p[i] + p[i - s] + p[i + s] - d[i]);
     }
 }
 
 // Splits the rows into groups of nearly equal size, at most kMaxGroup each.
 inline void RelaxGroups(float* p, const float* d, int s, int w, const int* interior, int count) {
     int rows[kMaxGroup];
+    for (int j = 1; j < count; ++j) assert(interior[j] == interior[j - 1] - 2 * s);
     int done = 0;
     while (done < count) {
         const int left = count - done;
@@ -257,6 +305,10 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
             const int i0 = y * n + x0;
             if (count == 4) {
                 Trace4(x0, y, vel + i0, scale, n, last, f);
+#if defined(__SSE2__)
+                ColorCells4(f, src, coll + i0, base, toR, toG, toB, dst + i0);
+                continue;
+#endif
             } else {
                 for (int j = 0; j < count; ++j) {
                     const Footprint g = Trace(x0 + j, y, vel[i0 + j], scale, n, last);
@@ -477,6 +529,59 @@ void FluidCpuSolver::RelaxSweeps(int k0, int k1, const std::atomic<int>* waitOn,
     }
 }
 
+namespace {
+
+// One gradient cell, by neighbour indices. A later solid neighbour wins, as in the plain order
+// bottom, top, left, right.
+inline void GradientCell(int i, int B, int T, int L, int R, const float* p, const float* coll, const Vector2* cv,
+                         Vector2* vel) {
+    float mx = 1.0f, my = 1.0f, ox = 0.0f, oy = 0.0f;
+    const float pC = p[i];
+    float pB = p[B], pT = p[T], pL = p[L], pR = p[R];
+    if (coll[B] < 0.5f) { ox = cv[T].x; pB = pC; mx = 0.0f; }
+    if (coll[T] < 0.5f) { ox = cv[B].x; pT = pC; mx = 0.0f; }
+    if (coll[L] < 0.5f) { oy = cv[L].y; pL = pC; my = 0.0f; }
+    if (coll[R] < 0.5f) { oy = cv[R].y; pR = pC; my = 0.0f; }
+    const Vector2 v = vel[i];
+    vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
+}
+
+#if defined(__SSE2__)
+inline __m128 Select(__m128 mask, __m128 yes, __m128 no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+inline __m128 Xs(const Vector2* v) {
+    return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(2, 0, 2, 0));
+}
+inline __m128 Ys(const Vector2* v) {
+    return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(3, 1, 3, 1));
+}
+
+// Four interior cells at once with masks instead of branches (solid cells are scattered, so
+// branches mispredict); every lane does the scalar cell's operations.
+inline void GradientCells4(int i, int n, const float* p, const float* coll, const Vector2* cv, Vector2* vel) {
+    const __m128 half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+    const __m128 sB = _mm_cmplt_ps(_mm_loadu_ps(coll + i - n), half);
+    const __m128 sT = _mm_cmplt_ps(_mm_loadu_ps(coll + i + n), half);
+    const __m128 sL = _mm_cmplt_ps(_mm_loadu_ps(coll + i - 1), half);
+    const __m128 sR = _mm_cmplt_ps(_mm_loadu_ps(coll + i + 1), half);
+    const __m128 pC = _mm_loadu_ps(p + i);
+    const __m128 pB = Select(sB, pC, _mm_loadu_ps(p + i - n));
+    const __m128 pT = Select(sT, pC, _mm_loadu_ps(p + i + n));
+    const __m128 pL = Select(sL, pC, _mm_loadu_ps(p + i - 1));
+    const __m128 pR = Select(sR, pC, _mm_loadu_ps(p + i + 1));
+    const __m128 ox = Select(sT, Xs(cv + i - n), _mm_and_ps(sB, Xs(cv + i + n)));
+    const __m128 oy = Select(sR, Ys(cv + i + 1), _mm_and_ps(sL, Ys(cv + i - 1)));
+    const __m128 mx = _mm_andnot_ps(_mm_or_ps(sB, sT), one);
+    const __m128 my = _mm_andnot_ps(_mm_or_ps(sL, sR), one);
+    const __m128 vx = Xs(vel + i), vy = Ys(vel + i);
+    const __m128 nx = _mm_add_ps(ox, _mm_mul_ps(mx, _mm_sub_ps(vx, _mm_sub_ps(pR, pL))));
+    const __m128 ny = _mm_add_ps(oy, _mm_mul_ps(my, _mm_sub_ps(vy, _mm_sub_ps(pT, pB))));
+    _mm_storeu_ps(&vel[i].x, _mm_unpacklo_ps(nx, ny));
+    _mm_storeu_ps(&vel[i + 2].x, _mm_unpackhi_ps(nx, ny));
+}
+#endif
+
+}  // namespace
+
 void FluidCpuSolver::gradientMatFree() {
     const int n = resolutionHidden;
     if (n <= 0) return;
@@ -487,29 +592,26 @@ void FluidCpuSolver::gradientMatFree() {
     Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     // Each cell reads only its own velocity, so rows are independent.
     auto rows = [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-        const int a = y * n;
-        const bool edgeRow = y == 0 || y == n - 1;
-        for (int x = 0; x < n; ++x) {
-            const int i = a + x;
-            int B = i - n, T = i + n;
-            if (edgeRow) {
-                B = std::max(B, 0);
-                T = std::min(T, last);
+        for (int y = y0; y < y1; ++y) {
+            const int a = y * n;
+            if (y == 0 || y == n - 1) {
+                for (int x = 0; x < n; ++x) {
+                    const int i = a + x;
+                    GradientCell(i, std::max(i - n, 0), std::min(i + n, last), a + std::max(x - 1, 0),
+                                 a + std::min(x + 1, n - 1), p, coll, cv, vel);
+                }
+                continue;
             }
-            const int L = a + std::max(x - 1, 0);
-            const int R = a + std::min(x + 1, n - 1);
-            float mx = 1.0f, my = 1.0f, ox = 0.0f, oy = 0.0f;
-            const float pC = p[i];
-            float pB = p[B], pT = p[T], pL = p[L], pR = p[R];
-            if (coll[B] < 0.5f) { ox = cv[T].x; pB = pC; mx = 0.0f; }
-            if (coll[T] < 0.5f) { ox = cv[B].x; pT = pC; mx = 0.0f; }
-            if (coll[L] < 0.5f) { oy = cv[L].y; pL = pC; my = 0.0f; }
-            if (coll[R] < 0.5f) { oy = cv[R].y; pR = pC; my = 0.0f; }
-            const Vector2 v = vel[i];
-            vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
+            GradientCell(a, a - n, a + n, a, std::min(a + 1, a + n - 1), p, coll, cv, vel);
+            int x = 1;
+#if defined(__SSE2__)
+            for (; x + 4 <= n - 1; x += 4) GradientCells4(a + x, n, p, coll, cv, vel);
+#endif
+            for (; x < n; ++x) {
+                const int i = a + x;
+                GradientCell(i, i - n, i + n, i - 1, a + std::min(x + 1, n - 1), p, coll, cv, vel);
+            }
         }
-    }
     };
     ForRows(pool_, n, rows);
 }

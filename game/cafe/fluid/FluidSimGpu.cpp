@@ -465,12 +465,14 @@ void FluidSimScript::UpdateColorActors() {
 // ------------------------------------------------------------------ control, both paths
 
 void FluidSimScript::ChangeSimStrength(float value) {
+    JoinStepFree();
     simStrength = value;
     for (auto* m : {&advectionColorMat, &advectionColorTexMat, &advectionVelocityMat, &advectionVelocityTexMat})
         SetFloat(*m, "simSpeed", value);
 }
 
 void FluidSimScript::ChangeColorDissipationStrength(float value) {
+    JoinStepFree();
     if (!useColorDissipation) {
         engine::Log::Warning(
             "Fluid Color dissipation is currently disabled. To see color dissipation, make sure it is enabled.");
@@ -481,11 +483,13 @@ void FluidSimScript::ChangeColorDissipationStrength(float value) {
 }
 
 void FluidSimScript::ChangeColorDissipateTo(Color c) {
+    JoinStepFree();
     colorDissipateTo = c;
     SetVector(advectionColorMat, "colorDissipateTo", engine::gpu::ToVector4(c));
 }
 
 void FluidSimScript::ChangeColorDissipationBool(bool on) {
+    JoinStepFree();
     useColorDissipation = on;
     if (on) {
         colorDissipation = oldColorDissipation;
@@ -497,6 +501,7 @@ void FluidSimScript::ChangeColorDissipationBool(bool on) {
 }
 
 void FluidSimScript::ChangeVelocityDissipationStrength(float value) {
+    JoinStepFree();
     if (!useVelocityDissipation) {
         engine::Log::Warning(
             "Fluid Velocity dissipation is currently disabled. To see velocity dissipation, make sure it is enabled.");
@@ -507,6 +512,7 @@ void FluidSimScript::ChangeVelocityDissipationStrength(float value) {
 }
 
 void FluidSimScript::ChangeVelocityDissipationBool(bool on) {
+    JoinStepFree();
     useVelocityDissipation = on;
     if (on) {
         velocityDissipation = oldVelocityDissipation;
@@ -518,6 +524,7 @@ void FluidSimScript::ChangeVelocityDissipationBool(bool on) {
 }
 
 void FluidSimScript::SetFluidUpdateFPS(int fps) {
+    JoinStepFree();
     fluidUpdateFPS = fps;
     const char* name = useGpuMethod ? "UpdateFluid" : "UpdateFluidFree";
     CancelInvoke(name);
@@ -527,6 +534,7 @@ void FluidSimScript::SetFluidUpdateFPS(int fps) {
 }
 
 void FluidSimScript::SetImpulseUpdateFPS(int fps) {
+    JoinStepFree();
     impulseUpdateFPS = fps;
     if (updateImpulseWithFluidHidden) {
         engine::Log::Warning(
@@ -538,6 +546,7 @@ void FluidSimScript::SetImpulseUpdateFPS(int fps) {
 }
 
 void FluidSimScript::SetColorUpdateFPS(int fps) {
+    JoinStepFree();
     colorUpdateFPS = fps;
     if (updateColorWithFluidHidden) {
         engine::Log::Warning(
@@ -549,11 +558,13 @@ void FluidSimScript::SetColorUpdateFPS(int fps) {
 }
 
 void FluidSimScript::SetCollisionUpdateFPS(int fps) {
+    JoinStepFree();
     collisionUpdateFPS = fps;
     SetSyncCollisionWithFluid(updateCollisionWithFluidHidden);
 }
 
 void FluidSimScript::SetSyncCollisionWithFluid(bool on) {
+    JoinStepFree();
     updateCollisionWithFluid = updateCollisionWithFluidHidden = on;
     const char* name = useGpuMethod ? "UpdateDynamicCollision" : "UpdateDynamicCollisionFree";
     CancelInvoke(name);
@@ -563,6 +574,7 @@ void FluidSimScript::SetSyncCollisionWithFluid(bool on) {
 }
 
 void FluidSimScript::SetSyncImpulseWithFluid(bool on) {
+    JoinStepFree();
     updateImpulseWithFluid = updateImpulseWithFluidHidden = on;
     const char* name = useGpuMethod ? "UpdateImpulseActors" : "UpdateImpulseActorsFree";
     CancelInvoke(name);
@@ -572,6 +584,7 @@ void FluidSimScript::SetSyncImpulseWithFluid(bool on) {
 }
 
 void FluidSimScript::SetSyncColorWithFluid(bool on) {
+    JoinStepFree();
     updateColorWithFluid = updateColorWithFluidHidden = on;
     const char* name = useGpuMethod ? "UpdateColorActors" : "UpdateColorActorsFree";
     CancelInvoke(name);
@@ -583,6 +596,7 @@ void FluidSimScript::SetSyncColorWithFluid(bool on) {
 // ------------------------------------------------------------------ clears, both paths
 
 void FluidSimScript::ClearAllDynamicBuffers() {
+    JoinStepFree();
     if (!setUp_) return;
     if (useGpuMethod) {
         FillValue(fluidRenderTextureSource, fluidRenderTextureDestination, {0, 0, 0, 0});
@@ -600,12 +614,14 @@ void FluidSimScript::ClearAllDynamicBuffers() {
 }
 
 void FluidSimScript::ClearColorBuffer(Color c) {
+    JoinStepFree();
     if (!setUp_) return;
     if (useGpuMethod) FillValue(fluidRenderTextureSource, fluidRenderTextureDestination, {c.r, c.g, c.b, c.a});
     else clearColorToValueMatFree(c);
 }
 
 void FluidSimScript::ClearVelocityBuffer(Vector2 v) {
+    JoinStepFree();
     if (!setUp_) return;
     if (useGpuMethod) {
         SetVector(initializeVelToValueMat, "initialValue", {v.x, v.y, 0, 0});
@@ -616,6 +632,7 @@ void FluidSimScript::ClearVelocityBuffer(Vector2 v) {
 }
 
 void FluidSimScript::ClearColorBufferToTexture(const std::shared_ptr<Texture2D>& texture) {
+    JoinStepFree();
     // Without a texture there is nothing to clear to, on either path.
     if (!setUp_ || !texture) return;
     if (useGpuMethod) {
@@ -627,6 +644,7 @@ void FluidSimScript::ClearColorBufferToTexture(const std::shared_ptr<Texture2D>&
 }
 
 void FluidSimScript::ClearVelocityBufferToTexture(const std::shared_ptr<Texture2D>& texture) {
+    JoinStepFree();
     if (!texture) {
         engine::Log::Error(
             "ClearVelocityBufferToTexture() was called without supplying a velocityTexture to the function.  The Fluid "
@@ -643,18 +661,21 @@ void FluidSimScript::ClearVelocityBufferToTexture(const std::shared_ptr<Texture2
 }
 
 void FluidSimScript::ClearDynamicCollisionBuffer() {
+    JoinStepFree();
     if (!setUp_) return;
     if (useGpuMethod) FillValue(collisionDynamicRenderTextureSource, collisionDynamicRenderTextureDestination, {0, 0, 1, 0});
     else clearDynamicCollisionToValueMatFree();
 }
 
 void FluidSimScript::ClearStaticCollisionBuffer() {
+    JoinStepFree();
     if (!setUp_) return;
     if (useGpuMethod) FillValue(collisionStaticRenderTextureSource, collisionStaticRenderTextureDestination, {0, 0, 1, 0});
     else clearStaticCollisionToValueMatFree();
 }
 
 void FluidSimScript::RecreateStaticCollisionBuffer(bool applyBoundaryCollision) {
+    JoinStepFree();
     if (!setUp_) return;
     if (FluidSimConnector* c = fluidConnectorScript.get()) {
         c->SortActorArray();

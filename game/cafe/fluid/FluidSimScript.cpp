@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gpu/TransformMath.h"
@@ -136,6 +137,27 @@ void FluidSimScript::SetUpCpu() {
     velocityRenderTextureSourceFree->name = "velocityRenderTextureSourceFree";
     collisionDynamicRenderTextureSourceFree->name = "collisionDynamicRenderTextureSourceFree";
     if (tempColorArray.empty()) tempColorArray.assign(static_cast<size_t>(n) * n, Color(0, 0, 0, 0));
+    // The worker team and the lane beside the frame; a single-core machine keeps one thread.
+    const bool threaded = engine::JobPool::DefaultThreads() > 1;
+    cpu.SetJobPool(threaded ? &engine::JobPool::Shared() : nullptr);
+    if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
+    const FluidSimConnector* connector = fluidConnectorScript.get();
+    const size_t actors = static_cast<size_t>(std::max(connector ? connector->fluidActorArraySize : 128, 1));
+    colorPlan_.reserve(actors);
+    impulsePlan_.reserve(actors);
+    collisionPlan_.reserve(actors);
+    if (joinHook_ == 0) joinHook_ = engine::Engine::AddHook(engine::FramePhase::Render, [this] { JoinStepFree(); });
+}
+
+void FluidSimScript::OnDestroy() {
+    if (lane_) lane_->Join();
+    stepRunning_ = false;
+    if (joinHook_ != 0) engine::Engine::RemoveHook(joinHook_);
+    joinHook_ = 0;
+}
+
+FluidSimScript::~FluidSimScript() {
+    if (lane_) lane_->Join();
 }
 
 void FluidSimScript::BindDisplay() {
@@ -201,7 +223,7 @@ void FluidSimScript::StartTimers() {
     }
     if (fluidUpdateFPS > 0) {
         if (gpu) InvokeRepeating("UpdateFluid", 0.13f, 1.0f / fluidUpdateFPS, [this] { UpdateFluid(); });
-        else InvokeRepeating("UpdateFluidFree", 0.13f, 1.0f / fluidUpdateFPS, [this] { UpdateFluidFree(); });
+        else InvokeRepeating("UpdateFluidFree", 0.13f, 1.0f / fluidUpdateFPS, [this] { BeginStepFree(true); });
     }
 }
 
@@ -230,20 +252,58 @@ void FluidSimScript::RefreshCaches() {
     frameDelay = (frameDelay + 1) % 3;
 }
 
-void FluidSimScript::UpdateFluidFree() {
+void FluidSimScript::UpdateFluidFree() { BeginStepFree(false); }
+
+void FluidSimScript::BeginStepFree(bool besideFrame) {
+    JoinStepFree();
     if (!setUp_ || cpu.resolutionHidden <= 0) return;
     RefreshCaches();
-    cpu.StepSolver(CpuParams());
-    if (updateColorWithFluidHidden) UpdateColorActorsFree();
-    if (updateImpulseWithFluidHidden) UpdateImpulseActorsFree();
-    if (updateCollisionWithFluidHidden) UpdateDynamicCollisionFree();
-    UpdateDisplayFree();
+    stepParams_ = CpuParams();
+    // The actors are read now, in the order the passes run after the solver.
+    colorPlanned_ = updateColorWithFluidHidden;
+    impulsePlanned_ = updateImpulseWithFluidHidden;
+    collisionPlanned_ = updateCollisionWithFluidHidden;
+    if (colorPlanned_) PlanColorActors();
+    if (impulsePlanned_) PlanImpulseActors();
+    if (collisionPlanned_) PlanDynamicCollision();
+    if (besideFrame && runStepBesideFrame && lane_) {
+        stepRunning_ = true;
+        lane_->Start([](void* self) { static_cast<FluidSimScript*>(self)->RunStepFree(); }, this);
+        return;
+    }
+    RunStepFree();
+    ShowDisplayFree();
 }
 
-void FluidSimScript::advectionColorMatFree() { cpu.advectionColorMatFree(CpuParams()); }
-void FluidSimScript::advectionVelocityMatFree() { cpu.advectionVelocityMatFree(CpuParams()); }
+void FluidSimScript::RunStepFree() {
+    cpu.StepSolver(stepParams_);
+    if (colorPlanned_) ApplyColorActors();
+    if (impulsePlanned_) ApplyImpulseActors();
+    if (collisionPlanned_) ApplyDynamicCollision();
+}
+
+void FluidSimScript::JoinStepFree() {
+    if (!stepRunning_) return;
+    lane_->Join();
+    stepRunning_ = false;
+    ShowDisplayFree();
+}
+
+void FluidSimScript::advectionColorMatFree() {
+    JoinStepFree();
+    cpu.advectionColorMatFree(CpuParams());
+}
+void FluidSimScript::advectionVelocityMatFree() {
+    JoinStepFree();
+    cpu.advectionVelocityMatFree(CpuParams());
+}
 
 void FluidSimScript::UpdateDisplayFree() {
+    JoinStepFree();
+    ShowDisplayFree();
+}
+
+void FluidSimScript::ShowDisplayFree() {
     const size_t cells = static_cast<size_t>(cpu.resolution2);
     if (cells == 0 || tempColorArray.size() < cells) return;
     if (outputTextureNumHidden == 1) {
@@ -270,6 +330,7 @@ void FluidSimScript::UpdateDisplayFree() {
 // ------------------------------------------------------------------ CPU fills from textures
 
 void FluidSimScript::initializeToTextureMatFree(const std::shared_ptr<Texture2D>& texture) {
+    JoinStepFree();
     if (!texture) return;
     const int n = cpu.resolutionHidden;
     for (int y = 0; y < n; ++y)
@@ -279,6 +340,7 @@ void FluidSimScript::initializeToTextureMatFree(const std::shared_ptr<Texture2D>
 }
 
 void FluidSimScript::initializeVelToTextureMatFree(const std::shared_ptr<Texture2D>& texture) {
+    JoinStepFree();
     if (!texture) return;
     const int n = cpu.resolutionHidden;
     for (int y = 0; y < n; ++y)
@@ -290,6 +352,7 @@ void FluidSimScript::initializeVelToTextureMatFree(const std::shared_ptr<Texture
 }
 
 void FluidSimScript::initializeCollisionToValueMatFree() {
+    JoinStepFree();
     if (!startingCollisionTextureSource || !useStartCollisionTexture) return;
     const int n = cpu.resolutionHidden;
     for (int y = 0; y < n; ++y)
@@ -379,6 +442,7 @@ inline float Weight(int x, int y, float invN, const float u, const float v, floa
 
 void FluidSimScript::UpdateStaticCollisionFree() {
     if (!setUp_ || cpu.resolutionHidden <= 0) return;
+    JoinStepFree();
     FetchLists();
     if (fluidActorStaticArray) {
         const int n = cpu.resolutionHidden;
@@ -404,83 +468,132 @@ void FluidSimScript::UpdateStaticCollisionFree() {
 }
 
 void FluidSimScript::UpdateDynamicCollisionFree() {
+    JoinStepFree();
+    PlanDynamicCollision();
+    ApplyDynamicCollision();
+}
+
+void FluidSimScript::UpdateImpulseActorsFree() {
+    JoinStepFree();
+    PlanImpulseActors();
+    ApplyImpulseActors();
+}
+
+void FluidSimScript::UpdateColorActorsFree() {
+    JoinStepFree();
+    PlanColorActors();
+    ApplyColorActors();
+}
+
+void FluidSimScript::PlanDynamicCollision() {
+    collisionPlan_.clear();
+    collisionReset_ = false;
     if (!setUp_ || cpu.resolutionHidden <= 0 || !fluidActorDynamicArray) return;
     const float now = static_cast<float>(engine::Time::time());
-    const int n = cpu.resolutionHidden;
-    const float invN = 1.0f / n;
     const int count = ConnectorDynamicCount();
-    if (count > 0) {
-        cpu.collisionDynamicRenderTextureSourceFreeTempSA = cpu.collisionStaticRenderTextureSourceFreeTempSA;
-        std::copy(cpu.vector2ZeroRenderTextureSourceFreeTempSA.begin(), cpu.vector2ZeroRenderTextureSourceFreeTempSA.end(),
-                  cpu.collisionDynamicVelocityRenderTextureSourceFreeTempSA.begin());
-    }
+    collisionReset_ = count > 0;
     ForEachDynamicActor(count, &fluidInfluenceClass::dynamicCollision, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
-        Stamp s;
-        if (!PlaceActor(*record, record->collisionSize, record->collisionFalloff, 0.975f, 1.2f, s)) return;
-        Vector2 ov{0, 0};
+        CollisionStamp c;
+        if (!PlaceActor(*record, record->collisionSize, record->collisionFalloff, 0.975f, 1.2f, c.s)) return;
+        c.ov = {0, 0};
         if (now - record->lastFrameTime < 0.5f) {
             const Vector3 last = engine::gpu::InverseTransformPoint(*myTransform, record->lastFramePosition);
-            const Vector3 m = (last - s.local) * record->moveVelocityMultiplier;
-            ov = {m.x, m.z};
-            if (!std::isfinite(ov.x) || !std::isfinite(ov.y)) ov = {0, 0};
+            const Vector3 m = (last - c.s.local) * record->moveVelocityMultiplier;
+            c.ov = {m.x, m.z};
+            if (!std::isfinite(c.ov.x) || !std::isfinite(c.ov.y)) c.ov = {0, 0};
         }
-        const float strength = record->collisionStrength;
-        for (int y = s.y0; y < s.y1; ++y)
-            for (int x = s.x0; x < s.x1; ++x) {
-                const size_t i = static_cast<size_t>(y * n + x);
-                const float f = 1.0f - Weight(x, y, invN, s.u, s.v, s.S, s.F) * strength;
-                cpu.collisionDynamicRenderTextureSourceFreeTempSA[i] *= f;
-                Vector2& cv = cpu.collisionDynamicVelocityRenderTextureSourceFreeTempSA[i];
-                cv = ov + (cv - ov) * f;
-            }
+        c.strength = record->collisionStrength;
+        collisionPlan_.push_back(c);
         record->lastFramePosition = engine::gpu::WorldPosition(*record->transform());
         record->lastFrameTime = now;
     });
     RefreshListsIfMarked();
 }
 
-void FluidSimScript::UpdateImpulseActorsFree() {
-    if (!setUp_ || cpu.resolutionHidden <= 0 || !fluidActorDynamicArray) return;
+void FluidSimScript::ApplyDynamicCollision() {
     const int n = cpu.resolutionHidden;
+    if (n <= 0) return;
     const float invN = 1.0f / n;
-    const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    ForEachDynamicActor(count, &fluidInfluenceClass::addVelocity, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
-        Stamp s;
-        if (!PlaceActor(*record, record->velocitySize, record->velocityFalloff, 0.975f, 1.2f, s)) return;
-        const Vector3 back = engine::gpu::TransformDirection(*record->transform(), {0, 0, -1});
-        const Vector3 d = engine::gpu::InverseTransformDirection(*myTransform, back);
-        const Vector2 impulse = Vector2{d.x, d.z} * (record->velocityStrength * 10.0f);
-        if (!std::isfinite(impulse.x) || !std::isfinite(impulse.y)) return;
+    if (collisionReset_) {
+        std::copy(cpu.collisionStaticRenderTextureSourceFreeTempSA.begin(), cpu.collisionStaticRenderTextureSourceFreeTempSA.end(),
+                  cpu.collisionDynamicRenderTextureSourceFreeTempSA.begin());
+        std::copy(cpu.vector2ZeroRenderTextureSourceFreeTempSA.begin(), cpu.vector2ZeroRenderTextureSourceFreeTempSA.end(),
+                  cpu.collisionDynamicVelocityRenderTextureSourceFreeTempSA.begin());
+    }
+    for (const CollisionStamp& c : collisionPlan_) {
+        const Stamp& s = c.s;
         for (int y = s.y0; y < s.y1; ++y)
             for (int x = s.x0; x < s.x1; ++x) {
                 const size_t i = static_cast<size_t>(y * n + x);
-                const float t = Weight(x, y, invN, s.u, s.v, s.S, s.F);
-                cpu.velocityRenderTextureSourceFreeTempSA[i] = cpu.velocityRenderTextureSourceFreeTempSA[i] + impulse * t;
+                const float f = 1.0f - Weight(x, y, invN, s.u, s.v, s.S, s.F) * c.strength;
+                cpu.collisionDynamicRenderTextureSourceFreeTempSA[i] *= f;
+                Vector2& cv = cpu.collisionDynamicVelocityRenderTextureSourceFreeTempSA[i];
+                cv = c.ov + (cv - c.ov) * f;
             }
+    }
+}
+
+void FluidSimScript::PlanImpulseActors() {
+    impulsePlan_.clear();
+    if (!setUp_ || cpu.resolutionHidden <= 0 || !fluidActorDynamicArray) return;
+    const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
+    ForEachDynamicActor(count, &fluidInfluenceClass::addVelocity, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
+        ImpulseStamp c;
+        if (!PlaceActor(*record, record->velocitySize, record->velocityFalloff, 0.975f, 1.2f, c.s)) return;
+        const Vector3 back = engine::gpu::TransformDirection(*record->transform(), {0, 0, -1});
+        const Vector3 d = engine::gpu::InverseTransformDirection(*myTransform, back);
+        c.impulse = Vector2{d.x, d.z} * (record->velocityStrength * 10.0f);
+        if (!std::isfinite(c.impulse.x) || !std::isfinite(c.impulse.y)) return;
+        impulsePlan_.push_back(c);
     });
     RefreshListsIfMarked();
 }
 
-void FluidSimScript::UpdateColorActorsFree() {
-    if (!setUp_ || cpu.resolutionHidden <= 0 || !fluidActorDynamicArray) return;
+void FluidSimScript::ApplyImpulseActors() {
     const int n = cpu.resolutionHidden;
+    if (n <= 0) return;
     const float invN = 1.0f / n;
-    const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
-    ForEachDynamicActor(count, &fluidInfluenceClass::addColor, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
-        Stamp s;
-        if (!PlaceActor(*record, record->colorSize, record->colorFalloff, 0.975f, 1.2f, s)) return;
-        const Color32 target = engine::gpu::ToColor32(record->colorValue);
-        const float alpha = record->colorValue.a;
+    for (const ImpulseStamp& c : impulsePlan_) {
+        const Stamp& s = c.s;
         for (int y = s.y0; y < s.y1; ++y)
             for (int x = s.x0; x < s.x1; ++x) {
                 const size_t i = static_cast<size_t>(y * n + x);
-                const float f = alpha * Weight(x, y, invN, s.u, s.v, s.S, s.F);
-                Color32& c = cpu.fluidRenderTextureSourceFreeTempSA[i];
+                const float t = Weight(x, y, invN, s.u, s.v, s.S, s.F);
+                cpu.velocityRenderTextureSourceFreeTempSA[i] = cpu.velocityRenderTextureSourceFreeTempSA[i] + c.impulse * t;
+            }
+    }
+}
+
+void FluidSimScript::PlanColorActors() {
+    colorPlan_.clear();
+    if (!setUp_ || cpu.resolutionHidden <= 0 || !fluidActorDynamicArray) return;
+    const int count = std::clamp(dynamicInputArrayLength, 0, static_cast<int>(fluidActorDynamicArray->size()));
+    ForEachDynamicActor(count, &fluidInfluenceClass::addColor, [&](const std::shared_ptr<fluidInfluenceClass>& record) {
+        ColorStamp c;
+        if (!PlaceActor(*record, record->colorSize, record->colorFalloff, 0.975f, 1.2f, c.s)) return;
+        c.target = engine::gpu::ToColor32(record->colorValue);
+        c.alpha = record->colorValue.a;
+        colorPlan_.push_back(c);
+    });
+    RefreshListsIfMarked();
+}
+
+void FluidSimScript::ApplyColorActors() {
+    const int n = cpu.resolutionHidden;
+    if (n <= 0) return;
+    const float invN = 1.0f / n;
+    for (const ColorStamp& c : colorPlan_) {
+        const Stamp& s = c.s;
+        const Color32 target = c.target;
+        for (int y = s.y0; y < s.y1; ++y)
+            for (int x = s.x0; x < s.x1; ++x) {
+                const size_t i = static_cast<size_t>(y * n + x);
+                const float f = c.alpha * Weight(x, y, invN, s.u, s.v, s.S, s.F);
+                Color32& col = cpu.fluidRenderTextureSourceFreeTempSA[i];
                 auto lerp = [f](std::uint8_t from, std::uint8_t to) {
                     return FluidDyeByte(static_cast<float>(from) + (static_cast<float>(to) - from) * f);
                 };
-                c = Color32{lerp(c.r, target.r), lerp(c.g, target.g), lerp(c.b, target.b), lerp(c.a, target.a)};
+                col = Color32{lerp(col.r, target.r), lerp(col.g, target.g), lerp(col.b, target.b), lerp(col.a, target.a)};
             }
-    });
-    RefreshListsIfMarked();
+    }
 }

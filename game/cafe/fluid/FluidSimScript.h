@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Jobs.h"
 #include "engine/gpu/GpuMath.h"
 #include "engine/gpu/Material.h"
 #include "engine/gpu/Renderer.h"
@@ -153,21 +154,33 @@ public:
     void UpdateColorActorsFree();
     void advectionColorMatFree();
     void advectionVelocityMatFree();
-    void divergenceMatFree() { cpu.divergenceMatFree(); }
-    void jacobiRelaxMatFree() { cpu.jacobiRelaxMatFree(); }
-    void gradientMatFree() { cpu.gradientMatFree(); }
-    void boundaryOpMatFree(bool useBoundary) { cpu.boundaryOpMatFree(useBoundary); }
+    void divergenceMatFree() { JoinStepFree(); cpu.divergenceMatFree(); }
+    void jacobiRelaxMatFree() { JoinStepFree(); cpu.jacobiRelaxMatFree(); }
+    void gradientMatFree() { JoinStepFree(); cpu.gradientMatFree(); }
+    void boundaryOpMatFree(bool useBoundary) { JoinStepFree(); cpu.boundaryOpMatFree(useBoundary); }
     void initializeToTextureMatFree(const std::shared_ptr<Texture2D>& texture);
-    void initializeToValueMatFree(engine::Color c) { cpu.initializeToValueMatFree(c); }
+    void initializeToValueMatFree(engine::Color c) { JoinStepFree(); cpu.initializeToValueMatFree(c); }
     void initializeVelToTextureMatFree(const std::shared_ptr<Texture2D>& texture);
-    void initializeVelToValueMatFree() { cpu.clearVelocityToValueMatFree(startingVelocity); }
+    void initializeVelToValueMatFree() { JoinStepFree(); cpu.clearVelocityToValueMatFree(startingVelocity); }
     void initializeCollisionToValueMatFree();
-    void clearColorToValueMatFree(engine::Color c) { cpu.initializeToValueMatFree(c); }
-    void clearVelocityToValueMatFree(engine::Vector2 v) { cpu.clearVelocityToValueMatFree(v); }
-    void clearDynamicCollisionToValueMatFree() { cpu.clearDynamicCollisionToValueMatFree(); }
-    void clearStaticCollisionToValueMatFree() { cpu.clearStaticCollisionToValueMatFree(); }
-    void clearDivergenceToValueMatFree() { cpu.clearDivergenceToValueMatFree(); }
-    void clearPressureToValueMatFree() { cpu.clearPressureToValueMatFree(); }
+    void clearColorToValueMatFree(engine::Color c) { JoinStepFree(); cpu.initializeToValueMatFree(c); }
+    void clearVelocityToValueMatFree(engine::Vector2 v) { JoinStepFree(); cpu.clearVelocityToValueMatFree(v); }
+    void clearDynamicCollisionToValueMatFree() { JoinStepFree(); cpu.clearDynamicCollisionToValueMatFree(); }
+    void clearStaticCollisionToValueMatFree() { JoinStepFree(); cpu.clearStaticCollisionToValueMatFree(); }
+    void clearDivergenceToValueMatFree() { JoinStepFree(); cpu.clearDivergenceToValueMatFree(); }
+    void clearPressureToValueMatFree() { JoinStepFree(); cpu.clearPressureToValueMatFree(); }
+
+    // The step timer runs the solver on a worker beside the frame: started once the actors are
+    // read, joined before the display is bound (the render pass of the same frame). Off, or on
+    // a machine with one core, the timer runs the whole step itself. UpdateFluidFree() called
+    // directly always finishes its step before it returns.
+    bool runStepBesideFrame = true;
+    // Waits for a step running beside the frame and shows its result; every touch of the grids
+    // outside the step's own work calls it first.
+    void JoinStepFree();
+    bool IsStepRunning() const { return stepRunning_; }
+    void OnDestroy() override;
+    ~FluidSimScript() override;
 
     // ---- GPU path
     void UpdateFluid();
@@ -261,4 +274,38 @@ private:
 
     bool setUp_ = false;
     bool zeroBoundsWarned_ = false;
+
+    // ---- the CPU step beside the frame
+    // The synced actor passes are read on the main thread into plans; the step applies them.
+    struct ColorStamp {
+        Stamp s;
+        Color32 target;
+        float alpha;
+    };
+    struct ImpulseStamp {
+        Stamp s;
+        engine::Vector2 impulse;
+    };
+    struct CollisionStamp {
+        Stamp s;
+        engine::Vector2 ov;
+        float strength;
+    };
+    void BeginStepFree(bool besideFrame);
+    void RunStepFree();  // the step's own work: grids and plans only
+    void PlanColorActors();
+    void PlanImpulseActors();
+    void PlanDynamicCollision();
+    void ApplyColorActors();
+    void ApplyImpulseActors();
+    void ApplyDynamicCollision();
+    void ShowDisplayFree();
+    std::vector<ColorStamp> colorPlan_;
+    std::vector<ImpulseStamp> impulsePlan_;
+    std::vector<CollisionStamp> collisionPlan_;
+    bool colorPlanned_ = false, impulsePlanned_ = false, collisionPlanned_ = false, collisionReset_ = false;
+    FluidCpuParams stepParams_;
+    std::unique_ptr<engine::BackgroundLane> lane_;
+    bool stepRunning_ = false;
+    std::uint64_t joinHook_ = 0;
 };

@@ -192,6 +192,13 @@ public:
     static CivilTime ToCivil(DateTime value);
     // monthList entry for a month number, checked against the list's length.
     static std::string MonthName(int month);
+    // The clock in the pattern "hh:mm:ss tt": 12-hour, two-digit fields, a blank and the English
+    // designator ("12:05:09 AM" just after midnight, "01:30:00 PM").
+    static std::string FormatClock12(DateTime value);
+    // The English full weekday name in lower case ("tuesday"), the name the weekday terms use.
+    static std::string WeekdayTermName(DateTime value);
+    // The translated full weekday name of a date (term "dateFormat/" and the name above).
+    static std::string GetWeekdayLocalization(DateTime value);
 
     // ---- localised date texts
     static std::string GetLongDateFormatLocalization();

@@ -2,13 +2,17 @@
 #include "engine/core/Log.h"
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
+#include "game/core/records/QL_CharacterKey.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/core/registry/QL_Static.h"
 
 std::shared_ptr<QL_ScriptableCharacterData> QL_Static::GetCharacterDataScriptableObject(const std::string& key) {
-    return allCharacterDataList.Get(key);
+    if (auto exact = allCharacterDataList.Get(key)) return exact;
+    for (const auto& [k, character] : allCharacterDataList)
+        if (QL_SameCharacterKey(k, key)) return character;
+    return nullptr;
 }
 
 std::shared_ptr<QL_ScriptableIngredient> QL_Static::GetIngredientScriptableObject(Ingredients kind) {

@@ -3,6 +3,7 @@
 // Every rule reads QL_Static::profileData afresh, since a save replaces it.
 #include "engine/core/Log.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
+#include "game/core/records/QL_CharacterKey.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/registry/QL_Static.h"
@@ -39,7 +40,7 @@ int QL_Static::CheckContainsUnlockedCharacterDataIdx(const std::string& key) {
     if (!profile) return -1;
     const auto& list = profile->unlockedCharacterDataList;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i] && list[i]->key.value_or("") == key) return static_cast<int>(i);
+        if (list[i] && QL_SameCharacterKey(list[i]->key.value_or(""), key)) return static_cast<int>(i);
     return -1;
 }
 

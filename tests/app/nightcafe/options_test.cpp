@@ -32,6 +32,7 @@ TEST(GameOptions, ValuesAndMistakes) {
         {{"--data-dir", ""}, Action::Error, "--data-dir needs a folder"},
         {{"--fly"}, Action::Error, "unknown option '--fly'"},
         {{"--help", "--fly"}, Action::Help, ""},
+        {{"--check-content", "some/dir"}, Action::CheckContent, ""},
         {{"--screenshot"}, Action::Error, "--screenshot needs a value"},
         {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
     };
@@ -40,6 +41,9 @@ TEST(GameOptions, ValuesAndMistakes) {
         SCOPED_TRACE(c.args.back());
         EXPECT_EQ(o.action, c.action);
         EXPECT_NE(o.error.find(c.error), std::string::npos) << o.error;
+        if (c.action == Action::CheckContent) {
+            EXPECT_EQ(o.contentDir, "some/dir");
+        }
         if (c.action == Action::Run) {
             EXPECT_EQ(o.frames, 120);
             EXPECT_EQ(o.dataDir, "/tmp/x");

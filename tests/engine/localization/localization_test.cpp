@@ -68,6 +68,29 @@ TEST_F(LocalizationTest, MalformedRowsAreReportedWithFileAndLineAndTheRestLoads)
     EXPECT_FALSE(Localization::HasTerm("x"));
 }
 
+// A broken quote costs its own row only; every other term still loads and the loss is counted.
+TEST_F(LocalizationTest, AMalformedRowCostsThatRowAlone) {
+    struct Case {
+        const char* broken;  // row 3 of five terms
+        const char* fault;
+    } cases[] = {
+        {"t/3,\"never closed,x", "text follows a closing quote"},  // it pairs with the next row's quote
+        {"t/3,\"closed\" then text", "text follows a closing quote"},
+        {"t/3,x,y", "the row has 3 cells"},
+    };
+    for (const auto& c : cases) {
+        Localization::Clear();
+        log.Clear();
+        const std::string text = std::string("Key,English\nt/1,\"One\"\nt/2,Two\n") + c.broken +
+                                 "\nt/4,\"Four, \"\"quoted\"\"\"\nt/5,Five\n";
+        Localization::LoadCsvText(text, "cut.csv");
+        EXPECT_EQ(Localization::GetTermsList(), (std::vector<std::string>{"t/1", "t/2", "t/4", "t/5"})) << c.broken;
+        EXPECT_EQ(Localization::GetTranslation("t/4"), "Four, \"quoted\"");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("cut.csv:4: ") + c.fault)) << c.broken;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cut.csv: 1 row was lost; 4 terms load")) << c.broken;
+    }
+}
+
 TEST_F(LocalizationTest, FolderLoadsEveryCsvInFileNameOrder) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "nc_loc_test";

@@ -17,13 +17,14 @@ public:
     void ReadParameters(CommandArgs& args) override {
         skeleton_ = args.String("skeleton");
         animation_ = args.String("animation");
+        character_ = args.String("character", "Mirel");
     }
     void GetAnimationUses(std::vector<AnimationUse>& uses) const override {
-        uses.push_back({skeleton_, animation_, "Mirel"});
+        uses.push_back({skeleton_, animation_, character_});
     }
 
 private:
-    std::string skeleton_, animation_;
+    std::string skeleton_, animation_, character_;
 };
 RegisterCommand<PlayOneAnimation> reg("TestPlayOneAnimation");
 
@@ -34,18 +35,26 @@ TEST(ContentCheckAnimations, ReportsNamesTheSkeletonLacksAndMissingSkeletons) {
         { "id": 1, "type": "TestPlayOneAnimation", "skeleton": "Spine/mirel/mirel_skeleton", "animation": "mirel-look_front_idle" },
         { "id": 2, "type": "TestPlayOneAnimation", "skeleton": "Spine/mirel/mirel_skeleton", "animation": "mirel-look_front_dance" },
         { "id": 3, "type": "TestPlayOneAnimation", "skeleton": "Spine/ghost/ghost_skeleton", "animation": "idle" },
-        { "id": 4, "type": "TestPlayOneAnimation", "skeleton": "Spine/ghost/ghost_skeleton", "animation": "talk" } ] } ] })";
+        { "id": 4, "type": "TestPlayOneAnimation", "skeleton": "Spine/ghost/ghost_skeleton", "animation": "talk" },
+        { "id": 5, "type": "TestPlayOneAnimation", "character": "Corrin", "animation": "corrin-look_front_sing" },
+        { "id": 6, "type": "TestPlayOneAnimation", "character": "Rowan", "animation": "idle" } ] } ] })";
     Flowchart fc;
     std::vector<ContentProblem> problems;
     ASSERT_TRUE(LoadFlowchartText(text, "Check.json", fc, problems));
     ASSERT_TRUE(problems.empty());
+    auto gameLookup = SetCharacterSkeletonLookup([](const std::string& c) {
+        return c == "Corrin" ? std::string("Spine/corrin/corrin_skeleton") : std::string();
+    });
     CheckAnimationNames(fc, "Check.json", problems);
-    ASSERT_EQ(problems.size(), 2u);  // the missing skeleton is reported once
+    SetCharacterSkeletonLookup(gameLookup);
+    ASSERT_EQ(problems.size(), 4u);  // the missing skeleton is reported once
     EXPECT_EQ(problems[0].itemId, 2);
     EXPECT_EQ(problems[0].block, "Chapter");
     EXPECT_NE(problems[0].message.find("animation 'mirel-look_front_dance' is not in skeleton"), std::string::npos);
     EXPECT_EQ(problems[1].itemId, 3);
     EXPECT_NE(problems[1].message.find("skeleton 'Spine/ghost/ghost_skeleton' has no file"), std::string::npos);
+    EXPECT_NE(problems[2].message.find("animation 'corrin-look_front_sing' is not in skeleton"), std::string::npos);
+    EXPECT_NE(problems[3].message.find("character 'Rowan' has no skeleton"), std::string::npos);
     engine::skeletal::SkeletonLibrary::Clear();
 }
 

@@ -256,3 +256,43 @@ TEST_F(ExecutionTest, ItemIdsForToolsAreFresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts a one-second delay and continues at once, on either kind of routine.
+class DelayCommand : public Command {
+public:
+    DelayCommand(bool outlives, int* fired) : outlives_(outlives), fired_(fired) {}
+    void OnEnter() override {
+        if (outlives_) StartFlowchartCoroutine(Delay());
+        else StartCoroutine(Delay());
+        Continue();
+    }
+
+private:
+    engine::Routine Delay() {
+        co_await engine::WaitForSeconds{1};
+        ++*fired_;
+    }
+    bool outlives_;
+    int* fired_;
+};
+
+TEST_F(ExecutionTest, ARoutineThatOutlivesItsCommandRunsOnTheFlowchart) {
+    int own = 0, outliving = 0;
+    Block* b = fc->AddBlock("Main");
+    b->AddCommand(std::make_unique<DelayCommand>(false, &own));
+    b->AddCommand(std::make_unique<DelayCommand>(true, &outliving));
+    fc->ExecuteBlock("Main");
+    EXPECT_FALSE(b->IsExecuting());  // both continued at once
+    world.RunFor(1.1);
+    EXPECT_EQ(own, 0);  // stopped when its command continued
+    EXPECT_EQ(outliving, 1);
+    // It ends with the flowchart's object.
+    fc->ExecuteBlock("Main");
+    engine::Destroy(fc->gameObject());
+    world.RunFor(1.1);
+    EXPECT_EQ(outliving, 1);
+}
+
+}  // namespace

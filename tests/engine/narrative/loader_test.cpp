@@ -118,13 +118,14 @@ TEST(ContentCheck, ReportsEveryProblemOfTheFolderAndFailsOnAny) {
     std::vector<std::string> lines;
     for (const auto& p : bad.problems) lines.push_back(p.ToString());
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "b.json: block 'Main', command 0 (id 1): unknown command 'Nope'",
-                         "c.json: flowchart name 'Day9' is also used by a.json",
-                         "u.csv: unknown language 'Klingon' in the header",
-                         "u.csv: unclosed quote starting on line 3",
-                         "v.csv: line 3: duplicate key 'bye' (first on line 2)",
-                         "v.csv: line 4: empty key",
-                         "v.csv: line 5: 3 columns, the header has 2",
+                         "u.csv: unknown language column \"Klingon\" is ignored (line 1)",
+                         "u.csv: key 'hello' is also in t.csv (line 2)",
+                         "u.csv: a quoted cell is not closed; the row is skipped (line 3)",
+                         "v.csv: duplicate key 'bye', first on line 2 (line 3)",
+                         "v.csv: the row has no key; the row is skipped (line 4)",
+                         "v.csv: the row has 3 cells, the header 2; the row is skipped (line 5)",
+                         "b.json: block 'Main', command 0 (id 1): unknown command 'Nope' (line 2)",
+                         "c.json: flowchart name 'Day9' is also used by a.json (line 1)",
                      }));
     EXPECT_EQ(RunContentCheck(root.string()), 1);
 }
@@ -133,7 +134,70 @@ TEST(ContentCheck, TheShippedContentIsClean) {
     nc::test::World world;
     ContentCheckResult r = CheckContent();
     EXPECT_GE(r.flowcharts, 2);
-    for (const auto& p : r.problems) ADD_FAILURE() << p.ToString();
+    for (const auto& p : r.problems)
+        if (!p.warning) ADD_FAILURE() << p.ToString();
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind of content fault the checker looks for, in an otherwise sound folder: one message
+// naming the file and the line.
+TEST(ContentCheck, EachBlindSpotIsReportedWithFileAndLine) {
+    nc::test::World world;
+    namespace fs = std::filesystem;
+    auto write = [](const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    };
+    auto story = [](const std::string& command, const std::string& extraBlock = "") {
+        return "{\"name\": \"F\",\n \"blocks\": [{\"name\": \"Main\", \"commands\": [\n  " + command + "\n ]}" + extraBlock +
+               "]}";
+    };
+    const std::string rowan = R"({"id": 1, "type": "Say", "character": "Rowan", "text": "Hi"})";
+    struct Case {
+        std::string file;  // under the assets folder
+        std::string text;
+        std::string expected;
+        bool warning = false;
+        std::string table = "Key,English\nSAY.F.1.rowan,Hi\n";
+    } cases[] = {
+        {"data/bad.json", "{\"days\": {\n  \"Day1\": {,}\n}}", "bad.json: not valid JSON (line 2, column 12): Missing a name for object member."},
+        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "text": "Hi"})"),
+         "f.json: block 'Main', command 0 (id 1, Say): the line has no term 'SAY.F.1.' in the term tables (line 3)", false,
+         "Key,English\nSAY.F.2.rowan,Hi\n"},
+        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Ghost", "text": "Boo"})"),
+         "f.json: block 'Main', command 0 (id 1, Say): speaker 'Ghost' is no known character (line 3)"},
+        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Barista", "text": "Hi"})"),
+         "f.json: block 'Main', command 0 (id 1, Say): the speaker changed: the term is 'SAY.F.1.rowan' but the line now "
+         "needs 'SAY.F.1.barista', so its translations are lost (rename the term) (line 3)"},
+        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Rowan", "text": "{b}Hi"})"),
+         "f.json: block 'Main', command 0 (id 1, Say): '{b}' is never closed in text (line 3)"},
+        {"flowcharts/f.json", story(rowan),
+         "f.json: block 'Main', command 0 (id 1, Say): '{/i}' closes no open tag in the English text of term "
+         "'SAY.F.1.rowan' (term table line 3) (line 3)",
+         false, "Key,English\n\nSAY.F.1.rowan,Hi{/i}\n"},
+        {"flowcharts/f.json", story(rowan, ",\n {\"name\": \"Lost\", \"commands\": []}"),
+         "f.json: block 'Lost': warning: no command calls this block and it is no entry (mark it \"entry\": true if the "
+         "game starts it) (line 5)",
+         true},
+        {"localization/u.csv", "Key,English\nok,Fine\nbad,\"open,x\n", "u.csv: a quoted cell is not closed; the row is skipped (line 3)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path root = fs::path(world.DataDir()) / "case";
+        fs::remove_all(root);
+        write(root / "narrative" / "speakers.json", R"({"speakers": {"Rowan": "rowan", "Barista": "barista"}})");
+        write(root / "localization" / "t.csv", c.table);
+        write(root / "flowcharts" / "f.json", story(rowan));
+        write(root / c.file, c.text);
+        ContentCheckResult r = CheckContent(root.string());
+        std::vector<std::string> lines;
+        for (const auto& p : r.problems) lines.push_back(p.ToString());
+        EXPECT_EQ(lines, std::vector<std::string>{c.expected}) << c.file << ": " << c.text;
+        EXPECT_EQ(r.Errors(), c.warning ? 0u : 1u) << c.expected;
+        EXPECT_EQ(RunContentCheck(root.string()), c.warning ? 0 : 1) << c.expected;
+    }
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST(FrameBuilder, MissingArtDrawsANamedPlaceholderAndArtDrawsItsTexture) {
     EXPECT_GT(name - fill, 6);
 }
 
-TEST(FrameBuilder, SkeletonsSortWithSpritesAndParticlesAndRainDrawInTheWorld) {
+TEST(FrameBuilder, SkeletonsSortWithSpritesAndOtherDrawablesFollowThem) {
     RenderWorld w;
     auto* cam = GameObject::Create("Cam")->AddComponent<Camera>();
     cam->orthographicSize = 3;
@@ -235,27 +235,27 @@ TEST(FrameBuilder, SkeletonsSortWithSpritesAndParticlesAndRainDrawInTheWorld) {
     body->Initialize(true);
     body->skeleton()->UpdateWorldTransform();
     auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->emission.rateOverTime = 0;
     auto* rain = GameObject::Create("Rain")->AddComponent<Rain2D>();
     rain->maxDrops = 10;
     Engine::FlushCreation();
     sparks->Emit(3);
 
     const DrawList& list = w.Build();
-    const std::string* name = nullptr;
-    size_t nameAt = 0, frontAt = 0, quads = 0, streaks = 0;
+    size_t frontAt = 0, lastSlot = 0, rainLines = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& d = list.items[i];
-        if (d.kind == DrawItem::Kind::Text) name = d.label, nameAt = i;
         if (d.texture && *d.texture == "Front") frontAt = i;
-        if (i > frontAt && frontAt && d.kind == DrawItem::Kind::Quad) ++quads;
-        if (std::abs(d.color.b - 0.95f) < 1e-4f && std::abs(d.color.a - 0.45f) < 1e-4f) ++streaks;
+        if (d.placeholder) lastSlot = i;
+        if (d.color == rain->color) ++rainLines;
     }
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(*name, "Mirel");
-    EXPECT_LT(nameAt, frontAt);           // the skeleton's order is lower: drawn first
-    EXPECT_EQ(quads, 3u + rain->Drops().size());  // after the sprite: the sparks and the streaks
-    EXPECT_EQ(streaks, rain->Drops().size());
-    EXPECT_GT(streaks, 0u);
+    ASSERT_GT(frontAt, 0u);
+    EXPECT_GT(lastSlot, 0u);
+    EXPECT_LT(lastSlot, frontAt);  // the skeleton's order is lower: all of it is drawn first
+    // After the sprite: three sparks and a streak per falling drop.
+    EXPECT_EQ(list.items.size() - 1 - frontAt, 3 + rain->Drops().size());
+    EXPECT_EQ(rainLines, rain->Drops().size());
+    EXPECT_GT(rainLines, 0u);
 }
 
 }  // namespace

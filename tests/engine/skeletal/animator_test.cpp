@@ -80,6 +80,9 @@ TEST(Animator, ControllerFileErrorsNameTheEntry) {
         EXPECT_NE(error.find(std::string("bad.json: ")), std::string::npos);
         EXPECT_NE(error.find(message), std::string::npos) << error;
     }
+    LogCapture log;
+    EXPECT_EQ(AnimatorController::Load("/nonexistent/walker.json"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "walker.json: cannot read file"));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "tests/support/World.h"
 
@@ -181,6 +184,32 @@ TEST(SkeletalPose, BoneWorldPositionsThroughAChainOfParents) {
     sk.UpdateWorldTransform();
     EXPECT_FALSE(sk.FindSlot("Smartphone")->HasAttachment());
     EXPECT_NEAR(hand->worldY, 2, 1e-5);
+}
+
+TEST(SkeletalPose, SkeletonsAndParticlesReachTheDrawList) {
+    nc::test::World world;
+    auto* cam = GameObject::Create("Main")->AddComponent<Camera>();
+    cam->gameObject()->tag = "MainCamera";
+    cam->gameObject()->transform().localPosition = Vector3(0, 0, -10);
+    auto* anim = GameObject::Create("mirel")->AddComponent<SkeletonAnimation>();
+    anim->skeletonDataAsset = Data();
+    auto* ps = GameObject::Create("steam")->AddComponent<ParticleSystem>();
+    ps->emission.rateOverTime = 0;
+    world.Step();
+    ps->Emit(3);
+    render::FrameBuilder builder;
+    auto count = [&](bool placeholder, const std::string& label) {
+        int n = 0;
+        for (const auto& d : builder.Build().items)
+            if (d.placeholder == placeholder && (label.empty() || (d.label && *d.label == label))) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(true, "cup"), 2);  // the box and its name
+    anim->skeleton()->FindSlot("Cup")->color.a = 0;  // a hidden slot is not drawn
+    EXPECT_EQ(count(true, "cup"), 0);
+    anim->skeleton()->color.a = 0;  // nor a faded-out skeleton
+    int withoutSkeleton = count(false, "");
+    EXPECT_EQ(withoutSkeleton, 1 + 3);  // the camera's clear and the particles
 }
 
 TEST(SkeletonReader, DamagedFilesNameTheEntry) {

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/store/GalaxyClient.h"
 #include "engine/store/SteamClient.h"
+#include "engine/store/StoreUserState.h"
 #include "tests/support/World.h"
 
 using engine::store::GalaxyClient;
@@ -142,6 +143,47 @@ TEST(GalaxyStandIn, CallsBeforeRetrievalFailAndDamagedStateIsSetAside) {
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "Store state file"));
     EXPECT_TRUE(engine::platform::FileExists(GalaxyClient::Get().StatePath() + ".damaged"));
     EXPECT_EQ(r.events.back(), "retrieved");
+}
+
+TEST(StoreUserState, FileLayoutAndDamagedFiles) {
+    nc::test::World world;
+    const std::string path = world.DataDir() + "/Store/GOG/7.json";
+    engine::store::StoreUserState state;
+    state.achievements = {{"B", false}, {"A", true}};
+    state.intStats = {{"S", -3}};
+    state.floatStats = {{"F", 0.8f}, {"G", 100000.0f}};
+    ASSERT_TRUE(state.Save(path, nullptr));
+    EXPECT_EQ(engine::platform::ReadAllText(path).value(), R"({
+    "achievements": {
+        "A": true,
+        "B": false
+    },
+    "stats": {
+        "S": -3
+    },
+    "floatStats": {
+        "F": 0.8,
+        "G": 100000.0
+    }
+})");
+    engine::store::StoreUserState back;
+    EXPECT_TRUE(back.Load(path));
+    EXPECT_EQ(back.floatStats, state.floatStats);
+    EXPECT_EQ(back.intStats, state.intStats);
+
+    const char* damaged[] = {
+        R"({"achievements": {"A": 3}})", R"({"stats": {"S": 1.5}})",       R"({"stats": {"S": 3000000000}})",
+        R"({"floatStats": {"F": 1e300}})", R"({"floatStats": {"F": "x"}})", R"({"stats": []})",
+        "[]",                              "{",
+    };
+    for (const char* text : damaged) {
+        engine::platform::WriteAllTextAtomic(path, text);
+        world.log.Clear();
+        EXPECT_FALSE(back.Load(path)) << text;
+        EXPECT_TRUE(back.achievements.empty() && back.intStats.empty() && back.floatStats.empty()) << text;
+        EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "Store state file " + path)) << text;
+        EXPECT_FALSE(engine::platform::FileExists(path)) << text;
+    }
 }
 
 TEST(SteamStandIn, StateTable) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/narrative/ContentCheckAnimations.h"
 #include "engine/skeletal/SkeletonData.h"
 #include "game/content/QL_ContentLibrary.h"
 
@@ -55,4 +56,17 @@ TEST(CastSkeletons, EveryCastMemberHasASkeletonWithWhatTheContentNames) {
     SkeletonLibrary::Clear();
 }
 
+}  // namespace
+
+namespace {
+// The content check finds each cast member's skeleton by the character's name.
+TEST(CastSkeletons, TheContentCheckKnowsEachCharactersSkeleton) {
+    using namespace engine::narrative;
+    auto lookup = SetCharacterSkeletonLookup(nullptr);
+    ASSERT_TRUE(lookup);
+    EXPECT_EQ(lookup("Mirel"), "Spine/mirel/mirel_skeleton");
+    EXPECT_EQ(lookup("werebrannoc"), "Spine/werebrannoc/werebrannoc_skeleton");
+    EXPECT_EQ(lookup("Rowan"), "");
+    SetCharacterSkeletonLookup(lookup);
+}
 }  // namespace

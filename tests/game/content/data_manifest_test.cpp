@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/narrative/FlowchartLoader.h"
 #include "game/content/QL_ContentLibrary.h"
 
 namespace {
@@ -121,6 +125,23 @@ TEST_F(ManifestFolder, AMissingFolderIsLoggedAndTheTablesStillFill) {
     const auto lib = Build();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the folder cannot be read"));
     EXPECT_EQ(lib.brewEvents.size(), 47u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reader of authored files takes its folder from the one assets root.
+TEST(AssetsRoot, EveryReaderUsesTheOneAssetsFolder) {
+    const std::string before = engine::Application::streamingAssetsPath();
+    engine::Application::SetStreamingAssetsPath("/elsewhere/assets");
+    EXPECT_EQ(QL_DefaultDataManifestDir(), "/elsewhere/assets/data");
+    EXPECT_EQ(engine::narrative::FlowchartFolder(), "/elsewhere/assets/flowcharts");
+    EXPECT_EQ(engine::AudioClips::DefaultManifest(), "/elsewhere/assets/audio/clips.json");
+    EXPECT_EQ(engine::Localization::DefaultFolder(), "/elsewhere/assets/localization");
+    engine::Application::SetStreamingAssetsPath(before);
+    // The intro is looked up under Video/, where the video list is.
+    EXPECT_TRUE(fs::exists(fs::path(before) / "Video" / "videos.json"));
 }
 
 }  // namespace

@@ -204,3 +204,22 @@ TEST_F(Registry, LocalisedDateTexts) {
     EXPECT_FALSE(QL_Static::GetShortDateFormatLocalization().empty());
     EXPECT_FALSE(QL_Static::GetClockFormatLocaliztion().empty());
 }
+
+TEST_F(Registry, TwelveHourClockAndWeekdayTerms) {
+    struct Case {
+        int hour, minute, second;
+        const char* clock;
+    } clocks[] = {
+        {0, 5, 9, "12:05:09 AM"}, {11, 59, 59, "11:59:59 AM"}, {12, 0, 0, "12:00:00 PM"}, {13, 30, 0, "01:30:00 PM"},
+        {23, 1, 2, "11:01:02 PM"},
+    };
+    for (const auto& c : clocks)
+        EXPECT_EQ(QL_Static::FormatClock12(QL_Static::MakeDateTime(2020, 9, 22, c.hour, c.minute, c.second)), c.clock);
+    // 22 September 2020 was a Tuesday; a week of names from there.
+    const char* week[] = {"tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "monday"};
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(QL_Static::WeekdayTermName(QL_Static::MakeDateTime(2020, 9, 22 + d, 23, 59)), week[d]);
+    QL_Static::localizer = std::make_shared<QL_Localizer>();
+    QL_Static::localizer->ChangeLanguage("English");
+    EXPECT_EQ(QL_Static::GetWeekdayLocalization(QL_Static::MakeDateTime(2020, 9, 22)), "Tuesday");
+}

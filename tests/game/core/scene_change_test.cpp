@@ -30,7 +30,7 @@ TEST_F(SceneChangeTest, SynchronousOrderOfEffectsAndRealTimeFadesWhilePaused) {
     auto* button = ui::CreateUIObject("b", s.canvas)->AddComponent<ui::Button>();
     Engine::FlushCreation();
     button->Select();
-    auto* ambience = GameObject::Create("amb")->AddComponent<AudioSource>();
+    auto* ambience = s.audio->gameObject()->AddComponent<AudioSource>();  // lives on past the load
     s.audio->ambientBgmSources.push_back(ambience);
     ambience->clip = AudioClips::Create("rain", 100);
     ambience->Play();

@@ -162,3 +162,17 @@ TEST_F(UnlockRules, AllArcsGood) {
     b->endingStatus = ArcEndingStatus::GOOD;
     EXPECT_TRUE(QL_Static::CheckAllStoryArcGood());
 }
+
+#include "game/core/records/QL_CharacterKey.h"
+
+TEST_F(UnlockRules, CharacterKeysMatchIgnoringAsciiCase) {
+    EXPECT_TRUE(QL_SameCharacterKey("Mirel", "mirel"));
+    EXPECT_TRUE(QL_SameCharacterKey("NekoAnselm", "nekoanselm"));
+    EXPECT_FALSE(QL_SameCharacterKey("Mirel", "Mirel2"));
+    EXPECT_FALSE(QL_SameCharacterKey("Érik", "érik2"));
+    EXPECT_EQ(QL_Static::GetCharacterDataScriptableObject("odalys"), QL_Static::GetCharacterDataScriptableObject("Odalys"));
+    int idx = QL_Static::CheckContainsUnlockedCharacterDataAndUnlock("odalys");
+    ASSERT_GE(idx, 0);
+    EXPECT_EQ(QL_Static::CheckContainsUnlockedCharacterDataAndUnlock("ODALYS"), idx);  // no second record
+    EXPECT_EQ(QL_Static::profileData->unlockedCharacterDataList[static_cast<size_t>(idx)]->key.value_or(""), "odalys");
+}

@@ -158,6 +158,25 @@ TEST(SerializableDictionary, EnumerationVersionAndClear) {
     EXPECT_FALSE(table.ContainsKey("a"));
 }
 
+TEST(SerializableDictionary, VersionWrapsPastTheLargestValue) {
+    const std::pair<const char*, void (*)(TextTable&)> changes[] = {
+        {"add", [](TextTable& t) { t.Add("new", 1); }},
+        {"replace", [](TextTable& t) { t.SetItem("a", 5); }},
+        {"remove", [](TextTable& t) { t.Remove("a"); }},
+        {"clear", [](TextTable& t) { t.Clear(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        TextTable table;
+        table.Add("a", 1);
+        table._Version = 2147483647;  // as read from a file
+        auto e = table.GetEnumerator();
+        change(table);
+        EXPECT_EQ(table._Version, -2147483647 - 1) << name;
+        ExpectError([&] { e.MoveNext(); }, Kind::InvalidOperation,
+                    "Enumerator version 2147483647 != Dictionary version -2147483648");
+    }
+}
+
 TEST(SerializableDictionary, CopyToAndCopyConstruct) {
     TextTable table;
     table.Add("a", 1);

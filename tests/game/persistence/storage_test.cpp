@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -101,7 +102,7 @@ TEST_F(PersistenceTest, PopulatedProfileRoundTripsThroughTheCipher) {
     ASSERT_TRUE(read);
     // Field by field: the written JSON of both is the same text, and the tables' arrays match.
     auto saved = QL_Static::profileData;  // the copy that was written
-    EXPECT_EQ(ql_json::Dump(ql_json::ToJson(*read)), ql_json::Dump(ql_json::ToJson(*saved)));
+    EXPECT_EQ(ql_json::Text(*read), ql_json::Text(*saved));
     EXPECT_EQ(read->profileName, original->profileName);
     EXPECT_EQ(read->playerIdProfileData, std::optional<std::string>(""));
     EXPECT_EQ(read->quickSaveData->runningBlockName, std::optional<std::string>(""));
@@ -124,20 +125,56 @@ TEST_F(PersistenceTest, PopulatedProfileRoundTripsThroughTheCipher) {
     EXPECT_FALSE(read->unlockedGalleryDictionary.ContainsKey("g1"));
 }
 
+// The file layout, byte for byte: member order, four-space indent, number and text forms, null
+// for absent records and texts and for the text keys of table slots that hold no entry.
 TEST_F(PersistenceTest, JsonShape) {
-    auto p = Populated();
-    const std::string text = ql_json::Text(*p);
-    // The direct writer gives exactly the JSON library's four-space form of the same document.
-    EXPECT_EQ(text, ql_json::Dump(ql_json::ToJson(*p)));
-    p->profileName = std::string("ctl\x01 tab\t quote\" bad\xFF");
-    EXPECT_EQ(ql_json::Text(*p), ql_json::Dump(ql_json::ToJson(*p)));
-    EXPECT_EQ(text.rfind("{\n    \"playerIdProfileData\": \"\",\n    \"idProfileData\": \"1\",", 0), 0u) << text.substr(0, 80);
-    EXPECT_NE(text.find("\"cameraZoomSize\": 0.8,"), std::string::npos);
-    EXPECT_NE(text.find("\"affectionCalculationBoundKey\": null"), std::string::npos);
-    EXPECT_LT(text.find("\"_Buckets\""), text.find("\"_HashCodes\""));
-    EXPECT_LT(text.find("\"_FreeCount\""), text.find("\"_Keys\""));
+    const auto golden = fs::path(__FILE__).parent_path() / "golden" / "populated_profile.json";
+    EXPECT_EQ(ql_json::Text(*Populated()), fsx::ReadAllText(golden.string()).value());
+    QL_SettingData settings;
+    EXPECT_EQ(ql_json::Text(settings), R"({
+    "currentLanguage": null,
+    "resolutionString": null,
+    "fullScreen": true,
+    "sFXVolume": 0.8,
+    "bGMVolume": 0.8,
+    "ambienceVolume": 0.8,
+    "autoDialogue": false,
+    "skipAllText": false,
+    "buildVersion": null,
+    "dialogueSpeed": 60
+})");
+
+    struct TextCase {
+        std::string value;
+        const char* written;
+    };
+    const TextCase texts[] = {
+        {"ctl\x01\x1f tab\t nl\n", R"("ctl\u0001\u001f tab\t nl\n")"},
+        {"quote\" back\\ slash/ del\x7f", "\"quote\\\" back\\\\ slash/ del\x7f\""},
+        {"bad\xFF \xC3\xA9 \xF0\x9F\x98\x80 \xED\xA0\x80", "\"bad\xEF\xBF\xBD \xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const auto& c : texts) {
+        auto p = Populated();
+        p->profileName = c.value;
+        const std::string text = ql_json::Text(*p);
+        EXPECT_NE(text.find("\"profileName\": " + std::string(c.written) + ",\n"), std::string::npos) << c.written;
+    }
+    struct FloatCase {
+        float value;
+        const char* written;
+    };
+    const FloatCase floats[] = {{0.8f, "0.8"},        {3.0f, "3.0"},     {-0.0f, "-0.0"},
+                                {1e20f, "1e+20"},     {1e-7f, "1e-07"},  {123456789.0f, "123456792.0"},
+                                {INFINITY, "null"},   {NAN, "null"}};
+    for (const auto& c : floats) {
+        auto p = Populated();
+        p->quickSaveData->cameraZoomSize = c.value;
+        EXPECT_NE(ql_json::Text(*p).find("\"cameraZoomSize\": " + std::string(c.written) + ",\n"), std::string::npos)
+            << c.written;
+    }
+
     QL_ProfileData empty;
-    const std::string emptyText = ql_json::Dump(ql_json::ToJson(empty));
+    const std::string emptyText = ql_json::Text(empty);
     EXPECT_NE(emptyText.find("\"quickSaveData\": null"), std::string::npos);
     std::string error;
     auto back = ql_json::ParseProfile(emptyText, error);
@@ -147,12 +184,69 @@ TEST_F(PersistenceTest, JsonShape) {
     EXPECT_TRUE(ql_json::ParseProfile("\xEF\xBB\xBF" + emptyText, error));
 }
 
+// Unused text-key slots were once written as "" and are null now: a file of either form reads
+// to the same tables.
+TEST_F(PersistenceTest, UnusedTextKeySlotsReadFromEitherForm) {
+    const std::string text = ql_json::Text(*Populated());
+    std::string older;
+    size_t from = 0;
+    for (size_t at = text.find("\"_Keys\": ["); at != std::string::npos; at = text.find("\"_Keys\": [", at + 1)) {
+        const size_t end = text.find(']', at);
+        for (size_t n = text.find("null", at); n < end; n = text.find("null", n + 4)) {
+            older += text.substr(from, n - from) + "\"\"";
+            from = n + 4;
+        }
+    }
+    older += text.substr(from);
+    ASSERT_NE(older, text);
+    std::string error;
+    for (const std::string& form : {text, older}) {
+        auto read = ql_json::ParseProfile(form, error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(ql_json::Text(*read), text);
+        EXPECT_TRUE(read->unlockedGalleryDictionary.ContainsKey("g2"));
+    }
+}
+
+// A value that does not fit its field fails the whole read with the member's path.
+TEST_F(PersistenceTest, ReadErrorsNameTheMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"maxDayReached": 2.5})", "$.maxDayReached: expected a whole number"},
+        {R"({"maxDayReached": 3000000000})", "$.maxDayReached: number out of range"},
+        {R"({"gameCleared": "yes"})", "$.gameCleared: expected true or false"},
+        {R"({"unlockedDrinkList": [{"drinkKey": 5}]})", "$.unlockedDrinkList[0].drinkKey: expected a text"},
+        {R"({"unlockedDrinkList": [{}, null]})", "$.unlockedDrinkList[1]: a record is missing"},
+        {R"({"dialoguesList": {}})", "$.dialoguesList: expected a list"},
+        {R"({"quickSaveData": {"cameraPosition": {"x": 1e39}}})", "$.quickSaveData.cameraPosition.x: number out of range"},
+        {R"({"quickSaveData": {"chatLog": [{"nameColor": null}]}})", "$.quickSaveData.chatLog[0].nameColor: expected an object"},
+        {R"({"storyArcList": {"_Keys": [1, null, null]}})", "$.storyArcList._Keys[0]: expected a text"},
+        {R"({"storyArcList": {"_Count": 9}})", "$.storyArcList: counts past capacity"},
+        {R"([1])", "$: expected an object"},
+        {"{\"profileName\": \"\\udc00\"}", "lone low surrogate at byte 17"},
+        {std::string("{}\0{}", 5), "NUL byte at byte 2"},
+        {"{\"a\": 1,}", "Missing a name for object member. at byte 8"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(ql_json::ParseProfile(text, error)) << text;
+        EXPECT_EQ(error, expected) << text;
+    }
+    // Whole floats count as whole numbers, unknown members are passed over, missing ones keep
+    // their defaults.
+    std::string error;
+    auto p = ql_json::ParseProfile(R"({"later": [1, {"x": 2}], "maxDayReached": 3.0, "showContinue": true})", error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_EQ(p->maxDayReached, 3);
+    EXPECT_TRUE(p->showContinue);
+    EXPECT_EQ(p->unlockedGalleryDictionary.Capacity(), 3);
+}
+
 TEST_F(PersistenceTest, DamagedProfileFilesAreSetAsideAndTheSlotReadsEmpty) {
     SetFlavour(PCPlatform::DRM_FREE);
     fsx::CreateDirectories(DataDir() + "/Data");
     const std::string path = DataDir() + "/Data/ProfileData0";
     auto encipher = [](const std::string& plain) { return QL_SaveLoadManager::Encrypt(plain).value(); };
-    std::string goodJson = ql_json::Dump(ql_json::ToJson(*Populated()));
+    std::string goodJson = ql_json::Text(*Populated());
     auto breakTable = [&](const std::string& from, const std::string& to) {
         std::string s = goodJson;
         const auto at = s.find(from);
@@ -239,7 +333,7 @@ TEST_F(PersistenceTest, SlotDecidesTheFileNameAndRepairsTheId) {
     // A file in slot 2 that names slot 0 is repaired to slot 2 when loaded.
     auto q = Populated();
     q->idProfileData = "0";
-    const std::string text = QL_SaveLoadManager::Encrypt(ql_json::Dump(ql_json::ToJson(*q))).value();
+    const std::string text = QL_SaveLoadManager::Encrypt(ql_json::Text(*q)).value();
     ASSERT_TRUE(fsx::WriteAllTextAtomic(DataDir() + "/Data/ProfileData2", text));
     auto read = QL_SaveLoadManager::LoadProfileData(2);
     ASSERT_TRUE(read);
@@ -368,6 +462,48 @@ TEST_F(PersistenceTest, SettingsFirstRunLanguageAndDamage) {
     EXPECT_EQ(fsx::ReadAllText(DataDir() + "/Data/SettingsData.damaged").value(), "{\"sFXVolume\": tru");
 }
 
+// Values out of range in a settings file are brought into range with one warning per field.
+TEST_F(PersistenceTest, SettingsOutOfRangeAreClampedWithOneWarningEach) {
+    fsx::CreateDirectories(DataDir() + "/Data");
+    fsx::WriteAllTextAtomic(DataDir() + "/Data/SettingsData",
+                            R"({"currentLanguage": "Klingon", "sFXVolume": 5.0, "bGMVolume": -0.5,
+                                "ambienceVolume": 0.25, "dialogueSpeed": -60})");
+    QL_SaveLoadManager::LoadSetting();
+    const auto& s = *QL_Static::userSettingsData;
+    EXPECT_EQ(s.currentLanguage, std::optional<std::string>("English"));
+    EXPECT_EQ(s.sFXVolume, 1.0f);
+    EXPECT_EQ(s.bGMVolume, 0.0f);
+    EXPECT_EQ(s.ambienceVolume, 0.25f);
+    EXPECT_EQ(s.dialogueSpeed, DialogueSpeed::INSTANT);
+    const std::pair<std::string, std::string> warnings[] = {
+        {"currentLanguage", "\"Klingon\" is not offered; English is used"},
+        {"sFXVolume", "5 is out of range (0 to 1); 1 is used"},
+        {"bGMVolume", "-0.5 is out of range (0 to 1); 0 is used"},
+        {"dialogueSpeed", "-60 is out of range (0 to 120); 0 is used"},
+    };
+    auto count = [&](const std::string& fragment) {
+        return std::count_if(world.log.Lines().begin(), world.log.Lines().end(), [&](const auto& line) {
+            return line.level == engine::LogLevel::Warning && line.text.find(fragment) != std::string::npos;
+        });
+    };
+    for (const auto& [field, text] : warnings) {
+        EXPECT_EQ(count("Settings: " + field + " "), 1) << field;
+        EXPECT_EQ(count("Settings: " + field + " " + text), 1) << field;
+    }
+    EXPECT_EQ(count("ambienceVolume"), 0);
+
+    // Past the other ends, and a volume that is no number (not from a file, but from code).
+    world.log.Clear();
+    QL_SettingData record;
+    record.currentLanguage = "Japanese";
+    record.ambienceVolume = NAN;
+    record.dialogueSpeed = static_cast<DialogueSpeed>(1000);
+    QL_Static::SetSettingsData(record);
+    EXPECT_EQ(QL_Static::userSettingsData->ambienceVolume, 0.8f);
+    EXPECT_EQ(QL_Static::userSettingsData->dialogueSpeed, DialogueSpeed::FAST);
+    EXPECT_EQ(count("Settings: "), 2);
+}
+
 TEST_F(PersistenceTest, ContinueClassification) {
     auto make = [](QL_Text flowchart, QL_Text block, int day, bool cleared) {
         auto q = std::make_shared<QL_SaveStateData>();
@@ -391,7 +527,7 @@ TEST_F(PersistenceTest, OlderQuickSaveScans) {
     auto write = [&](int slot, const std::string& time) {
         QL_SaveStateData s;
         s.saveTime = time;
-        fsx::WriteAllTextAtomic(DataDir() + "/Data/GameSaveData" + std::to_string(slot), ql_json::Dump(ql_json::ToJson(s)));
+        fsx::WriteAllTextAtomic(DataDir() + "/Data/GameSaveData" + std::to_string(slot), ql_json::Text(s));
     };
     EXPECT_EQ(QL_SaveLoadManager::GetMostRecentDaveData(), 0);
     EXPECT_EQ(QL_SaveLoadManager::GetAutoSaveSlot(), 15);

@@ -155,4 +155,14 @@ TEST_F(PersistenceTest, KeySettingsFromFileAndEnvironment) {
     QL_KeySettings::Reload();
     EXPECT_FALSE(QL_SaveLoadManager::LoadProfileData(0));
     EXPECT_TRUE(engine::platform::FileExists(DataDir() + "/Data/ProfileData0.damaged"));
+
+    // A file that is not a JSON object leaves every built-in value and says so, without content.
+    for (const char* damaged : {"[\"fromfile0000pass\"]", "{\"passPhrase\": \"fromfile0000pass\""}) {
+        engine::platform::WriteAllTextAtomic(DataDir() + "/Config/keys.json", damaged);
+        world.log.Clear();
+        QL_KeySettings::Reload();
+        EXPECT_EQ(QL_KeySettings::Get().passPhrase, defaults.passPhrase) << damaged;
+        EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "cannot be read")) << damaged;
+        EXPECT_FALSE(LogMentions(world.log, "fromfile0000pass")) << damaged;
+    }
 }

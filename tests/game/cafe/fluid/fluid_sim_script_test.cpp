@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/support/World.h"
 
@@ -312,4 +314,72 @@ TEST(FluidSimScript, ConnectorObjectWithoutAConnectorIsReported) {
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "FluidSimScript failed to find or create a FluidConnector script."));
     world.RunFor(0.6);  // runs on without actors
     EXPECT_EQ(ColorAt(*sim, 5, 5).a, 255);
+}
+
+namespace {
+// Looks at the simulation after the timers, while a step may run beside the frame. In the
+// first frame past the first second that started a step, it clears the dye.
+struct StepProbe : engine::Behaviour {
+    FluidSimScript* sim = nullptr;
+    int seenRunning = 0;
+    int lastDelay = -1;
+    bool cleared = false;
+    bool runningAtClear = false;
+    void LateUpdate() override {
+        if (sim->IsStepRunning()) ++seenRunning;
+        const bool stepped = sim->frameDelay != lastDelay;
+        lastDelay = sim->frameDelay;
+        if (cleared || !stepped || engine::Time::time() < 1.0) return;
+        cleared = true;
+        runningAtClear = sim->IsStepRunning();
+        // The clear waits for a running step: the step's writes never land after it.
+        sim->ClearColorBuffer(Color(0, 0, 0, 0));
+        EXPECT_FALSE(sim->IsStepRunning());
+        EXPECT_EQ(ColorAt(*sim, 64, 64).a, 0);
+    }
+};
+}  // namespace
+
+// The step beside the frame gives the bits of the step run inside the timer, with a pour, a
+// push and a moving obstacle, and a clear landing while a step runs.
+TEST(FluidSimScript, StepBesideTheFrameGivesTheInlineBits) {
+    const bool threaded = engine::JobPool::DefaultThreads() > 1;
+    std::vector<Color32> dye[2];
+    std::vector<engine::gpu::Vector2> velocity[2];
+    std::vector<float> collision[2];
+    for (int mode = 0; mode < 2; ++mode) {
+        nc::test::World world;
+        FluidSimScript* sim = MakeSim([mode](FluidSimScript& s) {
+            s.uniqueColorResOptions = FluidSimScript::uniqueResOptionsData::_128x128;
+            s.runStepBesideFrame = mode == 1;
+        });
+        MakeActor({0.5f, 0, 0}, [](fluidInfluenceClass& r) {
+            r.addColor = true;
+            r.colorValue = Color(0.9f, 0.8f, 0.7f, 1);
+        });
+        FluidSimInfluenceActor* etch = MakeActor({-3, 0, 1}, [](fluidInfluenceClass& r) {
+            r.dynamicCollision = true;
+            r.addVelocity = true;
+            r.collisionSize = 0.3f;
+        });
+        etch->gameObject()->transform().localEulerAngles = {0, 90, 0};
+        auto* probe = engine::GameObject::Create("Probe")->AddComponent<StepProbe>();
+        probe->sim = sim;
+        for (int frame = 0; frame < 120; ++frame) {
+            etch->gameObject()->transform().localPosition = {-3.0f + frame * 0.05f, 0, 1};
+            world.Step();
+            EXPECT_FALSE(sim->IsStepRunning());  // joined before the frame ends
+        }
+        EXPECT_TRUE(probe->cleared);
+        EXPECT_EQ(probe->runningAtClear, mode == 1 && threaded);
+        EXPECT_EQ(probe->seenRunning > 0, mode == 1 && threaded);
+        dye[mode] = sim->cpu.fluidRenderTextureSourceFreeTempSA;
+        velocity[mode] = sim->cpu.velocityRenderTextureSourceFreeTempSA;
+        collision[mode] = sim->cpu.collisionDynamicRenderTextureSourceFreeTempSA;
+        const auto& shown = sim->fluidRenderTextureSourceFree->UploadedPixels();
+        EXPECT_EQ(0, std::memcmp(shown.data(), dye[mode].data(), dye[mode].size() * sizeof(Color32)));
+    }
+    EXPECT_EQ(0, std::memcmp(dye[0].data(), dye[1].data(), dye[0].size() * sizeof(Color32)));
+    EXPECT_EQ(0, std::memcmp(velocity[0].data(), velocity[1].data(), velocity[0].size() * sizeof(velocity[0][0])));
+    EXPECT_EQ(collision[0], collision[1]);
 }

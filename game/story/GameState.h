@@ -1,0 +1,41 @@
+#pragma once
+// The in-game state machine's states, shared by the story controller, the endless-mode
+// controller (24 to 32), the phone and the brewing station. Values are stored nowhere.
+#include <cstdint>
+
+enum class GameState : int32_t {
+    LOAD_GAME_STATE = 0,
+    DIALOGUE_INGAME = 1,
+    BREW_MODE = 2,
+    SERVE_OPTIONS_BREW_MODE = 3,
+    FINISH_BREW_MODE = 4,
+    SMART_PHONE = 5,
+    SMART_PHONE_HOME = 6,
+    SMART_PHONE_SOCMED = 7,
+    SMART_PHONE_SOCMED_ACCOUNT = 8,
+    SMART_PHONE_RECIPES = 9,
+    SMART_PHONE_MUSIC = 10,
+    SMART_PHONE_NEWS = 11,
+    SMART_PHONE_NEWS_DETAIL = 12,
+    CLOSE_SMART_PHONE = 13,
+    MENU_IN_GAME = 14,
+    RESUME_GAME = 15,
+    OPEN_SAVE_LOAD_IN_GAME = 16,
+    CLOSE_SAVE_LOAD_IN_GAME = 17,
+    OPEN_CHAT_LOG = 18,
+    CLOSE_CHAT_LOG = 19,
+    OPTIONS_INGAME = 20,
+    CLOSE_OPTIONS_INGAME = 21,
+    LATTEART = 22,
+    QUITGAME = 23,
+    ENDLESS_MODE_OPENINGDIALOGUE = 24,
+    ENDLESS_MODE_INGAME = 25,
+    ENDLESS_MODE_ENDINGDIALOGUE = 26,
+    ENDLESS_MODE_END = 27,
+    ENDLESS_MODE_MENU = 28,
+    ENDLESS_MODE_OPTION = 29,
+    ENDLESS_MODE_ENDRUN = 30,
+    ENDLESS_MODE_SELECTMODE = 31,
+    ENDLESS_MODE_RESUME_END_GAME = 32,
+    TWINNING = 33,
+};
