@@ -95,6 +95,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
     Input::SetBackend(w->input_);
     w->input_->OpenAttachedPads();
     SDL_StartTextInput();
+    SDL_ShowCursor(SDL_ENABLE);  // the state FollowCursor starts from
     InstallFontMetrics();
     VideoPlayer::SetDecoderFactory([] { return std::make_unique<FfmpegVideo>(); });
     Application::SetBatchMode(false);

@@ -56,8 +56,13 @@ TEST(SdlAudio, ASourcePlaysItsClipOnItsOwnChannelAtItsVolume) {
     setenv("SDL_DISKAUDIODELAY", "0", 1);  // the disk device writes as fast as it mixes
     const std::string wav = world.DataDir() + "/tone.wav";
     WriteSquareWav(wav, 0.8f, 4410);
-    auto clip = std::make_shared<AudioClip>(*AudioClips::Create("Tone", 0.1f, 44100, 1));
-    clip->file = wav;
+    // The clip list names the file.
+    ASSERT_TRUE(AudioClips::LoadManifestText(
+        R"({"clips": [{"name": "Tone", "length": 0.1, "channels": 1, "file": ")" + wav + R"("}]})", "test list"));
+    auto clip = AudioClips::Find("Tone");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->file, wav);
+    EXPECT_EQ(world.log.Count(LogLevel::Error), 0);
 
     sdl::SdlAudio audio;
     ASSERT_TRUE(audio.Open());

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlayerActionSet.h"
 #include "engine/platform/sdl/SdlInput.h"
@@ -35,6 +37,46 @@ struct PadSet : PlayerActionSet {
         menu.AddDefaultBinding(PadControl::Menu);
     }
 };
+
+TEST(SdlWindowEvents, KeysMouseTextCursorAndCloseReachTheGame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    nc::test::World world;
+    Screen::SetResolution(200, 100, false);
+    std::string why;
+    auto window = sdl::SdlWindow::Open(why);
+    ASSERT_TRUE(window) << why;
+    Input::InstallFrameHook();
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_RETURN;
+    push(key);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 10;
+    move.motion.y = 20;
+    push(move);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "é");
+    push(text);
+    Cursor::SetVisible(false);
+    window->BeginFrame();
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Return));
+    EXPECT_EQ(Input::mousePosition(), Vector2(10, 80));  // rows counted from the bottom
+    EXPECT_EQ(Input::inputString(), "é");
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(window->window());
+    push(close);
+    window->BeginFrame();
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
 
 TEST(SdlPad, AVirtualPadReachesAnActionSet) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
