@@ -13,6 +13,9 @@
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "scenes/BrewingStation.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
+#include "scenes/SmartPhone.h"
 
 namespace scenes {
 
@@ -62,6 +65,10 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.phone = BuildSmartPhone(canvas);
+    s.newspaper = BuildNewspaper(canvas, s.phone);
+    s.game->links.phone = s.phone;
+    s.game->links.newspaper = s.newspaper;
     return s;
 }
 

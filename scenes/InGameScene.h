@@ -1,7 +1,8 @@
 #pragma once
 // The story scene: its controller with the dialogue and save managers, the brewing station and
 // cut-in overlay, a say dialog, the cast as narrative characters and the story's flowcharts (one
-// per day, the after-credits and the bad-ending flowchart) from the flowchart folder.
+// per day, the after-credits and the bad-ending flowchart) from the flowchart folder, the phone
+// and the counter newspaper.
 namespace engine {
 class GameObject;
 }
@@ -12,6 +13,8 @@ class QL_DialogueManager;
 class QL_DrinkManager;
 class QL_GameManager;
 class QL_SaveLoadInGameManager;
+class QL_SmartPhoneManager;
+class QL_NewspaperManager;
 
 namespace scenes {
 struct InGameScene {
@@ -20,6 +23,8 @@ struct InGameScene {
     QL_SaveLoadInGameManager* save = nullptr;
     QL_DrinkManager* station = nullptr;
     engine::narrative::SayDialog* sayDialog = nullptr;
+    QL_SmartPhoneManager* phone = nullptr;
+    QL_NewspaperManager* newspaper = nullptr;
 };
 InGameScene BuildInGameScene();
 }  // namespace scenes

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedPlayer.h"
 
+#include "game/phone/QL_NewspaperManager.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -195,6 +197,11 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                         " | points " + std::to_string(profile ? profile->baristaPoint : 0));
                 }
             running = std::move(now);
+            // The day's newspaper: read it, then click it away.
+            if (auto* input = QL_ControllerInputManager::Instance();
+                input && input->currentState == QL_ControllerInputManager::State::READING_NEWSPAPER && scene.newspaper)
+                if (auto* paper = scene.newspaper->newspaperObj.get(); paper && paper->newspaperButton)
+                    paper->newspaperButton->onClick.Invoke();
             // An open order with an empty glass: brew by the policy.
             QL_DialogueManager* judge = scene.dialogue;
             if (game->GetGameState() == GameState::BREW_MODE && judge->_brewId != lastBrew &&
