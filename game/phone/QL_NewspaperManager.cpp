@@ -51,8 +51,9 @@ void QL_NewspaperContent::SetIntractableButton(bool intractable) {
 }
 
 void QL_NewspaperContent::OnClickNewspaper() {
-    // The paper is left once: a second click would run the day's first block again.
-    if (left_) return;
+    // The paper is left once, and only when fully shown: a second click would run the day's
+    // first block again.
+    if (left_ || !revealed_) return;
     left_ = true;
     SetIntractableButton(false);
     if (onLeave) onLeave();
@@ -72,6 +73,7 @@ engine::Routine QL_NewspaperContent::DoAnimateNewsPaper() {
     if (newspaperButton)
         co_await DOAnchorPosY(engine::ui::RectOf(newspaperButton->gameObject()), offsetButton, 0.3f).WaitForCompletion();
     if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(State::READING_NEWSPAPER);
+    revealed_ = true;
     if (!left_) SetIntractableButton(true);
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     bool left_ = false;
+    bool revealed_ = false;
     bool placed_ = false;
     void PlaceBelowScreen();
     friend class QL_NewspaperManager;
