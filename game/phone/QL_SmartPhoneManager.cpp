@@ -170,8 +170,13 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
             closeBlockedRoutine_ = StartCoroutine(CloseUnaccesablePhone());
             auto* game = QL_GameManager::Instance();
             auto* save = game ? game->saveLoadInGameManager : nullptr;
-            if (save && save->runningFlowchart && !blockToExecute.empty())
-                save->runningFlowchart->ExecuteBlock(blockToExecute);
+            const bool started = save && save->runningFlowchart && !blockToExecute.empty() &&
+                                 save->runningFlowchart->ExecuteBlock(blockToExecute);
+            // Without a reaction nothing would turn the pose memory back on.
+            if (!started) {
+                engine::Log::Warning("blocked phone: the reaction block '" + blockToExecute + "' did not start");
+                QL_Static::saveLastAnimation = true;
+            }
             return;
         }
         if (Apps::IsPad()) SelectSocialMediaIcon();
