@@ -86,6 +86,12 @@ std::string PortraitSpine::GetSummary() const {
     return s;
 }
 
+void PortraitSpine::GetAnimationUses(std::vector<engine::narrative::AnimationUse>& uses) const {
+    if (portraitType != PortraitType::Spine) return;
+    for (const auto& a : animationList)
+        uses.push_back({a.skeletonDataAsset.value_or(""), a.animationName.value_or(""), characterName});
+}
+
 bool PortraitSpine::ParseShowItem(const std::string& s, ShowItem& out) {
     if (s == "Previous") out = ShowItem::Previous;
     else if (s == "Show") out = ShowItem::Show;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/narrative/ContentCheckAnimations.h"
 #include "engine/narrative/Portrait.h"
 #include "game/story/PortraitSpineController.h"
 
-class PortraitSpine : public engine::narrative::Portrait {
+class PortraitSpine : public engine::narrative::Portrait, public engine::narrative::AnimationUser {
 public:
     enum class PortraitType : int { Image = 0, Spine = 1 };
     using ShowItem = QL_CharacterSpineData::ShowItem;
@@ -32,6 +33,8 @@ public:
     std::string GetSummary() const override;
     engine::Color GetButtonColor() const override { return {230 / 255.0f, 200 / 255.0f, 250 / 255.0f, 1}; }
     void ReadParameters(engine::narrative::CommandArgs& args) override;
+    // The content check verifies each animation against the character's skeleton.
+    void GetAnimationUses(std::vector<engine::narrative::AnimationUse>& uses) const override;
 
     // The request this command makes of the stage.
     PortraitSpineOptions BuildSpineOptions(PortraitSpineController* target) const;
