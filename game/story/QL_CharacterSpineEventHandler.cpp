@@ -22,6 +22,15 @@ std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+// The cast's handler assets, by the names their records give (clips are set by the scenes).
+[[maybe_unused]] const bool registered = [] {
+    QL_CharacterSpineEventHandler::Register("QL_CharacterSpineLisetteEventHandler",
+                                            std::make_shared<QL_CharacterSpineLisetteEventHandler>());
+    QL_CharacterSpineEventHandler::Register("QL_CharacterSpineWerewolfEventHandler",
+                                            std::make_shared<QL_CharacterSpineWerewolfEventHandler>());
+    return true;
+}();
+
 void Play(const engine::AudioClipPtr& clip) {
     if (QL_AudioManager* audio = QL_AudioManager::Instance(); audio && clip) audio->PlaySfx(clip, false, false, -1);
 }
