@@ -22,6 +22,10 @@ std::string Lower(std::string_view s) {
     return out;
 }
 bool IsWhite(const engine::Color& c) { return c.r == 1 && c.g == 1 && c.b == 1; }
+// The skeleton's colour while it exists (a character's object may go with its scene mid-fade).
+engine::Color* SkeletonColor(const Ref<SkeletonAnimation>& skeleton) {
+    return skeleton && skeleton->skeleton() ? &skeleton->skeleton()->color : nullptr;
+}
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 GameObject* BuildCharacterSpineObject(GameObject* parent) {
@@ -260,9 +264,7 @@ void PortraitSpineController::StartFade(QL_CharacterSpineData* object, bool isFa
 engine::Routine PortraitSpineController::DoFadeSkeleton(Ref<SkeletonAnimation> skeleton, bool isFadeIn, float endValue,
                                                         float duration, bool fadeColor,
                                                         std::function<void()> onComplate) {
-    auto colour = [&skeleton]() -> engine::Color* {
-        return skeleton && skeleton->skeleton() ? &skeleton->skeleton()->color : nullptr;
-    };
+    auto colour = [&skeleton] { return SkeletonColor(skeleton); };
     if (engine::Color* c = colour(); c && !IsWhite(*c)) c->r = c->g = c->b = 1;
     if (fadeColor)
         StartCoroutine(isFadeIn ? DOFadeInColorSkeleton(skeleton, duration) : DOFadeOutColorSkeleton(skeleton, duration));
@@ -284,9 +286,7 @@ engine::Routine PortraitSpineController::DoFadeSkeleton(Ref<SkeletonAnimation> s
 }
 
 engine::Routine PortraitSpineController::DOFadeInColorSkeleton(Ref<SkeletonAnimation> skeleton, float time) {
-    auto colour = [&skeleton]() -> engine::Color* {
-        return skeleton && skeleton->skeleton() ? &skeleton->skeleton()->color : nullptr;
-    };
+    auto colour = [&skeleton] { return SkeletonColor(skeleton); };
     if (engine::Color* c = colour()) *c = engine::Color(0, 0, 0, 1);
     // Each frame steps by its own time, so a pause holds the fade and a zero time ends it at once.
     while (time > 0 && colour() && (colour()->r < 1 || colour()->g < 1 || colour()->b < 1)) {
@@ -303,9 +303,7 @@ engine::Routine PortraitSpineController::DOFadeInColorSkeleton(Ref<SkeletonAnima
 
 engine::Routine PortraitSpineController::DOFadeOutColorSkeleton(Ref<SkeletonAnimation> skeleton, float time) {
     constexpr float kFloor = 0.25f;
-    auto colour = [&skeleton]() -> engine::Color* {
-        return skeleton && skeleton->skeleton() ? &skeleton->skeleton()->color : nullptr;
-    };
+    auto colour = [&skeleton] { return SkeletonColor(skeleton); };
     while (time > 0 && colour() && (colour()->r > kFloor || colour()->g > kFloor || colour()->b > kFloor)) {
         co_await engine::NextFrame{};
         float step = engine::Time::deltaTime() / time * 3;

@@ -164,8 +164,9 @@ TEST_F(AmbienceTest, StreetLifeWaitsForStartUpThenSendsCarsAndWalkers) {
     EXPECT_GE(bg->walkingTimer, 20 - 1.0f / 30);
     EXPECT_FALSE(bg->isCarSpawing || bg->isWalkingSpawing);
     for (engine::GameObject* w : container->Children())
-        if (auto* sprite = w->GetComponent<engine::SpriteRenderer>())
+        if (auto* sprite = w->GetComponent<engine::SpriteRenderer>()) {
             EXPECT_EQ(sprite->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+        }
     world.RunFor(6);  // every car has crossed and is gone; the walkers are still on their way
     for (engine::GameObject* w : container->Children()) EXPECT_EQ(w->name, "Walker");
 }
@@ -195,7 +196,9 @@ TEST_F(AmbienceTest, WindowRaindropsChangeShapeOnePerFrameAndOneShapeDoesNotHang
             for (size_t i = 0; i < bg->rainDropImage.size(); ++i) {
                 int now = bg->rainDropImage[i]->previousIndexSprite;
                 ASSERT_GE(now, 0);
-                if (c.shapes > 1) EXPECT_NE(now, previous[i]);
+                if (c.shapes > 1) {
+                    EXPECT_NE(now, previous[i]);
+                }
                 EXPECT_EQ(bg->rainDropImage[i]->rainImage->sprite, bg->rainDropSprite[static_cast<size_t>(now)]);
             }
         }

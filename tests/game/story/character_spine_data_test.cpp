@@ -20,7 +20,10 @@ namespace {
 engine::GameObject* BuildEffect(engine::GameObject* parent) {
     auto* go = engine::GameObject::Create("Effect", parent);
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->states.push_back({"Burn", 10, true});
+    engine::AnimatorStateDef burn;
+    burn.name = "Burn";
+    burn.length = 10;
+    controller->states.push_back(burn);
     go->AddComponent<engine::Animator>()->SetController(controller);
     go->AddComponent<engine::ParticleSystem>();
     return go;
@@ -179,7 +182,9 @@ TEST_F(CharacterSpineDataTest, TheWerewolfShakesTheMainCameraWithoutAPanelAndCop
     world.Step();
     QL_CharacterSpineWerewolfEventHandler wolf;
     auto record = std::make_shared<QL_ScriptableCharacterData>();
-    engine::skeletal::EventData shake{"ScreenShake"}, angry{"audioAngry"};
+    engine::skeletal::EventData shake, angry;
+    shake.name = "ScreenShake";
+    angry.name = "audioAngry";
     engine::skeletal::TrackEntry* entry = nullptr;
     CharacterSpine* a = ShowWith("Brannoc", {Anim(0, "one")});
     entry = Object(a)->skeletonAnimation->state()->GetCurrent(0);
