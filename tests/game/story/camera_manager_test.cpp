@@ -2,7 +2,10 @@
 
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/FlowchartLoader.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "game/story/QL_CameraManager.h"
+#include "game/story/QL_CameraMovementInput.h"
 #include "game/story/QL_CameraZoomCommand.h"
 #include "game/story/QL_ParallaxEffect.h"
 #include "game/story/QL_StageLinks.h"
@@ -274,6 +277,32 @@ TEST_F(CameraTest, ParallaxFollowsTheCameraUnlessAComicPanelCoversTheCafe) {
     link.panelClosing = true;  // closing: it follows again
     world.Step();
     EXPECT_EQ(layer->transform().position().x, 2);
+}
+
+TEST_F(CameraTest, LookingAroundWithTheRightMouseButtonStaysLowAndEasesBack) {
+    engine::Screen::SetResolution(1000, 500, false);
+    auto* look = cam->gameObject()->AddComponent<QL_CameraMovementInput>();
+    world.Step();
+    engine::GameObject* rig = cam->gameObject()->Parent();
+    ASSERT_EQ(look->camObject, rig);
+    engine::Input::InstallFrameHook();
+    auto& in = engine::Input::Headless();
+    in.PlaceMouse(500, 250);
+    in.HoldMouse(engine::MouseButton::Right);
+    world.Step();
+    EXPECT_FALSE(look->firstInput);
+    in.PlaceMouse(600, 300);  // a tenth of the screen right and up
+    world.Step();
+    EXPECT_NEAR(rig->transform().localPosition.x, 0.1f * 0.125f, 1e-5);
+    world.Step(120);
+    // Up is held below the camera's own line: at most -0.04 at the normal size.
+    EXPECT_NEAR(rig->transform().localPosition.x, 0.1f, 1e-3);
+    EXPECT_NEAR(rig->transform().localPosition.y, -0.04f, 1e-3);
+    in.ReleaseMouse(engine::MouseButton::Right);
+    world.Step();
+    EXPECT_TRUE(look->firstInput);
+    world.RunFor(1);
+    EXPECT_EQ(rig->transform().localPosition, Vector3());
 }
 
 }  // namespace

@@ -50,6 +50,26 @@ TEST_F(PortraitSpineTest, AFirstShowBrightensOver2_1sALaterOneOver0_5sAndOneOnSc
     EXPECT_EQ(Skel(a)->color, engine::Color::white());  // already there: not darkened
 }
 
+TEST_F(PortraitSpineTest, FadesStepByEachFramesTimeSoAPauseHoldsThemAndNoTimeEndsThemAtOnce) {
+    CharacterSpine* a = MakeCharacter("Mirel");
+    CharacterSpine* b = MakeCharacter("Corrin");
+    engine::Time::SetTimeScale(0);
+    stage->RunPortraitSpineCommand(Request(a, DisplayType::Show), nullptr);
+    world.RunFor(3);
+    EXPECT_EQ(Skel(a)->color.r, 0);  // paused: still black
+    auto instant = Request(b, DisplayType::Show);
+    instant.useDefaultSettings = false;
+    instant.fadeDuration = 0;
+    bool done = false;
+    stage->RunPortraitSpineCommand(instant, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Skel(b)->color, engine::Color::white());
+    engine::Time::SetTimeScale(1);
+    world.RunFor(1.0);
+    EXPECT_GT(Skel(a)->color.r, 0.4f);
+    EXPECT_LT(Skel(a)->color.r, 0.55f);  // a second of 2.1 s
+}
+
 TEST_F(PortraitSpineTest, TheDefaultWaitSumsTracksAndTakesTheLongestOfOneTrack) {
     struct Case {
         std::vector<PortraitSpineAnimation> list;
