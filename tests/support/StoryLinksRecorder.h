@@ -39,7 +39,10 @@ struct StoryLinksRecorder {
         void SetChatLogButtonInteractable(bool on) override {
             r->calls.push_back(std::string("chatLog.button(") + (on ? "on" : "off") + ")");
         }
-        bool UpdateDefaultChatLog(float) override { return true; }
+        bool UpdateDefaultChatLog(float) override {
+            r->calls.push_back("chatLog.update");
+            return true;
+        }
         std::vector<QL_ChatLogEntry>& Entries() { return entries; }
     } chatLog;
     struct Phone : QL_PhoneLink {
@@ -52,7 +55,10 @@ struct StoryLinksRecorder {
         bool MusicPanelIsMusicApp() const override { return musicApp; }
         void NextButtonClick() override { r->calls.push_back("phone.NextButtonClick"); }
         void BlockPhone(const std::string& block) override { r->calls.push_back("phone.BlockPhone(" + block + ")"); }
-        bool UpdateFunction(float) override { return true; }
+        bool UpdateFunction(float) override {
+            r->calls.push_back("phone.update");
+            return true;
+        }
     } phone;
     struct Newspaper : QL_NewspaperLink {
         StoryLinksRecorder* r;
@@ -79,7 +85,11 @@ struct StoryLinksRecorder {
         std::vector<std::function<void()>> listeners;
     } pauseMenu;
     struct LatteArt : QL_LatteArtLink {
-        bool UpateFunction(float) override { return true; }
+        StoryLinksRecorder* r;
+        bool UpateFunction(float) override {
+            r->calls.push_back("latteArt.update");
+            return true;
+        }
     } latteArt;
     struct Stage : QL_StageLink {
         StoryLinksRecorder* r;
@@ -98,13 +108,13 @@ struct StoryLinksRecorder {
     } ambience;
 
     StoryLinksRecorder() {
-        camera.r = chatLog.r = nullptr;
         camera.r = this;
         chatLog.r = this;
         phone.r = this;
         newspaper.r = this;
         pauseMenu.r = this;
         stage.r = this;
+        latteArt.r = this;
         ambience.r = this;
     }
     void Install(QL_GameManager& game) {
