@@ -27,6 +27,8 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    // The scene's own balloon speaks, whatever an earlier scene left active.
+    narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
     // The cast as the say command finds them (shown name and speaker id), and the barista.
     GameObject* cast = GameObject::Create("Characters", root);
