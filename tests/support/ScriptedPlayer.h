@@ -39,6 +39,8 @@ public:
     Result Play(int firstDay = 0, int maxDays = 1000, float step = 1.0f / 30.0f);
 
     static const char* PolicyName(Policy p);
+    // The outcome blocks some drink the shelf allows can reach (an earlier order never served).
+    static std::set<std::string> ReachableOutcomes();
 
 private:
     Policy policy_;
