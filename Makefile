@@ -19,7 +19,7 @@ build: configure
 
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target nightcafe
-	$(BUILD)/nightcafe --headless $(ARGS)
+	$(BUILD)/nightcafe $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -43,4 +43,4 @@ bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

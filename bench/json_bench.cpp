@@ -7,7 +7,6 @@
 #include "bench/BenchProfile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
-#include "engine/platform/JsonDocument.h"
 #include "game/persistence/QL_PersistenceJson.h"
 
 #ifdef NC_BENCH_SIMDJSON
@@ -58,18 +57,6 @@ void BM_ReadRecords(benchmark::State& state) {
     Bytes(state);
 }
 BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond);
-
-void BM_ParseOnly_OwnDocument(benchmark::State& state) {
-    auto& s = Get();
-    std::string error;
-    for (auto _ : state) {
-        engine::platform::JsonDocument doc;
-        if (!doc.Parse(s.text, error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(doc);
-    }
-    Bytes(state);
-}
-BENCHMARK(BM_ParseOnly_OwnDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ParseOnly_RapidJson(benchmark::State& state) {
     auto& s = Get();

@@ -2,13 +2,18 @@
 # Installs the Debian packages the build needs. As root it runs apt-get; otherwise it prints
 # the one line to run and stops.
 set -euo pipefail
-pkgs=(cmake make g++ pkg-config nlohmann-json3-dev libssl-dev libpng-dev
+pkgs=(cmake make g++ pkg-config libssl-dev libpng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
-pkgs+=(rapidjson-dev)  # skeleton and animator files (header-only JSON reader)
 # Unicode: case mapping by locale, character classes, normalisation.
 pkgs+=(libicu-dev)
-# The program's JSON library (header only); simdjson is timed beside it in bench/json_bench only.
-pkgs+=(rapidjson-dev libsimdjson-dev)
+# The one JSON library (reading and writing), header only.
+pkgs+=(rapidjson-dev)
+# simdjson is timed beside it in bench/json_bench only.
+pkgs+=(libsimdjson-dev)
+# The window: drawing, text, pictures, sound and pads; the fonts; the intro video's decoder;
+# xvfb and ffmpeg for the window tests.
+pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk
+       libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev xvfb xauth ffmpeg)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

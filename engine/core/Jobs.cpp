@@ -38,7 +38,13 @@ void JobPool::RunTeam(TeamFn fn, void* context) {
     generation_.fetch_add(1, std::memory_order_acq_rel);
     generation_.notify_all();
     fn(context, 0, threads_);
-    SpinUntil([this] { return running_.load(std::memory_order_acquire) == 0; });
+    for (int i = 0; i < 4096 && running_.load(std::memory_order_acquire) != 0; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    for (int left; (left = running_.load(std::memory_order_acquire)) != 0;)
+        running_.wait(left, std::memory_order_acquire);
 }
 
 void JobPool::WorkerLoop(int member) {
@@ -54,11 +60,11 @@ void JobPool::WorkerLoop(int member) {
         seen = generation_.load(std::memory_order_acquire);
         if (stop_.load(std::memory_order_acquire)) return;
         fn_(context_, member, threads_);
-        running_.fetch_sub(1, std::memory_order_acq_rel);
+        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) running_.notify_all();
     }
 }
 
-BackgroundLane::BackgroundLane() : thread_([this] { Loop(); }) {}
+BackgroundLane::BackgroundLane() { thread_ = std::thread([this] { Loop(); }); }
 
 BackgroundLane::~BackgroundLane() {
     Join();

@@ -1,6 +1,7 @@
 #pragma once
 // A small fixed team of worker threads for data-parallel work, and one background lane for work
 // that runs beside the frame. Threads are made at construction; running work allocates nothing.
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -28,19 +29,22 @@ public:
     void RunTeam(F& f) {
         RunTeam([](void* c, int m, int n) { (*static_cast<F*>(c))(m, n); }, &f);
     }
-    // f(begin, end) on contiguous slices of [0, count), one slice a member.
+    // f(begin, end) over contiguous chunks of [0, count); members take the next chunk as they
+    // finish one, so a member the system holds back delays only its own chunk.
     template <class F>
     void ParallelRange(int count, F& f) {
         if (threads_ <= 1 || count < 2) {
             if (count > 0) f(0, count);
             return;
         }
-        auto slice = [&f, count](int m, int n) {
-            const int begin = static_cast<int>(static_cast<long long>(count) * m / n);
-            const int end = static_cast<int>(static_cast<long long>(count) * (m + 1) / n);
-            if (begin < end) f(begin, end);
+        const int chunk = std::max(1, count / (threads_ * 4));
+        std::atomic<int> next{0};
+        auto take = [&f, &next, count, chunk](int, int) {
+            for (int begin = next.fetch_add(chunk, std::memory_order_relaxed); begin < count;
+                 begin = next.fetch_add(chunk, std::memory_order_relaxed))
+                f(begin, std::min(begin + chunk, count));
         };
-        RunTeam(slice);
+        RunTeam(take);
     }
 
     // Hardware threads, at most four: the game shares the machine with its own frame.
@@ -78,19 +82,20 @@ public:
 
 private:
     void Loop();
-    std::thread thread_;
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<bool> busy_{false};
     std::atomic<bool> stop_{false};
     Fn fn_ = nullptr;
     void* context_ = nullptr;
+    std::thread thread_;  // last: it starts once everything it reads exists
 };
 
 // Spins briefly, then yields, until pred() holds: for short waits between team members.
 template <class Pred>
 inline void SpinUntil(Pred pred) {
     for (int i = 0; !pred(); ++i) {
-        if (i < 64) {
+        // A yield on a busy machine can hand the core away for a whole time slice: spin first.
+        if (i < 4096) {
 #if defined(__x86_64__) || defined(__i386__)
             __builtin_ia32_pause();
 #endif

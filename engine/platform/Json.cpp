@@ -7,7 +7,7 @@
 
 #include <rapidjson/error/en.h>
 
-#include "engine/platform/JsonDocument.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine::platform {
 
@@ -46,7 +46,7 @@ bool NeedsCare(std::string_view s) {
             continue;
         }
         if (p[i] < 0x20) return true;
-        const size_t len = Utf8SequenceLength(p + i, n - i);
+        const size_t len = unicode::SequenceBytes(s, i);
         if (len == 0) return true;
         i += len;
     }
@@ -63,7 +63,7 @@ void Escape(std::string_view s, std::string& out) {
     for (size_t i = 0; i < n;) {
         const unsigned char c = p[i];
         if (c >= 0x80) {
-            const size_t len = Utf8SequenceLength(p + i, n - i);
+            const size_t len = unicode::SequenceBytes(s, i);
             if (len == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;
@@ -109,8 +109,9 @@ bool ParseJson(std::string_view text, rapidjson::Document& doc, std::string& err
         doc.SetNull();
         return false;
     }
-    constexpr unsigned kFlags =
-        rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+    // Not the full-precision number path: in this release it computes clz(0) on texts like
+    // "0e88". The default path reads every float this program writes back exactly.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
     doc.Parse<kFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
         error = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at byte " +

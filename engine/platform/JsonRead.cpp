@@ -14,8 +14,10 @@ namespace engine::platform {
 
 namespace {
 
-// Recursive parse: the nesting cap below bounds its depth.
-constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+// Recursive parse: the nesting cap below bounds its depth. The default number precision is
+// ample for authored values, and the full-precision path of this RapidJSON release computes
+// clz(0) on inputs like "0e88".
+constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag;
 
 // Passes every event on to the document, refuses deep nesting and notes where each object and
 // list opens (their order is the order a depth-first walk of the finished tree meets them).

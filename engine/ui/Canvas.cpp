@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 
 namespace engine::ui {
@@ -21,6 +23,17 @@ bool Canvas::isRootCanvas() const {
         if (p->GetComponent<Canvas>()) return false;
     return true;
 }
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
+void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 void Canvas::Awake() {
     RectOf(gameObject());

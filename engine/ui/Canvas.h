@@ -1,5 +1,7 @@
 #pragma once
 // The root of a UI tree and the fade layers inside it.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,7 +21,12 @@ public:
     // screen and scaled by the scale factor. Refreshed at creation, when
     // the scale changes and when the frame builder sees the screen change size.
     void SetScaleFactor(float s);
+    // Enabled canvases on active objects, in enabling order (the pointer's hit test walks the
+    // root ones).
+    static const std::vector<Canvas*>& allCanvases();
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // The screen size the canvas was last placed for (zero before): its rectangle's size.
     Vector2 placedSize() const { return placedSize_; }
 

@@ -10,17 +10,6 @@ RectTransform* Graphic::rectTransform() const { return RectOf(gameObject()); }
 
 void Graphic::Awake() { RectOf(gameObject()); }
 
-namespace {
-std::vector<Graphic*>& Registry() {
-    static std::vector<Graphic*> list;
-    return list;
-}
-}  // namespace
-
-const std::vector<Graphic*>& Graphic::allGraphics() { return Registry(); }
-void Graphic::OnEnable() { Registry().push_back(this); }
-void Graphic::OnDisable() { std::erase(Registry(), this); }
-
 bool Graphic::IsVisible() const {
     return IsAlive() && isActiveAndEnabled() && color.a * GroupAlpha(gameObject()) > 0;
 }

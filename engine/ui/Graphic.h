@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Sprite.h"
@@ -23,11 +22,7 @@ public:
     void SetAlpha(float a) { color.a = a; }
     // Shown: enabled on an active object, with some alpha left after the groups above.
     bool IsVisible() const;
-    // Enabled graphics on active objects, in enabling order (the pointer's hit test walks them).
-    static const std::vector<Graphic*>& allGraphics();
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class Image : public Graphic {

@@ -34,13 +34,22 @@ float LayoutGroup::AlignY(float used) const {
     return padding.top + (inner - used) * (row * 0.5f);
 }
 
+// The height an element asks for at a given width (a wrapping text wraps there).
+static float PreferredHeightAt(RectTransform* rt, float width) {
+    if (auto* text = rt->GetComponent<Text>(); text && text->isActiveAndEnabled() && !rt->GetComponent<LayoutGroup>())
+        return text->Measure(text->horizontalOverflow == Text::WrapMode::Wrap ? width : 0).height;
+    return PreferredSizeOf(rt).y;
+}
+
 Vector2 VerticalLayoutGroup::PreferredSize() const {
     float w = 0, h = 0;
     int n = 0;
+    float innerW = Self()->rect().width - padding.left - padding.right;
     ForActiveChildren(gameObject(), [&](RectTransform* rt) {
         Rect r = rt->rect();
         w = std::max(w, r.width);
-        h += childControlHeight ? PreferredSizeOf(rt).y : r.height;
+        if (!childControlHeight) h += r.height;
+        else h += childControlWidth ? PreferredHeightAt(rt, innerW) : PreferredSizeOf(rt).y;
         ++n;
     });
     if (n > 1) h += spacing * (n - 1);

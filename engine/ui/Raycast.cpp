@@ -1,6 +1,10 @@
 #include "engine/ui/Raycast.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -8,80 +12,137 @@
 namespace engine::ui {
 namespace {
 
-int Depth(const GameObject* g) {
-    int d = 0;
-    for (; g; g = g->Parent()) ++d;
-    return d;
+// What a component is to the hit test, by its dynamic type. Casting every component of every
+// object each frame costs more than the rest of the walk, so each type is classified once.
+enum class Kind : uint8_t { Other, Rect, Graphic, Canvas, Group, Mask };
+
+Kind KindOf(Component* c) {
+    static std::vector<std::pair<const std::type_info*, Kind>> known;
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [t, k] : known)
+        if (t == type) return k;
+    Kind k = dynamic_cast<RectTransform*>(c) ? Kind::Rect
+           : dynamic_cast<Graphic*>(c)       ? Kind::Graphic
+           : dynamic_cast<Canvas*>(c)        ? Kind::Canvas
+           : dynamic_cast<CanvasGroup*>(c)   ? Kind::Group
+           : dynamic_cast<Mask*>(c)          ? Kind::Mask
+                                             : Kind::Other;
+    known.emplace_back(type, k);
+    return k;
 }
 
-// Hierarchy order: true when a comes after b in a depth-first walk (so is drawn over it).
-bool AfterInHierarchy(const GameObject* a, const GameObject* b) {
-    if (a == b) return false;
-    int da = Depth(a), db = Depth(b);
-    bool aDeeper = da > db;
-    const GameObject* x = a;
-    const GameObject* y = b;
-    while (da > db) x = x->Parent(), --da;
-    while (db > da) y = y->Parent(), --db;
-    if (x == y) return aDeeper;  // one holds the other: the child comes later
-    while (x->Parent() != y->Parent()) x = x->Parent(), y = y->Parent();
-    return x->transform().GetSiblingIndex() > y->transform().GetSiblingIndex();
-}
+struct Candidate {
+    Graphic* graphic;
+    int order;      // sorting order of the canvas that sorts it
+    uint64_t seq;   // hierarchy order: later is drawn over earlier
+};
 
-const Canvas* SortingCanvas(const GameObject* go) {
-    const Canvas* found = nullptr;
-    for (const GameObject* g = go; g; g = g->Parent())
-        if (auto* c = g->GetComponent<Canvas>()) {
-            found = c;
-            if (c->overrideSorting || c->isRootCanvas()) return c;
+// One walk down each root canvas: the point, the rectangle, the canvas order and the groups are
+// carried down so no object walks its parents again. Masks prune what they hide.
+class Walk {
+public:
+    explicit Walk(Vector2 screen) : screen_(screen) {}
+    std::vector<Candidate>* all = nullptr;
+    Candidate best{nullptr, 0, 0};
+
+    void Root(Canvas* canvas) {
+        GameObject* go = canvas->gameObject();
+        Vector3 p{screen_.x, screen_.y, 0};
+        if (GameObject* parent = go->Parent()) p = parent->transform().InverseTransformPoint(p);
+        Visit(go, p, nullptr, canvas->sortingOrder, true, true);
+    }
+
+private:
+    static Vector3 ToLocal(const Transform& t, Vector3 inParent) {
+        Vector3 v = inParent - t.localPosition;
+        if (float deg = t.localEulerAngles.z; deg != 0) {
+            float r = -deg * 3.14159265358979f / 180.0f;
+            float c = std::cos(r), s = std::sin(r);
+            v = {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
         }
-    return found;
-}
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        return {div(v.x, t.localScale.x), div(v.y, t.localScale.y), div(v.z, t.localScale.z)};
+    }
 
-bool CanvasesEnabled(const GameObject* go) {
-    bool any = false;
-    for (const GameObject* g = go; g; g = g->Parent())
-        if (auto* c = g->GetComponent<Canvas>()) {
-            if (!c->enabled()) return false;
-            any = true;
+    void Visit(GameObject* go, Vector3 inParent, const Rect* parentRect, int order, bool groupsBlock, bool root = false) {
+        if (!go->activeSelf() || !go->IsAlive()) return;
+        Vector3 p = ToLocal(go->transform(), inParent);
+        const auto& comps = go->Components();
+        RectTransform* rt = nullptr;
+        for (const auto& c : comps)
+            if (c->IsAlive() && KindOf(c.get()) == Kind::Rect) {
+                rt = static_cast<RectTransform*>(c.get());
+                break;
+            }
+        Rect rect{};
+        if (rt) rect = root ? rt->rect() : parentRect ? rt->RectBelow(*parentRect) : rt->rect();
+        bool inside = rt && rect.Contains({p.x, p.y});
+        const auto& children = go->Children();
+        // Most objects are leaves away from the pointer: nothing on them can matter.
+        if (!inside && children.empty()) return;
+        Graphic* graphic = nullptr;
+        for (const auto& c : comps) {
+            Component* comp = c.get();
+            if (comp == rt || !comp->IsAlive()) continue;
+            switch (KindOf(comp)) {
+                case Kind::Graphic:
+                    if (!graphic) graphic = static_cast<Graphic*>(comp);
+                    break;
+                case Kind::Canvas: {
+                    auto* canvas = static_cast<Canvas*>(comp);
+                    if (!canvas->enabled()) return;  // nothing under a hidden canvas is hit
+                    if (canvas->overrideSorting) order = canvas->sortingOrder;
+                    break;
+                }
+                case Kind::Group: {
+                    auto* group = static_cast<CanvasGroup*>(comp);
+                    groupsBlock = group->ignoreParentGroups ? group->blocksRaycasts : groupsBlock && group->blocksRaycasts;
+                    break;
+                }
+                case Kind::Mask:
+                    if (static_cast<Mask*>(comp)->enabled() && !inside) return;  // hides all under it
+                    break;
+                default: break;
+            }
         }
-    return any;
-}
+        ++seq_;
+        if (graphic && inside && groupsBlock && graphic->raycastTarget && graphic->enabled()) {
+            Candidate cand{graphic, order, seq_};
+            if (all) all->push_back(cand);
+            if (!best.graphic || order > best.order || (order == best.order && seq_ > best.seq)) best = cand;
+        }
+        for (size_t i = 0; i < children.size(); ++i) Visit(children[i], p, rt ? &rect : nullptr, order, groupsBlock);
+    }
 
-bool Hit(const Graphic* g, Vector2 screen) {
-    if (!g->IsAlive() || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
-    GameObject* go = g->gameObject();
-    if (!CanvasesEnabled(go) || !GroupsBlockRaycasts(go)) return false;
-    if (!g->rectTransform()->ContainsWorldPoint(screen)) return false;
-    for (GameObject* p = go; p; p = p->Parent())
-        if (auto* mask = p->GetComponent<Mask>(); mask && mask->isActiveAndEnabled())
-            if (!RectOf(p)->ContainsWorldPoint(screen)) return false;
-    return true;
+    Vector2 screen_;
+    uint64_t seq_ = 0;
+};
+
+void WalkCanvases(Walk& walk) {
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->IsAlive() && c->isActiveAndEnabled() && c->isRootCanvas()) walk.Root(c);
 }
 
 }  // namespace
 
-bool DrawnOver(const Graphic* a, const Graphic* b) {
-    const Canvas* ca = SortingCanvas(a->gameObject());
-    const Canvas* cb = SortingCanvas(b->gameObject());
-    if (ca && cb && ca != cb && ca->sortingOrder != cb->sortingOrder) return ca->sortingOrder > cb->sortingOrder;
-    return AfterInHierarchy(a->gameObject(), b->gameObject());
-}
-
 std::vector<RaycastResult> RaycastAll(Vector2 screen) {
+    std::vector<Candidate> found;
+    Walk walk(screen);
+    walk.all = &found;
+    WalkCanvases(walk);
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.order != b.order ? a.order > b.order : a.seq > b.seq;
+    });
     std::vector<RaycastResult> hits;
-    for (Graphic* g : Graphic::allGraphics())
-        if (Hit(g, screen)) hits.push_back({g, g->gameObject()});
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return DrawnOver(a.graphic, b.graphic); });
+    hits.reserve(found.size());
+    for (const auto& c : found) hits.push_back({c.graphic, c.graphic->gameObject()});
     return hits;
 }
 
 GameObject* RaycastTop(Vector2 screen) {
-    Graphic* best = nullptr;
-    for (Graphic* g : Graphic::allGraphics())
-        if (Hit(g, screen) && (!best || DrawnOver(g, best))) best = g;
-    return best ? best->gameObject() : nullptr;
+    Walk walk(screen);
+    WalkCanvases(walk);
+    return walk.best.graphic ? walk.best.graphic->gameObject() : nullptr;
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,8 @@
 // included) holds the point too, and no canvas group above it lets raycasts through. Of the hits
 // the top-most wins: the higher sorting order of the canvas that sorts it (the nearest canvas that
 // is a root or overrides sorting), then the later in hierarchy order (children over parents,
-// later siblings over earlier ones), as the frame is drawn.
+// later siblings over earlier ones), as the frame is drawn. Root canvases of the same order are
+// walked in the order they were enabled, the later on top.
 //
 // Screen points are pixels with the origin at the bottom-left corner and y up, the convention of
 // Input::mousePosition; a screen-space root canvas maps them one to one onto its world space.
@@ -26,7 +27,5 @@ struct RaycastResult {
 std::vector<RaycastResult> RaycastAll(Vector2 screen);
 // The object of the top-most graphic hit, or none; allocates nothing.
 GameObject* RaycastTop(Vector2 screen);
-// True when a is drawn over b (both under canvases).
-bool DrawnOver(const Graphic* a, const Graphic* b);
 
 }  // namespace engine::ui

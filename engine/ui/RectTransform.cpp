@@ -11,18 +11,21 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    float w = sizeDelta.x, h = sizeDelta.y;
     RectTransform* parent = parentRect();
     auto* canvas = GetComponent<Canvas>();
     if (canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace) {
         float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
-        w = canvas->placedSize().x > 0 ? canvas->placedSize().x : Screen::width() / s;
-        h = canvas->placedSize().y > 0 ? canvas->placedSize().y : Screen::height() / s;
-    } else if (parent) {
-        Rect pr = parent->rect();
-        w += pr.width * (anchorMax.x - anchorMin.x);
-        h += pr.height * (anchorMax.y - anchorMin.y);
+        float w = canvas->placedSize().x > 0 ? canvas->placedSize().x : Screen::width() / s;
+        float h = canvas->placedSize().y > 0 ? canvas->placedSize().y : Screen::height() / s;
+        return {-pivot.x * w, -pivot.y * h, w, h};
     }
+    if (parent) return RectBelow(parent->rect());
+    return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
+}
+
+Rect RectTransform::RectBelow(const Rect& pr) const {
+    float w = sizeDelta.x + pr.width * (anchorMax.x - anchorMin.x);
+    float h = sizeDelta.y + pr.height * (anchorMax.y - anchorMin.y);
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 

@@ -26,6 +26,9 @@ public:
 
     // The rectangle in local space (pivot at the origin).
     Rect rect() const;
+    // The rectangle of an element that is not a root canvas, given its parent's rectangle, for
+    // walks down a tree that already know it.
+    Rect RectBelow(const Rect& parentRect) const;
     // Bottom-left, top-left, top-right, bottom-right in world space.
     std::array<Vector3, 4> GetWorldCorners() const;
     bool ContainsWorldPoint(Vector2 world) const;

@@ -7,6 +7,9 @@
 //   move with nothing selected selects the event system's first selected object;
 // - while the selected object is a focused InputField, typed text (Input::inputString) and
 //   Backspace edit it, Return submits it, and the arrows and Space stay with the text.
+// A scene that shares the UI actions with the game hands them over once it is built (the input
+// singleton keeps a reference: `inputManager->inputModule = &processor->actions();`). Screens
+// whose pad buttons are dispatched by input state and not by selection turn navigationEnabled off.
 #include <memory>
 
 #include "engine/core/GameObject.h"

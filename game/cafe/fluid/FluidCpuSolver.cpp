@@ -133,6 +133,43 @@ inline __m128 BytesToFloats(Color32 c) {
 #endif
 
 
+#if defined(__SSE2__)
+// The four samples of four cells, as one lane a cell.
+inline __m128i Gather4(const Color32* src, const int* at) {
+    int v[4];
+    for (int j = 0; j < 4; ++j) std::memcpy(&v[j], &src[at[j]], 4);
+    return _mm_set_epi32(v[3], v[2], v[1], v[0]);
+}
+inline __m128 Channel(__m128i px, int shift) {
+    return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(px, shift), _mm_set1_epi32(0xff)));
+}
+
+// Colour advection of four cells, channel by channel with a lane a cell: every lane does the
+// operations of the one-cell form, in its order.
+inline void ColorCells4(const Footprint4& f, const Color32* src, const float* coll, float base, float toR, float toG,
+                        float toB, Color32* dst) {
+    const __m128i A = Gather4(src, f.a), B = Gather4(src, f.b), C = Gather4(src, f.c), D = Gather4(src, f.d);
+    const __m128 wx = _mm_load_ps(f.wx), fx = _mm_load_ps(f.fx), wy = _mm_load_ps(f.wy), fy = _mm_load_ps(f.fy);
+    const __m128 c = _mm_add_ps(_mm_set1_ps(base), _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_loadu_ps(coll)),
+                                                              _mm_set1_ps(0.01f)));
+    const __m128 keep = _mm_sub_ps(_mm_set1_ps(1.0f), c);
+    const float to[3] = {toR, toG, toB};
+    __m128i out = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int shift = ch * 8;
+        const __m128 top = _mm_add_ps(_mm_mul_ps(Channel(C, shift), wx), _mm_mul_ps(Channel(D, shift), fx));
+        const __m128 bottom = _mm_add_ps(_mm_mul_ps(Channel(A, shift), wx), _mm_mul_ps(Channel(B, shift), fx));
+        const __m128 value = _mm_add_ps(_mm_mul_ps(top, fy), _mm_mul_ps(bottom, wy));
+        __m128 v = _mm_add_ps(_mm_mul_ps(value, keep), _mm_mul_ps(c, _mm_set1_ps(to[ch])));
+        // FluidDyeByte lane by lane: NaN and negatives to 0, at most 255, nearest whole.
+        v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        const __m128i q = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+        out = _mm_or_si128(out, _mm_slli_epi32(q, shift));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+#endif
+
 constexpr int kMaxGroup = 8;
 
 // One group of G independent interior rows (given by their first index in the padded grid of
@@ -268,6 +305,10 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
             const int i0 = y * n + x0;
             if (count == 4) {
                 Trace4(x0, y, vel + i0, scale, n, last, f);
+#if defined(__SSE2__)
+                ColorCells4(f, src, coll + i0, base, toR, toG, toB, dst + i0);
+                continue;
+#endif
             } else {
                 for (int j = 0; j < count; ++j) {
                     const Footprint g = Trace(x0 + j, y, vel[i0 + j], scale, n, last);

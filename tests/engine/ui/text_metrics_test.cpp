@@ -81,3 +81,29 @@ TEST(TextMetrics, TextsAndFittersMeasureThroughTheInstalledMetrics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextMetrics, AColumnSizesItsTextRowsByTheirMeasuredHeight) {
+    nc::test::World world;
+    SetTextMetrics(std::make_shared<FixedMetrics>());  // 10 px a character, 20 px a line
+    GameObject* column = CreateUIObject("column", nullptr, {55, 0});
+    auto* group = column->AddComponent<VerticalLayoutGroup>();
+    group->childControlWidth = group->childControlHeight = true;
+    group->spacing = 5;
+    column->AddComponent<ContentSizeFitter>();
+    const char* lines[] = {"abc", "abc def ghi", "ab"};  // one, three and one line at 55 px
+    std::vector<RectTransform*> rows;
+    for (const char* l : lines) {
+        GameObject* row = CreateUIObject("row", column, {0, 0});
+        row->AddComponent<Text>()->text = l;
+        rows.push_back(row->GetComponent<RectTransform>());
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(column->GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(rows[0]->rect().height, 20);
+    EXPECT_FLOAT_EQ(rows[1]->rect().height, 60);
+    EXPECT_FLOAT_EQ(rows[2]->rect().height, 20);
+    EXPECT_FLOAT_EQ(column->GetComponent<RectTransform>()->rect().height, 20 + 60 + 20 + 2 * 5);
+}
+
+}  // namespace
