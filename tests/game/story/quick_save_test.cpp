@@ -75,9 +75,12 @@ TEST_F(QuickSave, TheSceneStartsWhereTheHandOffSays) {
         EXPECT_EQ(Executing(), c.running) << c.what;
         EXPECT_EQ(QL_Static::inGameDay, c.day) << c.what;
         EXPECT_EQ(QL_Static::isLoadGame, -1) << c.what;
-        if (c.isLoadGame == -1 && c.inGameDay == 0)
+        if (c.isLoadGame == -1 && c.inGameDay == 0) {
             EXPECT_EQ(QL_Static::inGameDate, QL_Static::firstInGameDate) << c.what;
-        if (c.isLoadGame == 99) EXPECT_EQ(QL_Static::inGameDate, QL_Static::CalculateInGameStoryDate(12, false)) << c.what;
+        }
+        if (c.isLoadGame == 99) {
+            EXPECT_EQ(QL_Static::inGameDate, QL_Static::CalculateInGameStoryDate(12, false)) << c.what;
+        }
     }
     // The bad ending is the running story and is found again by its id.
     ScriptedPlayer::SetUpNewGame("Kai");
