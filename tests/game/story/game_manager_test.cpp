@@ -191,3 +191,34 @@ TEST_F(GameManager, TheAfterCreditsNoticeClearsTheGameAndItsQuickSaveAndGoesToTh
 
 }  // namespace
 }  // namespace nc::test
+
+namespace nc::test {
+namespace {
+
+struct StoryStartUp : StoryScene {};
+
+TEST_F(StoryStartUp, BeforeTheGameIsInitialisedTheSceneWaitsUnderItsBlackCover) {
+    QL_Static::haveBeenInitialized = false;
+    std::string loaded;
+    engine::SceneManager::Register(QL_Static::SCENE_INIT, [&] { loaded = QL_Static::SCENE_INIT; });
+    scene = scenes::BuildInGameScene();
+    world.Step(30);
+    EXPECT_TRUE(scene.game == nullptr || !Game().startUpDone);
+    EXPECT_EQ(loaded, QL_Static::SCENE_INIT);  // the boot runs first and loads the scene again
+}
+
+TEST_F(StoryStartUp, StartUpLiftsTheBlackCoverAfterTheDayHasBegun) {
+    scene = scenes::BuildInGameScene();
+    links.Install(*scene.game);
+    world.Step();
+    EXPECT_TRUE(Game().blackScreenShown);  // the managers start one a frame under the cover
+    EXPECT_FALSE(Game().startUpDone);
+    ASSERT_TRUE(world.RunUntil([&] { return Game().startUpDone; }, 120));
+    EXPECT_FALSE(Game().blackScreenShown);
+    EXPECT_EQ(Executing(), "Day1/Chapter1");
+    EXPECT_EQ(links.calls.front(), "camera.Init");
+    EXPECT_EQ(links.Count("pause.AddOnSkipDialogueChange"), 1u);
+}
+
+}  // namespace
+}  // namespace nc::test
