@@ -272,6 +272,9 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
             break;
         }
     }
+    if (auto profile = QL_Static::profileData)
+        for (const auto& [key, arc] : profile->storyArcList)
+            if (arc) res.arcEndings[key] = arc->endingStatus == ArcEndingStatus::GOOD ? "GOOD" : "NORMAL";
     if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
     engine::Engine::Tick(step);
     engine::narrative::DialogInput::inputSource = nullptr;

@@ -8,6 +8,7 @@
 
 #include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/persistence/QL_ProfileData.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/World.h"
 
@@ -57,13 +58,20 @@ TEST(StoryRun, EachPolicyPlaysAsItsTranscriptSays) {
     EXPECT_EQ(ordered.daysPlayed, 13);
     EXPECT_TRUE(ordered.reachedEnding);
     EXPECT_TRUE(ordered.reachedTitle);  // through the after-credits block
+    // Every drink as ordered: each arc of the cast ends well; the barista's secrets need a replay.
+    for (const char* arc : {"odalysArc", "osricBrannocArc", "mirelCorrinArc", "nerineHollisArc", "zephanArc",
+                            "lisetteAnselmArc"})
+        EXPECT_EQ(ordered.arcEndings[arc], "GOOD") << arc;
+    EXPECT_EQ(ordered.arcEndings["baristaSecretArc"], "NORMAL");
 
     auto wrong = PlayAll(P::Wrong);
     Compare("wrong", wrong);
     EXPECT_TRUE(wrong.reachedBadEnding);
     EXPECT_LT(wrong.baristaPoints, QL_Static::BAD_ENDING_BARISTA_POINT);
 
-    Compare("random7", PlayAll(P::Random, 7));
+    auto random = PlayAll(P::Random, 7);
+    Compare("random7", random);
+    EXPECT_TRUE(random.reachedBadEnding);  // a careless barista loses the cafe on the last night
 }
 
 TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
@@ -74,7 +82,15 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
         blocks.insert(r.blocksRun.begin(), r.blocksRun.end());
         days = std::max(days, r.daysPlayed);
     };
-    for (P p : {P::Ordered, P::Second, P::Third, P::Wrong, P::Random}) add(PlayAll(p, 7));
+    for (P p : {P::Ordered, P::Second, P::Third, P::Wrong, P::Random}) {
+        auto r = PlayAll(p, 7);
+        add(r);
+        if (p == P::Second) {  // near misses all night long: every arc ends, but not well
+            EXPECT_TRUE(r.reachedEnding);
+            for (const char* arc : {"odalysArc", "osricBrannocArc", "mirelCorrinArc", "nerineHollisArc"})
+                EXPECT_EQ(r.arcEndings[arc], "NORMAL") << arc;
+        }
+    }
     add(PlayAll(P::Wrong, 1, 9));  // wrong drinks from day 10, before the points run out
     std::set<std::string> all, shipped;
     {
@@ -97,6 +113,22 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
     EXPECT_EQ(days, 13);
     std::printf("coverage: %zu blocks run, %zu of %zu outcome blocks (%zu reachable)\n", blocks.size(), outcomes.size(),
                 shipped.size(), all.size());
+}
+
+TEST(StoryRun, ASecondPlaythroughOfAClearedGameOpensTheBaristasSecrets) {
+    World world;
+    ScriptedPlayer::SetUpNewGame("Kai");
+    auto first = ScriptedPlayer(P::Ordered).Play();
+    ASSERT_TRUE(first.reachedTitle);
+    ASSERT_TRUE(QL_Static::profileData->gameCleared);
+    QL_Static::inGameDay = 0;
+    auto second = ScriptedPlayer(P::Ordered).Play();
+    EXPECT_TRUE(second.reachedTitle);
+    for (const char* arc : {"baristaSecretArc", "baristaSecretArc2", "baristaSecretArc3", "baristaSecretArc4",
+                            "baristaSecretArc5"})
+        EXPECT_EQ(second.arcEndings[arc], "GOOD") << arc;
+    EXPECT_TRUE(second.blocksRun.count("AfterCredits/AfterCredits-Post"));
+    QL_Static::ResetForTests();
 }
 
 }  // namespace
