@@ -27,15 +27,19 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    // The scene's own balloon speaks, whatever an earlier scene left active.
+    narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
     // The cast as the say command finds them (shown name and speaker id), and the barista.
     GameObject* cast = GameObject::Create("Characters", root);
+    std::vector<narrative::Character*> characters;
     for (const auto& [key, data] : QL_Static::allCharacterDataList) {
         if (!data) continue;
         auto* c = GameObject::Create(key, cast)->AddComponent<narrative::Character>();
         c->nameText = data->characterName.empty() ? key : data->characterName;
         c->dialogueNameId = key;
         for (auto& ch : c->dialogueNameId) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        characters.push_back(c);
     }
     GameObject* barista = GameObject::Create(QL_SaveLoadInGameManager::DEFAULT_BARISTA_NAME, cast);
     barista->tag = QL_Static::TAG_PLAYER;
@@ -62,6 +66,7 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.game->characterSpineDatas = characters;
     return s;
 }
 
