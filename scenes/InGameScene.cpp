@@ -34,6 +34,8 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    // The scene's own balloon speaks, whatever an earlier scene left active.
+    narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
     // The bar: the camera on its rig, the stage's points in the camera's order, the weather.
     GameObject* rig = GameObject::Create("CameraRig", root);
@@ -58,6 +60,7 @@ InGameScene BuildInGameScene() {
     // The cast as the say command and the stage find them (shown name and speaker id), and the
     // barista.
     GameObject* cast = GameObject::Create("Characters", root);
+    std::vector<narrative::Character*> characters;
     for (const auto& [key, data] : QL_Static::allCharacterDataList) {
         if (!data) continue;
         auto* c = GameObject::Create(key, cast)->AddComponent<CharacterSpine>();
@@ -65,6 +68,7 @@ InGameScene BuildInGameScene() {
         c->nameText = data->characterName.empty() ? key : data->characterName;
         c->dialogueNameId = key;
         for (auto& ch : c->dialogueNameId) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        characters.push_back(c);
     }
     GameObject* barista = GameObject::Create(QL_SaveLoadInGameManager::DEFAULT_BARISTA_NAME, cast);
     barista->tag = QL_Static::TAG_PLAYER;
@@ -91,6 +95,7 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.game->characterSpineDatas = characters;
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = stage;
     auto* links = managers->AddComponent<QL_StageSceneLinks>();
