@@ -20,7 +20,8 @@ namespace {
 using namespace engine;
 using I = QL_Static::Ingredients;
 
-constexpr const char* kNewspaperTemplate = "Prefabs/Newspaper";
+// The paper layouts the days name; each is the same sheet here.
+constexpr const char* kNewspaperTemplates[] = {"NewspaperLayoutA", "NewspaperLayoutB", "NewspaperLayoutC"};
 
 ui::Image* AddImage(const std::string& name, GameObject* parent, Vector2 size = {32, 32}) {
     return ui::CreateUIObject(name, parent, size)->AddComponent<ui::Image>();
@@ -157,7 +158,9 @@ GameObject* BuildPaper(GameObject* parent) {
     paper->glassSFX = AudioClips::Create("Audio/Sfx/Glass", 0.5f);
     return go;
 }
-RegisterTemplate newspaperTemplate(kNewspaperTemplate, &BuildPaper);
+RegisterTemplate layoutA(kNewspaperTemplates[0], &BuildPaper);
+RegisterTemplate layoutB(kNewspaperTemplates[1], &BuildPaper);
+RegisterTemplate layoutC(kNewspaperTemplates[2], &BuildPaper);
 
 }  // namespace
 
@@ -243,7 +246,7 @@ QL_NewspaperManager* BuildNewspaper(GameObject* parent, QL_SmartPhoneManager* ph
     GameObject* root = ui::CreateUIObject("NewspaperManager", parent, {1920, 1080});
     auto* manager = root->AddComponent<QL_NewspaperManager>();
     manager->newspaperParent = root;
-    manager->newspaperTemplates = {kNewspaperTemplate};
+    manager->newspaperTemplates.assign(std::begin(kNewspaperTemplates), std::end(kNewspaperTemplates));
     manager->newspaperApp = phone ? phone->newsPaperScreenPanel : nullptr;
     return manager;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The phone's object tree as the cafe scenes hold it: the sliding phone with its home screen,
 // dots, splash and buttons, the four apps with their pages, and the counter newspaper with its
-// paper template ("Prefabs/Newspaper").
+// paper layouts ("NewspaperLayoutA" to "C").
 namespace engine {
 class GameObject;
 }

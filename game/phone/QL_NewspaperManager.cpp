@@ -1,5 +1,7 @@
 #include "game/phone/QL_NewspaperManager.h"
 
+#include <utility>
+
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweening.h"
 #include "game/core/audio/QL_AudioManager.h"
@@ -86,6 +88,9 @@ void QL_NewspaperManager::OnDestroy() {
 void QL_NewspaperManager::Initialize() {
     HideAllNewspapers();
     auto& loc = QL_Static::localizer;
+    // A run without start-up's term tables (a headless tool) shows papers without text.
+    noTermTables_ = !loc;
+    if (noTermTables_) engine::Log::Warning("newspaper: no term tables; the papers show no text");
     auto orEmpty = [](std::shared_ptr<TextMap> m) { return m ? m : std::make_shared<TextMap>(); };
     bigNewsTerms = orEmpty(loc ? loc->BigNewsLocalization() : nullptr);
     dailyNewsTerms = orEmpty(loc ? loc->DailyNewsLocalization() : nullptr);
@@ -115,7 +120,7 @@ std::string QL_NewspaperManager::PickTerm(const TextMap* terms, const std::strin
     if (newspaperApp) newspaperApp->AddNews(key);
     dailyNewsTermList.push_back(key);
     if (!terms || terms->find(key) == terms->end()) {
-        engine::Log::Error("Newspaper term '" + key + "' is missing");
+        if (!noTermTables_) missingTerm_ = key;
         return {};
     }
     return terms->Get(key);
@@ -145,6 +150,10 @@ void QL_NewspaperManager::GenerateNewspaper(std::function<void()> onLeave) {
     const std::string big = PickTerm(bigNewsTerms.get(), "newspaper/bigNews", d, true);
     const std::string small = PickTerm(smallNewsTerms.get(), "newspaper/smallNews", d, false);
     const std::string date = GetCurrentDate(-1);
+    if (!missingTerm_.empty()) {
+        const std::string key = std::exchange(missingTerm_, std::string());
+        return fail("the term '" + key + "' is missing");
+    }
 
     if (!activeNewspaperDisplay) {
         if (onLeave) onLeave();

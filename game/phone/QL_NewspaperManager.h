@@ -78,5 +78,7 @@ public:
     static std::string FormatLongDate(QL_Static::DateTime date);
 
 private:
+    bool noTermTables_ = false;
+    std::string missingTerm_;  // the default day's term a pick did not find
     std::string PickTerm(const TextMap* terms, const std::string& category, int day, bool logMissing);
 };

@@ -3,13 +3,23 @@
 #include <memory>
 
 #include "engine/narrative/CommandFactory.h"
+#include "engine/platform/Unicode.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_CharacterSmartPhoneReaction.h"
+#include "game/story/CharacterSpine.h"
+#include "game/story/QL_CharacterSpineData.h"
 #include "game/story/QL_GameManager.h"
 
 namespace {
 engine::narrative::RegisterCommand<QL_ToggleBlockSmartPhoneCommand> reg("QL_ToggleBlockSmartPhoneCommand");
+
+// The stage's character of that key (the cast speaks under its key in lower case).
+CharacterSpine* FindCharacter(const std::string& key) {
+    if (key.empty()) return nullptr;
+    if (CharacterSpine* c = CharacterSpine::GetCharacterSpineByName(key)) return c;
+    return CharacterSpine::GetCharacterSpineByName(engine::unicode::ToLower(key));
 }
+}  // namespace
 
 void QL_ToggleBlockSmartPhoneCommand::ReadParameters(engine::narrative::CommandArgs& args) {
     description = args.String("description");
@@ -31,7 +41,14 @@ void QL_ToggleBlockSmartPhoneCommand::OnEnter() {
         // quick save must find the character again in whatever language it is continued.
         reaction->characterName = character;
         reaction->blockName = blockToExecute;
-        std::optional<Pose> pose = portraitPose ? portraitPose(character) : std::nullopt;
+        CharacterSpine* spine = FindCharacter(character);
+        if (spine) QL_Static::characterSpineSP = spine;
+        std::optional<Pose> pose;
+        if (portraitPose) {
+            pose = portraitPose(character);
+        } else if (QL_CharacterSpineData* object = spine ? spine->SpineState().characterSpineObject.get() : nullptr) {
+            pose = Pose{object->lastActiveAnimation, object->lastActiveID, object->loopLastActive};
+        }
         if (pose) {
             reaction->lastActiveAnimation = pose->animation;
             reaction->lastActiveID = pose->track;

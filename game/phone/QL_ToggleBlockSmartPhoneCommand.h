@@ -16,8 +16,9 @@ public:
         int track = 0;
         bool loop = false;
     };
-    // Asked for the reacting character's pose; the portrait stage installs it. None (or no
-    // portrait for the character): the reaction is recorded with an empty pose.
+    // Asked for the reacting character's pose in place of the stage's portrait (tools and
+    // tests). Unset: the pose of the character's portrait on stage; a character with no
+    // portrait yet is recorded with an empty pose.
     static inline std::function<std::optional<Pose>(const std::string& characterKey)> portraitPose;
 
     std::string description;

@@ -108,6 +108,14 @@ TEST_F(NewspaperTest, PaperDisplayOffOrAMissingLayoutStartsTheChapterAtOnce) {
     Generate();
     EXPECT_EQ(chapterRuns["Chapter3-1"], 1);
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "no template named 'Prefabs/NoSuchPaper'"));
+
+    // Neither the day's nor the default day's big news: the day still starts.
+    QL_Static::inGameDay = 4;
+    newspaper->bigNewsTerms = std::make_shared<QL_NewspaperManager::TextMap>();
+    Generate();
+    EXPECT_EQ(chapterRuns["Chapter5-1"], 2);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "the term 'newspaper/bigNews2' is missing"));
+    EXPECT_EQ(newspaper->newspaperObj.get(), nullptr);
 }
 
 TEST_F(NewspaperTest, AppPagesThroughTheDaysReachedWithoutMovingTheDate) {
