@@ -37,12 +37,13 @@ void QL_ToggleBlockSmartPhoneCommand::OnEnter() {
     if (!phone.IsBlocked()) {
         phone.BlockPhone(blockToExecute);
         auto reaction = std::make_shared<QL_CharacterSmartPhoneReaction>();
-        // The character's id, not its shown name: the name changes with the language, and the
-        // quick save must find the character again in whatever language it is continued.
-        reaction->characterName = character;
-        reaction->blockName = blockToExecute;
         CharacterSpine* spine = FindCharacter(character);
         if (spine) QL_Static::characterSpineSP = spine;
+        // The character's id as the stage saves it, not its shown name: the name changes with
+        // the language, and the quick save must find the character in whatever language it is
+        // continued.
+        reaction->characterName = spine ? spine->DialogueNameId() : character;
+        reaction->blockName = blockToExecute;
         std::optional<Pose> pose;
         if (portraitPose) {
             pose = portraitPose(character);
