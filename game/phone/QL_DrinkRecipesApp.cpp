@@ -12,11 +12,10 @@
 using Ingredients = QL_Static::Ingredients;
 
 namespace {
+using SetTextFn = void (*)(engine::ui::Text*, const std::string&);
+constexpr SetTextFn SetText = &QL_SmartPhoneApps::SetText;
 using engine::ui::CreateUIObject;
 
-void SetText(engine::ui::Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
 
 // A recipe row: its button (a direct child) with name, ingredients, arrow and dot, the cup,
 // and the foldable description part.
@@ -149,8 +148,7 @@ void QL_DrinkAppButton::Init() {
 }
 
 void QL_DrinkAppButton::ChangeButtonSprite(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (button && button->targetGraphic)
-        if (auto* image = dynamic_cast<engine::ui::Image*>(button->targetGraphic)) image->sprite = sprite;
+    QL_SmartPhoneApps::SetButtonSprite(button, sprite);
 }
 
 void QL_DrinkAppButton::SetActiveNotification(bool on) {
@@ -189,6 +187,19 @@ const char* QL_DrinkRecipesApp::IngredientMemberName(Ingredients i) {
     case Ingredients::honey: return "honey";
     default: return "none";
     }
+}
+
+std::shared_ptr<engine::Sprite> QL_DrinkRecipesApp::GetIngredientSprite(Ingredients i) const {
+    engine::ui::Image* icon = nullptr;
+    switch (i) {
+    case Ingredients::greentea: icon = matchaIcon; break;
+    case Ingredients::chocolate: icon = cocoaIcon; break;
+    case Ingredients::milk: icon = milkIcon; break;
+    case Ingredients::tea: icon = teaIcon; break;
+    case Ingredients::coffee: icon = coffeeIcon; break;
+    default: break;
+    }
+    return icon ? icon->sprite : nullptr;
 }
 
 void QL_DrinkRecipesApp::Init() {

@@ -68,6 +68,8 @@ public:
     };
 
     engine::GameObject* drinkContentContainer = nullptr;
+    engine::ui::Image *coffeeIcon = nullptr, *teaIcon = nullptr, *matchaIcon = nullptr, *cocoaIcon = nullptr,
+                      *milkIcon = nullptr;
     std::vector<QL_DrinkAppButton*> listTabButton;
     int selectedTabIdx = 0;
     engine::ui::ScrollRect* myScrollRect = nullptr;
@@ -108,6 +110,7 @@ public:
     void CheckNewDrinkNotification();
     QL_DrinkAppButton* GetTabButtonByType(Ingredients type) const;
     static const char* IngredientMemberName(Ingredients i);
+    std::shared_ptr<engine::Sprite> GetIngredientSprite(Ingredients i) const;
 
 private:
     engine::Routine RefreshList(State state, std::function<void()> onComplete);

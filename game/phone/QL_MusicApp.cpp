@@ -9,11 +9,10 @@
 #include "game/story/QL_SaveLoadInGameManager.h"
 
 namespace {
+using SetTextFn = void (*)(engine::ui::Text*, const std::string&);
+constexpr SetTextFn SetText = &QL_SmartPhoneApps::SetText;
 using engine::ui::CreateUIObject;
 
-void SetText(engine::ui::Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
 
 // A song row: background, title, artist, play marker and its button on the row's own object.
 QL_PlaylistSongUI* BuildRow(engine::GameObject* parent, int index) {
@@ -100,8 +99,7 @@ void QL_MusicAppHomeUI::SetMusicInformation(const QL_MusicInformation& info) {
 }
 
 void QL_MusicAppHomeUI::ChangePlayPauseImage(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (playPauseButton && playPauseButton->targetGraphic)
-        if (auto* image = dynamic_cast<engine::ui::Image*>(playPauseButton->targetGraphic)) image->sprite = sprite;
+    QL_SmartPhoneApps::SetButtonSprite(playPauseButton, sprite);
 }
 
 void QL_MusicAppPlaylistUI::Init() {
@@ -155,6 +153,11 @@ void QL_MusicAppPlaylistUI::ResetPlayImage() {
     for (auto* row : playlistSongUIList) row->SetUnplayUISong();
 }
 
+void QL_MusicAppPlaylistUI::ResetMusicInformation() {
+    SetText(songNameText, "");
+    SetText(artistNameText, "");
+}
+
 void QL_MusicAppPlaylistUI::SetMusicInformation(const QL_MusicInformation& info) {
     if (coverAlbumImage) coverAlbumImage->sprite = info.coverImage;
     SetText(songNameText, info.songName);
@@ -162,8 +165,7 @@ void QL_MusicAppPlaylistUI::SetMusicInformation(const QL_MusicInformation& info)
 }
 
 void QL_MusicAppPlaylistUI::ChangePlayPauseImage(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (playPauseButton && playPauseButton->targetGraphic)
-        if (auto* image = dynamic_cast<engine::ui::Image*>(playPauseButton->targetGraphic)) image->sprite = sprite;
+    QL_SmartPhoneApps::SetButtonSprite(playPauseButton, sprite);
 }
 
 // ---------------------------------------------------------------- the general app
@@ -365,6 +367,10 @@ void QL_MusicApp::PlayShuffledMusicPlayer(float waitTime) {
 
 void QL_MusicApp::StopShuffledMusicPlayer() {
     if (auto* game = QL_GameManager::Instance()) game->StopShuffledMusicPlayer();
+}
+
+void QL_MusicApp::PlayPauseController() {
+    if (musicAppHomeUI && musicAppHomeUI->playPauseButton) musicAppHomeUI->playPauseButton->onClick.Invoke();
 }
 
 void QL_MusicApp::SetAppMaintenance(bool active) {

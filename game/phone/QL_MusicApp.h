@@ -49,6 +49,7 @@ public:
                        *openPlaylistButton = nullptr;
     void SetMusicInformation(const QL_MusicInformation& info);
     void ChangePlayPauseImage(const std::shared_ptr<engine::Sprite>& sprite);
+    void ResetInformationUI() { SetMusicInformation({}); }
 };
 
 // The playlist page: one row per song (row i is song i).
@@ -74,6 +75,12 @@ public:
     void ButtonInput(bool isUp, int currentIndex);
     void ScrollerAdjuster() { QL_SmartPhoneApps::ScrollerAdjuster(myScrollRect, selectedButton); }
     void ResetPlayImage();
+    void Open(int indexSelected) { SetCursorNavigation(indexSelected); }
+    void ResetMusicInformation();
+    void ResetUI() {
+        ResetMusicInformation();
+        ResetPlayImage();
+    }
     void SetMusicInformation(const QL_MusicInformation& info);
     void ChangePlayPauseImage(const std::shared_ptr<engine::Sprite>& sprite);
 };
@@ -128,6 +135,8 @@ public:
     void ChangePlayPauseButtonImage(const std::shared_ptr<engine::Sprite>& sprite);
     void PlayShuffledMusicPlayer(float waitTime);
     void StopShuffledMusicPlayer();
+    // Clicks the now-playing play/pause button.
+    void PlayPauseController();
 
 private:
     void Step(int by);

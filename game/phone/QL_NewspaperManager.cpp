@@ -14,12 +14,11 @@
 using State = QL_ControllerInputManager::State;
 
 namespace {
+using SetTextFn = void (*)(engine::ui::Text*, const std::string&);
+constexpr SetTextFn SetText = &QL_SmartPhoneApps::SetText;
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
-}
-void SetText(engine::ui::Text* t, const std::string& s) {
-    if (t) t->text = s;
 }
 }  // namespace
 

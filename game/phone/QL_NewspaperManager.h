@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/core/localization/QL_Localizer.h"
+#include "game/core/ui/QL_Button.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/story/links/QL_NewspaperLink.h"
 
@@ -43,6 +44,21 @@ private:
     bool placed_ = false;
     void PlaceBelowScreen();
     friend class QL_NewspaperManager;
+};
+
+// The cup beside the paper: its picture follows hover and selection.
+class QL_NewspaperCupButton : public QL_Button {
+public:
+    engine::ui::Image* cupImage = nullptr;
+    std::shared_ptr<engine::Sprite> hoverSprite, unhoverSprite;
+    void MouseHoverEvent() override {
+        QL_Button::MouseHoverEvent();
+        if (cupImage) cupImage->sprite = hoverSprite;
+    }
+    void MouseUnHoverEvent() override {
+        QL_Button::MouseHoverEvent();
+        if (cupImage) cupImage->sprite = unhoverSprite;
+    }
 };
 
 class QL_NewspaperManager : public engine::Behaviour, public QL_NewspaperLink {

@@ -31,6 +31,15 @@ engine::GameObject* QL_SmartPhoneApps::Selected() {
     return es ? es->currentSelectedGameObject() : nullptr;
 }
 
+void QL_SmartPhoneApps::SetText(engine::ui::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void QL_SmartPhoneApps::SetButtonSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (button && button->targetGraphic)
+        if (auto* image = dynamic_cast<engine::ui::Image*>(button->targetGraphic)) image->sprite = sprite;
+}
+
 void QL_SmartPhoneApps::ChangeGameState(GameState state) {
     if (QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE) {
         if (QL_PhoneSceneLink::endless) QL_PhoneSceneLink::endless->ChangeInGameState(state);

@@ -4,6 +4,7 @@
 // pad-selected row of a scroll view in sight.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -49,4 +50,7 @@ public:
     static bool IsPad();
     static void Select(engine::GameObject* go);
     static engine::GameObject* Selected();
+    // Quiet on a missing widget, as the scene may leave one out.
+    static void SetText(engine::ui::Text* text, const std::string& value);
+    static void SetButtonSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite);
 };

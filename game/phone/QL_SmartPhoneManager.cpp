@@ -361,25 +361,18 @@ void QL_SmartPhoneManager::HandleResumeToSmartPhone() {
 
 void QL_SmartPhoneManager::SetActiveSwitchCursorGO(engine::GameObject* marker, bool active) { Show(marker, active); }
 
-void QL_SmartPhoneManager::SetSwitchCursorSmartphone() {
+void QL_SmartPhoneManager::SetSwitchCursor(bool phoneSide) {
     if (!Apps::IsPad()) {
         CloseAllCursorSwitch();
         return;
     }
     if (lastActiveStateValue != State::BREWING || !PhoneUp()) return;
-    SetActiveSwitchCursorGO(cursorSwitchSmartphone, true);
-    SetActiveSwitchCursorGO(cursorSwitchBrew, false);
+    SetActiveSwitchCursorGO(cursorSwitchSmartphone, phoneSide);
+    SetActiveSwitchCursorGO(cursorSwitchBrew, !phoneSide);
 }
 
-void QL_SmartPhoneManager::SetSwitchCursorBrew() {
-    if (!Apps::IsPad()) {
-        CloseAllCursorSwitch();
-        return;
-    }
-    if (lastActiveStateValue != State::BREWING || !PhoneUp()) return;
-    SetActiveSwitchCursorGO(cursorSwitchBrew, true);
-    SetActiveSwitchCursorGO(cursorSwitchSmartphone, false);
-}
+void QL_SmartPhoneManager::SetSwitchCursorSmartphone() { SetSwitchCursor(true); }
+void QL_SmartPhoneManager::SetSwitchCursorBrew() { SetSwitchCursor(false); }
 
 void QL_SmartPhoneManager::CloseAllCursorSwitch() {
     SetActiveSwitchCursorGO(cursorSwitchBrew, false);

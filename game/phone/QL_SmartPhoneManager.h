@@ -115,6 +115,7 @@ private:
     void StopPendingRoutines();
     float ClosedY() const;
     void SelectSocialMediaIcon();
+    void SetSwitchCursor(bool phoneSide);
     bool PhoneUp() const { return IsActive(); }
     engine::RoutineHandle openAppRoutine_;
     engine::RoutineHandle closeBlockedRoutine_;

@@ -11,15 +11,6 @@
 namespace nc::test {
 namespace {
 
-class CountingCommand : public engine::narrative::Command {
-public:
-    int* count = nullptr;
-    void OnEnter() override {
-        ++*count;
-        Continue();
-    }
-};
-
 class RecordingStage : public QL_StageLink {
 public:
     std::vector<std::string> shown;

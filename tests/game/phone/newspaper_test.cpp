@@ -9,16 +9,6 @@
 namespace nc::test {
 namespace {
 
-// Counts how often its block ran.
-class CountingCommand : public engine::narrative::Command {
-public:
-    int* count = nullptr;
-    void OnEnter() override {
-        ++*count;
-        Continue();
-    }
-};
-
 class NewspaperTest : public PhoneFixture {
 protected:
     std::string Terms() const override {

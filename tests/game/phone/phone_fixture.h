@@ -11,6 +11,7 @@
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/narrative/Command.h"
 #include "engine/ui/UI.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/localization/QL_Localizer.h"
@@ -27,6 +28,16 @@
 #include "tests/support/World.h"
 
 namespace nc::test {
+
+// Counts how often its block ran.
+class CountingCommand : public engine::narrative::Command {
+public:
+    int* count = nullptr;
+    void OnEnter() override {
+        ++*count;
+        Continue();
+    }
+};
 
 class PhoneFixture : public ::testing::Test {
 protected:

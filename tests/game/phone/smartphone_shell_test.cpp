@@ -67,7 +67,9 @@ TEST_F(SmartPhoneShellTest, RaiseIsRefusedWhileTheCafeIsBusy) {
         phone->OpenSmartPhone();
         EXPECT_EQ(Input(), c.state);
         EXPECT_EQ(phone->lastActiveState(), S::IN_DIALOGUE);
-        if (!c.midSlide) EXPECT_FALSE(phone->IsActive());
+        if (!c.midSlide) {
+            EXPECT_FALSE(phone->IsActive());
+        }
         RunFor(0.7);
     }
 }
