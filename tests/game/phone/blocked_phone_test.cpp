@@ -5,6 +5,8 @@
 #include "game/persistence/QL_PersistenceJson.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/phone/QL_ToggleBlockSmartPhoneCommand.h"
+#include "game/story/CharacterSpine.h"
+#include "game/story/QL_CharacterSpineData.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "tests/game/phone/phone_fixture.h"
 
@@ -127,6 +129,26 @@ TEST_F(BlockedPhoneTest, ASaveWhileBlockedContinuesInAnotherLanguageWithPoseAndR
     phone->OpenSmartPhone();
     RunFor(0.65);
     EXPECT_EQ(reactions, 1);
+}
+
+TEST_F(BlockedPhoneTest, TheReactionTakesThePoseAndIdOfTheCharacterOnStage) {
+    QL_ToggleBlockSmartPhoneCommand::portraitPose = nullptr;
+    auto* go = engine::GameObject::Create("Maya", root);
+    auto* spine = go->AddComponent<CharacterSpine>();
+    spine->SetDialogueNameId("maya");
+    auto* object = engine::GameObject::Create("MayaSpine", go)->AddComponent<QL_CharacterSpineData>();
+    object->lastActiveAnimation = "arms_crossed";
+    object->lastActiveID = 2;
+    object->loopLastActive = true;
+    spine->SpineState().characterSpineObject = object;
+    engine::Engine::FlushCreation();
+    Run("Block");
+    auto reaction = QL_Static::smartPhoneReactionData;
+    ASSERT_NE(reaction, nullptr);
+    EXPECT_EQ(reaction->characterName.value_or(""), "maya");
+    EXPECT_EQ(reaction->lastActiveAnimation.value_or(""), "arms_crossed");
+    EXPECT_EQ(reaction->lastActiveID, 2);
+    EXPECT_EQ(QL_Static::characterSpineSP.get(), spine);
 }
 
 TEST_F(BlockedPhoneTest, ACharacterWithoutAPortraitBlocksWithAnEmptyPose) {
