@@ -13,6 +13,7 @@
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/EndingCutScene.h"
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ InGameScene BuildInGameScene() {
 
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
+    BuildCreditCards(canvas);
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
 
     // The cast as the say command finds them (shown name and speaker id), and the barista.
