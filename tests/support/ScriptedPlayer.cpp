@@ -66,9 +66,6 @@ void ScriptedPlayer::SetUpNewGame(const std::string& name) {
     for (const auto& g : lib.galleryItems)
         if (!QL_Static::allGalleryList.contains(g->galleryItemKey)) QL_Static::allGalleryList[g->galleryItemKey] = g;
     QL_Static::dailyDataList = lib.dailyData;
-    // The shipped term tables: the ending's lines and the credit cards read them.
-    engine::Localization::LoadFolder(engine::Localization::DefaultFolder());
-    QL_Static::localizer = std::make_shared<QL_Localizer>();
     QL_Static::haveBeenInitialized = true;
     auto profile = std::make_shared<QL_ProfileData>();
     profile->profileName = name;
@@ -132,6 +129,10 @@ std::vector<Candidate> Candidates(QL_DialogueManager& judge, const std::vector<Q
 // The ending cutscene played through without a key: every arc, the roll, the closing card.
 void PlayEnding(ScriptedPlayer::Result& res, std::string& pendingScene, float step) {
     pendingScene.clear();
+    // The shipped term tables from here on: the ending's lines and the credit cards read them
+    // (the days before keep the speakers' own names in the transcripts).
+    engine::Localization::LoadFolder(engine::Localization::DefaultFolder());
+    QL_Static::localizer = std::make_shared<QL_Localizer>();
     QL_EndingCutSceneManager* ending = scenes::BuildEndingCutScene();
     size_t photos = 0;
     for (int frame = 0; frame < 100000 && pendingScene.empty(); ++frame) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/localization/Localization.h"
 #include "engine/narrative/FlowchartLoader.h"
+#include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/ending/QL_CreditsEndGameManager.h"
@@ -33,6 +35,8 @@ TEST(StoryEnding, TheScriptedPlayerReachesEveryArcsEndingAndTheCredits) {
 TEST(StoryEnding, ACreditCommandPastTheLastCreditTextShowsTheThankYouScreenAndGoesOn) {
     World world;
     ScriptedPlayer::SetUpNewGame("Kai");
+    engine::Localization::LoadFolder(engine::Localization::DefaultFolder());
+    QL_Static::localizer = std::make_shared<QL_Localizer>();
     scenes::InGameScene scene = scenes::BuildInGameScene();
     world.Step();
     auto* cards = QL_CreditsEndGameManager::Instance();
