@@ -6,6 +6,7 @@
 #include "engine/narrative/SayDialog.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -13,6 +14,7 @@
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 
@@ -62,6 +64,8 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
     return s;
 }
 

@@ -317,6 +317,10 @@ void World::RemoveBehaviour(Behaviour* b) {
         behaviours[b->slot_] = nullptr;
         behavioursDirty = true;
     }
+    // One that never started (disabled before its first frame) is still waiting for Start; its
+    // memory goes at the end of the frame, so it must not stay on that list. Cleared, not erased:
+    // the start pass may be walking the list right now.
+    std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
 }
 
 // ---------------------------------------------------------------- destruction

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -349,4 +350,18 @@ TEST_F(CoreFrame, HookRemovedWhileHooksRunDoesNotSkipTheNext) {
     world.Step(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 3);
+}
+
+TEST_F(CoreFrame, ABehaviourDestroyedBeforeItEverStartedLeavesNoTraceInTheStartPass) {
+    // Disabled in its first frame, so it waits for Start; destroyed with its object before that.
+    auto* waiting = GameObject::Create("w");
+    waiting->AddComponent<Recorder>("w")->SetEnabled(false);
+    world.Step();
+    Destroy(waiting);
+    world.Step();
+    // Later frames still start new behaviours, and never the destroyed one.
+    GameObject::Create("n")->AddComponent<Recorder>("n");
+    world.Step(2);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "n.Start"), trace.end());
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "w.Start"), trace.end());
 }
