@@ -156,11 +156,12 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     m->latteArtRawImage->texture = m->latteArtCam->targetTexture;
     m->rawImageInteractionLatte = rawGo->AddComponent<RawImageInteractionLatteArt>();
 
-    // The handle sits on the cup's rim and turns with it.
+    // The handle sits on the cup's rim and turns with it about the cup's centre, where the drag
+    // measures the pointer's angle.
     GameObject* handlePivot = ui::CreateUIObject("CupHandlePivot", cup, {0, 0});
     m->cupHandleObject = handlePivot;
     ui::Image* handle = AddImage("CupHandle", handlePivot, {96, 96}, {kCupPixels / 2 + 40, 0});
-    auto* look = handle->gameObject()->AddComponent<QL_LookToMouse>();
+    auto* look = handlePivot->AddComponent<QL_LookToMouse>();
     look->latteArtManager = m;
     auto* handler = handle->gameObject()->AddComponent<QL_CupHandler>();
     handler->lookToMouseComp = look;

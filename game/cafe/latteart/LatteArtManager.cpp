@@ -310,6 +310,7 @@ void LatteArtManager::CloseLatteArtNServe() {
 
 engine::Routine LatteArtManager::DoCloseLatteArt() {
     activeLatteArtCorutine.Stop();
+    createFluidCorutine.Stop();
     ChangeGameState(GameState::TWINNING);
     UpdateFunctionLatteArt.clear();
     if (latteArtUIManager) co_await latteArtUIManager->DoLatteArtCloseAnimation();
@@ -323,6 +324,7 @@ engine::Routine LatteArtManager::DoCloseLatteArt() {
 
 engine::Routine LatteArtManager::DoCloseLatteArtNServe() {
     activeLatteArtCorutine.Stop();
+    createFluidCorutine.Stop();
     ChangeGameState(GameState::TWINNING);
     UpdateFunctionLatteArt.clear();
     if (latteArtUIManager) co_await latteArtUIManager->DoLatteArtCloseAnimation();

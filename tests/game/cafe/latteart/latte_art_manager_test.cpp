@@ -2,6 +2,10 @@
 #include <limits>
 
 #include "engine/skeletal/Animator.h"
+#include "game/cafe/latteart/QL_CupHandler.h"
+#include "game/cafe/latteart/QL_LookToMouse.h"
+#include "game/core/input/QL_InputRows.h"
+#include "game/story/QL_GameManager.h"
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/game/cafe/latteart/latte_fixture.h"
 
@@ -77,6 +81,11 @@ TEST_F(LatteManager, PadButtonsActOneAFrameInPriorityOrderWithTheShoulderTurn) {
     scene.world.Step(4);
     EXPECT_FLOAT_EQ(m->CupTurn(), 7);
     pad.ReleasePad(engine::PadControl::LeftBumper);
+    // E and Q, held on the keyboard, go through the hotkey rows.
+    QL_InputRows::RunKeyboard(QL_ControllerInputManager::State::LATTE_ART, QL_InputRows::Hotkey::RotateCupRight);
+    EXPECT_FLOAT_EQ(m->CupTurn(), 8);
+    QL_InputRows::RunKeyboard(QL_ControllerInputManager::State::BREWING, QL_InputRows::Hotkey::RotateCupLeft);
+    EXPECT_FLOAT_EQ(m->CupTurn(), 8);
     // The stick moves the cursor, which never leaves the cup.
     pad.MoveStick(true, 1, 0);
     scene.world.Step(200);
@@ -139,6 +148,7 @@ TEST_F(LatteManager, BackAndServeEachCountTheSecondsSpent) {
     m->CloseLatteArt();
     scene.world.RunFor(1.0);
     EXPECT_FLOAT_EQ(TimeStat(), before);
+    EXPECT_EQ(m->fluidSimObject.get(), nullptr);  // no surface left running behind the close
 }
 
 TEST_F(LatteManager, BackAndServeInsideTheCloseGiveOneOutcome) {
@@ -232,6 +242,53 @@ TEST_F(LatteManager, DeviceChangesSwapTheButtonLooksAndTheCursor) {
     EXPECT_TRUE(m->reverseFlow);
     EXPECT_EQ(ui->invertFlowImage->sprite, ui->invertFlowSprite);
     EXPECT_FLOAT_EQ(Pour(1)->transform().localEulerAngles.y, 180);
+}
+
+TEST_F(LatteManager, DraggingTheHandleSetsTheTurnFromThePointersAngle) {
+    Open();
+    m->AddRotateFluidSimObject(25);
+    engine::GameObject* handle = m->cupHandleObject->Children()[0];
+    auto* cup = handle->GetComponent<QL_CupHandler>();
+    engine::ui::driver::Hover(handle);
+    EXPECT_EQ(cup->cupHandleImage->sprite, cup->hoverImage);
+    EXPECT_EQ(cup->cupHandleImage->rectTransform()->sizeDelta, cup->hoverImage->size() * 3);
+    cup->OnPointerDown({});
+    EXPECT_FALSE(m->latteArtRawImage->raycastTarget);  // the drag draws nothing
+    const engine::Vector3 at = m->cupHandleObject->transform().position();
+    struct Case {
+        engine::Vector2 pointer;
+        float turn;
+    };
+    // Straight below the cup's centre leaves it unturned; the angle follows the pointer round.
+    for (const Case c : {Case{{at.x, at.y - 100}, 0}, Case{{at.x + 100, at.y}, 90}, Case{{at.x - 100, at.y}, -90}}) {
+        engine::Input::Headless().PlaceMouse(c.pointer.x, c.pointer.y);
+        scene.world.Step();
+        EXPECT_NEAR(m->CupTurn(), c.turn, 1e-3f);
+        EXPECT_NEAR(m->fluidSimObject->transform().localEulerAngles.y, -c.turn, 1e-3f);
+    }
+    cup->OnPointerUp({});
+    EXPECT_TRUE(m->latteArtRawImage->raycastTarget);
+    EXPECT_EQ(scene.Playing(cup->glassDropSFX), 1);
+    engine::Input::Headless().PlaceMouse(at.x, at.y - 100);
+    scene.world.Step();
+    EXPECT_NEAR(m->CupTurn(), -90, 1e-3f);  // released: the cup stays where it was left
+}
+
+TEST_F(LatteManager, TheStationsHandOffReachesTheScreenThroughTheStoryController) {
+    const bool wasInitialized = QL_Static::haveBeenInitialized;
+    QL_Static::haveBeenInitialized = true;
+    auto* game = engine::GameObject::Create("GameManager")->AddComponent<QL_GameManager>();
+    game->links.latteArt = m;
+    game->drinkManager = link.latteStation;
+    engine::Engine::FlushCreation();
+    ASSERT_EQ(QL_BrewingStationLink::current, game);
+    const engine::Color tea{0.7f, 0.5f, 0.2f, 1};
+    QL_BrewingStationLink::current->ChangeColorLatteArt(tea.r, tea.g, tea.b, tea.a);
+    EXPECT_EQ(m->fluidSimPrefab.startingColor, tea);
+    EXPECT_EQ(m->fluidSimPrefab.colorDissipateTo, tea);
+    EXPECT_EQ(QL_BrewingStationLink::current->StationDrinkManager(), link.latteStation);
+    engine::DestroyImmediate(game->gameObject());
+    QL_Static::haveBeenInitialized = wasInitialized;
 }
 
 }  // namespace
