@@ -317,9 +317,8 @@ void World::RemoveBehaviour(Behaviour* b) {
         behaviours[b->slot_] = nullptr;
         behavioursDirty = true;
     }
-    // One that never started (disabled before its first frame) is still waiting for Start; its
-    // memory goes at the end of the frame, so it must not stay on that list. Cleared, not erased:
-    // the start pass may be walking the list right now.
+    // A behaviour destroyed before it started (an inactive object's) must not stay waiting for
+    // Start once its memory is gone; nulled, not erased, as the Start pass may be walking the list.
     std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
 }
 

@@ -76,6 +76,22 @@ TEST_F(CoreFrame, InactiveObjectWakesWhenActivated) {
     EXPECT_EQ(trace[2], "c.Start");
 }
 
+TEST_F(CoreFrame, ABehaviourDestroyedBeforeItStartedIsForgotten) {
+    // Awake, then switched off before its first frame: it waits for Start while inactive. Freed
+    // with its object, it must not be looked at again (the sanitiser run catches the read).
+    auto* go = GameObject::Create("early");
+    go->AddComponent<Recorder>("early");
+    Engine::FlushCreation();
+    go->SetActive(false);
+    world.Step();
+    Destroy(go);
+    world.Step(3);
+    GameObject::Create("later")->AddComponent<Recorder>("later");
+    world.Step();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "early.Start"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "later.Start"), 1);
+}
+
 namespace {
 struct Destroyer : Behaviour {
     std::vector<GameObject*> victims;
@@ -350,18 +366,4 @@ TEST_F(CoreFrame, HookRemovedWhileHooksRunDoesNotSkipTheNext) {
     world.Step(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 3);
-}
-
-TEST_F(CoreFrame, ABehaviourDestroyedBeforeItEverStartedLeavesNoTraceInTheStartPass) {
-    // Disabled in its first frame, so it waits for Start; destroyed with its object before that.
-    auto* waiting = GameObject::Create("w");
-    waiting->AddComponent<Recorder>("w")->SetEnabled(false);
-    world.Step();
-    Destroy(waiting);
-    world.Step();
-    // Later frames still start new behaviours, and never the destroyed one.
-    GameObject::Create("n")->AddComponent<Recorder>("n");
-    world.Step(2);
-    EXPECT_NE(std::find(trace.begin(), trace.end(), "n.Start"), trace.end());
-    EXPECT_EQ(std::find(trace.begin(), trace.end(), "w.Start"), trace.end());
 }
