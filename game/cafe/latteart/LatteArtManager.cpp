@@ -308,12 +308,18 @@ void LatteArtManager::CloseLatteArtNServe() {
     closeLatteArtNServeCorutine = StartCoroutine(DoCloseLatteArtNServe());
 }
 
-engine::Routine LatteArtManager::DoCloseLatteArt() {
+// Both closes begin alike: the opening stops, the controller waits, the tool goes and the canvas
+// slides out.
+engine::Routine LatteArtManager::DoCloseStart() {
     activeLatteArtCorutine.Stop();
     createFluidCorutine.Stop();
     ChangeGameState(GameState::TWINNING);
     UpdateFunctionLatteArt.clear();
     if (latteArtUIManager) co_await latteArtUIManager->DoLatteArtCloseAnimation();
+}
+
+engine::Routine LatteArtManager::DoCloseLatteArt() {
+    co_await DoCloseStart();
     if (latteArtCam) latteArtCam->SetEnabled(false);
     SetActive(parentInfluencers, false);
     DestroyFluidSim();
@@ -323,11 +329,7 @@ engine::Routine LatteArtManager::DoCloseLatteArt() {
 }
 
 engine::Routine LatteArtManager::DoCloseLatteArtNServe() {
-    activeLatteArtCorutine.Stop();
-    createFluidCorutine.Stop();
-    ChangeGameState(GameState::TWINNING);
-    UpdateFunctionLatteArt.clear();
-    if (latteArtUIManager) co_await latteArtUIManager->DoLatteArtCloseAnimation();
+    co_await DoCloseStart();
     DeactivateLatteArt();
     ServeGlassDrinkLatteArt();
     CountSpentTime();

@@ -96,6 +96,7 @@ public:
     engine::Routine DoCloseLatteArtNServe();
 
 private:
+    engine::Routine DoCloseStart();
     void SelectPourTools();
     void SelectEtchTool();
     void ResetSurface();
