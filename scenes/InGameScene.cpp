@@ -6,6 +6,7 @@
 #include "engine/narrative/SayDialog.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -21,6 +22,7 @@
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/EndingCutScene.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 
@@ -106,6 +108,8 @@ InGameScene BuildInGameScene() {
     links->rainParticleManager = rain;
     links->backgroundAnimationManager = street;
     links->Install(s.game);
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
     return s;
 }
 
