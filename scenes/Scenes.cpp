@@ -17,6 +17,7 @@
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementData.h"
+#include "scenes/EndlessModeScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/SharedObjects.h"
 
@@ -150,6 +151,7 @@ void RegisterAll() {
     engine::SceneManager::Register(QL_Static::SCENE_SPLASH_SCENE, BuildSplashScene);
     engine::SceneManager::Register(QL_Static::SCENE_MAIN_MENU, BuildMainMenuScene);
     engine::SceneManager::Register(QL_Static::SCENE_INGAME, [] { BuildInGameScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_ENDLESSMODE, [] { BuildEndlessModeScene(); });
 }
 
 std::string FirstScene() { return QL_Static::SCENE_INIT; }
