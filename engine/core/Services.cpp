@@ -101,6 +101,7 @@ void Application::ResetForTests() {
     auto& a = App();
     a.quit = false;
     a.urls.clear();
+    a.assetsPath.clear();  // back to the shipped assets: a test may point elsewhere
     a.width = 1920;
     a.height = 1080;
     a.fullScreen = true;

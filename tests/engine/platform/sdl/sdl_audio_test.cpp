@@ -50,6 +50,8 @@ int Peak(const std::string& path) {
 
 TEST(SdlAudio, ASourcePlaysItsClipOnItsOwnChannelAtItsVolume) {
     nc::test::World world;
+    // This list replaces the shipped one: put the shipped one back for the tests after this.
+    struct ShippedClipsBack { ~ShippedClipsBack() { AudioClips::Clear(); } } shippedClipsBack;
     const std::string out = world.DataDir() + "/mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
