@@ -8,6 +8,7 @@
 #include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
@@ -96,6 +97,12 @@ EndlessModeScene BuildEndlessModeScene() {
         else s.generator->characterDataList.push_back(character);
     }
     s.station->requestDrinkManager = s.generator;
+    GameObject* spawn = ui::CreateUIObject("CharacterSpawnCanvas", canvas, {1920, 1080});
+    auto* customer = s.generator->gameObject()->AddComponent<QL_EndlessModeSpineCustomer>();
+    customer->objectCharacterSpawnCanvas = spawn;
+    customer->stageCharacterSpawn = ui::RectOf(ui::CreateUIObject("StageCharacterSpawn", spawn, {600, 900}));
+    ui::RectOf(customer->stageCharacterSpawn->gameObject())->SetAnchoredPosition({320, -80});
+    s.generator->customer = customer;
 
     // ---- the monologue
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();

@@ -59,9 +59,9 @@ void QL_EndlessModeRequestDrinkManager::CreatePortraitSpineObject(const Characte
     }
     Customer().Spawn(*character);
     previousCharacter = character;
-    if (!Customer().RunAnimation(character->characterNameKey + "-look_front_idle", true, true))
-        engine::Log::Warning("endless mode: " + character->characterNameKey + " has no animation " +
-                             character->characterNameKey + "-look_front_idle");
+    const std::string idle = AnimationName(character->characterNameKey, "front", "idle");
+    if (!Customer().RunAnimation(idle, true, true))
+        engine::Log::Warning("endless mode: the customer has no animation " + idle);
 }
 
 void QL_EndlessModeRequestDrinkManager::ClearCharacter() {

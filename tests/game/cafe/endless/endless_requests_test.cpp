@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
+#include "game/story/QL_CharacterSpineData.h"
 #include "tests/game/cafe/endless/endless_fixture.h"
 
 using nc::test::I;
@@ -179,7 +181,7 @@ TEST_F(EndlessRequests, CustomerPool) {
     generator->randomCharacterPool = {generator->characterDataList[1]};
     generator->RandomCharacter();
     EXPECT_EQ(generator->previousCharacter->characterNameKey, "Barista");
-    EXPECT_EQ(customer.animations.back(), "Barista-look_front_idle");
+    EXPECT_EQ(customer.animations.back(), "barista-look_front_idle");
 
     QL_Static::profileData.reset();
     generator->Initialize();
@@ -221,6 +223,36 @@ TEST_F(EndlessRequests, FreeBrewResponseLines) {
     station->OnComplateResultDrinkFreeMode(false);
     scene.world.RunFor(0.6);
     EXPECT_TRUE(scene.world.log.Contains("has no animation odalys-look_front_idle"));
+}
+
+}  // namespace
+
+namespace {
+
+// The skeletal customer over a shipped skeleton: one object reused across requests, its idle and
+// reaction animations with their lengths, its face for the cut-in camera.
+TEST_F(EndlessRequests, SkeletalCustomerIsOneObjectReused) {
+    auto* spine = station->gameObject()->AddComponent<QL_EndlessModeSpineCustomer>();
+    generator->customer = spine;
+    const auto& cast = Content().characters;
+    ASSERT_GE(cast.size(), 3u);
+    generator->randomCharacterPool = {cast[0], cast[1]};
+    generator->RandomCharacter();
+    auto* first = spine->characterSpawn.get();
+    ASSERT_NE(first, nullptr);
+    generator->RandomCharacter();
+    EXPECT_EQ(spine->characterSpawn.get(), first);
+    EXPECT_EQ(first->gameObject()->name, generator->previousCharacter->characterName);
+    EXPECT_GT(generator->ChangeAnimationCharacterNGetTimeLength("idle", "front", true), 0);
+    EXPECT_FLOAT_EQ(generator->ChangeAnimationCharacterNGetTimeLength("no-such-pose", "front", true), 0);
+    EXPECT_TRUE(scene.world.log.Contains("has no animation"));
+    auto* camera = engine::GameObject::Create("CutInCamera")->AddComponent<engine::Camera>();
+    generator->SetCameraPositionToBoneFaceSpine(camera, "MiddleRight");
+    EXPECT_FLOAT_EQ(camera->transform().position().z, -10);
+    generator->ClearCharacter();
+    scene.world.Step();
+    EXPECT_FALSE(spine->Exists());
+    EXPECT_EQ(generator->previousCharacter, nullptr);
 }
 
 }  // namespace
