@@ -8,6 +8,8 @@
 #include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
+#include "game/story/QL_CameraManager.h"
 #include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
@@ -16,6 +18,7 @@
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/CafeBar.h"
 
 namespace scenes {
 
@@ -171,9 +174,20 @@ EndlessModeScene BuildEndlessModeScene() {
     popUp->SetActive(false);
     s.popUps->popUpConfirmationUI = view;
 
+    // ---- the bar, the camera and the weather
+    const CafeBar cafe = BuildCafeBar(root);
+    s.stage = cafe.stage;
+
     // ---- the controller last: its creation initialises everything above
     GameObject* managers = GameObject::Create("EndlessModeManager", root);
     s.game = managers->AddComponent<QL_EndlessModeManager>();
+    auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
+    camera->stage = cafe.stage;
+    auto* links = managers->AddComponent<QL_EndlessModeSceneLinks>();
+    links->cameraManager = camera;
+    links->rainParticleManager = cafe.rain;
+    links->backgroundAnimationManager = cafe.street;
+    links->Install(s.game);
     // Creation callbacks run when the frame starts, after these fields are in place.
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;

@@ -11,6 +11,7 @@ class QL_EndlessModeManager;
 class QL_EndlessModeRequestDrinkManager;
 class QL_EndlessModeUIManager;
 class QL_PopUpManager;
+class PortraitSpineController;
 
 namespace scenes {
 struct EndlessModeScene {
@@ -21,6 +22,7 @@ struct EndlessModeScene {
     QL_EndlessModeDialogManager* dialog = nullptr;
     QL_PopUpManager* popUps = nullptr;
     engine::narrative::SayDialog* sayDialog = nullptr;
+    PortraitSpineController* stage = nullptr;
 };
 // The free-brew customer is the first cast member; the others are the challenge's candidates.
 EndlessModeScene BuildEndlessModeScene();

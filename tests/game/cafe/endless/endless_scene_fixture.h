@@ -1,6 +1,6 @@
 #pragma once
 // The endless-mode scene as it ships, over the shipped content, with recording stand-ins for the
-// phone, the pause menu and the camera, and a player who reads every monologue line at once.
+// phone and the pause menu (the camera is the scene's own), and a player who reads every monologue line at once.
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
@@ -40,13 +40,6 @@ struct RecordingEndlessLinks {
         void QuitGameButtonClick() override { ++quit; }
         void ShowPauseOverlay(bool on) override { overlayHidden += !on; }
     } pause;
-    struct Camera : QL_EndlessCameraLink {
-        std::vector<float> startViews;
-        void StaringPosView(float time, bool, std::function<void()> done) override {
-            startViews.push_back(time);
-            if (done) done();
-        }
-    } camera;
 };
 
 struct EndlessScene : ::testing::Test {
@@ -77,7 +70,6 @@ struct EndlessScene : ::testing::Test {
         s.generator->customer = &customer;
         s.game->links.phone = &links.phone;
         s.game->links.pauseMenu = &links.pause;
-        s.game->links.camera = &links.camera;
         engine::narrative::DialogInput::inputSource = [] {
             engine::narrative::DialogInputSample sample;
             for (auto* d : engine::narrative::SayDialog::ActiveSayDialogs())
