@@ -21,6 +21,7 @@
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
+#include "scenes/EndingCutScene.h"
 
 namespace scenes {
 
@@ -34,6 +35,7 @@ InGameScene BuildInGameScene() {
 
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
+    BuildCreditCards(canvas);
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
