@@ -352,6 +352,17 @@ void QL_EndlessModeDrinkManager::TrashSlide(std::function<void()> onComplete) {
     ResetIngredients(false);
 }
 
+void QL_EndlessModeDrinkManager::StopRunRoutines() {
+    for (auto* h : {&doBrewAnimationCorutine, &doTrashAnimationCorutine, &onComplateResultDrinkFreeModeCorutine,
+                    &onCompleteResultChallengeCorutine, &cutInCorutine})
+        h->Stop();
+    brewLatched_ = false;
+    glassLatched_ = true;
+    SetInteractableGlassOptionsButton(false);
+    if (brewingButton) brewingButton->SetInteractable(true);
+    if (resetBrewingButton) resetBrewingButton->SetInteractable(true);
+}
+
 // ---------------------------------------------------------------- free brewing
 
 std::pair<std::string, std::string> QL_EndlessModeDrinkManager::SplitResponse(const std::string& line) {

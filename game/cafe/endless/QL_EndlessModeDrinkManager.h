@@ -73,6 +73,8 @@ public:
     static std::pair<std::string, std::string> SplitResponse(const std::string& line);
 
     bool IsChallenge() const;
+    // A run ends: the brew, trash, cut-in and reply under way stop, so none reports to the next run.
+    void StopRunRoutines();
 
 private:
     void ShowRequestLine(size_t list, const std::string& value);

@@ -177,6 +177,7 @@ void QL_EndlessModeManager::ResetGame() {
         ui->UpdateCountDownBar(1);
     }
     if (drinkManager) {
+        drinkManager->StopRunRoutines();
         drinkManager->InitPositionBrewingCanvas();
         if (drinkManager->requestDrinkManager) drinkManager->requestDrinkManager->ClearCharacter();
     }

@@ -202,6 +202,19 @@ TEST_F(Endless, ScriptedFreeBrewEndedThroughTheConfirmation) {
     EXPECT_EQ(links.phone.closed, std::vector<bool>{false});
     EXPECT_EQ(s.game->gameMode, Mode::FREEBREW);
 
+    // A run ended while a glass brews: the brew never reports into the mode selection.
+    Start(Mode::FREEBREW);
+    world.world.RunFor(0.6);
+    for (auto k : {I::tea, I::lemon, I::honey}) Click(ButtonOf(k));
+    Click(s.station->brewingButton);
+    world.world.RunFor(0.5);
+    Click(s.ui->endRunButton);
+    world.world.RunFor(0.2);
+    s.popUps->InvokeYesButtonPopUpConfirmation();
+    world.world.RunFor(10);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_SELECTMODE);
+    EXPECT_EQ(Input(), State::ENDLESS_START_MENU);
+
     // Resuming into the mode selection does not enter it again.
     s.game->ChangeInGameState(GS::ENDLESS_MODE_MENU);
     s.game->ChangeInGameState(GS::RESUME_GAME);
