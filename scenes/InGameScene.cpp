@@ -21,6 +21,7 @@
 #include "game/story/QL_RainParticleManager.h"
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/CafeBar.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
 
@@ -42,24 +43,8 @@ InGameScene BuildInGameScene() {
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
     // The bar: the camera on its rig, the stage's points in the camera's order, the weather.
-    GameObject* rig = GameObject::Create("CameraRig", root);
-    GameObject* mainCamera = GameObject::Create("Main Camera", rig);
-    mainCamera->tag = "MainCamera";
-    mainCamera->transform().localPosition = {0, 0, -10};
-    mainCamera->AddComponent<Camera>()->orthographicSize = 2;
-    mainCamera->AddComponent<QL_CameraMovementInput>();
-    auto* stage = GameObject::Create("Stage", root)->AddComponent<PortraitSpineController>();
-    const std::pair<const char*, float> points[] = {{"MiddleLeft", -1}, {"MiddleRight", 1}, {"Left", -2.5f},
-                                                    {"Right", 2.5f}, {"OffscreenLeft", -6}, {"OffscreenRight", 6},
-                                                    {"Middle", 0}, {"StartingPos", 0}};
-    for (auto [name, x] : points) stage->AddPosition(name, {x, -0.5f, 0});
-    stage->defaultPosition = stage->GetPosition("Middle");
-    GameObject* weather = GameObject::Create("Weather", root);
-    auto* rain = weather->AddComponent<QL_RainParticleManager>();
-    rain->bigRainPS = GameObject::Create("BigRain", weather)->AddComponent<ParticleSystem>();
-    rain->bigRainMistPS = GameObject::Create("Mist", weather)->AddComponent<ParticleSystem>();
-    rain->smallRainScript = GameObject::Create("SmallRain", weather)->AddComponent<Rain2D>();
-    auto* street = GameObject::Create("Street", root)->AddComponent<QL_BackgroundAnimationManager>();
+    const CafeBar bar = BuildCafeBar(root);
+    PortraitSpineController* stage = bar.stage;
 
     // The cast as the say command and the stage find them (shown name and speaker id), and the
     // barista.
@@ -105,8 +90,8 @@ InGameScene BuildInGameScene() {
     auto* links = managers->AddComponent<QL_StageSceneLinks>();
     links->cameraManager = camera;
     links->stage = stage;
-    links->rainParticleManager = rain;
-    links->backgroundAnimationManager = street;
+    links->rainParticleManager = bar.rain;
+    links->backgroundAnimationManager = bar.street;
     links->Install(s.game);
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;

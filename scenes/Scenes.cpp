@@ -19,6 +19,7 @@
 #include "game/persistence/QL_AchievementData.h"
 #include "scenes/DailyCutScene.h"
 #include "scenes/EndingCutScene.h"
+#include "scenes/EndlessModeScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/OpeningCutScene.h"
 #include "scenes/SharedObjects.h"
@@ -158,6 +159,7 @@ void RegisterAll() {
     engine::SceneManager::Register(QL_Static::SCENE_ENDING_SCENE, [] { BuildEndingCutScene(); });
     // The exhibition build plays the same story scene under its own name.
     engine::SceneManager::Register(QL_Static::SCENE_INGAME_DEMO, [] { BuildInGameScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_ENDLESSMODE, [] { BuildEndlessModeScene(); });
 }
 
 std::string FirstScene() { return QL_Static::SCENE_INIT; }
