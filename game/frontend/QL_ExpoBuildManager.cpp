@@ -214,6 +214,9 @@ void QL_ExpoBuildManager::Resumegame() {
 void QL_ExpoBuildManager::BackToMainMeu() {
     Resumegame();
     QL_Static::fromSplashScreen = false;
+    // A player who walked away from the pause menu left game time stopped; the change waits on
+    // game time and the title runs unpaused.
+    engine::Time::SetTimeScale(1);
     if (auto* changer = QL_ChangeScreen::Instance())
         changer->ChangeScreen(QL_Static::SCENE_MAIN_MENU, false, false, false, true, 0.6f, 0.3f, 0.5f);
 }
