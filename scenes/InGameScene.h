@@ -1,8 +1,8 @@
 #pragma once
 // The story scene: its controller with the dialogue and save managers, the brewing station and
 // cut-in overlay, a say dialog, the cast as narrative characters and the story's flowcharts (one
-// per day, the after-credits and the bad-ending flowchart) from the flowchart folder, the phone
-// and the counter newspaper.
+// per day, the after-credits and the bad-ending flowchart) from the flowchart folder, the
+// latte-art screen, the phone and the counter newspaper.
 namespace engine {
 class GameObject;
 }
@@ -12,6 +12,7 @@ class SayDialog;
 class QL_DialogueManager;
 class QL_DrinkManager;
 class QL_GameManager;
+class LatteArtManager;
 class QL_SaveLoadInGameManager;
 class QL_SmartPhoneManager;
 class QL_NewspaperManager;
@@ -23,6 +24,7 @@ struct InGameScene {
     QL_SaveLoadInGameManager* save = nullptr;
     QL_DrinkManager* station = nullptr;
     engine::narrative::SayDialog* sayDialog = nullptr;
+    LatteArtManager* latteArt = nullptr;
     QL_SmartPhoneManager* phone = nullptr;
     QL_NewspaperManager* newspaper = nullptr;
 };
