@@ -47,6 +47,7 @@ void QL_SmartPhoneManager::Init() {
     if (recipesDrinkScreenpanel) recipesDrinkScreenpanel->Init();
     if (newsPaperScreenPanel) newsPaperScreenPanel->Init();
     OpenButtonSmartPhone();
+    if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
     Show(phoneObject, false);
     canOpenSmartPhone = true;
     Show(screenBlockPanel, false);

@@ -19,6 +19,8 @@ TEST_F(SmartPhoneShellTest, RaisesFromDialogueToTheHomeScreen) {
     phone->RefreshSmartPhoneNotification();
     ASSERT_TRUE(phone->smartPhoneNotificationImage->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(PhoneY(), -1000);
+    EXPECT_EQ(phone->homeScreenGridLayout->cellSize, (engine::Vector2{220, 220}));  // half the grid less padding
+    EXPECT_TRUE(phone->openSmartPhoneButton->gameObject()->activeSelf());
 
     phone->OpenSmartPhone();
     EXPECT_EQ(Input(), S::TWEENING);
@@ -31,6 +33,7 @@ TEST_F(SmartPhoneShellTest, RaisesFromDialogueToTheHomeScreen) {
     EXPECT_EQ(phone->lastActiveState(), S::IN_DIALOGUE);
     EXPECT_TRUE(phone->homeScreenPanel->activeSelf());
     EXPECT_FALSE(phone->smartPhoneNotificationImage->gameObject()->activeSelf());
+    EXPECT_FALSE(phone->openSmartPhoneButton->gameObject()->activeSelf());
     EXPECT_TRUE(phone->recipesDrinkAppNotificationImage->gameObject()->activeSelf());  // the icon keeps its dot
 
     // Back on the home screen lowers it and the cafe gets its state back.
