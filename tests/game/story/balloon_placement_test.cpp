@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/narrative/Stage.h"
+#include "game/story/QL_SayDialog.h"
+#include "tests/support/DialogueLinkRecorder.h"
+#include "tests/support/World.h"
+
+using engine::ui::TextAnchor;
+
+namespace {
+
+struct BalloonPlacement : ::testing::Test {
+    nc::test::World world;
+    nc::test::DialogueLinkRecorder link;
+    engine::Camera* camera = nullptr;
+    engine::narrative::Stage* stage = nullptr;
+
+    BalloonPlacement() {
+        auto* cam = engine::GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        camera = cam->AddComponent<engine::Camera>();
+        cam->transform().localPosition = {0, 0, -10};
+        stage = engine::GameObject::Create("Stage")->AddComponent<engine::narrative::Stage>();
+        link.theStage = stage;
+        engine::Engine::FlushCreation();
+    }
+    // The world balloon of a stage point at x, its panel 7 world units wide.
+    QL_SayDialog* BalloonAt(const std::string& name, float x) {
+        engine::GameObject* point = stage->AddPosition(name, {x, 0, 0});
+        engine::GameObject* made = QL_SayDialog::BuildWorldBalloon(point);
+        made->transform().localScale = {0.01f, 0.01f, 0.01f};
+        engine::Engine::FlushCreation();
+        return made->GetComponent<QL_SayDialog>();
+    }
+    float ViewportX(QL_SayDialog* d) {
+        return camera->WorldToViewportPoint(d->saydialog->transform().position()).x;
+    }
+};
+
+TEST_F(BalloonPlacement, ABalloonStaysOnScreenAlignedTowardsItsSpeaker) {
+    struct Case {
+        const char* point;
+        float x;
+        TextAnchor alignment;
+        float viewportX;  // < 0: not moved sideways
+        float tailX;
+    } cases[] = {
+        {"Right", 6, TextAnchor::MiddleRight, 0.725f, 380},
+        {"Left", -6, TextAnchor::MiddleLeft, 0.275f, -380},
+        {"Middle", 0, TextAnchor::MiddleCenter, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        QL_SayDialog* d = BalloonAt(c.point, c.x);
+        bool done = false;
+        d->SetDialogPosition("", [&] { done = true; });
+        EXPECT_EQ(d->canvasGroupPanel->alpha, 0);  // hidden while it is placed
+        world.RunFor(0.5);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(d->contentPanel->GetComponent<engine::ui::HorizontalLayoutGroup>()->childAlignment, c.alignment);
+        if (c.viewportX >= 0) EXPECT_NEAR(ViewportX(d), c.viewportX, 1e-4);
+        else EXPECT_NEAR(d->saydialog->transform().position().x, c.x, 1e-4);
+        EXPECT_FLOAT_EQ(d->saydialog->transform().localScale.x, camera->orthographicSize * 7 / 4000);
+        EXPECT_FLOAT_EQ(d->canvasGroupPanel->alpha, 1);
+        if (c.tailX == 0) EXPECT_TRUE(d->pointerRectTranform->gameObject()->activeSelf());
+        // Left or right: the tail points at the stage point and lies inside the panel.
+        if (c.tailX != 0) EXPECT_NEAR(d->pointerRectTranform->transform().position().x, c.x, 1e-3);
+    }
+}
+
+TEST_F(BalloonPlacement, AFramingThatNeverEndsDelaysTheBalloonOnlyForAWhile) {
+    QL_SayDialog* d = BalloonAt("Right", 6);
+    link.autoCamera = true;  // a killed camera tween: the framing never reports its end
+    d->SetDialogPosition("", nullptr);
+    world.RunFor(1);
+    EXPECT_EQ(d->canvasGroupPanel->alpha, 0);
+    world.RunFor(QL_SayDialog::CAMERA_WAIT_LIMIT);
+    EXPECT_FLOAT_EQ(d->canvasGroupPanel->alpha, 1);
+}
+
+}  // namespace
