@@ -227,7 +227,7 @@ QL_ComicPanelLayoutUI* QL_ComicPanelManager::InstantiateComicPanelLayout(const Q
         SetCurrentComicPanel(nullptr);
         return nullptr;
     }
-    engine::GameObject* go = (*prefab)(comicPanelObject);
+    engine::GameObject* go = engine::Instantiate(*prefab, comicPanelObject);
     QL_ComicPanelLayoutUI* made = go ? go->GetComponentInChildren<QL_ComicPanelLayoutUI>(true) : nullptr;
     if (!made) {
         engine::Log::Error("comic page: the template of '" + layout->comicPanelID + "' holds no layout");

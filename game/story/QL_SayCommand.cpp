@@ -106,6 +106,7 @@ void QL_SayCommand::OnEnter() {
         Command::Continue();
         return;
     }
+    SayDialog::SetActiveSayDialog(dialog);  // clicks on balloons go to the one speaking
     lastDialog_ = engine::Ref<SayDialog>(dialog);
     if (QL_DialogueLinks* dm = DialogueManager()) dm->SetActiveSayDialogue(dialog, PlayerColours(speaker));
 
