@@ -19,7 +19,7 @@ build: configure
 
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target nightcafe
-	$(BUILD)/nightcafe --headless $(ARGS)
+	$(BUILD)/nightcafe $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

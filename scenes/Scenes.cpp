@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/UI.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementData.h"
+#include "scenes/InGameScene.h"
 #include "scenes/SharedObjects.h"
 
 namespace scenes {
@@ -26,11 +28,13 @@ namespace {
 struct MainMenuAnnouncer : engine::Behaviour {
     void Awake() override {
         if (!QL_Static::CheckInitialized()) return;
-        std::printf("MainMenuScene: the title screen is not built yet; ending the run\n");
+        std::printf("MainMenuScene: the title screen is not built yet%s\n",
+                    engine::Application::isBatchMode() ? "; ending the run" : "");
         announced = true;
     }
     void Update() override {
-        if (announced && ++frames > 1) engine::Application::Quit();
+        // In a window the title stays until the player closes it.
+        if (announced && engine::Application::isBatchMode() && ++frames > 1) engine::Application::Quit();
     }
     bool announced = false;
     int frames = 0;
@@ -42,6 +46,16 @@ std::shared_ptr<engine::Sprite> Flag(const char* name) {
 }
 
 }  // namespace
+
+// The camera every scene looks through: the world's origin at the screen's centre.
+engine::Camera* BuildMainCamera(engine::Color background) {
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform().localPosition = {0, 0, -10};
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->backgroundColor = background;
+    return cam;
+}
 
 void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function<void(QL_Initialize&)>& configure) {
     using namespace engine;
@@ -58,10 +72,13 @@ void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function
     auto* debug = GameObject::Create("DebugMode");
     debug->AddComponent<QL_DebugMode>()->singeltonDestroyOnLoad = true;
 
+    BuildMainCamera({0.05f, 0.04f, 0.07f, 1});
     auto* screenGo = ui::CreateUIObject("InitScreen", nullptr);
+    screenGo->AddComponent<ui::Canvas>();
     auto* screen = screenGo->AddComponent<QL_InitScreen>();
     screen->singeltonDestroyOnLoad = true;
-    auto* picker = ui::CreateUIObject("LanguageSetting", screenGo);
+    auto* picker = ui::CreateUIObject("LanguageSetting", screenGo, {640, 360});
+    picker->AddComponent<ui::Image>()->color = {0.12f, 0.1f, 0.16f, 0.95f};
     screen->languageSettingGO = picker->AddComponent<QL_InitLanguageSettingMenu>();
     picker->SetActive(false);
 
@@ -96,13 +113,32 @@ void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function
 namespace {
 
 void BuildSplashScene() {
+    BuildMainCamera(engine::Color::black());
     auto* go = engine::GameObject::Create("SplashScene");
     auto* screen = engine::GameObject::Create("VideoScreen", go);
     auto* splash = go->AddComponent<QL_SplashScene>();
     splash->meshRendererVideoScreen = screen;
 }
 
-void BuildMainMenuScene() { engine::GameObject::Create("MainMenu")->AddComponent<MainMenuAnnouncer>(); }
+void BuildMainMenuScene() {
+    using namespace engine;
+    BuildMainCamera({0.06f, 0.05f, 0.09f, 1});
+    auto* menu = GameObject::Create("MainMenu");
+    menu->AddComponent<ui::Canvas>();
+    menu->AddComponent<MainMenuAnnouncer>();
+    auto* background = ui::CreateUIObject("Background", menu);
+    ui::RectOf(background)->Stretch();
+    background->AddComponent<ui::Image>()->color = {0.1f, 0.08f, 0.14f, 1};
+    auto* logo = ui::CreateUIObject("TitleLogo", menu, {640, 200});
+    ui::RectOf(logo)->SetAnchoredPosition({0, 120});
+    logo->AddComponent<ui::Image>()->SetSprite("TitleLogo");
+    auto* note = ui::CreateUIObject("Note", menu, {800, 40});
+    ui::RectOf(note)->SetAnchoredPosition({0, -160});
+    auto* text = note->AddComponent<ui::Text>();
+    text->SetText("The title screen is not built yet");
+    text->fontSize = 24;
+    text->alignment = ui::Text::Alignment::MiddleCenter;
+}
 
 }  // namespace
 
@@ -113,6 +149,7 @@ void RegisterAll() {
     });
     engine::SceneManager::Register(QL_Static::SCENE_SPLASH_SCENE, BuildSplashScene);
     engine::SceneManager::Register(QL_Static::SCENE_MAIN_MENU, BuildMainMenuScene);
+    engine::SceneManager::Register(QL_Static::SCENE_INGAME, [] { BuildInGameScene(); });
 }
 
 std::string FirstScene() { return QL_Static::SCENE_INIT; }

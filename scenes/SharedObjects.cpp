@@ -17,19 +17,32 @@ struct LoadingAnimation : engine::Behaviour {};
 engine::GameObject* BuildSceneChanger() {
     using namespace engine;
     auto* root = GameObject::Create("ChangeScreen");
+    // Over every scene's own canvases.
+    root->AddComponent<ui::Canvas>()->sortingOrder = 100;
     auto* changer = root->AddComponent<QL_ChangeScreen>();
     auto* o = ui::CreateUIObject("TransitionOverlay", root);
+    ui::RectOf(o)->Stretch();
     auto* overlay = o->AddComponent<QL_TransitionController>();
-    overlay->blackCanvasGroup = ui::CreateUIObject("Black", o)->AddComponent<ui::CanvasGroup>();
+    auto* black = ui::CreateUIObject("Black", o);
+    ui::RectOf(black)->Stretch();
+    black->AddComponent<ui::Image>()->color = Color::black();
+    overlay->blackCanvasGroup = black->AddComponent<ui::CanvasGroup>();
     auto* loading = ui::CreateUIObject("Loading", o);
+    ui::RectOf(loading)->Stretch();
+    loading->AddComponent<ui::Image>()->color = {0.04f, 0.03f, 0.06f, 1};
     overlay->loadingCanvasGroup = loading->AddComponent<ui::CanvasGroup>();
-    overlay->loadingProgressPanel = ui::CreateUIObject("Progress", loading);
-    overlay->loadingText = ui::CreateUIObject("LoadingText", overlay->loadingProgressPanel)->AddComponent<ui::Text>();
+    overlay->loadingProgressPanel = ui::CreateUIObject("Progress", loading, {320, 60});
+    ui::RectOf(overlay->loadingProgressPanel)->SetAnchoredPosition({0, -220});
+    overlay->loadingText =
+        ui::CreateUIObject("LoadingText", overlay->loadingProgressPanel, {320, 40})->AddComponent<ui::Text>();
+    overlay->loadingText->fontSize = 22;
+    overlay->loadingText->alignment = ui::Text::Alignment::MiddleCenter;
     overlay->loadingAnimation =
         ui::CreateUIObject("LoadingAnimation", overlay->loadingProgressPanel)->AddComponent<LoadingAnimation>();
     overlay->bottomTextPanel = ui::CreateUIObject("Bottom", loading);
     overlay->pressAnyKeyPanel = ui::CreateUIObject("PressAny", loading);
-    auto* prompt = ui::CreateUIObject("Prompt", overlay->pressAnyKeyPanel);
+    auto* prompt = ui::CreateUIObject("Prompt", overlay->pressAnyKeyPanel, {600, 40});
+    ui::RectOf(prompt)->SetAnchoredPosition({0, -260});
     overlay->pressAnyBlinkTextUI = prompt->AddComponent<QL_PressAnyBlinkTextUI>();
     overlay->pressAnyBlinkTextUI->blinkTextArea = prompt->AddComponent<ui::Text>();
 
@@ -39,15 +52,20 @@ engine::GameObject* BuildSceneChanger() {
     auto* generator = info->AddComponent<QL_LoadingInfoGenerator>();
     overlay->loadingInfoManager->loadingInfoUIManager = uiManager;
     overlay->loadingInfoManager->loadingInfoGenerator = generator;
-    uiManager->informationLoadingPanel = ui::CreateUIObject("InfoPanel", info);
+    uiManager->informationLoadingPanel = ui::CreateUIObject("InfoPanel", info, {720, 300});
     uiManager->drinkInfoUI = uiManager->informationLoadingPanel->AddComponent<QL_DrinkInfoUI>();
-    uiManager->drinkInfoUI->drinkNameText =
-        ui::CreateUIObject("Name", uiManager->informationLoadingPanel)->AddComponent<ui::Text>();
-    uiManager->drinkInfoUI->drinkDescriptionText =
-        ui::CreateUIObject("Description", uiManager->informationLoadingPanel)->AddComponent<ui::Text>();
+    auto* name = ui::CreateUIObject("Name", uiManager->informationLoadingPanel, {420, 50});
+    ui::RectOf(name)->SetAnchoredPosition({120, 80});
+    uiManager->drinkInfoUI->drinkNameText = name->AddComponent<ui::Text>();
+    uiManager->drinkInfoUI->drinkNameText->fontSize = 30;
+    auto* description = ui::CreateUIObject("Description", uiManager->informationLoadingPanel, {420, 160});
+    ui::RectOf(description)->SetAnchoredPosition({120, -40});
+    uiManager->drinkInfoUI->drinkDescriptionText = description->AddComponent<ui::Text>();
+    uiManager->drinkInfoUI->drinkDescriptionText->fontSize = 20;
     uiManager->drinkImageUI = uiManager->informationLoadingPanel->AddComponent<QL_DrinkImageUI>();
-    uiManager->drinkImageUI->drinkBaseImage =
-        ui::CreateUIObject("Cup", uiManager->informationLoadingPanel)->AddComponent<ui::Image>();
+    auto* cup = ui::CreateUIObject("Cup", uiManager->informationLoadingPanel, {200, 200});
+    ui::RectOf(cup)->SetAnchoredPosition({-240, 0});
+    uiManager->drinkImageUI->drinkBaseImage = cup->AddComponent<ui::Image>();
     changer->transitionController = overlay;
     o->SetActive(false);
     return root;

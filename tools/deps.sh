@@ -10,6 +10,10 @@ pkgs+=(libicu-dev)
 pkgs+=(rapidjson-dev)
 # simdjson is timed beside it in bench/json_bench only.
 pkgs+=(libsimdjson-dev)
+# The window: drawing, text, pictures, sound and pads; the fonts; the intro video's decoder;
+# xvfb and ffmpeg for the window tests.
+pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk
+       libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev xvfb xauth ffmpeg)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -27,7 +27,13 @@ Options ParseOptions(int argc, char** argv) {
             if (i + 1 < argc && argv[i + 1][0] != '-') o.contentDir = argv[i + 1];
             return o;
         } else if (arg == "--headless") {
-            // Headless is the only backend for now.
+            o.backend = Options::Backend::Headless;
+        } else if (arg == "--window") {
+            o.backend = Options::Backend::Window;
+        } else if (arg == "--screenshot") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a PNG file)");
+            if (value.empty()) return fail("--screenshot needs a file name, got an empty name");
+            o.screenshot = value;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--frames") {

@@ -11,6 +11,10 @@ struct Options {
     std::string dataDir;  // empty: the default folder
     bool verbose = false;
     std::string contentDir;  // with CheckContent: the folder to check (empty: the assets folder)
+    // Headless or a window; Choose opens one when a display is there.
+    enum class Backend { Choose, Headless, Window };
+    Backend backend = Backend::Choose;
+    std::string screenshot;  // where --screenshot writes the title's frame
     std::string error;  // with Action::Error: what was wrong, for the player
 };
 

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "scenes/Scenes.h"
 
 namespace nightcafe {
 void RegisterScenes() { scenes::RegisterAll(); }
 std::string FirstScene() { return scenes::FirstScene(); }
+std::string TitleScene() { return QL_Static::SCENE_MAIN_MENU; }
 
 std::string SettingsFilePath() {
     return QL_SaveLoadManager::FOLDER_PATH() + QL_SaveLoadManager::SETTING_DATA_FILENAME;

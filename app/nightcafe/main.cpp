@@ -1,11 +1,14 @@
 // The game's executable: parses the command line, registers the scenes and runs the frame loop.
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/narrative/ContentCheck.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
@@ -18,7 +21,10 @@ void PrintHelp() {
         "usage: nightcafe [options]\n"
         "  --help            show this help and exit\n"
         "  --version         print the version and exit\n"
-        "  --headless        run without a window (the only mode this build has)\n"
+        "  --headless        run without a window\n"
+        "  --window          open a window (fails when none can open); without either, a window\n"
+        "                    opens when a display is there\n"
+        "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads, then quit\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -44,6 +50,27 @@ int main(int argc, char** argv) {
     if (options.verbose) engine::Log::SetVerbose(true);
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     const long frames = options.frames;
+    const std::string& screenshot = options.screenshot;
+
+    using Backend = nightcafe::Options::Backend;
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    if (options.backend == Backend::Window || (options.backend == Backend::Choose && engine::sdl::DisplayAvailable())) {
+        std::string why;
+        window = engine::sdl::SdlWindow::Open(why);
+        if (!window && options.backend == Backend::Window) {
+            std::fprintf(stderr, "nightcafe: --window: no window could open (%s)\n", why.c_str());
+            return 1;
+        }
+        if (!window) std::printf("no window could open (%s); running headless\n", why.c_str());
+    } else if (options.backend == Backend::Choose) {
+        std::printf("no display; running headless\n");
+    }
+    if (!screenshot.empty() && !window) {
+        std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
+        return 2;
+    }
+    engine::sdl::SdlAudio audio;
+    if (window) audio.Open();
 
     nightcafe::RegisterScenes();
     engine::SceneManager::LoadScene(nightcafe::FirstScene());
@@ -51,17 +78,33 @@ int main(int argc, char** argv) {
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);
     std::printf("data folder: %s\n", engine::Application::persistentDataPath().c_str());
     std::string shownScene;
+    // The screenshot waits two seconds after the title loads: the loading overlay has faded by then.
+    constexpr long kShotDelay = 120;
+    long titleFrame = -1;
 
     // Fixed step of a 60 Hz display; real time follows the same step when headless.
     const float step = 1.0f / 60.0f;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (window) window->BeginFrame();
         engine::Engine::Tick(step);
+        audio.Sync();
         if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != shownScene) {
             shownScene = scene;
             std::printf("frame %ld: scene %s\n", frame + 1, scene.c_str());
+            if (scene == nightcafe::TitleScene()) titleFrame = frame;
+        }
+        const bool last = engine::Application::IsQuitRequested() || (frames >= 0 && frame + 1 >= frames);
+        const bool shoot = !screenshot.empty() && (last || (titleFrame >= 0 && frame - titleFrame >= kShotDelay));
+        if (window) {
+            window->EndFrame(shoot ? screenshot : "");
+            if (shoot) {
+                std::printf("screenshot: %s\n", screenshot.c_str());
+                break;
+            }
+            window->Pace();
         }
         if (engine::Application::IsQuitRequested()) break;
-        if (frames < 0 && frame > 60L * 60L * 10L) {
+        if (!window && frames < 0 && frame > 60L * 60L * 10L) {
             engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
             break;
         }
@@ -73,5 +116,7 @@ int main(int argc, char** argv) {
     else
         std::printf("settings kept: %s\n", settingsPath.c_str());
     engine::Engine::Reset();
+    audio.Close();
+    window.reset();
     return 0;
 }

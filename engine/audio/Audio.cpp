@@ -89,6 +89,7 @@ bool AudioClips::LoadManifestText(std::string_view text, const std::string& path
         const auto channels = e.Int("channels", INT32_MIN, INT32_MAX);
         const auto samples = e.Int("samples", 0, INT32_MAX);
         const auto length = e.Float("length", -3.4e38f, 3.4e38f);
+        const auto file = e.String("file");
         e.ReportUnused();
         if (e.errors() > 0) continue;
         const int hz = frequency.value_or(44100), ch = channels.value_or(2);
@@ -106,7 +107,9 @@ bool AudioClips::LoadManifestText(std::string_view text, const std::string& path
             continue;
         }
         if (A().clips.contains(name)) Log::Warning(where + ": listed twice; the last one is kept");
-        Create(name, seconds, hz, ch);
+        auto clip = std::make_shared<AudioClip>(*Create(name, seconds, hz, ch));
+        if (file) clip->file = *file;
+        A().clips[name] = clip;
     }
     return true;
 }
@@ -127,6 +130,7 @@ void AudioSource::Update() { Advance(Time::deltaTime(), Time::unscaledDeltaTime(
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioSource::Play() {
+    ++playCount_;
     time_ = 0;
     paused_ = false;
     playing_ = clip != nullptr;

@@ -19,6 +19,7 @@ struct AudioClip {
     int samples = 0;
     int frequency = 44100;
     int channels = 2;
+    std::string file;  // the sound file, under assets/audio unless absolute; empty: none listed
     float length() const { return frequency > 0 ? static_cast<float>(samples) / static_cast<float>(frequency) : 0; }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
@@ -30,7 +31,7 @@ public:
     // The clip of that name; an empty name is none, an unknown one is none with a warning.
     static AudioClipPtr Find(const std::string& name);
     // Reads a clip list: {"clips": [{"name": ..., "length": seconds | "samples": n, "frequency": hz,
-    // "channels": n}]}. Faults are logged with the file and the entry; good entries still load.
+    // "channels": n, "file": optional sound file}]}. Faults are logged with the file and the entry; good entries still load.
     static bool LoadManifest(const std::string& path);
     // The same from text; `label` names the list in messages.
     static bool LoadManifestText(std::string_view text, const std::string& label);
@@ -56,6 +57,8 @@ public:
     // False while paused or stopped, and for a source without a clip.
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return paused_; }
+    // Counts Play calls, so a player that mixes real sound can tell a restart from a long play.
+    uint64_t playCount() const { return playCount_; }
     float time() const { return static_cast<float>(time_); }
     void SetTime(float t);
 
@@ -72,6 +75,7 @@ public:
 
 private:
     float volume_ = 1;
+    uint64_t playCount_ = 0;
     bool playing_ = false, paused_ = false;
     double time_ = 0;  // double: sixty 1/60 s steps must add up to a whole second
     bool fading_ = false, fadeRealTime_ = false;

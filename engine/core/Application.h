@@ -16,6 +16,10 @@ public:
     static std::string version();
     static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
 
+    // True without a window (tests, --headless): nothing is seen, so nothing waits for a player.
+    static bool isBatchMode();
+    static void SetBatchMode(bool on);
+
     static int targetFrameRate;
     static int vSyncCount;  // kept here: there is no separate quality-settings object
 

@@ -64,7 +64,7 @@ void JobPool::WorkerLoop(int member) {
     }
 }
 
-BackgroundLane::BackgroundLane() : thread_([this] { Loop(); }) {}
+BackgroundLane::BackgroundLane() { thread_ = std::thread([this] { Loop(); }); }
 
 BackgroundLane::~BackgroundLane() {
     Join();

@@ -82,12 +82,12 @@ public:
 
 private:
     void Loop();
-    std::thread thread_;
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<bool> busy_{false};
     std::atomic<bool> stop_{false};
     Fn fn_ = nullptr;
     void* context_ = nullptr;
+    std::thread thread_;  // last: it starts once everything it reads exists
 };
 
 // Spins briefly, then yields, until pred() holds: for short waits between team members.

@@ -51,6 +51,7 @@ struct AppState {
     std::vector<std::string> urls;
     int width = 1920, height = 1080;
     bool fullScreen = true;
+    bool batchMode = true;
     std::vector<Resolution> resolutions{{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
 };
 AppState& App() {
@@ -100,6 +101,7 @@ void Application::ResetForTests() {
     auto& a = App();
     a.quit = false;
     a.urls.clear();
+    a.assetsPath.clear();  // back to the shipped assets: a test may point elsewhere
     a.width = 1920;
     a.height = 1080;
     a.fullScreen = true;
@@ -107,6 +109,9 @@ void Application::ResetForTests() {
     targetFrameRate = -1;
     vSyncCount = 0;
 }
+
+bool Application::isBatchMode() { return App().batchMode; }
+void Application::SetBatchMode(bool on) { App().batchMode = on; }
 
 int Screen::width() { return App().width; }
 int Screen::height() { return App().height; }

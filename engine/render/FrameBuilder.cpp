@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/narrative/Stage.h"
+#include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/ui/UI.h"
 
 namespace engine::render {
@@ -34,9 +36,9 @@ Rect Intersect(Rect a, Rect b) {
 // Sorting in place without the buffer a stable sort allocates: the lists are short and
 // already in creation order, which insertion keeps for equal keys.
 template <class T, class Key>
-void InsertionSort(std::vector<T*>& v, Key key) {
+void InsertionSort(std::vector<T>& v, Key key) {
     for (size_t i = 1; i < v.size(); ++i) {
-        T* x = v[i];
+        T x = v[i];
         size_t j = i;
         for (; j > 0 && key(v[j - 1]) > key(x); --j) v[j] = v[j - 1];
         v[j] = x;
@@ -58,6 +60,50 @@ Rect UvOf(const Sprite& s) {
 }  // namespace
 
 Rect DrawItem::Bounds() const { return BoundsOf(corners); }
+
+// x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz: what Transform::TransformPoint does
+// (scale, a turn about z, then the position), composed from the root down.
+struct FrameBuilder::Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+    Vector3 operator()(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty, tz}; }
+    Affine Then(const Transform& t) const {
+        float cs = 1, sn = 0;
+        if (float z = t.localEulerAngles.z; z != 0) {
+            float r = z * 3.14159265358979f / 180.0f;
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
+        const Vector3 s = t.localScale, p = t.localPosition;
+        const float la = cs * s.x, lb = sn * s.x, lc = -sn * s.y, ld = cs * s.y;
+        return {a * la + c * lb, b * la + d * lb, a * lc + c * ld, b * lc + d * ld,
+                a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * s.z, sz * p.z + tz};
+    }
+    static Affine Of(const Transform& t) {
+        const Transform* parent = t.parent();
+        return (parent ? Of(*parent) : Affine{}).Then(t);
+    }
+};
+
+FrameBuilder::Kind FrameBuilder::KindOf(const Component* c) {
+    const std::type_info* type = &typeid(*c);
+    auto it = kinds_.find(type);
+    if (it != kinds_.end()) return it->second;
+    Kind k = Kind::Other;
+    if (dynamic_cast<const SpriteRenderer*>(c)) k = Kind::Sprite;
+    else if (dynamic_cast<const skeletal::SkeletonAnimation*>(c)) k = Kind::Skeleton;
+    else if (dynamic_cast<const VideoPlayer*>(c)) k = Kind::Video;
+    else if (dynamic_cast<const ui::Canvas*>(c)) k = Kind::Canvas;
+    else if (dynamic_cast<const ui::Image*>(c)) k = Kind::Image;
+    else if (dynamic_cast<const ui::RawImage*>(c)) k = Kind::RawImage;
+    else if (dynamic_cast<const ui::Text*>(c)) k = Kind::Text;
+    else if (dynamic_cast<const narrative::PortraitImage*>(c)) k = Kind::Portrait;
+    else if (dynamic_cast<const ui::Mask*>(c)) k = Kind::Mask;
+    else if (dynamic_cast<const ui::CanvasGroup*>(c)) k = Kind::Group;
+    else if (dynamic_cast<const ui::RectTransform*>(c)) k = Kind::RectT;
+    else if (dynamic_cast<const Drawable*>(c)) k = Kind::Drawable;
+    kinds_.emplace(type, k);
+    return k;
+}
 
 FileArtLibrary::FileArtLibrary(std::string folder) : folder_(std::move(folder)) {}
 
@@ -139,6 +185,10 @@ void FrameBuilder::AddPlaceholder(const std::array<Vector2, 4>& c, const std::st
     AddLine(c[1], c[3], 1.5f, line);
     Rect b = BoundsOf(c);
     int size = static_cast<int>(std::clamp(b.height / 4, 9.0f, 20.0f));
+    // A backing under the name keeps it readable over the cross (its width a rough guess).
+    float hw = std::min(b.width / 2, 0.32f * size * static_cast<float>(name.size()) + 4), hh = size * 0.75f;
+    Vector2 m{b.x + b.width / 2, b.y + b.height / 2};
+    AddQuad({Vector2{m.x - hw, m.y - hh}, {m.x + hw, m.y - hh}, {m.x + hw, m.y + hh}, {m.x - hw, m.y + hh}}, fill);
     AddText(c, name, Color{1, 1, 1, alpha}, size, static_cast<uint8_t>(ui::Text::Alignment::MiddleCenter));
     list_.items.back().placeholder = true;
 }
@@ -148,18 +198,39 @@ const DrawList& FrameBuilder::Build() {
     clipped_ = false;
     cameras_.clear();
     canvases_.clear();
-    sprites_.clear();
+    world_.clear();
+    videos_.clear();
     drawables_.clear();
     for (Camera* c : Camera::allCameras())
         if (Shown(c)) cameras_.push_back(c);
     for (Behaviour* b : detail::AllBehaviours()) {
-        if (!Shown(b)) continue;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(b)) {
-            sprites_.push_back(s);
-        } else if (auto* cv = dynamic_cast<ui::Canvas*>(b)) {
-            if (cv->isRootCanvas()) canvases_.push_back(cv);
-        } else if (auto* d = dynamic_cast<Drawable*>(b)) {
-            if (!b->gameObject()->GetComponentInParent<ui::Canvas>()) drawables_.push_back(d);
+        if (!b) continue;
+        const Kind kind = KindOf(b);
+        if (kind == Kind::Other || kind >= Kind::Image || !Shown(b)) continue;
+        switch (kind) {
+            case Kind::Sprite: {
+                auto* s = static_cast<SpriteRenderer*>(b);
+                world_.push_back({s->sortingOrder, s, nullptr});
+                break;
+            }
+            case Kind::Skeleton: {
+                auto* sk = static_cast<skeletal::SkeletonAnimation*>(b);
+                world_.push_back({sk->sortingOrder, nullptr, sk});
+                break;
+            }
+            case Kind::Video: {
+                auto* video = static_cast<VideoPlayer*>(b);
+                if (video->isPlaying() && video->texture() && video->renderMode != VideoRenderMode::RenderTexture)
+                    videos_.push_back(video);
+                break;
+            }
+            case Kind::Canvas:
+                if (auto* cv = static_cast<ui::Canvas*>(b); cv->isRootCanvas()) canvases_.push_back(cv);
+                break;
+            case Kind::Drawable:
+                if (!b->gameObject()->GetComponentInParent<ui::Canvas>()) drawables_.push_back(dynamic_cast<Drawable*>(b));
+                break;
+            default: break;
         }
     }
     if (list_.width != lastWidth_ || list_.height != lastHeight_) {
@@ -168,12 +239,13 @@ const DrawList& FrameBuilder::Build() {
         for (ui::Canvas* cv : canvases_) cv->SetScaleFactor(cv->scaleFactor);
     }
     InsertionSort(cameras_, [](const Camera* c) { return c->depth; });
-    InsertionSort(sprites_, [](const SpriteRenderer* s) { return s->sortingOrder; });
+    InsertionSort(world_, [](const WorldItem& w) { return w.order; });
     InsertionSort(canvases_, [](const ui::Canvas* c) { return c->sortingOrder; });
 
     for (const Camera* cam : cameras_) BuildCamera(cam);
     for (ui::Canvas* cv : canvases_)
-        if (cv->renderMode != ui::Canvas::RenderMode::WorldSpace) WalkCanvas(cv->gameObject(), nullptr, 1, false, {});
+        if (cv->renderMode != ui::Canvas::RenderMode::WorldSpace)
+            WalkCanvas(cv->gameObject(), nullptr, 1, false, {}, Affine{}, {}, true);
     return list_;
 }
 
@@ -187,117 +259,163 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     // The world is seen through the viewport only.
     clipped_ = true;
     clip_ = vp;
-    for (SpriteRenderer* s : sprites_) {
-        const Sprite* sp = s->sprite.get();
-        if (!sp) continue;
-        // A hundred sprite pixels to a world unit.
-        float hw = sp->rect.width / 200, hh = sp->rect.height / 200;
-        Transform& t = s->transform();
-        auto q = WorldQuad(cam, {t.TransformPoint({-hw, -hh, 0}), t.TransformPoint({-hw, hh, 0}),
-                                 t.TransformPoint({hw, hh, 0}), t.TransformPoint({hw, -hh, 0})});
-        const std::string& key = KeyOf(*sp);
-        if (!HasArt(key)) {
-            AddPlaceholder(q, sp->name, s->color.a);
-            continue;
+    for (const VideoPlayer* v : videos_)
+        if (v->renderMode == VideoRenderMode::CameraFarPlane) DrawVideo(vp, *v);
+    for (const WorldItem& w : world_) {
+        if (w.sprite) {
+            DrawSprite(cam, *w.sprite);
+        } else {
+            DrawContext ctx{*this, cam, Color::white()};
+            w.skeleton->Draw(ctx);
         }
-        Rect uv = UvOf(*sp);
-        if (s->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
-        if (s->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-        AddQuad(q, s->color, &key, uv);
     }
+    for (const VideoPlayer* v : videos_)
+        if (v->renderMode == VideoRenderMode::CameraNearPlane) DrawVideo(vp, *v);
     for (Drawable* d : drawables_) {
         DrawContext ctx{*this, cam, Color::white()};
         d->Draw(ctx);
     }
     for (ui::Canvas* cv : canvases_)
-        if (cv->renderMode == ui::Canvas::RenderMode::WorldSpace) WalkCanvas(cv->gameObject(), cam, 1, true, vp);
+        if (cv->renderMode == ui::Canvas::RenderMode::WorldSpace)
+            WalkCanvas(cv->gameObject(), cam, 1, true, vp, Affine{}, {}, true);
     clipped_ = false;
 }
 
-void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip) {
-    if (!go->activeInHierarchy()) return;
-    if (auto* group = go->GetComponent<ui::CanvasGroup>()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-    clipped_ = clipped;
-    clip_ = clip;
-    auto* mask = go->GetComponent<ui::Mask>();
-    bool masking = mask && mask->enabled();
-    if (!masking || mask->showMaskGraphic) DrawGraphics(go, camera, alpha);
-    if (masking)
-        if (auto* rt = go->GetComponent<ui::RectTransform>()) {
-            auto c = rt->GetWorldCorners();
-            Rect r = BoundsOf(WorldQuad(camera, {c[0], c[1], c[2], c[3]}));
-            clip = clipped ? Intersect(clip, r) : r;
-            clipped = true;
-        }
-    for (GameObject* child : go->Children()) WalkCanvas(child, camera, alpha, clipped, clip);
+void FrameBuilder::DrawSprite(const Camera* cam, const SpriteRenderer& s) {
+    const Sprite* sp = s.sprite.get();
+    if (!sp) return;
+    // A hundred sprite pixels to a world unit.
+    float hw = sp->rect.width / 200, hh = sp->rect.height / 200;
+    const Transform& t = s.gameObject()->transform();
+    auto q = WorldQuad(cam, {t.TransformPoint({-hw, -hh, 0}), t.TransformPoint({-hw, hh, 0}),
+                             t.TransformPoint({hw, hh, 0}), t.TransformPoint({hw, -hh, 0})});
+    const std::string& key = KeyOf(*sp);
+    if (!HasArt(key)) {
+        AddPlaceholder(q, sp->name, s.color.a);
+        return;
+    }
+    Rect uv = UvOf(*sp);
+    if (s.flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (s.flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    AddQuad(q, s.color, &key, uv);
 }
 
-void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alpha) {
-    auto* rt = go->GetComponent<ui::RectTransform>();
-    if (!rt) return;
-    std::array<Vector2, 4> q{};
-    bool placed = false;
-    auto corners = [&]() -> const std::array<Vector2, 4>& {
-        if (!placed) {
-            auto c = rt->GetWorldCorners();
-            q = WorldQuad(camera, {c[0], c[1], c[2], c[3]});
-            placed = true;
-        }
-        return q;
-    };
+void FrameBuilder::DrawVideo(Rect vp, const VideoPlayer& v) {
+    const Texture& tex = *v.texture();
+    const float tw = static_cast<float>(std::max(1, tex.width)), th = static_cast<float>(std::max(1, tex.height));
+    float sx = vp.width / tw, sy = vp.height / th, w = tw, h = th;
+    switch (v.aspectRatio) {
+        case VideoAspectRatio::NoScaling: break;
+        case VideoAspectRatio::FitVertically: w = tw * sy, h = vp.height; break;
+        case VideoAspectRatio::FitHorizontally: w = vp.width, h = th * sx; break;
+        case VideoAspectRatio::FitInside: w = tw * std::min(sx, sy), h = th * std::min(sx, sy); break;
+        case VideoAspectRatio::FitOutside: w = tw * std::max(sx, sy), h = th * std::max(sx, sy); break;
+        case VideoAspectRatio::Stretch: w = vp.width, h = vp.height; break;
+    }
+    float x = vp.x + (vp.width - w) / 2, y = vp.y + (vp.height - h) / 2;
+    AddQuad({Vector2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, Color::white(), nullptr, {0, 0, 1, 1});
+    list_.items.back().pixels = tex.pixels.get();
+}
+
+void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip,
+                              const Affine& parent, Vector2 parentSize, bool root) {
+    if (!go->activeInHierarchy()) return;
+    const ui::CanvasGroup* group = nullptr;
+    const ui::Mask* mask = nullptr;
+    const ui::RectTransform* rt = nullptr;
     for (const auto& comp : go->Components()) {
-        auto* b = dynamic_cast<Behaviour*>(comp.get());
-        if (!b || !b->IsAlive() || !b->enabled()) continue;
-        if (auto* g = dynamic_cast<ui::Graphic*>(b)) {
-            Color color = Mul(g->color, g->tint);
-            color.a *= alpha;
-            if (color.a <= 0) continue;
-            if (auto* img = dynamic_cast<ui::Image*>(g)) {
-                auto c = corners();
-                if (img->type == ui::Image::Type::Filled && img->fillAmount < 1) {
-                    // Filled from the left, as the game's bars fill.
-                    float f = Clamp01(img->fillAmount);
-                    c[1] = c[0] + (c[1] - c[0]) * f;
-                    c[2] = c[3] + (c[2] - c[3]) * f;
-                }
-                if (!img->sprite) {
-                    AddQuad(c, color);
-                } else if (const std::string& key = KeyOf(*img->sprite); HasArt(key)) {
-                    AddQuad(c, color, &key, UvOf(*img->sprite));
-                } else {
-                    AddPlaceholder(c, img->sprite->name, color.a);
-                }
-            } else if (auto* raw = dynamic_cast<ui::RawImage*>(g)) {
-                const Texture* tex = raw->texture.get();
-                Rect uv{raw->uvRect.x, 1 - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width, raw->uvRect.height};
-                if (!tex) {
-                    AddQuad(corners(), color);
-                } else if (tex->pixels) {
-                    AddQuad(corners(), color, nullptr, uv);
-                    list_.items.back().pixels = tex->pixels.get();
-                } else if (HasArt(tex->name)) {
-                    AddQuad(corners(), color, &tex->name, uv);
-                } else {
-                    AddPlaceholder(corners(), tex->name, color.a);
-                }
-            } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
-                AddText(corners(), text->text, color, text->fontSize, static_cast<uint8_t>(text->alignment));
-                if (!text->text.empty()) {
-                    list_.items.back().fontStyle = static_cast<uint8_t>(text->fontStyle);
-                    list_.items.back().richText = text->richText;
-                }
-            }
-        } else if (auto* portrait = dynamic_cast<narrative::PortraitImage*>(b)) {
+        if (!comp->IsAlive()) continue;
+        switch (KindOf(comp.get())) {
+            case Kind::Group: group = static_cast<const ui::CanvasGroup*>(comp.get()); break;
+            case Kind::Mask: mask = static_cast<const ui::Mask*>(comp.get()); break;
+            case Kind::RectT: rt = static_cast<const ui::RectTransform*>(comp.get()); break;
+            default: break;
+        }
+    }
+    if (group) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    const Affine m = root ? Affine::Of(go->transform()) : parent.Then(go->transform());
+    Rect r{};
+    std::array<Vector2, 4> quad{};
+    if (rt) {
+        r = root ? rt->rect() : rt->RectBelow(Rect{0, 0, parentSize.x, parentSize.y});
+        quad = WorldQuad(camera, {m(r.x, r.y), m(r.x, r.y + r.height), m(r.x + r.width, r.y + r.height), m(r.x + r.width, r.y)});
+    }
+    clipped_ = clipped;
+    clip_ = clip;
+    const bool masking = mask && mask->enabled();
+    if (rt && (!masking || mask->showMaskGraphic)) DrawGraphics(go, camera, alpha, quad);
+    if (masking && rt) {
+        Rect mr = BoundsOf(quad);
+        clip = clipped ? Intersect(clip, mr) : mr;
+        clipped = true;
+    }
+    const Vector2 size = rt ? Vector2{r.width, r.height} : parentSize;
+    for (GameObject* child : go->Children()) WalkCanvas(child, camera, alpha, clipped, clip, m, size, false);
+}
+
+void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad) {
+    for (const auto& comp : go->Components()) {
+        const Kind kind = KindOf(comp.get());
+        if (kind < Kind::Drawable || kind > Kind::Portrait) continue;
+        auto* b = static_cast<Behaviour*>(comp.get());
+        if (!b->IsAlive() || !b->enabled()) continue;
+        if (kind == Kind::Drawable) {
+            DrawContext ctx{*this, camera, Color{1, 1, 1, alpha}};
+            dynamic_cast<Drawable*>(b)->Draw(ctx);
+            continue;
+        }
+        if (kind == Kind::Portrait) {
+            auto* portrait = static_cast<narrative::PortraitImage*>(b);
             Color color = portrait->color;
             color.a *= portrait->alpha * alpha;
             if (color.a <= 0 || portrait->portrait.empty()) continue;
             if (HasArt(portrait->portrait))
-                AddQuad(corners(), color, &portrait->portrait);
+                AddQuad(quad, color, &portrait->portrait);
             else
-                AddPlaceholder(corners(), portrait->portrait, color.a);
-        } else if (auto* d = dynamic_cast<Drawable*>(b)) {
-            DrawContext ctx{*this, camera, Color{1, 1, 1, alpha}};
-            d->Draw(ctx);
+                AddPlaceholder(quad, portrait->portrait, color.a);
+            continue;
+        }
+        auto* g = static_cast<ui::Graphic*>(b);
+        Color color = Mul(g->color, g->tint);
+        color.a *= alpha;
+        if (color.a <= 0) continue;
+        if (kind == Kind::Image) {
+            auto* img = static_cast<ui::Image*>(g);
+            auto c = quad;
+            if (img->type == ui::Image::Type::Filled && img->fillAmount < 1) {
+                // Filled from the left, as the game's bars fill.
+                float f = Clamp01(img->fillAmount);
+                c[1] = c[0] + (c[1] - c[0]) * f;
+                c[2] = c[3] + (c[2] - c[3]) * f;
+            }
+            if (!img->sprite) {
+                AddQuad(c, color);
+            } else if (const std::string& key = KeyOf(*img->sprite); HasArt(key)) {
+                AddQuad(c, color, &key, UvOf(*img->sprite));
+            } else {
+                AddPlaceholder(c, img->sprite->name, color.a);
+            }
+        } else if (kind == Kind::RawImage) {
+            auto* raw = static_cast<ui::RawImage*>(g);
+            const Texture* tex = raw->texture.get();
+            Rect uv{raw->uvRect.x, 1 - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width, raw->uvRect.height};
+            if (!tex) {
+                AddQuad(quad, color);
+            } else if (tex->pixels) {
+                AddQuad(quad, color, nullptr, uv);
+                list_.items.back().pixels = tex->pixels.get();
+            } else if (HasArt(tex->name)) {
+                AddQuad(quad, color, &tex->name, uv);
+            } else {
+                AddPlaceholder(quad, tex->name, color.a);
+            }
+        } else {
+            auto* text = static_cast<ui::Text*>(g);
+            AddText(quad, text->text, color, text->fontSize, static_cast<uint8_t>(text->alignment));
+            if (!text->text.empty()) {
+                list_.items.back().fontStyle = static_cast<uint8_t>(text->fontStyle);
+                list_.items.back().richText = text->richText;
+            }
         }
     }
 }

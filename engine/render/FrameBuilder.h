@@ -1,9 +1,11 @@
 #pragma once
 // Walks the scene as the player sees it and writes one flat draw list: the cameras by depth
-// (their clear, then the world's sprites and drawables, then world-space canvases), then the
+// (their clear, then the world's sprites and skeletons by sorting order, the other drawables
+// such as particles and rain, then world-space canvases), then the
 // screen canvases by sorting order, each tree depth-first in sibling order. No window code
 // here: backends only draw what the list says.
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -13,8 +15,12 @@
 namespace engine {
 class Camera;
 class SpriteRenderer;
+class VideoPlayer;
 namespace ui {
 class Canvas;
+}
+namespace skeletal {
+class SkeletonAnimation;
 }
 }  // namespace engine
 
@@ -77,9 +83,28 @@ public:
     std::array<Vector2, 4> WorldQuad(const Camera* camera, const std::array<Vector3, 4>& bottomLeftFirst) const;
 
 private:
+    // A sprite or a skeleton (which draws itself), in sorting order among each other.
+    struct WorldItem {
+        int order;
+        const SpriteRenderer* sprite;
+        skeletal::SkeletonAnimation* skeleton;
+    };
     void BuildCamera(const Camera* camera);
-    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip);
-    void DrawGraphics(GameObject* go, const Camera* camera, float alpha);
+    void DrawSprite(const Camera* camera, const SpriteRenderer& s);
+    // A playing video's picture over (or under) the camera's view, fitted as the player asks.
+    void DrawVideo(Rect viewport, const VideoPlayer& v);
+    // What a component is to the builder, found once per type: the walk casts nothing.
+    enum class Kind : uint8_t {
+        Other, Sprite, Skeleton, Video, Canvas, Drawable,
+        Image, RawImage, Text, Portrait, Mask, Group, RectT,
+    };
+    Kind KindOf(const Component* c);
+    struct Affine;
+    // The tree below a canvas, with the parent's world placement and rectangle size carried
+    // down (the same placement the transforms give, without walking up for every corner).
+    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip, const Affine& parent,
+                    Vector2 parentSize, bool root);
+    void DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad);
     bool HasArt(const std::string& key);
 
     ArtLibrary* art_;
@@ -87,11 +112,13 @@ private:
     DrawList list_;
     std::vector<Camera*> cameras_;
     std::vector<ui::Canvas*> canvases_;
-    std::vector<SpriteRenderer*> sprites_;
+    std::vector<WorldItem> world_;
+    std::vector<const VideoPlayer*> videos_;
     std::vector<Drawable*> drawables_;
     bool clipped_ = false;
     Rect clip_;
     int lastWidth_ = 0, lastHeight_ = 0;
+    std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace engine::render

@@ -502,9 +502,9 @@ std::string SkeletonLibrary::PathFor(const std::string& assetName) {
 SkeletonDataPtr SkeletonLibrary::Get(const std::string& assetName) {
     std::lock_guard<std::mutex> lock(gLibraryMutex);
     std::string base = BaseName(assetName);
-    auto& cache = Cache();
-    if (auto it = cache.find(base); it != cache.end()) return it->second;
     std::string path = PathFor(assetName);
+    auto& cache = Cache();  // by file, so a change of the assets folder reads the new one
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::string label = base + ".json";
     std::string error;
     std::shared_ptr<SkeletonData> data;
@@ -520,7 +520,7 @@ SkeletonDataPtr SkeletonLibrary::Get(const std::string& assetName) {
         data = SkeletonData::Fallback(base);
     }
     data->name = base;
-    cache.emplace(base, data);
+    cache.emplace(path, data);
     return data;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/gpu/Texture.h"
 #include "engine/platform/JsonRead.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ namespace engine {
 namespace {
 // A film longer than a day is a typing mistake in the list.
 constexpr double kMaxVideoSeconds = 86400.0;
+
+VideoDecoderFactory& Factory() {
+    static VideoDecoderFactory f;
+    return f;
+}
 
 std::map<std::string, double> LoadList() {
     std::string path = Application::streamingAssetsPath() + "/Video/videos.json";
@@ -46,6 +52,8 @@ std::map<std::string, double> VideoPlayer::ReadVideoList(std::string_view text, 
     return out;
 }
 
+void VideoPlayer::SetDecoderFactory(VideoDecoderFactory factory) { Factory() = std::move(factory); }
+
 double VideoPlayer::ListedLength(const std::string& fileName) {
     static const std::map<std::string, double> list = LoadList();
     auto it = list.find(fileName);
@@ -73,6 +81,20 @@ bool VideoPlayer::Open() {
     double len = ListedLength(std::filesystem::path(url).filename().string());
     if (len < 0) return fail("the file is not in the video list");
     length_ = len;
+    if (Factory()) {
+        // The list keeps the length, so a file the decoder cannot read still plays out its time.
+        decoder_ = Factory()();
+        std::string why;
+        if (decoder_ && decoder_->Open(url, why)) {
+            frame_ = std::make_shared<gpu::Texture2D>(decoder_->width(), decoder_->height());
+            texture_ = std::make_shared<Texture>(std::filesystem::path(url).filename().string(), decoder_->width(),
+                                                 decoder_->height());
+            texture_->pixels = frame_;
+        } else {
+            Log::Warning("VideoPlayer cannot decode " + url + ": " + why + "; it plays without pictures");
+            decoder_.reset();
+        }
+    }
     prepared_ = true;
     if (prepareCompleted) prepareCompleted(*this);
     return true;
@@ -88,13 +110,28 @@ void VideoPlayer::Play() {
     if (!Open()) return;
     playing_ = true;
     firstFrameSent_ = false;
+    if (decoder_) {
+        decoder_->Advance(0, *frame_);
+        frame_->Apply();
+        if (audioTrackEnabled && audioOutputMode != VideoAudioOutputMode::None) decoder_->StartSound(1);
+    }
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
     position_ = 0;
     firstFrameSent_ = false;
+    if (decoder_) decoder_->StopSound();
 }
+
+void VideoPlayer::Finish() {
+    if (!decoder_) return;
+    decoder_->StopSound();
+    decoder_->Drain();
+    decoder_.reset();
+}
+
+void VideoPlayer::OnDestroy() { Finish(); }
 
 void VideoPlayer::Update() {
     if (!playing_) return;
@@ -105,9 +142,11 @@ void VideoPlayer::Update() {
     }
     // Video plays on real time: pausing the game does not stop a film.
     position_ += Time::unscaledDeltaTime();
+    if (decoder_ && decoder_->Advance(position_, *frame_)) frame_->Apply();
     if (position_ >= length_) {
         position_ = length_;
         playing_ = false;
+        Finish();
         if (loopPointReached) loopPointReached(*this);
     }
 }

@@ -4,10 +4,13 @@
 // file, or one the list does not know, reports an error instead.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
@@ -49,8 +52,19 @@ public:
     // entry, and the good entries are kept.
     static std::map<std::string, double> ReadVideoList(std::string_view text, const std::string& label);
 
+    // With a decoder installed, a playing video's pictures land in this texture (null before
+    // the first picture, and always headless).
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    static void SetDecoderFactory(VideoDecoderFactory factory);
+
+    void OnDestroy() override;
+
 private:
     bool Open();
+    void Finish();
+    std::unique_ptr<VideoDecoder> decoder_;
+    std::shared_ptr<gpu::Texture2D> frame_;
+    std::shared_ptr<Texture> texture_;
     bool prepared_ = false;
     bool playing_ = false;
     bool firstFrameSent_ = false;

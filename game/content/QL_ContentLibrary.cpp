@@ -306,3 +306,8 @@ std::shared_ptr<QL_ScriptableMusicSongApp> QL_ContentLibrary::FindSong(std::stri
 std::shared_ptr<QL_ScriptableComicData> QL_ContentLibrary::FindComic(std::string_view name) const {
     return FindBy(comics, [&](const auto& r) { return r.name == name; });
 }
+
+const QL_ContentLibrary& QL_ShippedContent() {
+    static const QL_ContentLibrary library = QL_BuildContentLibrary();
+    return library;
+}

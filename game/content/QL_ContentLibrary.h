@@ -79,6 +79,10 @@ std::string QL_DefaultDataManifestDir();
 // resolve to nothing are logged as errors naming the file and the key; nothing throws.
 QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir = QL_DefaultDataManifestDir());
 
+// The shipped content, built once: flowcharts checked or loaded before the boot has filled the
+// registry (the content check, tests) look records up here.
+const QL_ContentLibrary& QL_ShippedContent();
+
 // Merges the manifest files of dataDir into the library (used by QL_BuildContentLibrary).
 void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir);
 // The same over texts already read: (file name for messages, its text), merged in that order.

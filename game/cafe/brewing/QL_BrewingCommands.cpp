@@ -16,12 +16,7 @@ engine::narrative::RegisterCommand<QL_BrewingCommand> regBrewing("QL_BrewingComm
 engine::narrative::RegisterCommand<QL_CutInDrinkCommand> regCutIn("QL_CutInDrinkCommand");
 engine::narrative::RegisterCommand<QL_UnlockDrinkCommand> regUnlock("QL_UnlockDrinkCommand");
 
-// Flowcharts checked before the boot has filled the registry (the content check) read the
-// content tables instead; built once.
-const QL_ContentLibrary& CheckContent() {
-    static const QL_ContentLibrary library = QL_BuildContentLibrary();
-    return library;
-}
+const QL_ContentLibrary& CheckContent() { return QL_ShippedContent(); }
 
 std::shared_ptr<QL_BrewEventScriptableObject> FindBrewEvent(const std::string& id) {
     if (id.empty()) return nullptr;

@@ -138,8 +138,10 @@ void FluidSimScript::SetUpCpu() {
     collisionDynamicRenderTextureSourceFree->name = "collisionDynamicRenderTextureSourceFree";
     if (tempColorArray.empty()) tempColorArray.assign(static_cast<size_t>(n) * n, Color(0, 0, 0, 0));
     // The worker team and the lane beside the frame; a single-core machine keeps one thread.
+    // Grids below 256 take well under a millisecond a step on one thread, less than waking a
+    // team costs on a busy machine, so only the larger ones are spread.
     const bool threaded = engine::JobPool::DefaultThreads() > 1;
-    cpu.SetJobPool(threaded ? &engine::JobPool::Shared() : nullptr);
+    cpu.SetJobPool(threaded && n >= 256 ? &engine::JobPool::Shared() : nullptr);
     if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
     const FluidSimConnector* connector = fluidConnectorScript.get();
     const size_t actors = static_cast<size_t>(std::max(connector ? connector->fluidActorArraySize : 128, 1));

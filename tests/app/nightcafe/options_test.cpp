@@ -33,6 +33,8 @@ TEST(GameOptions, ValuesAndMistakes) {
         {{"--fly"}, Action::Error, "unknown option '--fly'"},
         {{"--help", "--fly"}, Action::Help, ""},
         {{"--check-content", "some/dir"}, Action::CheckContent, ""},
+        {{"--screenshot"}, Action::Error, "--screenshot needs a value"},
+        {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
     };
     for (const auto& c : cases) {
         auto o = Parse(c.args);
@@ -47,6 +49,15 @@ TEST(GameOptions, ValuesAndMistakes) {
             EXPECT_EQ(o.dataDir, "/tmp/x");
         }
     }
+}
+
+TEST(GameOptions, BackendAndScreenshot) {
+    using Backend = nightcafe::Options::Backend;
+    EXPECT_EQ(Parse({}).backend, Backend::Choose);
+    EXPECT_EQ(Parse({"--headless"}).backend, Backend::Headless);
+    auto o = Parse({"--window", "--screenshot", "out.png"});
+    EXPECT_EQ(o.backend, Backend::Window);
+    EXPECT_EQ(o.screenshot, "out.png");
 }
 
 TEST(CommandLine, WholeNumbersInRangeOnly) {

@@ -14,7 +14,10 @@ using namespace engine::narrative;
 
 namespace {
 
-// The sample story in assets/flowcharts, played headless with the player pressing submit.
+const std::string kSample = std::string(NIGHTCAFE_ASSETS_DIR) + "/../tests/engine/narrative/sample/";
+
+// A small sample story (tests/engine/narrative/sample), played headless with the player pressing
+// submit.
 struct SampleStory : ::testing::Test {
     nc::test::World world;
     SayDialog* dialog = SayDialog::CreateDefault()->GetComponent<SayDialog>();
@@ -67,7 +70,7 @@ struct SampleStory : ::testing::Test {
 };
 
 TEST_F(SampleStory, DayOneRunsFromChapter1ToItsLastLine) {
-    Flowchart* day1 = LoadFlowchartObject("Day1.json");
+    Flowchart* day1 = LoadFlowchartObject(kSample + "Day1.json");
     ASSERT_NE(day1, nullptr);
     day1->SetStringVariable("barista_name", "Kai{w=30}");
     Play(day1, "Chapter1");
@@ -84,7 +87,7 @@ TEST_F(SampleStory, DayOneRunsFromChapter1ToItsLastLine) {
 }
 
 TEST_F(SampleStory, DayTwoStartsAtNewspaperAndBranchesOnAffection) {
-    Flowchart* day2 = LoadFlowchartObject("Day2.json");
+    Flowchart* day2 = LoadFlowchartObject(kSample + "Day2.json");
     ASSERT_NE(day2, nullptr);
     for (const char* name : {"Newspaper", "Chapter2-1", "SpecificOrder2-1", "CorrectOrder2-1", "NotSoCorrectOrder2-1",
                              "WrongOrder2-1"})
@@ -99,9 +102,9 @@ TEST_F(SampleStory, DayTwoStartsAtNewspaperAndBranchesOnAffection) {
 }
 
 TEST_F(SampleStory, LinesAreShownInTheCurrentLanguageByTheirStringId) {
-    engine::Localization::LoadFolder(engine::Localization::DefaultFolder());
+    engine::Localization::LoadFolder(kSample);
     ASSERT_TRUE(engine::Localization::SetCurrentLanguage("German"));
-    Flowchart* day1 = LoadFlowchartObject("Day1.json");
+    Flowchart* day1 = LoadFlowchartObject(kSample + "Day1.json");
     ASSERT_NE(day1, nullptr);
     auto* say = dynamic_cast<Say*>(day1->FindBlock("Chapter1")->CommandList()[2].get());
     ASSERT_NE(say, nullptr);

@@ -4,6 +4,9 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Rain.h"
+#include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/gpu/Texture.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/UI.h"
@@ -216,6 +219,43 @@ TEST(FrameBuilder, MissingArtDrawsANamedPlaceholderAndArtDrawsItsTexture) {
     EXPECT_EQ(*text->label, "Hello");
     // Outline and cross lines follow the fill, the name comes last.
     EXPECT_GT(name - fill, 6);
+}
+
+TEST(FrameBuilder, SkeletonsSortWithSpritesAndOtherDrawablesFollowThem) {
+    RenderWorld w;
+    auto* cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->orthographicSize = 3;
+    w.art.names = {"Front"};
+    auto* front = GameObject::Create("Front")->AddComponent<SpriteRenderer>();
+    front->sprite = Sprite::Register("Front", 10, 10);
+    front->sortingOrder = 2;
+    auto* body = GameObject::Create("Mirel")->AddComponent<skeletal::SkeletonAnimation>();
+    body->skeletonDataAsset = skeletal::SkeletonLibrary::Get("mirel_skeleton");
+    body->sortingOrder = 1;
+    body->Initialize(true);
+    body->skeleton()->UpdateWorldTransform();
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->emission.rateOverTime = 0;
+    auto* rain = GameObject::Create("Rain")->AddComponent<Rain2D>();
+    rain->maxDrops = 10;
+    Engine::FlushCreation();
+    sparks->Emit(3);
+
+    const DrawList& list = w.Build();
+    size_t frontAt = 0, lastSlot = 0, rainLines = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& d = list.items[i];
+        if (d.texture && *d.texture == "Front") frontAt = i;
+        if (d.placeholder) lastSlot = i;
+        if (d.color == rain->color) ++rainLines;
+    }
+    ASSERT_GT(frontAt, 0u);
+    EXPECT_GT(lastSlot, 0u);
+    EXPECT_LT(lastSlot, frontAt);  // the skeleton's order is lower: all of it is drawn first
+    // After the sprite: three sparks and a streak per falling drop.
+    EXPECT_EQ(list.items.size() - 1 - frontAt, 3 + rain->Drops().size());
+    EXPECT_EQ(rainLines, rain->Drops().size());
+    EXPECT_GT(rainLines, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Draws a frame's list with an SDL renderer: quads through SDL_RenderGeometry (blended; upright
+// rectangles, most of a UI, through the renderer's own rectangle fill and copy, which the
+// software renderer does far faster), art
+// pictures read once with SDL2_image, run-time pixel textures streamed when their version
+// changes, and texts rasterised once per distinct text and kept while they are shown.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine::sdl {
+
+class SdlRenderBackend : public render::RenderBackend {
+public:
+    // Draws with the renderer (not owned); `art` tells where a key's picture file is.
+    SdlRenderBackend(SDL_Renderer* renderer, render::ArtLibrary* art);
+    ~SdlRenderBackend() override;
+    const char* name() const override { return "sdl"; }
+    void Draw(const render::DrawList& list) override;
+    void Present() override;
+    bool ReadPixels(render::Pixels& out) override;
+
+    size_t cachedTexts() const { return texts_.size(); }
+    uint64_t textsRasterised() const { return textsRasterised_; }
+
+private:
+    struct TextEntry {
+        std::string text;
+        int size = 0, width = 0;
+        uint8_t style = 0, align = 0;
+        bool rich = false;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Streamed {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Texture* ArtTexture(const std::string& key);
+    SDL_Texture* PixelTexture(const gpu::Texture2D& tex);
+    TextEntry* TextFor(const render::DrawItem& item);
+    void Flush();
+    void ApplyClip(bool clipped, const SDL_Rect& clip);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    render::ArtLibrary* art_;
+    std::unordered_map<std::string, SDL_Texture*> art_textures_;
+    std::unordered_map<const gpu::Texture2D*, Streamed> streamed_;
+    std::unordered_map<uint64_t, TextEntry> texts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchClipped_ = false;
+    SDL_Rect batchClip_{};
+    bool appliedClipped_ = false;
+    SDL_Rect appliedClip_{};
+    uint64_t frame_ = 0;
+    uint64_t textsRasterised_ = 0;
+};
+
+}  // namespace engine::sdl

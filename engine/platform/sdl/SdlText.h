@@ -1,0 +1,73 @@
+#pragma once
+// Text through SDL2_ttf: DejaVu Sans first, then the Noto Sans CJK face of the current language
+// for the glyphs DejaVu lacks. A line is split into runs by which face has each glyph (the CJK
+// face has no Turkish or Polish letters, DejaVu no kana). Measuring needs no display.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/TextMetrics.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+class SdlText {
+public:
+    static SdlText& Get();
+    // False (with one warning) when no font could be opened; text then draws nothing.
+    bool Available();
+    // Picks the CJK face for a language name ("Japanese", "Korean", "Chinese (Traditional)"...).
+    void SetLanguage(std::string_view language);
+    int cjkFace() const { return cjkFace_; }
+
+    struct Run {
+        int face = 0;  // 0 DejaVu, 1 CJK
+        std::string text;
+    };
+    // Splits one line into runs by the face that has each glyph.
+    void SplitRuns(std::string_view line, int size, bool bold, std::vector<Run>& out);
+    // Width and height in pixels of one line.
+    Vector2 MeasureLine(std::string_view line, int size, bool bold);
+    // Lines after wrapping at `width` pixels (0: no wrapping) and at explicit line breaks.
+    void Wrap(std::string_view text, int size, bool bold, float width, std::vector<std::string>& lines);
+    int LineHeight(int size);
+    // Advance of one code point in the face that has it.
+    float Advance(char32_t codePoint, int size, bool bold);
+    // A white, alpha-blended picture of the text laid out in `width` (aligned 0 left, 1 centre,
+    // 2 right); the caller owns the surface. Null for empty text or without fonts.
+    SDL_Surface* Render(std::string_view text, int size, bool bold, float width, int align);
+
+    void Shutdown();
+
+private:
+    TTF_Font* Font(int face, int size, bool bold);
+    struct Open {
+        int face, size;
+        bool bold;
+        int cjkIndex;
+        TTF_Font* font;
+    };
+    std::vector<Open> fonts_;
+    bool tried_ = false, ok_ = false;
+    int cjkFace_ = 0;
+    std::string language_;
+};
+
+// The fonts' own advances and line height for every measurement (layouts, fitting, list rows).
+// Works without a display; the window installs it, and a headless run may too.
+class SdlTextMetrics : public ui::TextMetrics {
+public:
+    float GlyphAdvance(char32_t codePoint, const ui::TextStyle& style) const override;
+    float LineHeight(const ui::TextStyle& style) const override;
+};
+// Installs SdlTextMetrics when the fonts open (false, and the headless table stays, otherwise).
+bool InstallFontMetrics();
+
+// Plain text of a rich string: the tags dropped.
+std::string PlainText(std::string_view text, bool richText);
+
+}  // namespace engine::sdl

@@ -1,0 +1,72 @@
+#pragma once
+// The story's day flowcharts and the quick save: how the story scene begins (the after-credits
+// block, the quick save, a day from its beginning or a day chosen in the calendar), taking and
+// restoring the quick save, the hand-over to the next day and leaving the counter newspaper.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/audio/Audio.h"
+#include "game/core/registry/QL_GenericSingelton.h"
+#include "game/persistence/QL_SaveStateData.h"
+
+namespace engine::narrative {
+class Block;
+class Flowchart;
+}
+class QL_GameManager;
+
+class QL_SaveLoadInGameManager : public QL_GenericSingelton<QL_SaveLoadInGameManager> {
+public:
+    static constexpr const char* MENU_BLOCK = "Chapter";
+    static constexpr const char* NEWSPAPER_BLOCK = "Newspaper";
+    static constexpr const char* AFTERCREDITS_BLOCK = "AfterCredits";
+    static constexpr const char* INTRO_BLOCK = "Intro";
+    static constexpr const char* DEFAULT_BARISTA_NAME = "Barista";
+
+    std::vector<engine::narrative::Flowchart*> flowcharts;  // index = day index
+    engine::narrative::Flowchart* afterCreditsFlowchart = nullptr;
+    engine::narrative::Flowchart* runningFlowchart = nullptr;
+    engine::narrative::Flowchart* badEndingFlowchart = nullptr;
+    engine::narrative::Block* runningBlock = nullptr;
+    int runningCommandIdx = 0;
+    std::string playingBgmKey;
+    bool isLoopingBgm = false;
+    bool isBrewingDrink = false;
+    std::shared_ptr<QL_SaveStateData> saveStateData = std::make_shared<QL_SaveStateData>();
+    std::vector<QL_CharacterSaveData> characterDataList;
+    std::string runningFlowchartLocID;
+    std::string runningBlockName;
+    std::string baristaNameText;  // the player's character's shown name: the profile name
+
+    QL_SaveLoadInGameManager() { singeltonDestroyOnLoad = true; }
+    void Awake() override;
+    void OnDestroy() override;
+
+    engine::Routine GameStart();
+    engine::Routine RunningFlowchartDayFrombeginning(int inGameDay);
+    engine::Routine WaitThenLoad(int loadDataIdx);
+    void SaveGameState(bool autosave);
+    void AutoSaveGame() { SaveGameState(true); }
+    engine::narrative::Flowchart* GetFlowchart(const std::string& name);
+    void StopAllRunningBlocks();
+    void NextDay();
+    void CheckUnlockDayReached();
+    static void StaticDataInit();
+    void PlayOnLoadQuickSave(bool loop, const engine::AudioClipPtr& clip);
+    void SetOnScreenCharacterSpine();
+    void DisplayCharactersOnScreen2();
+    void HideNewspaper();
+
+    // The day index clamped to the day flowcharts (0 with none).
+    int ClampDay(int day) const;
+
+private:
+    QL_GameManager* Game() const;
+    void SetBaristaName(engine::narrative::Flowchart* fc) const;
+    void MarkShowContinue();
+    // Runs day d's first block ("Chapter1", or "Newspaper" with its fallback) of runningFlowchart.
+    void RunDayOpening(int day);
+    engine::RoutineHandle load_;
+};

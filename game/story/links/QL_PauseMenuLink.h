@@ -1,0 +1,21 @@
+#pragma once
+// What the story controller asks of the in-game pause menu.
+#include <functional>
+
+#include "game/core/input/QL_ControllerInputManager.h"
+
+class QL_PauseMenuLink {
+public:
+    using InputState = QL_ControllerInputManager::State;
+    virtual ~QL_PauseMenuLink() = default;
+    virtual InputState lastActiveState() const { return lastState; }
+    virtual void SetLastActiveState(InputState s) { lastState = s; }
+    virtual void ShowPauseOverlay(bool) {}
+    virtual void ResumeGame() {}
+    virtual void ActivateNormalBuildPause() {}
+    virtual void ActivateDemoBuildPause() {}
+    virtual void AddOnSkipDialogueChange(std::function<void()>) {}
+
+protected:
+    InputState lastState = InputState::IN_DIALOGUE;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// What the story controller asks of the in-game phone, its music player and its blocked state.
+#include <string>
+
+#include "game/core/input/QL_ControllerInputManager.h"
+
+class QL_PhoneLink {
+public:
+    using InputState = QL_ControllerInputManager::State;
+    virtual ~QL_PhoneLink() = default;
+    virtual void Init() {}
+    virtual void InitUIPostion() {}
+    virtual bool UpdateFunction(float) { return true; }
+    virtual InputState lastActiveState() const { return InputState::IN_DIALOGUE; }
+    virtual bool IsActive() const { return false; }
+    virtual void HandleResumeToSmartPhone() {}
+    // True when the music panel is the plain music app (not another variant).
+    virtual bool MusicPanelIsMusicApp() const { return false; }
+    virtual void NextButtonClick() {}
+    virtual void BlockPhone(const std::string& /*blockToExecute*/) {}
+    virtual void RefreshSmartPhoneNotification() {}
+    virtual void CloseSmartPhoneBrewMode(bool /*changeState*/) {}
+};

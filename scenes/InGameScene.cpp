@@ -1,0 +1,68 @@
+#include "scenes/InGameScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/narrative/Character.h"
+#include "engine/narrative/FlowchartLoader.h"
+#include "engine/narrative/SayDialog.h"
+#include "engine/ui/UI.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/story/QL_DialogueManager.h"
+#include "game/story/QL_GameManager.h"
+#include "game/story/QL_SaveLoadInGameManager.h"
+#include "scenes/BrewingStation.h"
+
+namespace scenes {
+
+InGameScene BuildInGameScene() {
+    using namespace engine;
+    InGameScene s;
+    // Everything hangs under one root, so the scene's managers go with the scene.
+    GameObject* root = GameObject::Create("InGameScene");
+    GameObject* canvas = GameObject::Create("Canvas", root);
+    canvas->AddComponent<ui::Canvas>();
+
+    s.station = BuildBrewingStation(canvas);
+    BuildCutInOverlay(canvas);
+    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+
+    // The cast as the say command finds them (shown name and speaker id), and the barista.
+    GameObject* cast = GameObject::Create("Characters", root);
+    for (const auto& [key, data] : QL_Static::allCharacterDataList) {
+        if (!data) continue;
+        auto* c = GameObject::Create(key, cast)->AddComponent<narrative::Character>();
+        c->nameText = data->characterName.empty() ? key : data->characterName;
+        c->dialogueNameId = key;
+        for (auto& ch : c->dialogueNameId) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    GameObject* barista = GameObject::Create(QL_SaveLoadInGameManager::DEFAULT_BARISTA_NAME, cast);
+    barista->tag = QL_Static::TAG_PLAYER;
+    auto* b = barista->AddComponent<narrative::Character>();
+    auto profile = QL_Static::profileData;
+    b->nameText = profile && QL_HasText(profile->profileName) ? *profile->profileName : QL_Static::PLAYERDEFAULT_NAME;
+    b->dialogueNameId = "barista";
+
+    GameObject* managers = GameObject::Create("GameManager", root);
+    s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
+    s.save = GameObject::Create("SaveLoadInGameManager", managers)->AddComponent<QL_SaveLoadInGameManager>();
+    s.dialogue->drinkManager = s.station;
+
+    GameObject* charts = GameObject::Create("Flowcharts", root);
+    for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
+        auto* fc = narrative::LoadFlowchartObject("Day" + std::to_string(day) + ".json", charts);
+        if (!fc) break;  // logged by the loader; the story ends at the last day that loads
+        s.save->flowcharts.push_back(fc);
+    }
+    s.save->afterCreditsFlowchart = narrative::LoadFlowchartObject("AfterCredits.json", charts);
+    s.save->badEndingFlowchart = narrative::LoadFlowchartObject("BadEnding.json", charts);
+
+    s.game = managers->AddComponent<QL_GameManager>();
+    s.game->dialogueManager = s.dialogue;
+    s.game->drinkManager = s.station;
+    s.game->saveLoadInGameManager = s.save;
+    return s;
+}
+
+}  // namespace scenes

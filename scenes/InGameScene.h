@@ -1,0 +1,25 @@
+#pragma once
+// The story scene: its controller with the dialogue and save managers, the brewing station and
+// cut-in overlay, a say dialog, the cast as narrative characters and the story's flowcharts (one
+// per day, the after-credits and the bad-ending flowchart) from the flowchart folder.
+namespace engine {
+class GameObject;
+}
+namespace engine::narrative {
+class SayDialog;
+}
+class QL_DialogueManager;
+class QL_DrinkManager;
+class QL_GameManager;
+class QL_SaveLoadInGameManager;
+
+namespace scenes {
+struct InGameScene {
+    QL_GameManager* game = nullptr;
+    QL_DialogueManager* dialogue = nullptr;
+    QL_SaveLoadInGameManager* save = nullptr;
+    QL_DrinkManager* station = nullptr;
+    engine::narrative::SayDialog* sayDialog = nullptr;
+};
+InGameScene BuildInGameScene();
+}  // namespace scenes

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+
+namespace {
+
+// A mono 16-bit WAV of a square wave at the given amplitude (0..1).
+void WriteSquareWav(const std::string& path, float amplitude, int samples, int rate = 44100) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    const auto level = static_cast<int16_t>(std::lround(amplitude * 32767));
+    for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? level : -level));
+}
+
+// Largest sample written by the disk driver (16-bit stereo), over the whole file.
+int Peak(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    int peak = 0;
+    int16_t s;
+    while (in.read(reinterpret_cast<char*>(&s), 2)) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+TEST(SdlAudio, ASourcePlaysItsClipOnItsOwnChannelAtItsVolume) {
+    nc::test::World world;
+    // This list replaces the shipped one: put the shipped one back for the tests after this.
+    struct ShippedClipsBack { ~ShippedClipsBack() { AudioClips::Clear(); } } shippedClipsBack;
+    const std::string out = world.DataDir() + "/mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);  // the disk device writes as fast as it mixes
+    const std::string wav = world.DataDir() + "/tone.wav";
+    WriteSquareWav(wav, 0.8f, 4410);
+    // The clip list names the file.
+    ASSERT_TRUE(AudioClips::LoadManifestText(
+        R"({"clips": [{"name": "Tone", "length": 0.1, "channels": 1, "file": ")" + wav + R"("}]})", "test list"));
+    auto clip = AudioClips::Find("Tone");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->file, wav);
+    EXPECT_EQ(world.log.Count(LogLevel::Error), 0);
+
+    sdl::SdlAudio audio;
+    ASSERT_TRUE(audio.Open());
+    auto* go = GameObject::Create("Speaker");
+    auto* a = go->AddComponent<AudioSource>();
+    auto* b = go->AddComponent<AudioSource>();
+    a->clip = clip;
+    a->SetVolume(0.25f);
+    a->Play();
+    Engine::FlushCreation();
+    audio.Sync();
+    EXPECT_GE(audio.ChannelOf(a), 0);
+    EXPECT_NE(audio.ChannelOf(a), audio.ChannelOf(b));
+    // The mixer's thread plays the clip; wait for its channel to finish, bounded.
+    const int channel = audio.ChannelOf(a);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Mix_Playing(channel) && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    EXPECT_FALSE(Mix_Playing(channel));
+    audio.Close();
+
+    // 0.8 of full scale at a quarter volume: about 0.2 of full scale.
+    EXPECT_NEAR(Peak(out), 0.2 * 32767, 0.02 * 32767);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneWarning) {
+    nc::test::World world;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    sdl::SdlAudio audio;
+    EXPECT_FALSE(audio.Open());
+    auto* s = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    s->clip = AudioClips::Create("Beep", 1);
+    s->Play();
+    audio.Sync();
+    world.Step(30);
+    audio.Sync();
+    EXPECT_NEAR(s->time(), 0.5f, 1e-3f);  // the source still keeps time
+    EXPECT_EQ(world.log.Count(LogLevel::Warning), 1);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/platform/sdl/SdlText.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/UI.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+
+namespace {
+
+bool Near(std::array<uint8_t, 4> px, int r, int g, int b, int tolerance = 6) {
+    return std::abs(px[0] - r) <= tolerance && std::abs(px[1] - g) <= tolerance && std::abs(px[2] - b) <= tolerance;
+}
+
+::testing::AssertionResult Pixel(const render::Pixels& p, int x, int y, int r, int g, int b) {
+    auto px = p.At(x, y);
+    if (Near(px, r, g, b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(px[0]) << " " << int(px[1])
+                                         << " " << int(px[2]) << ", wanted " << r << " " << g << " " << b;
+}
+
+ui::Image* Box(GameObject* parent, float x, float y, float w, float h, Color c) {
+    auto* go = ui::CreateUIObject("Box", parent, {w, h});
+    ui::RectOf(go)->SetAnchoredPosition({x, y});
+    auto* img = go->AddComponent<ui::Image>();
+    img->color = c;
+    return img;
+}
+
+TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    nc::test::World world;
+    // An art file for one picture; the rest of the UI has none.
+    Application::SetStreamingAssetsPath(world.DataDir());
+    std::filesystem::create_directories(world.DataDir() + "/art");
+    render::Pixels green{2, 2, std::vector<uint8_t>(16, 0)};
+    for (int i = 0; i < 4; ++i) green.rgba[i * 4 + 1] = green.rgba[i * 4 + 3] = 255;
+    ASSERT_TRUE(render::WritePng(world.DataDir() + "/art/Leaf.png", green));
+    Screen::SetResolution(320, 240, false);
+    std::string why;
+    auto window = sdl::SdlWindow::Open(why);
+    ASSERT_TRUE(window) << why;
+    EXPECT_FALSE(Application::isBatchMode());
+    // The display's sizes, each once, none larger than the display.
+    const auto& sizes = Screen::resolutions();
+    ASSERT_FALSE(sizes.empty());
+    SDL_DisplayMode desk{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desk), 0);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_LE(sizes[i].width, desk.w);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(sizes[i].width == sizes[j].width && sizes[i].height == sizes[j].height);
+    }
+
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Engine::FlushCreation();
+    Box(canvas, -100, 60, 80, 60, {1, 0, 0, 1});                     // red, upper left
+    Box(canvas, 0, 60, 80, 60, {1, 1, 1, 1});                        // white under ...
+    Box(canvas, 0, 60, 80, 60, {0, 0, 1, 0.5f});                     // ... half blue
+    auto* mask = Box(canvas, 100, 60, 40, 40, {0, 1, 0, 1});         // green mask
+    mask->gameObject()->AddComponent<ui::Mask>();
+    Box(mask->gameObject(), 0, 0, 200, 200, {1, 1, 0, 1});           // yellow, clipped to it
+    Box(canvas, -140, -100, 20, 20, Color::white())->SetSprite("Leaf");  // drawn from its file
+    auto* label = ui::CreateUIObject("Label", canvas, {300, 60});
+    ui::RectOf(label)->SetAnchoredPosition({0, -60});
+    auto* text = label->AddComponent<ui::Text>();
+    text->SetText("Café 夜");
+    text->fontSize = 32;
+    text->alignment = ui::Text::Alignment::MiddleCenter;
+    Engine::FlushCreation();
+
+    window->BeginFrame();
+    window->EndFrame();
+    render::Pixels p;
+    ASSERT_TRUE(window->backend().ReadPixels(p));
+    ASSERT_EQ(p.width, 320);
+    ASSERT_EQ(p.height, 240);
+    // Screen centre (160, 120); y up on the canvas, down in the picture.
+    EXPECT_TRUE(Pixel(p, 60, 60, 255, 0, 0));
+    EXPECT_TRUE(Pixel(p, 160, 60, 128, 128, 255));
+    EXPECT_TRUE(Pixel(p, 260, 60, 255, 255, 0));  // the yellow child inside the mask
+    EXPECT_TRUE(Pixel(p, 260, 30, 0, 0, 0));      // and none of it outside
+    EXPECT_TRUE(Pixel(p, 20, 220, 0, 255, 0));
+    // Some glyph pixels of each face in the text's box.
+    int bright = 0, leftHalf = 0, rightHalf = 0;
+    for (int y = 150; y < 210; ++y)
+        for (int x = 10; x < 310; ++x)
+            if (p.At(x, y)[0] > 200) {
+                ++bright;
+                (x < 190 ? leftHalf : rightHalf)++;
+            }
+    EXPECT_GT(bright, 100);
+    EXPECT_GT(rightHalf, 20);  // the CJK glyph drew from the fallback face
+
+    // An unchanged text is not rasterised again.
+    const uint64_t rasterised = window->backend().textsRasterised();
+    window->EndFrame();
+    window->EndFrame();
+    EXPECT_EQ(window->backend().textsRasterised(), rasterised);
+    text->SetText("Changed");
+    window->EndFrame();
+    EXPECT_EQ(window->backend().textsRasterised(), rasterised + 1);
+}
+
+TEST(SdlText, RealMetricsPlugIntoTheTextMeasureWithoutADisplay) {
+    nc::test::World world;
+    ASSERT_TRUE(sdl::InstallFontMetrics());
+    const ui::TextStyle style{"", 20};
+    const ui::HeadlessTextMetrics table;
+    // The committed table holds the same face's advances.
+    const auto real = ui::CurrentTextMetrics().Measure("Night cafe", style, 0, false);
+    EXPECT_NEAR(real.width, table.Measure("Night cafe", style, 0, false).width, 3);
+    EXPECT_EQ(real.lineCount, 1);
+    // CJK glyphs come from the fallback face, one em wide.
+    EXPECT_NEAR(ui::CurrentTextMetrics().GlyphAdvance(U'夜', style), 20, 1);
+    ui::SetTextMetrics(nullptr);
+}
+
+TEST(SdlText, RunsSplitByTheFaceThatHasTheGlyph) {
+    auto& t = sdl::SdlText::Get();
+    ASSERT_TRUE(t.Available());
+    struct Case {
+        const char* language;
+        const char* text;
+        std::vector<int> faces;
+    } cases[] = {
+        {"English", "Hello", {0}},
+        {"Japanese", "こんにちは", {1}},
+        {"Japanese", "İstanbul Łódź 珈琲", {0, 1}},
+        {"Chinese (Simplified)", "咖啡 ok", {1, 0}},
+    };
+    std::vector<sdl::SdlText::Run> runs;
+    for (const Case& c : cases) {
+        t.SetLanguage(c.language);
+        t.SplitRuns(c.text, 20, false, runs);
+        std::vector<int> faces;
+        for (const auto& r : runs) faces.push_back(r.face);
+        EXPECT_EQ(faces, c.faces) << c.text;
+        EXPECT_GT(t.MeasureLine(c.text, 20, false).x, 0) << c.text;
+    }
+    t.SetLanguage("Korean");
+    EXPECT_EQ(t.cjkFace(), 1);
+    t.SetLanguage("English");
+    // Wrapping keeps words whole where they fit.
+    std::vector<std::string> lines;
+    t.Wrap("one two three four", 20, false, t.MeasureLine("three four", 20, false).x + 1, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one two", "three four"}));
+}
+
+}  // namespace
