@@ -11,7 +11,10 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
+#include "game/story/QL_ChatLogManager.h"
+#include "game/story/QL_DialogueSceneLinks.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/QL_SayDialog.h"
 #include "scenes/BrewingStation.h"
 
 namespace scenes {
@@ -26,7 +29,7 @@ InGameScene BuildInGameScene() {
 
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
 
     // The cast as the say command finds them (shown name and speaker id), and the barista.
     GameObject* cast = GameObject::Create("Characters", root);
@@ -62,6 +65,10 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    // The dialogue on screen: the chat log and the link to the controller.
+    auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
+    s.game->links.chatLog = chatLog->Link();
+    managers->AddComponent<QL_DialogueSceneLink>()->chatLog = chatLog;
     return s;
 }
 

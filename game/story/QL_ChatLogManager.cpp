@@ -66,6 +66,13 @@ GameObject* QL_ChatLogContentBarUI::Create(GameObject* parent) {
 
 // ---- the log
 
+QL_ChatLogManager::~QL_ChatLogManager() = default;
+
+QL_ChatLogLink* QL_ChatLogManager::Link() {
+    if (!link_) link_ = std::make_unique<QL_ChatLogManagerLink>(this);
+    return link_.get();
+}
+
 void QL_ChatLogManager::Init() {
     lastIndexChat = -1;
     if (chatLogUI) {

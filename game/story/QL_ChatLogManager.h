@@ -3,6 +3,7 @@
 // balloons (the barista's on the right, everyone else's on the left). A line is kept as the
 // string id of the say command that spoke it, so the log always reads in the current language.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/persistence/QL_SaveStateData.h"
+#include "game/story/links/QL_ChatLogLink.h"
 
 namespace engine::narrative {
 class Flowchart;
@@ -92,6 +94,10 @@ public:
     static constexpr int MEASURE_FONT_SIZE = 26;
     static constexpr int LINE_WIDTH = 650;
 
+    ~QL_ChatLogManager() override;
+    // How the story controller reaches this log (its links.chatLog).
+    QL_ChatLogLink* Link();
+
     void Init();
     void InitStart();
     void AddChatLog(ChatLog chatLog);
@@ -118,4 +124,35 @@ public:
 private:
     void RebuildStoryTextLookup();
     void ScrollBy(float value);
+    std::unique_ptr<QL_ChatLogLink> link_;
 };
+
+class QL_ChatLogManagerLink : public QL_ChatLogLink {
+public:
+    explicit QL_ChatLogManagerLink(QL_ChatLogManager* manager) : log(manager) {}
+    QL_ChatLogManager* log;
+
+    void Init() override {
+        if (log) log->Init();
+    }
+    void InitStart() override {
+        if (log) log->InitStart();
+    }
+    const std::vector<QL_ChatLogEntry>& chatLogList() const override { return log ? log->chatLogList : entries; }
+    std::string GetStoryText(const QL_ChatLogEntry& e) const override { return log ? log->GetStoryText(e) : std::string(); }
+    void InitScrollWhenLoadGame(const std::vector<QL_ChatLogEntry>& list) override {
+        if (log) log->InitScrollWhenLoadGame(list);
+    }
+    InputState lastActiveState() const override { return log ? log->lastActiveState : lastState; }
+    void SetLastActiveState(InputState s) override {
+        if (log) log->lastActiveState = s;
+    }
+    void SetChatLogButtonInteractable(bool on) override {
+        if (log && log->chatLogButton) log->chatLogButton->interactable = on;
+    }
+    bool UpdateDefaultChatLog(float elapsed) override {
+        if (log) log->UpdateDefaultChatLog(elapsed);
+        return true;
+    }
+};
+
