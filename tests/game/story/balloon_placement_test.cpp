@@ -59,13 +59,18 @@ TEST_F(BalloonPlacement, ABalloonStaysOnScreenAlignedTowardsItsSpeaker) {
         world.RunFor(0.5);
         EXPECT_TRUE(done);
         EXPECT_EQ(d->contentPanel->GetComponent<engine::ui::HorizontalLayoutGroup>()->childAlignment, c.alignment);
-        if (c.viewportX >= 0) EXPECT_NEAR(ViewportX(d), c.viewportX, 1e-4);
-        else EXPECT_NEAR(d->saydialog->transform().position().x, c.x, 1e-4);
+        if (c.viewportX >= 0) {
+            EXPECT_NEAR(ViewportX(d), c.viewportX, 1e-4);
+        } else {
+            EXPECT_NEAR(d->saydialog->transform().position().x, c.x, 1e-4);
+        }
         EXPECT_FLOAT_EQ(d->saydialog->transform().localScale.x, camera->orthographicSize * 7 / 4000);
         EXPECT_FLOAT_EQ(d->canvasGroupPanel->alpha, 1);
-        if (c.tailX == 0) EXPECT_TRUE(d->pointerRectTranform->gameObject()->activeSelf());
-        // Left or right: the tail points at the stage point and lies inside the panel.
-        if (c.tailX != 0) EXPECT_NEAR(d->pointerRectTranform->transform().position().x, c.x, 1e-3);
+        if (c.tailX == 0) {
+            EXPECT_TRUE(d->pointerRectTranform->gameObject()->activeSelf());
+        } else {  // the tail points at the stage point
+            EXPECT_NEAR(d->pointerRectTranform->transform().position().x, c.x, 1e-3);
+        }
     }
 }
 

@@ -121,7 +121,9 @@ TEST_F(SayCommandTest, FastForwardSkipsOnlyWhatTheSkipRuleAllows) {
         world.Step(6);
         input.cancelHeld = false;
         EXPECT_EQ(At() != longLine, c.skipped);
-        if (c.skipAll) EXPECT_EQ(button->lastConditionPress, c.skipped);  // shown pressed while held
+        if (c.skipAll) {
+            EXPECT_EQ(button->lastConditionPress, c.skipped);  // shown pressed while held
+        }
         if (!c.skipped && !c.autoDialogue) {  // submit still advances an unread line
             for (int i = 0; i < 2; ++i) {
                 input.submitPressed = true;
