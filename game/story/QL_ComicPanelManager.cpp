@@ -119,6 +119,16 @@ void QL_ComicPanelLayoutUI::DeactiveAllLayoutComicPanel() {
     Focus([](const QL_ComicPanelUI&) { return false; });
 }
 
+void QL_ComicPanelLayoutUI::ResetPanel(QL_ComicPanelUI* panel, float coverTime, bool shown) {
+    tw::DOKill(static_cast<const void*>(panel), false);
+    tw::DOKill(panel->transform(), false);
+    engine::Ref<engine::GameObject> go(panel->gameObject());
+    panel->SetAlphaFadingLayer(1, coverTime, [go, shown] {
+        if (engine::GameObject* g = go.get()) g->SetActive(shown);
+    });
+    tw::DOScale(panel->transform(), deactiveScale, zoomAnimationTime).SetEase(zoomEasing);
+}
+
 engine::Routine QL_ComicPanelLayoutUI::DoOpenDefault(std::function<void()> onComplete) {
     if (canvasGroup) {
         canvasGroup->alpha = 0;
@@ -127,29 +137,15 @@ engine::Routine QL_ComicPanelLayoutUI::DoOpenDefault(std::function<void()> onCom
     }
     for (QL_ComicPanelUI* panel : comicPanelUIs) {
         if (!panel) continue;
-        tw::DOKill(static_cast<const void*>(panel), false);
-        tw::DOKill(panel->transform(), false);
-        engine::Ref<engine::GameObject> go(panel->gameObject());
-        panel->SetAlphaFadingLayer(1, 0, [go] {
-            if (engine::GameObject* g = go.get()) g->SetActive(true);
-        });
-        tw::DOScale(panel->transform(), deactiveScale, zoomAnimationTime).SetEase(zoomEasing);
+        ResetPanel(panel, 0, true);
         panel->SetAlphaFadingLayer(0.5f, 0.3f, nullptr);
     }
     if (onComplete) onComplete();
 }
 
 engine::Routine QL_ComicPanelLayoutUI::DoCloseDefault(std::function<void()> onComplete) {
-    for (QL_ComicPanelUI* panel : comicPanelUIs) {
-        if (!panel) continue;
-        tw::DOKill(static_cast<const void*>(panel), false);
-        tw::DOKill(panel->transform(), false);
-        engine::Ref<engine::GameObject> go(panel->gameObject());
-        panel->SetAlphaFadingLayer(1, 0.3f, [go] {
-            if (engine::GameObject* g = go.get()) g->SetActive(false);
-        });
-        tw::DOScale(panel->transform(), deactiveScale, zoomAnimationTime).SetEase(zoomEasing);
-    }
+    for (QL_ComicPanelUI* panel : comicPanelUIs)
+        if (panel) ResetPanel(panel, 0.3f, false);
     if (canvasGroup) {
         canvasGroup->alpha = 1;
         auto fade = tw::DOFade(canvasGroup, 0, 0.3f);

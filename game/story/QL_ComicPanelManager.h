@@ -71,6 +71,8 @@ private:
     engine::Routine DoCloseDefault(std::function<void()> onComplete);
     template <class Match>
     void Focus(Match matches);
+    // Stops a panel's tweens, covers its layer (then shows or hides it) and shrinks it.
+    void ResetPanel(QL_ComicPanelUI* panel, float coverTime, bool shown);
     void AimCamera(engine::Camera* camera, const std::string& position, const std::string* boneName);
 };
 
