@@ -62,8 +62,8 @@ void QL_DialogInput::HandleInput(const engine::narrative::DialogInputSample& sam
 }
 
 engine::narrative::DialogInputSample QL_DialogInput::ReadGameInput() {
+    // Read with or without an event system in the scene: the story's lines must always advance.
     engine::narrative::DialogInputSample s;
-    if (!engine::ui::EventSystem::current()) return s;
     QL_ControllerInputManager* input = QL_ControllerInputManager::Instance();
     if (input) {
         if (input->playerActions) s.cancelHeld = input->playerActions->RBButton.IsPressed();

@@ -1,6 +1,10 @@
 #include "game/story/QL_DialogueSceneLinks.h"
 
 #include "engine/narrative/Stage.h"
+#include "engine/narrative/WriterAudio.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/persistence/QL_SettingData.h"
+#include "game/story/QL_DialogInput.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_FastFowardButton.h"
 #include "game/story/QL_GameManager.h"
@@ -12,6 +16,33 @@ QL_DialogueManager* Manager() {
     return gm ? gm->dialogueManager : nullptr;
 }
 }  // namespace
+
+void QL_DialogueSceneLink::Awake() {
+    current = this;
+    // A reader already installed (a scripted player) keeps the balloons.
+    if (!engine::narrative::DialogInput::inputSource) {
+        engine::narrative::DialogInput::inputSource = &QL_DialogInput::ReadGameInput;
+        installedInput_ = true;
+    }
+    engine::narrative::WriterAudio::effectsVolume = [] {
+        return QL_Static::userSettingsData ? QL_Static::userSettingsData->SFXVolume() : 1.0f;
+    };
+}
+
+void QL_DialogueSceneLink::Start() {
+    if (QL_DialogueManager* dm = Manager())
+        dm->onTextSpeed = [](float speed) {
+            for (engine::narrative::SayDialog* d : engine::narrative::SayDialog::ActiveSayDialogs())
+                if (engine::narrative::Writer* w = d->GetWriter()) w->SetWritterSpeed(speed);
+        };
+}
+
+QL_DialogueSceneLink::~QL_DialogueSceneLink() {
+    if (current != this) return;
+    current = nullptr;
+    if (installedInput_) engine::narrative::DialogInput::inputSource = nullptr;
+    engine::narrative::WriterAudio::effectsVolume = nullptr;
+}
 
 bool QL_DialogueSceneLink::HasGameManager() const { return QL_GameManager::Instance() != nullptr; }
 

@@ -13,10 +13,11 @@ struct QL_SayDialogColors;
 
 class QL_DialogueSceneLink : public engine::Behaviour, public QL_DialogueLinks {
 public:
-    void Awake() override { current = this; }
-    ~QL_DialogueSceneLink() override {
-        if (current == this) current = nullptr;
-    }
+    // In force from creation; the balloons read the game's input and the effects volume, and the
+    // dialogue manager's text speed reaches every balloon's writer.
+    void Awake() override;
+    void Start() override;
+    ~QL_DialogueSceneLink() override;
 
     QL_ChatLogManager* chatLog = nullptr;
     QL_FastFowardButton* button = nullptr;
@@ -36,4 +37,7 @@ public:
     std::string currentDialogueID() const override;
     engine::narrative::Stage* stage() const override;
     engine::narrative::Flowchart* runningFlowchart() const override;
+
+private:
+    bool installedInput_ = false;
 };
