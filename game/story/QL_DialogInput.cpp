@@ -72,6 +72,8 @@ engine::narrative::DialogInputSample QL_DialogInput::ReadGameInput() {
             s.cancelHeld = true;
         if (input->inputModule) s.submitPressed = input->inputModule->SubmitAction().WasPressed();
     }
+    if (!input || !input->inputModule)
+        s.submitPressed = engine::Input::GetKeyDown(engine::Key::Return) || engine::Input::GetKeyDown(engine::Key::Space);
     s.mouseLeftPressed = engine::Input::GetMouseButtonDown(0);
     return s;
 }
