@@ -85,6 +85,8 @@ public:
     bool closingProcess = false;
     engine::Ref<QL_ComicPanelLayoutUI> currentComicLayout;
 
+    // The manager lives with the story scene.
+    QL_ComicPanelManager() { singeltonDestroyOnLoad = true; }
     void Start() override { SetActiveComicPanel(false); }
     void SetActiveComicPanel(bool active);
     QL_ComicPanelLayoutUI* InstantiateComicPanelLayout(const QL_ScriptableObjectComicLayout* layout);

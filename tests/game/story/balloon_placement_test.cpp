@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/narrative/Block.h"
+#include "engine/narrative/CommandFactory.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/narrative/Say.h"
 #include "engine/narrative/Stage.h"
 #include "game/story/QL_SayDialog.h"
 #include "tests/support/DialogueLinkRecorder.h"
@@ -82,6 +86,47 @@ TEST_F(BalloonPlacement, AFramingThatNeverEndsDelaysTheBalloonOnlyForAWhile) {
     EXPECT_EQ(d->canvasGroupPanel->alpha, 0);
     world.RunFor(QL_SayDialog::CAMERA_WAIT_LIMIT);
     EXPECT_FLOAT_EQ(d->canvasGroupPanel->alpha, 1);
+}
+
+TEST_F(BalloonPlacement, EachStagePointGetsItsOwnWorldBalloon) {
+    using engine::narrative::SayDialog;
+    engine::GameObject* right = stage->AddPosition("Right", {6, 0, 0});
+    QL_SayDialog* left = BalloonAt("Left", -6);
+    SayDialog::SetActiveSayDialog(nullptr);
+    // No balloon under the point yet: one is made from the template, named after the point.
+    SayDialog* made = QL_SayDialog::GetSayDialog("Right");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(right->Find("SayDialogWorldRight"), nullptr);
+    EXPECT_EQ(SayDialog::ActiveSayDialog(), made);
+    // With a balloon active, the point's own placer gives the balloon.
+    EXPECT_EQ(QL_SayDialog::GetSayDialog("Left"), left->saydialog);
+    EXPECT_EQ(QL_SayDialog::GetSayDialog("Backyard"), left->saydialog);  // no such point: it stays
+    link.gameManager = false;  // outside the story scene: the package's lookup
+    EXPECT_EQ(QL_SayDialog::GetSayDialog("Right"), left->saydialog);
+}
+
+TEST_F(BalloonPlacement, ASpeakerAtAStagePointHasItsBalloonPlacedWhileTheLineTypes) {
+    QL_SayDialog* d = BalloonAt("Right", 6);
+    auto* mirel = engine::GameObject::Create("Mirel")->AddComponent<engine::narrative::Character>();
+    mirel->nameText = "Mirel";
+    mirel->state.position = stage->GetPosition("Right");
+    mirel->state.onScreen = true;
+    auto* fc = engine::GameObject::Create("Day1")->AddComponent<engine::narrative::Flowchart>();
+    engine::narrative::Block* b = fc->AddBlock("Chapter1");
+    auto line = engine::narrative::CommandFactory::Create("Say");
+    auto* say = dynamic_cast<engine::narrative::Say*>(line.get());
+    say->storyText = "Over here.";
+    say->character = mirel;
+    b->AddCommand(std::move(line));
+    engine::Engine::FlushCreation();
+    engine::narrative::SayDialog::SetActiveSayDialog(nullptr);
+    ASSERT_TRUE(b->Execute());
+    EXPECT_EQ(engine::narrative::SayDialog::ActiveSayDialog(), d->saydialog);
+    EXPECT_EQ(d->canvasGroupPanel->alpha, 0);
+    world.RunFor(0.5);
+    EXPECT_NEAR(ViewportX(d), 0.725f, 1e-4);
+    EXPECT_FLOAT_EQ(d->canvasGroupPanel->alpha, 1);
+    EXPECT_EQ(d->saydialog->GetWriter()->VisibleText(), "Over here.");
 }
 
 }  // namespace

@@ -198,9 +198,10 @@ TEST_F(ChatLogTest, ALineIsLoggedOnceInARowAndReopeningPassesOnlyNewRows) {
     log->StartOpenChatLog();
     EXPECT_TRUE(log->chatLogUI->chatLogUIPanel->activeSelf());
     EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->RowAt(2)->GetComponent<QL_ChatLogContentBarUI>()->dialogueText->text, "One.");
     EXPECT_EQ(log->lastIndexChat, 2);
     EXPECT_FLOAT_EQ(list->scrollPosition(), std::max(0.0f, list->contentHeight() - 600));
-    log->CloseChatLog();
+    log->chatLogUI->backChatLogButton->onClick.Invoke();  // the back button closes it
     EXPECT_FALSE(log->chatLogUI->chatLogUIPanel->activeSelf());
     EXPECT_EQ(link.states, (std::vector<GameState>{GameState::OPEN_CHAT_LOG, GameState::CLOSE_CHAT_LOG,
                                                    GameState::OPEN_CHAT_LOG, GameState::CLOSE_CHAT_LOG}));
