@@ -14,7 +14,14 @@
 #include "game/story/QL_ChatLogManager.h"
 #include "game/story/QL_DialogueSceneLinks.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/CharacterSpine.h"
+#include "game/story/PortraitSpineController.h"
+#include "game/story/QL_BackgroundAnimationManager.h"
+#include "game/story/QL_CameraManager.h"
+#include "game/story/QL_CameraMovementInput.h"
+#include "game/story/QL_RainParticleManager.h"
 #include "game/story/QL_SayDialog.h"
+#include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
 
 namespace scenes {
@@ -30,15 +37,41 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
+    // The scene's own balloon speaks, whatever an earlier scene left active.
+    narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
-    // The cast as the say command finds them (shown name and speaker id), and the barista.
+    // The bar: the camera on its rig, the stage's points in the camera's order, the weather.
+    GameObject* rig = GameObject::Create("CameraRig", root);
+    GameObject* mainCamera = GameObject::Create("Main Camera", rig);
+    mainCamera->tag = "MainCamera";
+    mainCamera->transform().localPosition = {0, 0, -10};
+    mainCamera->AddComponent<Camera>()->orthographicSize = 2;
+    mainCamera->AddComponent<QL_CameraMovementInput>();
+    auto* stage = GameObject::Create("Stage", root)->AddComponent<PortraitSpineController>();
+    const std::pair<const char*, float> points[] = {{"MiddleLeft", -1}, {"MiddleRight", 1}, {"Left", -2.5f},
+                                                    {"Right", 2.5f}, {"OffscreenLeft", -6}, {"OffscreenRight", 6},
+                                                    {"Middle", 0}, {"StartingPos", 0}};
+    for (auto [name, x] : points) stage->AddPosition(name, {x, -0.5f, 0});
+    stage->defaultPosition = stage->GetPosition("Middle");
+    GameObject* weather = GameObject::Create("Weather", root);
+    auto* rain = weather->AddComponent<QL_RainParticleManager>();
+    rain->bigRainPS = GameObject::Create("BigRain", weather)->AddComponent<ParticleSystem>();
+    rain->bigRainMistPS = GameObject::Create("Mist", weather)->AddComponent<ParticleSystem>();
+    rain->smallRainScript = GameObject::Create("SmallRain", weather)->AddComponent<Rain2D>();
+    auto* street = GameObject::Create("Street", root)->AddComponent<QL_BackgroundAnimationManager>();
+
+    // The cast as the say command and the stage find them (shown name and speaker id), and the
+    // barista.
     GameObject* cast = GameObject::Create("Characters", root);
+    std::vector<narrative::Character*> characters;
     for (const auto& [key, data] : QL_Static::allCharacterDataList) {
         if (!data) continue;
-        auto* c = GameObject::Create(key, cast)->AddComponent<narrative::Character>();
+        auto* c = GameObject::Create(key, cast)->AddComponent<CharacterSpine>();
+        c->characterDataAsset = data;
         c->nameText = data->characterName.empty() ? key : data->characterName;
         c->dialogueNameId = key;
         for (auto& ch : c->dialogueNameId) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        characters.push_back(c);
     }
     GameObject* barista = GameObject::Create(QL_SaveLoadInGameManager::DEFAULT_BARISTA_NAME, cast);
     barista->tag = QL_Static::TAG_PLAYER;
@@ -65,6 +98,15 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.game->characterSpineDatas = characters;
+    auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
+    camera->stage = stage;
+    auto* links = managers->AddComponent<QL_StageSceneLinks>();
+    links->cameraManager = camera;
+    links->stage = stage;
+    links->rainParticleManager = rain;
+    links->backgroundAnimationManager = street;
+    links->Install(s.game);
     // The dialogue on screen: the chat log and the link to the controller.
     auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
     s.game->links.chatLog = chatLog->Link();

@@ -17,7 +17,9 @@
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementData.h"
+#include "scenes/DailyCutScene.h"
 #include "scenes/InGameScene.h"
+#include "scenes/OpeningCutScene.h"
 #include "scenes/SharedObjects.h"
 
 namespace scenes {
@@ -150,6 +152,10 @@ void RegisterAll() {
     engine::SceneManager::Register(QL_Static::SCENE_SPLASH_SCENE, BuildSplashScene);
     engine::SceneManager::Register(QL_Static::SCENE_MAIN_MENU, BuildMainMenuScene);
     engine::SceneManager::Register(QL_Static::SCENE_INGAME, [] { BuildInGameScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_OPENING_SCENE, [] { BuildOpeningCutScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_DAILYCUTSCENE_SCENE, [] { BuildDailyCutScene(); });
+    // The exhibition build plays the same story scene under its own name.
+    engine::SceneManager::Register(QL_Static::SCENE_INGAME_DEMO, [] { BuildInGameScene(); });
 }
 
 std::string FirstScene() { return QL_Static::SCENE_INIT; }

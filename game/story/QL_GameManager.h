@@ -22,6 +22,9 @@
 #include "game/story/links/QL_PhoneLink.h"
 #include "game/story/links/QL_StageLink.h"
 
+namespace engine::narrative {
+class Character;
+}
 class QL_CanvasUIManager;
 class QL_DialogueManager;
 class QL_DrinkManager;
@@ -71,7 +74,10 @@ public:
     bool toBeContinuedShown = false, toBeContinuedTextShown = false, thankYouShown = false;
     bool endGameNotificationShown = false, endGameNotificationTextShown = false;
     float endGameNotificationAlpha = 0;
+    bool dekstopThanksPanelShown = false, anotherThanksPanelShown = false, wishListInteractable = false;
     bool startUpDone = false;
+    // The story characters whose shown names follow the language at start.
+    std::vector<engine::narrative::Character*> characterSpineDatas;
     std::vector<std::string> openedLinks;  // store pages asked for (a headless build opens none)
 
     // Every scene change the controller asks for; the default hands it to the scene changer.

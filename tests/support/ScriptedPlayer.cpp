@@ -88,14 +88,13 @@ struct Candidate {
     int rule = 0;  // the rule the judge would pick
 };
 
-// Every drink the shelf allows for the open order, with the rule it would win.
-std::vector<Candidate> Candidates(QL_DialogueManager& judge, const QL_DrinkManager& station) {
+// Every drink the shelf allows for an order, with the rule it would win.
+std::vector<Candidate> Candidates(QL_DialogueManager& judge, const std::vector<QL_DrinkBranchingRule>& rules,
+                                  const std::vector<I>& disabled) {
     std::vector<Candidate> out;
     std::vector<std::shared_ptr<QL_ScriptableIngredient>> shelf;
     for (const auto& [kind, record] : QL_Static::ingredientList)
-        if (record && std::find(station.ingredientsDisableList.begin(), station.ingredientsDisableList.end(), kind) ==
-                          station.ingredientsDisableList.end())
-            shelf.push_back(record);
+        if (record && std::find(disabled.begin(), disabled.end(), kind) == disabled.end()) shelf.push_back(record);
     for (const auto& b : shelf) {
         if (b->base_allow != 1) continue;
         for (const auto& p : shelf) {
@@ -105,10 +104,10 @@ std::vector<Candidate> Candidates(QL_DialogueManager& judge, const QL_DrinkManag
                 std::vector<I> drink = {b->ingredientType, p->ingredientType, s->ingredientType};
                 for (bool latte : {false, true}) {
                     if (latte && !QL_DrinkManager::OffersLatteArt(drink)) continue;
-                    int rule = static_cast<int>(judge._ruleList.size()) - 1;
+                    int rule = static_cast<int>(rules.size()) - 1;
                     const auto tiers = QL_DialogueManager::TiersOf(drink);
-                    for (size_t r = 0; r < judge._ruleList.size(); ++r)
-                        if (judge.SpecificDrinkChecking(judge._ruleList[r].rules, drink, latte, tiers)) {
+                    for (size_t r = 0; r < rules.size(); ++r)
+                        if (judge.SpecificDrinkChecking(rules[r].rules, drink, latte, tiers)) {
                             rule = static_cast<int>(r);
                             break;
                         }
@@ -121,6 +120,17 @@ std::vector<Candidate> Candidates(QL_DialogueManager& judge, const QL_DrinkManag
 }
 
 }  // namespace
+
+std::set<std::string> ScriptedPlayer::ReachableOutcomes() {
+    std::set<std::string> out;
+    auto* go = engine::GameObject::Create("ReachJudge");
+    auto* judge = go->AddComponent<QL_DialogueManager>();
+    for (const auto& [id, event] : QL_Static::brewLibrary)
+        for (const auto& c : Candidates(*judge, event->branchingRules, event->disableIngredientsList))
+            out.insert(event->branchingRules[static_cast<size_t>(c.rule)].targetBlock);
+    engine::DestroyImmediate(go);
+    return out;
+}
 
 ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float step) {
     Result res;
@@ -200,7 +210,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
             if (game->GetGameState() == GameState::BREW_MODE && judge->_brewId != lastBrew &&
                 scene.station->glass_value == 0 && save->isBrewingDrink) {
                 lastBrew = judge->_brewId;
-                auto all = Candidates(*judge, *scene.station);
+                auto all = Candidates(*judge, judge->_ruleList, scene.station->ingredientsDisableList);
                 if (all.empty()) continue;
                 const int last = static_cast<int>(judge->_ruleList.size()) - 1;
                 int want = 0;
@@ -262,6 +272,9 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
             break;
         }
     }
+    if (auto profile = QL_Static::profileData)
+        for (const auto& [key, arc] : profile->storyArcList)
+            if (arc) res.arcEndings[key] = arc->endingStatus == ArcEndingStatus::GOOD ? "GOOD" : "NORMAL";
     if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
     engine::Engine::Tick(step);
     engine::narrative::DialogInput::inputSource = nullptr;
