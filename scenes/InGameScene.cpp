@@ -110,7 +110,9 @@ InGameScene BuildInGameScene() {
     // The dialogue on screen: the chat log and the link to the controller.
     auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
     s.game->links.chatLog = chatLog->Link();
-    managers->AddComponent<QL_DialogueSceneLink>()->chatLog = chatLog;
+    auto* dialogueLink = managers->AddComponent<QL_DialogueSceneLink>();
+    dialogueLink->chatLog = chatLog;
+    dialogueLink->cameraManager = camera;
     return s;
 }
 

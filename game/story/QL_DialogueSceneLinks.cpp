@@ -1,6 +1,10 @@
 #include "game/story/QL_DialogueSceneLinks.h"
 
 #include "engine/narrative/Stage.h"
+#include "game/story/CharacterSpine.h"
+#include "game/story/PortraitSpineController.h"
+#include "game/story/QL_CameraManager.h"
+#include "game/story/QL_CharacterSpineData.h"
 #include "engine/narrative/WriterAudio.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_SettingData.h"
@@ -89,7 +93,36 @@ std::string QL_DialogueSceneLink::currentDialogueID() const {
     return dm ? dm->currentDialogueID : std::string();
 }
 
-engine::narrative::Stage* QL_DialogueSceneLink::stage() const { return engine::narrative::Stage::Find(); }
+bool QL_DialogueSceneLink::GetSetAutoCameraStatus() const {
+    return cameraManager && cameraManager->GetSetAutoCameraStatus();
+}
+
+bool QL_DialogueSceneLink::CameraStateIsZoom() const {
+    return cameraManager && cameraManager->cameraState == QL_CameraManager::CameraState::Zoom;
+}
+
+engine::narrative::Stage* QL_DialogueSceneLink::stage() const {
+    if (cameraManager && cameraManager->stage) return cameraManager->stage;
+    return engine::narrative::Stage::Find();
+}
+
+std::optional<QL_DialogueLinks::SpineState> QL_DialogueSceneLink::CharacterSpineState(
+    engine::narrative::Character* speaker) const {
+    auto* spine = dynamic_cast<CharacterSpine*>(speaker);
+    if (!spine) return std::nullopt;
+    const PortraitSpineState& state = spine->SpineState();
+    SpineState out;
+    out.onScreen = state.onScreen;
+    if (state.position && state.position->IsAlive()) out.position = state.position->name;
+    return out;
+}
+
+engine::skeletal::SkeletonAnimation* QL_DialogueSceneLink::GetCharacterSpineFromPosition(const std::string& position) const {
+    auto* controller = dynamic_cast<PortraitSpineController*>(stage());
+    CharacterSpine* spine = controller ? controller->GetCharacterSpineFromPosition(position) : nullptr;
+    QL_CharacterSpineData* data = spine ? spine->SpineState().characterSpineObject.get() : nullptr;
+    return data ? data->skeletonAnimation.get() : nullptr;
+}
 
 engine::narrative::Flowchart* QL_DialogueSceneLink::runningFlowchart() const {
     QL_SaveLoadInGameManager* save = QL_SaveLoadInGameManager::Instance();

@@ -10,6 +10,7 @@
 #include "game/story/QL_DialogueLinks.h"
 
 struct QL_SayDialogColors;
+class QL_CameraManager;
 
 class QL_DialogueSceneLink : public engine::Behaviour, public QL_DialogueLinks {
 public:
@@ -21,6 +22,7 @@ public:
 
     QL_ChatLogManager* chatLog = nullptr;
     QL_FastFowardButton* button = nullptr;
+    QL_CameraManager* cameraManager = nullptr;
     // The colour record the dialogue manager keeps for each balloon (set with the scene).
     std::map<engine::narrative::SayDialog*, QL_SayDialogColors*> balloonColours;
 
@@ -35,7 +37,11 @@ public:
     QL_FastFowardButton* fastFowardButton() const override { return button; }
     void SetCurrentDialogueID(const std::string& id) override;
     std::string currentDialogueID() const override;
+    bool GetSetAutoCameraStatus() const override;
+    bool CameraStateIsZoom() const override;
     engine::narrative::Stage* stage() const override;
+    std::optional<SpineState> CharacterSpineState(engine::narrative::Character* speaker) const override;
+    engine::skeletal::SkeletonAnimation* GetCharacterSpineFromPosition(const std::string& position) const override;
     engine::narrative::Flowchart* runningFlowchart() const override;
 
 private:
