@@ -6,6 +6,7 @@
 #include "engine/narrative/SayDialog.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -23,6 +24,8 @@
 #include "game/story/QL_SayDialog.h"
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/EndingCutScene.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 
@@ -36,6 +39,7 @@ InGameScene BuildInGameScene() {
 
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
+    BuildCreditCards(canvas);
     s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
@@ -107,6 +111,8 @@ InGameScene BuildInGameScene() {
     links->rainParticleManager = rain;
     links->backgroundAnimationManager = street;
     links->Install(s.game);
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
     // The dialogue on screen: the chat log and the link to the controller.
     auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
     s.game->links.chatLog = chatLog->Link();
