@@ -23,10 +23,13 @@
 #include "game/story/QL_RainParticleManager.h"
 #include "game/story/QL_SayDialog.h"
 #include "game/story/QL_StageSceneLinks.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/SmartPhone.h"
 
 namespace scenes {
 
@@ -87,6 +90,10 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.phone = BuildSmartPhone(canvas);
+    s.newspaper = BuildNewspaper(canvas, s.phone);
+    s.game->links.phone = s.phone;
+    s.game->links.newspaper = s.newspaper;
     s.game->characterSpineDatas = characters;
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = stage;
