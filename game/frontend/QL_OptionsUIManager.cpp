@@ -13,7 +13,7 @@
 #include "game/core/ui/QL_Button.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
 #include "game/core/ui/QL_PopUpManager.h"
-#include "game/frontend/QL_EndlessPauseLink.h"
+#include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/frontend/QL_MenuSceneChange.h"
 #include "game/frontend/QL_SaveMenuManager.h"
@@ -53,10 +53,16 @@ bool QL_OptionsUIManager::InEndless() const { return QL_Static::currentScene == 
 
 void QL_OptionsUIManager::Awake() {
     instance_ = this;
+    InstallAsLink();
+}
+
+// Again at the start: the scene's controller may wake after this menu.
+void QL_OptionsUIManager::InstallAsLink() {
     if (auto* game = QL_GameManager::Instance()) {
         game->optionsUIManager = this;
         game->links.pauseMenu = this;
     }
+    if (auto* endless = QL_EndlessModeManager::Instance()) endless->links.pauseMenu = this;
 }
 
 void QL_OptionsUIManager::OnDestroy() {
@@ -64,10 +70,13 @@ void QL_OptionsUIManager::OnDestroy() {
         if (game->optionsUIManager == this) game->optionsUIManager = nullptr;
         if (game->links.pauseMenu == this) game->links.pauseMenu = nullptr;
     }
+    if (auto* endless = QL_EndlessModeManager::Instance(); endless && endless->links.pauseMenu == this)
+        endless->links.pauseMenu = nullptr;
     if (instance_.get() == this) instance_ = nullptr;
 }
 
 void QL_OptionsUIManager::Start() {
+    InstallAsLink();
     PrepareOptions();
     auto settings = QL_Static::userSettingsData;
     if (auto* game = QL_GameManager::Instance()) {
@@ -117,7 +126,7 @@ void QL_OptionsUIManager::ChoosePausePanel() {
     if (InEndless()) {
         UsePanel(inGamePausePanelDemo);
     } else if (auto* expo = QL_ExpoBuildManager::Instance()) {
-        UsePanel(expo->buildModeType == QL_ExpoBuildManager::BuildModeType::Demo ? inGamePausePanelDemo
+        UsePanel(expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo ? inGamePausePanelDemo
                                                                                   : inGamePausePanelExpo);
     } else if (QL_Static::activeSaveLoadFeature) {
         normalBuildActivable = true;
@@ -175,7 +184,7 @@ void QL_OptionsUIManager::ShowPauseOverlay(bool on) { Show(pauseOverlayPanel, on
 
 void QL_OptionsUIManager::ChangeGameState(GameState state) {
     if (InEndless()) {
-        if (QL_EndlessPauseLink::current) QL_EndlessPauseLink::current->ChangeInGameState(state);
+        if (auto* endless = QL_EndlessModeManager::Instance()) endless->ChangeInGameState(state);
         return;
     }
     if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(state);
@@ -192,8 +201,8 @@ void QL_OptionsUIManager::PauseGame() {
         }
         state = GameState::MENU_IN_GAME;
     } else {
-        auto* endless = QL_EndlessPauseLink::current;
-        if (endless && endless->isOpeningMenu()) {
+        auto* endless = QL_EndlessModeManager::Instance();
+        if (endless && endless->isOpeningMenu) {
             ResumeGame();
             return;
         }

@@ -3,7 +3,7 @@
 // scene and build, pauses and resumes through the scene's controller, moves the pad cursor,
 // slides the options overlay in and out on unscaled time, applies the dialogue settings to the
 // running dialogue, saves (with a plain or an overwrite question), opens the calendar to load
-// and quits to the title. In the story scene it is the controller's pause-menu link.
+// and quits to the title. It is the pause-menu link of its scene's controller (story or endless).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,11 +13,11 @@
 #include "game/frontend/QL_InGamePausePanel.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
 #include "game/story/GameState.h"
-#include "game/story/links/QL_PauseMenuLink.h"
+#include "game/cafe/endless/QL_EndlessModeLinks.h"
 
 class QL_DialogueManager;
 
-class QL_OptionsUIManager : public QL_OptionMainMenuManager, public QL_PauseMenuLink {
+class QL_OptionsUIManager : public QL_OptionMainMenuManager, public QL_EndlessPauseMenuLink {
 public:
     static constexpr float OPEN_OPTION_POSITION = 420.0f;
     static constexpr float OPEN_OPTIONENDLESS_POSITION = 220.0f;
@@ -80,7 +80,7 @@ public:
     void SaveGameButtonOnclick();
     void LoadGameButtonOnclick();
     void MainMenuButtonOnClick();
-    void QuitGameButtonClick();
+    void QuitGameButtonClick() override;
     void ButtonUp() { MoveCursor(-1); }
     void ButtonDown() { MoveCursor(1); }
     void InvokeButton();
@@ -119,6 +119,7 @@ private:
     void ShowSaveNotice();
     void TakeQuickSave();
     bool InEndless() const;
+    void InstallAsLink();
     engine::Routine DoHoverAfterFrame();
     engine::Routine DoCloseDelay();
     engine::Routine DoOpenOptions();

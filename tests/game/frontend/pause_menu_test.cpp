@@ -8,7 +8,7 @@
 #include "engine/ui/UI.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/localization/QL_Localizer.h"
-#include "game/frontend/QL_EndlessPauseLink.h"
+#include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/frontend/QL_MenuSceneChange.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -86,8 +86,8 @@ TEST_F(PauseMenu, ThePanelFollowsTheBuildAndPausingGoesThroughTheController) {
         if (c.expo >= 0) {
             expo = engine::GameObject::Create("Expo");
             auto* m = expo->AddComponent<QL_ExpoBuildManager>();
-            m->editorFlag = true;
-            m->buildModeType = static_cast<QL_ExpoBuildManager::BuildModeType>(c.expo);
+            m->activeExpoBuildManager = true;
+            m->buildModeType = static_cast<QL_ExpoBuildManager::BuildMode>(c.expo);
         }
         NewMenu();
         if (c.commandOff) Menu().ActivateDemoBuildPause();
@@ -253,49 +253,42 @@ TEST_F(PauseMenu, QuitAsksWithNoFirstThenWritesTheProfileAndGoesToTheTitle) {
     EXPECT_FLOAT_EQ(changes[0].wait, 0.5f);
 }
 
-// The endless scene: no story controller, the short panel, its own pause state and y 220.
-struct EndlessPause : ::testing::Test, QL_EndlessPauseLink {
+// The endless scene: its own controller, the short panel, its own pause state and y 220.
+struct EndlessPause : ::testing::Test {
     World world;
-    std::vector<GameState> requests;
-    bool menuOpen = false;
     std::vector<QL_MenuSceneChange> changes;
     std::function<void(const QL_MenuSceneChange&)> keep = QL_MenuSceneChange::changeScene;
     std::unique_ptr<PauseMenuUI> ui;
-    QL_ControllerInputManager* input = nullptr;
+    QL_EndlessModeManager* endless = nullptr;
 
-    bool isOpeningMenu() const override { return menuOpen; }
-    void ChangeInGameState(GameState s) override {
-        requests.push_back(s);
-        if (s == GameState::ENDLESS_MODE_MENU) menuOpen = true;
-        if (s == GameState::RESUME_GAME) menuOpen = false;
-        if (s == GameState::OPTIONS_INGAME) input->ChangeStateController(QL_ControllerInputManager::State::OPTION_IN_GAME);
-        if (s == GameState::ENDLESS_MODE_MENU) input->ChangeStateController(QL_ControllerInputManager::State::MENU_IN_GAME);
-    }
     EndlessPause() {
         ScriptedPlayer::SetUpNewGame("Kai");
         QL_Static::activeSaveLoadFeature = true;
+        QL_Static::haveBeenInitialized = true;
         QL_Static::currentScene = QL_Static::SCENE_ENDLESSMODE;
-        QL_EndlessPauseLink::current = this;
         QL_MenuSceneChange::changeScene = [this](const QL_MenuSceneChange& c) { changes.push_back(c); };
-        input = engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
+        engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
+        endless = engine::GameObject::Create("Endless")->AddComponent<QL_EndlessModeManager>();
         auto* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::ui::Canvas>();
         ui = std::make_unique<PauseMenuUI>(canvas);
         world.Step(2);
     }
     ~EndlessPause() override {
-        QL_EndlessPauseLink::current = nullptr;
         QL_MenuSceneChange::changeScene = keep;
+        engine::Time::SetTimeScale(1);
         QL_Static::ResetForTests();
     }
 };
 
 TEST_F(EndlessPause, ShortPanelOwnStateAndSettingsOnlyDialogueRows) {
     auto& menu = *ui->menu;
+    EXPECT_EQ(&endless->PauseMenu(), static_cast<QL_EndlessPauseMenuLink*>(&menu));
     EXPECT_EQ(menu.PanelInUse(), menu.inGamePausePanelDemo);
     menu.PauseGame();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.back(), GameState::ENDLESS_MODE_MENU);
+    EXPECT_EQ(endless->currentState, GameState::ENDLESS_MODE_MENU);
+    EXPECT_TRUE(endless->isOpeningMenu);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     menu.OpenOptions();
     world.RunFor(1.5);
     EXPECT_FLOAT_EQ(menu.optionsPanelRect->anchoredPosition().y, QL_OptionsUIManager::OPEN_OPTIONENDLESS_POSITION);
@@ -303,13 +296,14 @@ TEST_F(EndlessPause, ShortPanelOwnStateAndSettingsOnlyDialogueRows) {
     const auto speed = QL_Static::userSettingsData->dialogueSpeed;
     ui->speedRow->plusButton->onClick.Invoke();
     EXPECT_NE(QL_Static::userSettingsData->dialogueSpeed, speed);
-    // The pause key again resumes; quitting writes the profile.
+    // The pause key again resumes; the mode's title button quits through the menu and writes the profile.
     menu.PauseGame();
-    EXPECT_EQ(requests.back(), GameState::RESUME_GAME);
+    EXPECT_FALSE(endless->isOpeningMenu);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     auto before = QL_Static::profileData;
-    menu.QuitGameButtonClick();
+    endless->PauseMenu().QuitGameButtonClick();
     EXPECT_NE(QL_Static::profileData, before);
-    EXPECT_EQ(requests.back(), GameState::QUITGAME);
+    EXPECT_TRUE(endless->isOpeningMenu);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].scene, "MainMenuScene");
 }
