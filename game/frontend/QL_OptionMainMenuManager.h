@@ -42,7 +42,9 @@ protected:
     // first entry when faster, the last when slower); logs the trace line.
     DialogueSpeed StepSpeed(DialogueSpeed speed, bool faster);
 
+    // Binds the dialogue rows that exist to the (virtual) changes and shows the stored values.
+    void BindDialogueRows();
+
 private:
     void StepVolume(QL_OptionButtonContent* row, float step, int which);
-    void BindDialogueRows();
 };

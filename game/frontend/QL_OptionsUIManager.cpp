@@ -95,24 +95,9 @@ void QL_OptionsUIManager::Start() {
             CursorMenuIdxManager(idx);
             ClearArrows();
         });
-    } else if (settings) {
-        // The endless scene has no dialogue: its rows change only the settings record.
-        SetAutoDialogueValueTerm(settings->autoDialogue);
-        SetSkipDialogueValueTerm(settings->skipAllText);
-        SetTextSpeedValueTerm(settings->dialogueSpeed);
     }
-    if (autoDialogueContent) {
-        autoDialogueContent->InitMinusButton([this] { ChangeAutoDialogue(); });
-        autoDialogueContent->InitPlusButton([this] { ChangeAutoDialogue(); });
-    }
-    if (skipTextDialogueContent) {
-        skipTextDialogueContent->InitPlusButton([this] { ChangeSkipTextDialogue(); });
-        skipTextDialogueContent->InitMinusButton([this] { ChangeSkipTextDialogue(); });
-    }
-    if (textSpeedContent) {
-        textSpeedContent->InitPlusButton([this] { ChangeTextSpeed(true); });
-        textSpeedContent->InitMinusButton([this] { ChangeTextSpeed(false); });
-    }
+    // Without a dialogue manager (the endless scene) the rows change the settings record only.
+    BindDialogueRows();
     ChoosePausePanel();
     Show(pauseOverlayPanel, false);
     Show(overlayPanel, false);
