@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UI.h"
+#include "game/core/input/QL_InputRows.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/frontend/QL_CalendarUIManager.h"
@@ -96,6 +97,7 @@ struct Calendar : ::testing::Test {
         side = root->AddComponent<QL_CalendarUIManager>();
         side->saveMenuManager = menu;
         menu->calendarUIManager = side;
+        side->backMainMenuButton = ui::CreateUIObject("back", root)->AddComponent<ui::Button>();
         side->dateTitleText = ui::CreateUIObject("title", root)->AddComponent<ui::Text>();
         side->characterPictureContainer = ui::CreateUIObject("pictures", root);
         side->spriteNoCharacterIconSave = engine::Sprite::Get("unknown");
@@ -251,6 +253,25 @@ TEST_F(Calendar, LoadingADayHandsOverFromTheTitleAndFromThePauseMenu) {
     world.RunFor(1.0);
     EXPECT_EQ(changes.back().scene, "InGameScene");
     EXPECT_EQ(stateAtChange, GameState::QUITGAME);
+}
+
+TEST_F(Calendar, BackFadesToThePauseMenuOnUnscaledTimeAndDoesNothingElsewhere) {
+    side->Initialize();
+    QL_Static::currentScene = QL_Static::SCENE_ENDLESSMODE;
+    Open();
+    QL_InputRows::RunPad(S::CALENDAR_LOAD_GAME, QL_InputRows::PadButton::B);  // no calendar of this scene
+    world.RunFor(1.0);
+    EXPECT_EQ(input->currentState, S::CALENDAR_LOAD_GAME);
+    EXPECT_TRUE(menu->calendarCanvasPanel->activeSelf());
+    QL_Static::currentScene = QL_Static::SCENE_INGAME;
+    engine::Time::SetTimeScale(0);  // the game is paused under the calendar
+    QL_InputRows::RunPad(S::CALENDAR_LOAD_GAME, QL_InputRows::PadButton::B);
+    EXPECT_EQ(input->currentState, S::TWEENING);
+    world.RunFor(1.0);
+    EXPECT_FALSE(menu->calendarCanvasPanel->activeSelf());
+    EXPECT_FLOAT_EQ(menu->blackCoverPanel->color.a, 1);
+    EXPECT_EQ(input->currentState, S::MENU_IN_GAME);
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(Calendar, HoverShowsTheDayWithoutMovingTheInGameDate) {

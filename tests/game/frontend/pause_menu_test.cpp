@@ -11,6 +11,7 @@
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/frontend/QL_MenuSceneChange.h"
+#include "game/frontend/QL_SaveMenuManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
 #include "tests/game/frontend/pause_menu_fixture.h"
@@ -224,6 +225,20 @@ TEST_F(PauseMenu, SavingAsksFirstAndSaysSoWhenThereIsNothingToSave) {
     world.RunFor(2.5);  // real time: the game is paused
     EXPECT_FALSE(ui->notice->activeSelf());
     EXPECT_EQ(Input(), S::MENU_IN_GAME);
+}
+
+TEST_F(PauseMenu, LoadOpensTheCalendarOverThePausedGame) {
+    BuildWithMenu();
+    auto* calendar = engine::GameObject::Create("Calendar")->AddComponent<QL_SaveMenuManager>();
+    world.Step();
+    ASSERT_EQ(Game().saveMenuManager, calendar);
+    Menu().PauseGame();
+    Menu().cursorIdx = 2;
+    Menu().InvokeButton();
+    EXPECT_EQ(Input(), S::TWEENING);
+    world.RunFor(1.0);  // unscaled: the game stays paused
+    EXPECT_EQ(Input(), S::CALENDAR_LOAD_GAME);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
 TEST_F(PauseMenu, QuitAsksWithNoFirstThenWritesTheProfileAndGoesToTheTitle) {
