@@ -4,6 +4,7 @@
 #include "engine/narrative/Character.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
+#include "engine/narrative/Writer.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
@@ -76,6 +77,11 @@ InGameScene BuildInGameScene() {
     s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
     s.save = GameObject::Create("SaveLoadInGameManager", managers)->AddComponent<QL_SaveLoadInGameManager>();
     s.dialogue->drinkManager = s.station;
+    // A text-speed change reaches every balloon's writer at once.
+    s.dialogue->onTextSpeed = [](float speed) {
+        for (auto* d : narrative::SayDialog::ActiveSayDialogs())
+            if (auto* w = d ? d->GetWriter() : nullptr) w->SetWritterSpeed(speed);
+    };
 
     GameObject* charts = GameObject::Create("Flowcharts", root);
     for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
