@@ -18,25 +18,35 @@ QL_CutSceneAnimationManager* BuildDailyCutScene() {
     manager->skySpeedChange = 8;
     manager->textSpeed = 0.05f;
 
+    // The city in world units (the camera shows ten units top to bottom): sky behind, the tall
+    // buildings' windows high, the low ones' lower, the cafe and its sign at street level.
     GameObject* city = GameObject::Create("City", root);
-    for (const char* name : {"SkyBack", "SkyFront"}) {
-        auto* sky = GameObject::Create(name, city)->AddComponent<SpriteRenderer>();
-        sky->sprite = Sprite::Get(name);
-        manager->sprite.push_back(sky);
-    }
-    auto lights = [&](const char* prefix, int count, std::vector<GameObject*>& into) {
-        for (int i = 1; i <= count; ++i) {
-            auto* go = GameObject::Create(prefix + std::to_string(i), city);
-            go->AddComponent<SpriteRenderer>()->sprite = Sprite::Get(prefix);
-            into.push_back(go);
-        }
+    auto sprite = [](const char* name, int w, int h) {
+        auto s = Sprite::Find(name);
+        return s ? s : Sprite::Register(name, w, h);
     };
-    lights("HighBuildingLight", 6, manager->highBuildingLightA);
-    lights("LowBuildingLight", 5, manager->lowBuildingLightB);
-    lights("CafeLight", 3, manager->cafeLight);
-    manager->nightcupLight = GameObject::Create("NightcupSign", city);
-    manager->nightcupLight->AddComponent<SpriteRenderer>()->sprite = Sprite::Get("NightcupSign");
-    manager->moonSpriteRenderer = GameObject::Create("Moon", city)->AddComponent<SpriteRenderer>();
+    int order = 0;
+    auto place = [&](const std::string& name, const char* art, Vector3 at, int w, int h) {
+        auto* go = GameObject::Create(name, city);
+        go->transform().localPosition = at;
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = sprite(art, w, h);
+        r->sortingOrder = order++;
+        return go;
+    };
+    for (const char* name : {"SkyBack", "SkyFront"})
+        manager->sprite.push_back(place(name, name, {0, 0, 0}, 2000, 1600)->GetComponent<SpriteRenderer>());
+    manager->moonSpriteRenderer = place("Moon", "MoonSlot", {4.5f, 3.2f, 0}, 1, 1)->GetComponent<SpriteRenderer>();
+    for (int i = 0; i < 6; ++i)
+        manager->highBuildingLightA.push_back(place("HighBuildingLight" + std::to_string(i + 1), "HighBuildingLight",
+                                                    {-6.0f + 2.4f * static_cast<float>(i), 1.8f, 0}, 60, 90));
+    for (int i = 0; i < 5; ++i)
+        manager->lowBuildingLightB.push_back(place("LowBuildingLight" + std::to_string(i + 1), "LowBuildingLight",
+                                                   {-5.0f + 2.5f * static_cast<float>(i), -0.6f, 0}, 60, 60));
+    for (int i = 0; i < 3; ++i)
+        manager->cafeLight.push_back(
+            place("CafeLight" + std::to_string(i + 1), "CafeLight", {-1.2f + 1.2f * static_cast<float>(i), -2.6f, 0}, 50, 50));
+    manager->nightcupLight = place("NightcupSign", "NightcupSign", {0, -1.7f, 0}, 180, 50);
 
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();

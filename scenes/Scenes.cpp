@@ -18,6 +18,8 @@
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "scenes/DailyCutScene.h"
+#include "scenes/EndingCutScene.h"
+#include "scenes/EndlessModeScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/OpeningCutScene.h"
 #include "scenes/SharedObjects.h"
@@ -183,8 +185,10 @@ void RegisterAll() {
     engine::SceneManager::Register(QL_Static::SCENE_INGAME, [] { BuildInGameScene(); });
     engine::SceneManager::Register(QL_Static::SCENE_OPENING_SCENE, [] { BuildOpeningCutScene(); });
     engine::SceneManager::Register(QL_Static::SCENE_DAILYCUTSCENE_SCENE, [] { BuildDailyCutScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_ENDING_SCENE, [] { BuildEndingCutScene(); });
     // The exhibition build plays the same story scene under its own name.
     engine::SceneManager::Register(QL_Static::SCENE_INGAME_DEMO, [] { BuildInGameScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_ENDLESSMODE, [] { BuildEndlessModeScene(); });
 }
 
 std::string FirstScene() { return QL_Static::SCENE_INIT; }

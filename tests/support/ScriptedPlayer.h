@@ -26,6 +26,9 @@ public:
         std::set<std::string> outcomeBlocks;  // outcome blocks run
         int daysPlayed = 0;
         bool reachedEnding = false;      // the ending cutscene was asked for
+        std::vector<std::string> endingArcs;  // "<arc key> normal|good" for each arc the ending showed
+        bool reachedCredits = false;     // the ending's credits roll ran
+        int creditCards = 0;             // end-game credit cards shown after the credits
         bool reachedBadEnding = false;
         bool reachedTitle = false;
         int baristaPoints = 0;
