@@ -6,11 +6,14 @@
 #include "engine/narrative/SayDialog.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
+#include "game/story/QL_ChatLogManager.h"
+#include "game/story/QL_DialogueSceneLinks.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "game/story/CharacterSpine.h"
 #include "game/story/PortraitSpineController.h"
@@ -18,10 +21,12 @@
 #include "game/story/QL_CameraManager.h"
 #include "game/story/QL_CameraMovementInput.h"
 #include "game/story/QL_RainParticleManager.h"
+#include "game/story/QL_SayDialog.h"
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/EndingCutScene.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 
@@ -36,7 +41,7 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     BuildCreditCards(canvas);
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
@@ -91,6 +96,14 @@ InGameScene BuildInGameScene() {
     links->rainParticleManager = bar.rain;
     links->backgroundAnimationManager = bar.street;
     links->Install(s.game);
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
+    // The dialogue on screen: the chat log and the link to the controller.
+    auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
+    s.game->links.chatLog = chatLog->Link();
+    auto* dialogueLink = managers->AddComponent<QL_DialogueSceneLink>();
+    dialogueLink->chatLog = chatLog;
+    dialogueLink->cameraManager = camera;
     return s;
 }
 

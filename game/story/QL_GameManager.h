@@ -132,6 +132,8 @@ public:
     const std::vector<QL_ChatLogEntry>& chatLogList() const override { return ChatLog().chatLogList(); }
     std::string GetStoryText(const QL_ChatLogEntry& e) const override { return ChatLog().GetStoryText(e); }
     void ActivateLatteArt() override { LatteArt().ActivateLatteArt(); }
+    void ChangeColorLatteArt(float r, float g, float b, float a) override { LatteArt().ChangeColorLatteArt({r, g, b, a}); }
+    QL_DrinkManager* StationDrinkManager() const override { return drinkManager; }
     QL_CutInAnimationUI* cutInAnimationUI() const override { return Ambience().cutInAnimationUI(); }
 
 private:
