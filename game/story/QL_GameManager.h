@@ -105,7 +105,7 @@ public:
     void OpenSteamPage() { openedLinks.push_back(STORE_PAGE_URL); }
     void PlayShuffledMusicPlayer(float waitTime) override;
     void StopShuffledMusicPlayer() override;
-    QL_MusicApp* MusicApp() override { return nullptr; }
+    QL_MusicApp* MusicApp() override { return Phone().MusicApp(); }
     void CheckReturnToPhoneState();
     void InitPhoneStateList();
     void InitLocalization();

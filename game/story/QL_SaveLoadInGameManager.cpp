@@ -349,7 +349,10 @@ engine::Routine QL_SaveLoadInGameManager::WaitThenLoad(int /*loadDataIdx*/) {
     if (auto* input = QL_ControllerInputManager::Instance()) input->isLoadingGame = true;
     playingBgmKey = record->playingBgmKey.value_or("");
     isLoopingBgm = record->loopingBgm;
-    if (auto song = QL_Static::allMusicSongDataListFull.Get(playingBgmKey); song && song->musicFile)
+    // The key is the clip's name; files that kept the song's name still find their song.
+    auto song = QL_Static::allMusicSongDataListFull.Get(playingBgmKey);
+    if (!song) song = QL_Static::allMusicSongDataList.Get(playingBgmKey);
+    if (song && song->musicFile)
         PlayOnLoadQuickSave(isLoopingBgm, song->musicFile);
     isBrewingDrink = record->isBrewingDrink;
     runningBlockName = found->blockName;
