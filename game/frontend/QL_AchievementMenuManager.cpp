@@ -7,6 +7,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/QL_ExtrasBackSeam.h"
+#include "game/frontend/QL_ExtrasViewer.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -87,14 +88,8 @@ void QL_AchievementMenuManager::Init() {
     // No achievements: an empty bar rather than a division by zero.
     if (achievementProgressSlider) achievementProgressSlider->SetValue(n > 0 ? done / static_cast<float>(n) : 0);
     if (achievementProgressNumberText) achievementProgressNumberText->SetText(ShortestText(done) + "/" + std::to_string(n));
-    if (blackCoverPanel) {
-        engine::tween::DOFade(blackCoverPanel, 0, 0.5f).SetEase(engine::tween::Ease::Linear).OnComplete([this] {
-            if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(false);
-            SetInputState(QL_ControllerInputManager::State::ACHIEVEMENT);
-        });
-    } else {
-        SetInputState(QL_ControllerInputManager::State::ACHIEVEMENT);
-    }
+    QL_ExtrasViewer::FadeCoverOut(blackCoverPanel,
+                                  [] { SetInputState(QL_ControllerInputManager::State::ACHIEVEMENT); });
 }
 
 void QL_AchievementMenuManager::SetSelectedData(QL_AchievementIconUI* icon) {
@@ -115,14 +110,10 @@ void QL_AchievementMenuManager::SelectFirstButton() {
 }
 
 void QL_AchievementMenuManager::BackToExtrasMenu() {
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+    QL_ExtrasViewer::ClearSelection();
     SetInputState(QL_ControllerInputManager::State::TWEENING);
     QL_ExtrasBackSeam::Run();
-    if (blackCoverPanel) {
-        blackCoverPanel->gameObject()->SetActive(true);
-        blackCoverPanel->color = {0, 0, 0, 0};
-        engine::tween::DOFade(blackCoverPanel, 1, 0.5f).SetEase(engine::tween::Ease::Linear);
-    }
+    QL_ExtrasViewer::FadeCoverIn(blackCoverPanel);
 }
 
 void QL_AchievementMenuManager::ChangeAchievementTextForPS4() {

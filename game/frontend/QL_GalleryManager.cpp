@@ -6,27 +6,18 @@
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/QL_ExtrasBackSeam.h"
+#include "game/frontend/QL_ExtrasViewer.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
 
-using State = QL_ControllerInputManager::State;
-
+using State = QL_ExtrasViewer::State;
 QL_ControllerInputManager* InputManager() { return QL_ControllerInputManager::Instance(); }
-void SetState(State s) {
-    if (auto* in = InputManager()) in->ChangeStateController(s);
-}
-bool PadActive() {
-    auto* in = InputManager();
-    return in && in->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK;
-}
-// Indices step backwards as well: the remainder is never negative.
-int Wrap(int value, int count) { return count > 0 ? ((value % count) + count) % count : 0; }
-
-void ClearSelection() {
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(nullptr);
-}
+constexpr auto SetState = QL_ExtrasViewer::SetState;
+constexpr auto PadActive = QL_ExtrasViewer::PadActive;
+constexpr auto Wrap = QL_ExtrasViewer::Wrap;
+constexpr auto ClearSelection = QL_ExtrasViewer::ClearSelection;
 
 // Locked pictures are the small placeholder, drawn larger by the given factor.
 void ShowSprite(engine::ui::Image* target, const engine::ui::Image* from, bool unlocked, float lockedScale) {
@@ -131,15 +122,10 @@ void QL_GalleryManager::Initialize() {
         if (rightButton) rightButton->onClick.AddListener([this] { ChangePage(true); });
         initComplete = true;
     }
-    auto done = [this] {
-        if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(false);
+    QL_ExtrasViewer::FadeCoverOut(blackCoverPanel, [this] {
         SetNavigation();
         SetState(State::GALLERY);
-    };
-    if (blackCoverPanel)
-        engine::tween::DOFade(blackCoverPanel, 0, 0.5f).SetEase(engine::tween::Ease::Linear).OnComplete(done);
-    else
-        done();
+    });
     ARTBY_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/artByGallery") : "";
     PAGE_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/page") : "";
     WritePageLabel();
@@ -373,9 +359,5 @@ void QL_GalleryManager::BackToMainMenu() {
     QL_ExtrasBackSeam::Run();
     // Every way out keeps the viewed flags, not only the back button.
     QL_SaveLoadManager::SaveProfileData();
-    if (blackCoverPanel) {
-        blackCoverPanel->gameObject()->SetActive(true);
-        blackCoverPanel->color = {0, 0, 0, 0};
-        engine::tween::DOFade(blackCoverPanel, 1, 0.5f).SetEase(engine::tween::Ease::Linear);
-    }
+    QL_ExtrasViewer::FadeCoverIn(blackCoverPanel);
 }
