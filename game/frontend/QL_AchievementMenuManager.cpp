@@ -18,9 +18,7 @@ void SetInputState(QL_ControllerInputManager::State state) {
     if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(state);
 }
 
-std::string Translate(const std::string& term) {
-    return QL_Static::localizer ? QL_Static::localizer->DirectLocalization(term) : std::string();
-}
+constexpr auto Translate = QL_ExtrasViewer::Translate;
 
 // A count as a float's shortest text: 7 reads "7", never "7.0".
 std::string ShortestText(float v) {

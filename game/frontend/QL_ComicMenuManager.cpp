@@ -110,35 +110,30 @@ void QL_ComicMenuManager::Initialize() {
         SetNavigation();
         V::SetState(State::COMICMENU);
     });
-    PAGE_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/page") : "";
+    PAGE_LOC = V::Translate("generalUI/page");
     WritePageLabel();
 }
 
 void QL_ComicMenuManager::WritePageLabel() {
-    if (pageNumberText)
-        pageNumberText->SetText(PAGE_LOC + " " + std::to_string(page + 1) + "/" + std::to_string(maxpage));
+    V::WritePageLabel(pageNumberText, PAGE_LOC, page, maxpage);
 }
 
 void QL_ComicMenuManager::DeleteGalleryContent() {
-    if (comicContentContainer)
-        for (auto* child : std::vector<engine::GameObject*>(comicContentContainer->Children())) engine::Destroy(child);
+    V::DestroyChildren(comicContentContainer);
     comicContentList.clear();
 }
 
 void QL_ComicMenuManager::DisplayItems(bool setNavigation) {
     activeButtons = 0;
-    for (int i = 0; i < DISPLAY_PER_PAGE && comicItemTemplate; ++i) {
-        auto* go = engine::Instantiate(comicItemTemplate, comicContentContainer);
-        auto* thumb = go ? go->GetComponent<QL_ComicDisplayUI>() : nullptr;
+    for (int i = 0; i < DISPLAY_PER_PAGE; ++i) {
+        auto* thumb = V::MakeCell<QL_ComicDisplayUI>(comicItemTemplate, comicContentContainer, this,
+                                                     [this](QL_ComicDisplayUI* t) {
+                                                         SetBiggestImage(t);
+                                                         ShowBiggestImage();
+                                                     });
         if (!thumb) break;
-        thumb->manager = this;
         comicContentList.push_back(thumb);
-        thumb->AddButtonOnClick(
-            [this, thumb] {
-                SetBiggestImage(thumb);
-                ShowBiggestImage();
-            },
-            false);
+        auto* go = thumb->gameObject();
         // A thumbnail without a comic is hidden: it has nothing to open.
         if (i < static_cast<int>(comicDataList.size())) {
             ++activeButtons;
@@ -171,18 +166,7 @@ void QL_ComicMenuManager::DeactivateAllItem() {
 }
 
 void QL_ComicMenuManager::SetNavigation() {
-    const int active = std::min(activeButtons, static_cast<int>(comicContentList.size()));
-    for (int i = 0; i < active; ++i) {
-        auto* t = comicContentList[i];
-        if (t->button) {
-            auto& nav = t->button->navigation;
-            nav = {};
-            nav.mode = engine::ui::Navigation::Mode::Explicit;
-            nav.selectOnLeft = engine::Ref<engine::ui::Selectable>(comicContentList[V::Wrap(i - 1, active)]->button);
-            nav.selectOnRight = engine::Ref<engine::ui::Selectable>(comicContentList[V::Wrap(i + 1, active)]->button);
-        }
-        t->MouseUnHoverEvent();
-    }
+    V::LinkRow(comicContentList, activeButtons);
     SelectFirstIdxButton();
 }
 
@@ -202,12 +186,7 @@ void QL_ComicMenuManager::SelectIdxButton(int index) {
 }
 
 engine::Routine QL_ComicMenuManager::DoSelectIdxButton(int index) {
-    V::ClearSelection();
-    co_await engine::EndOfFrame{};
-    if (index < 0 || index >= static_cast<int>(comicContentList.size())) co_return;
-    auto* t = comicContentList[index];
-    if (!t->gameObject()->activeSelf() || !t->button) co_return;
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(t->button->gameObject());
+    return V::SelectAtEndOfFrame(comicContentList, index);
 }
 
 QL_ComicDisplayUI* QL_ComicMenuManager::ThumbnailOf(int index) const {

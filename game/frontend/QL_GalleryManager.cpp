@@ -126,19 +126,17 @@ void QL_GalleryManager::Initialize() {
         SetNavigation();
         SetState(State::GALLERY);
     });
-    ARTBY_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/artByGallery") : "";
-    PAGE_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/page") : "";
+    ARTBY_LOC = QL_ExtrasViewer::Translate("generalUI/artByGallery");
+    PAGE_LOC = QL_ExtrasViewer::Translate("generalUI/page");
     WritePageLabel();
 }
 
 void QL_GalleryManager::WritePageLabel() {
-    if (pageNumberText)
-        pageNumberText->SetText(PAGE_LOC + " " + std::to_string(page + 1) + "/" + std::to_string(maxpage));
+    QL_ExtrasViewer::WritePageLabel(pageNumberText, PAGE_LOC, page, maxpage);
 }
 
 void QL_GalleryManager::DeleteGalleryContent() {
-    if (galleryContentContainer)
-        for (auto* child : std::vector<engine::GameObject*>(galleryContentContainer->Children())) engine::Destroy(child);
+    QL_ExtrasViewer::DestroyChildren(galleryContentContainer);
     galleryContentList.clear();
 }
 
@@ -156,18 +154,15 @@ void QL_GalleryManager::FillCell(QL_GalleryDisplay* cell, int item) {
 
 void QL_GalleryManager::DisplayItems(bool setNavigation) {
     activeButtons = 0;
-    for (int i = 0; i < DISPLAY_PER_PAGE && galleryItemTemplate; ++i) {
-        auto* go = engine::Instantiate(galleryItemTemplate, galleryContentContainer);
-        auto* cell = go ? go->GetComponent<QL_GalleryDisplay>() : nullptr;
+    for (int i = 0; i < DISPLAY_PER_PAGE; ++i) {
+        auto* cell = QL_ExtrasViewer::MakeCell<QL_GalleryDisplay>(galleryItemTemplate, galleryContentContainer, this,
+                                                                  [this](QL_GalleryDisplay* c) {
+                                                                      SetBiggestImage(c);
+                                                                      ShowBiggestImage();
+                                                                  });
         if (!cell) break;
-        cell->manager = this;
         galleryContentList.push_back(cell);
-        cell->AddButtonOnClick(
-            [this, cell] {
-                SetBiggestImage(cell);
-                ShowBiggestImage();
-            },
-            false);
+        auto* go = cell->gameObject();
         // A short first page shows only the cells that carry a picture.
         if (i < galleryCount) {
             ++activeButtons;
@@ -212,18 +207,7 @@ void QL_GalleryManager::CheckPage() {
 }
 
 void QL_GalleryManager::SetNavigation() {
-    const int active = std::min(activeButtons, static_cast<int>(galleryContentList.size()));
-    for (int i = 0; i < active; ++i) {
-        auto* cell = galleryContentList[i];
-        if (cell->button) {
-            auto& nav = cell->button->navigation;
-            nav = {};
-            nav.mode = engine::ui::Navigation::Mode::Explicit;
-            nav.selectOnLeft = engine::Ref<engine::ui::Selectable>(galleryContentList[Wrap(i - 1, active)]->button);
-            nav.selectOnRight = engine::Ref<engine::ui::Selectable>(galleryContentList[Wrap(i + 1, active)]->button);
-        }
-        cell->MouseUnHoverEvent();
-    }
+    QL_ExtrasViewer::LinkRow(galleryContentList, activeButtons);
     SelectFirstIdxButton();
 }
 
@@ -299,16 +283,7 @@ void QL_GalleryManager::SelectCurrentIdxButton() {
 
 void QL_GalleryManager::SelectIdxButton(int cell) {
     StopCoroutine(selectIdxButtonRoutine);
-    selectIdxButtonRoutine = StartCoroutine(DoSelectIdxButton(cell));
-}
-
-engine::Routine QL_GalleryManager::DoSelectIdxButton(int cell) {
-    ClearSelection();
-    co_await engine::EndOfFrame{};
-    if (cell < 0 || cell >= static_cast<int>(galleryContentList.size())) co_return;
-    auto* target = galleryContentList[cell];
-    if (!target->gameObject()->activeSelf() || !target->button) co_return;
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(target->button->gameObject());
+    selectIdxButtonRoutine = StartCoroutine(QL_ExtrasViewer::SelectAtEndOfFrame(galleryContentList, cell));
 }
 
 void QL_GalleryManager::Update() {
