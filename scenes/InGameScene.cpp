@@ -25,6 +25,7 @@
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
+#include "scenes/DialogueUi.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
 
@@ -98,12 +99,7 @@ InGameScene BuildInGameScene() {
     links->Install(s.game);
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
-    // The dialogue on screen: the chat log and the link to the controller.
-    auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
-    s.game->links.chatLog = chatLog->Link();
-    auto* dialogueLink = managers->AddComponent<QL_DialogueSceneLink>();
-    dialogueLink->chatLog = chatLog;
-    dialogueLink->cameraManager = camera;
+    BuildDialogueUi(s, root, canvas, managers, camera, stage);
     return s;
 }
 
