@@ -24,6 +24,7 @@
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/QL_StageLinks.h"
 
 using State = QL_ControllerInputManager::State;
 using CB = QL_PopUpManager::ConfirmationButton;
@@ -556,8 +557,13 @@ const QL_InputRowsRegistrar kPauseRows([] {
     using P = QL_InputRows::PadButton;
     using K = QL_InputRows::Hotkey;
     constexpr const char* owner = "pause menu";
+    QL_InputRows::Pad(owner, {S::IN_DIALOGUE}, {P::Pause}, [] {
+        // A comic panel takes the pause button for itself.
+        if (QL_StageLinks::current && QL_StageLinks::current->comicPanelActive()) return;
+        WithMenu(&QL_OptionsUIManager::PauseGame);
+    });
     QL_InputRows::Pad(owner,
-                      {S::IN_DIALOGUE, S::BREWING, S::NOTEBOOK, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
+                      {S::BREWING, S::NOTEBOOK, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
                        S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
                        S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
                       {P::Pause}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
