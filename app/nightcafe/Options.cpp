@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/sdl/SdlText.h"
 
 namespace nightcafe {
 
@@ -34,6 +35,8 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a PNG file)");
             if (value.empty()) return fail("--screenshot needs a file name, got an empty name");
             o.screenshot = value;
+        } else if (arg == "--real-fonts") {
+            o.realFonts = true;
         } else if (arg == "--expo") {
             o.expo = true;
         } else if (arg == "--verbose") {
@@ -53,5 +56,7 @@ Options ParseOptions(int argc, char** argv) {
     }
     return o;
 }
+
+bool InstallTextMetrics(const Options& o) { return !o.realFonts || engine::sdl::InstallFontMetrics(); }
 
 }  // namespace nightcafe

@@ -16,6 +16,7 @@ struct Options {
     enum class Backend { Choose, Headless, Window };
     Backend backend = Backend::Choose;
     std::string screenshot;  // where --screenshot writes the title's frame
+    bool realFonts = false;  // measure text with the installed fonts when headless too
     std::string error;  // with Action::Error: what was wrong, for the player
 };
 
@@ -23,5 +24,9 @@ struct Options {
 inline constexpr long kMaxFrames = 2147483647;
 
 Options ParseOptions(int argc, char** argv);
+
+// With --real-fonts, text is measured with the installed fonts instead of the built-in table
+// (a window always does). False when they were asked for and do not open: the table stays.
+bool InstallTextMetrics(const Options& o);
 
 }  // namespace nightcafe

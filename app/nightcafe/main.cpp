@@ -26,6 +26,7 @@ void PrintHelp() {
         "  --window          open a window (fails when none can open); without either, a window\n"
         "                    opens when a display is there\n"
         "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads, then quit\n"
+        "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
         return 2;
     }
+    if (!window && !nightcafe::InstallTextMetrics(options))
+        std::printf("--real-fonts: the fonts did not open; text is measured with the built-in table\n");
     engine::sdl::SdlAudio audio;
     if (window) audio.Open();
 

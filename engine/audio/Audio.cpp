@@ -150,7 +150,8 @@ void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::SetTime(float t) {
     float len = clip ? clip->length() : 0;
-    time_ = std::clamp(t, 0.0f, len);
+    time_ = std::isfinite(t) ? std::clamp(t, 0.0f, len) : 0.0f;
+    ++seekCount_;
 }
 
 void AudioSource::FadeVolume(float to, float duration, std::function<void()> onComplete, bool realTime) {

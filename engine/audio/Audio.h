@@ -60,7 +60,10 @@ public:
     // Counts Play calls, so a player that mixes real sound can tell a restart from a long play.
     uint64_t playCount() const { return playCount_; }
     float time() const { return static_cast<float>(time_); }
+    // Moves the play position (clamped to the clip); a playing source goes on from there.
     void SetTime(float t);
+    // Counts SetTime calls, so a mixer can tell a seek from the time running on.
+    uint64_t seekCount() const { return seekCount_; }
 
     // Moves the volume to `to` over `duration` seconds (game time unless `realTime`), then calls
     // `onComplete`. A new fade replaces the running one without completing it.
@@ -75,7 +78,7 @@ public:
 
 private:
     float volume_ = 1;
-    uint64_t playCount_ = 0;
+    uint64_t playCount_ = 0, seekCount_ = 0;
     bool playing_ = false, paused_ = false;
     double time_ = 0;  // double: sixty 1/60 s steps must add up to a whole second
     bool fading_ = false, fadeRealTime_ = false;

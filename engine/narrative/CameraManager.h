@@ -1,7 +1,8 @@
 #pragma once
 // The narrative layer's camera manager: a full-screen texture (usually a solid 32 x 32 colour)
 // laid over everything with an alpha that fades to a target over a time, then calls back.
-// The renderer draws ScreenFadeTexture tinted by FadeColor(); headless only the values move.
+// The frame builder draws ScreenFadeTexture over the whole screen at fadeAlpha() (black at
+// FadeColor() without a texture), above the screen canvases.
 //
 //   auto* cm = CameraManager::Instance();
 //   cm->SetScreenFadeTexture(CameraManager::CreateColorTexture(Color::black()));

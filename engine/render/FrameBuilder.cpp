@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
+#include "engine/narrative/CameraManager.h"
 #include "engine/narrative/Stage.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/video/VideoPlayer.h"
@@ -92,6 +93,7 @@ FrameBuilder::Kind FrameBuilder::KindOf(const Component* c) {
     if (dynamic_cast<const SpriteRenderer*>(c)) k = Kind::Sprite;
     else if (dynamic_cast<const skeletal::SkeletonAnimation*>(c)) k = Kind::Skeleton;
     else if (dynamic_cast<const VideoPlayer*>(c)) k = Kind::Video;
+    else if (dynamic_cast<const narrative::CameraManager*>(c)) k = Kind::Fade;
     else if (dynamic_cast<const ui::Canvas*>(c)) k = Kind::Canvas;
     else if (dynamic_cast<const ui::Image*>(c)) k = Kind::Image;
     else if (dynamic_cast<const ui::RawImage*>(c)) k = Kind::RawImage;
@@ -201,6 +203,7 @@ const DrawList& FrameBuilder::Build() {
     world_.clear();
     videos_.clear();
     drawables_.clear();
+    fades_.clear();
     for (Camera* c : Camera::allCameras())
         if (Shown(c)) cameras_.push_back(c);
     for (Behaviour* b : detail::AllBehaviours()) {
@@ -224,6 +227,9 @@ const DrawList& FrameBuilder::Build() {
                     videos_.push_back(video);
                 break;
             }
+            case Kind::Fade:
+                if (auto* f = static_cast<narrative::CameraManager*>(b); f->fadeAlpha() > 0) fades_.push_back(f);
+                break;
             case Kind::Canvas:
                 if (auto* cv = static_cast<ui::Canvas*>(b); cv->isRootCanvas()) canvases_.push_back(cv);
                 break;
@@ -246,6 +252,7 @@ const DrawList& FrameBuilder::Build() {
     for (ui::Canvas* cv : canvases_)
         if (cv->renderMode != ui::Canvas::RenderMode::WorldSpace)
             WalkCanvas(cv->gameObject(), nullptr, 1, false, {}, Affine{}, {}, true);
+    for (const narrative::CameraManager* f : fades_) DrawFade(*f);
     return list_;
 }
 
@@ -315,6 +322,19 @@ void FrameBuilder::DrawVideo(Rect vp, const VideoPlayer& v) {
     float x = vp.x + (vp.width - w) / 2, y = vp.y + (vp.height - h) / 2;
     AddQuad({Vector2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, Color::white(), nullptr, {0, 0, 1, 1});
     list_.items.back().pixels = tex.pixels.get();
+}
+
+void FrameBuilder::DrawFade(const narrative::CameraManager& f) {
+    // Over the screen canvases too: a fade hides the dialogue and the panels with the world.
+    clipped_ = false;
+    const float w = static_cast<float>(list_.width), h = static_cast<float>(list_.height);
+    const std::array<Vector2, 4> screen{Vector2{0, 0}, {w, 0}, {w, h}, {0, h}};
+    if (const gpu::Texture2D* tex = f.ScreenFadeTexture().get()) {
+        AddQuad(screen, Color{1, 1, 1, f.fadeAlpha()});
+        list_.items.back().pixels = tex;
+    } else {
+        AddQuad(screen, f.FadeColor());
+    }
 }
 
 void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip,

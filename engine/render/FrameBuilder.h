@@ -2,8 +2,9 @@
 // Walks the scene as the player sees it and writes one flat draw list: the cameras by depth
 // (their clear, then the world's sprites and skeletons by sorting order, the other drawables
 // such as particles and rain, then world-space canvases), then the
-// screen canvases by sorting order, each tree depth-first in sibling order. No window code
-// here: backends only draw what the list says.
+// screen canvases by sorting order, each tree depth-first in sibling order, and last the
+// narrative screen fade over the whole screen. No window code here: backends only draw what
+// the list says.
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -21,6 +22,9 @@ class Canvas;
 }
 namespace skeletal {
 class SkeletonAnimation;
+}
+namespace narrative {
+class CameraManager;
 }
 }  // namespace engine
 
@@ -93,9 +97,11 @@ private:
     void DrawSprite(const Camera* camera, const SpriteRenderer& s);
     // A playing video's picture over (or under) the camera's view, fitted as the player asks.
     void DrawVideo(Rect viewport, const VideoPlayer& v);
+    // The fade overlay: its texture (or black) across the screen at the fade's alpha.
+    void DrawFade(const narrative::CameraManager& fade);
     // What a component is to the builder, found once per type: the walk casts nothing.
     enum class Kind : uint8_t {
-        Other, Sprite, Skeleton, Video, Canvas, Drawable,
+        Other, Sprite, Skeleton, Video, Fade, Canvas, Drawable,
         Image, RawImage, Text, Portrait, Mask, Group, RectT,
     };
     Kind KindOf(const Component* c);
@@ -115,6 +121,7 @@ private:
     std::vector<WorldItem> world_;
     std::vector<const VideoPlayer*> videos_;
     std::vector<Drawable*> drawables_;
+    std::vector<const narrative::CameraManager*> fades_;
     bool clipped_ = false;
     Rect clip_;
     int lastWidth_ = 0, lastHeight_ = 0;

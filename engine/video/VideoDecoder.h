@@ -25,6 +25,8 @@ public:
     // The sound track starts (Play) or stops (Stop, or the end).
     virtual void StartSound(float volume) = 0;
     virtual void StopSound() = 0;
+    // The sound track's volume (0..1) from now on.
+    virtual void SetSoundVolume(float volume) = 0;
     // End of playback: the decoder gives up its last frames and releases the file.
     virtual void Drain() = 0;
 };

@@ -113,11 +113,21 @@ void VideoPlayer::Play() {
     if (decoder_) {
         decoder_->Advance(0, *frame_);
         frame_->Apply();
-        if (audioTrackEnabled && audioOutputMode != VideoAudioOutputMode::None) decoder_->StartSound(1);
+        if (audioTrackEnabled && audioOutputMode != VideoAudioOutputMode::None) {
+            soundVolume_ = SoundVolume();
+            decoder_->StartSound(soundVolume_);
+        }
     }
 }
 
+float VideoPlayer::SoundVolume() const {
+    // A missing source should not silence the intro: the film keeps its own sound.
+    if (audioOutputMode == VideoAudioOutputMode::AudioSource && targetAudioSource) return targetAudioSource->volume();
+    return 1;
+}
+
 void VideoPlayer::Stop() {
+    soundVolume_ = -1;
     playing_ = false;
     position_ = 0;
     firstFrameSent_ = false;
@@ -125,6 +135,7 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::Finish() {
+    soundVolume_ = -1;
     if (!decoder_) return;
     decoder_->StopSound();
     decoder_->Drain();
@@ -142,6 +153,8 @@ void VideoPlayer::Update() {
     }
     // Video plays on real time: pausing the game does not stop a film.
     position_ += Time::unscaledDeltaTime();
+    if (decoder_ && soundVolume_ >= 0)
+        if (float v = SoundVolume(); v != soundVolume_) decoder_->SetSoundVolume(soundVolume_ = v);
     if (decoder_ && decoder_->Advance(position_, *frame_)) frame_->Apply();
     if (position_ >= length_) {
         position_ = length_;

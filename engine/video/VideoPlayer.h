@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Sprite.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
-
-class AudioSourceLike;
 
 enum class VideoRenderMode { CameraNearPlane, CameraFarPlane, RenderTexture };
 enum class VideoAspectRatio { NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, Stretch };
@@ -29,7 +28,9 @@ public:
     VideoAspectRatio aspectRatio = VideoAspectRatio::FitHorizontally;
     VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::AudioSource;
     bool audioTrackEnabled = true;
-    void* targetAudioSource = nullptr;  // the source the sound would play through
+    // With AudioSource output, the sound plays at this source's volume and follows its changes;
+    // without a live one (and with Direct output) at full volume.
+    Ref<AudioSource> targetAudioSource;
 
     std::function<void(VideoPlayer&)> prepareCompleted;
     std::function<void(VideoPlayer&)> frameReady;        // first frame shown
@@ -62,6 +63,7 @@ public:
 private:
     bool Open();
     void Finish();
+    float SoundVolume() const;
     std::unique_ptr<VideoDecoder> decoder_;
     std::shared_ptr<gpu::Texture2D> frame_;
     std::shared_ptr<Texture> texture_;
@@ -71,6 +73,7 @@ private:
     bool failed_ = false;
     double position_ = 0;
     double length_ = 0;
+    float soundVolume_ = -1;  // what the decoder was last given; -1: no sound playing
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ bool SdlAudio::Open() {
 void SdlAudio::Close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    for (auto& [src, v] : voices_) Halt(v);
     for (auto& [name, c] : chunks_)
         if (c) Mix_FreeChunk(c);
     chunks_.clear();
@@ -74,6 +75,43 @@ int SdlAudio::FreeChannel() {
     return n;
 }
 
+void SdlAudio::Halt(Voice& v) {
+    Mix_HaltChannel(v.channel);
+    if (v.slice) Mix_FreeChunk(v.slice);  // the view only: the samples stay with the clip
+    v.slice = nullptr;
+    v.turned.clear();
+}
+
+void SdlAudio::Start(Voice& v, const AudioSource& s, double seconds) {
+    Mix_Chunk* chunk = s.clip ? Chunk(*s.clip) : nullptr;
+    // The slice playing now stays valid until the channel has moved on to the new one.
+    Mix_Chunk* oldSlice = v.slice;
+    std::vector<uint8_t> oldTurned = std::move(v.turned);
+    v.slice = nullptr;
+    v.turned.clear();
+    Mix_Chunk* play = chunk;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (chunk && seconds > 0 && Mix_QuerySpec(&rate, &format, &channels)) {
+        const size_t frame = static_cast<size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+        size_t at = static_cast<size_t>(std::llround(seconds * rate)) * frame;
+        const size_t length = chunk->alen - chunk->alen % frame;
+        if (s.loop && length > 0) at %= length;
+        if (at >= length) {
+            play = nullptr;  // past the end: nothing left to hear
+        } else if (at > 0 && s.loop) {
+            v.turned.assign(chunk->abuf + at, chunk->abuf + length);
+            v.turned.insert(v.turned.end(), chunk->abuf, chunk->abuf + at);
+            play = v.slice = Mix_QuickLoad_RAW(v.turned.data(), static_cast<Uint32>(v.turned.size()));
+        } else if (at > 0) {
+            play = v.slice = Mix_QuickLoad_RAW(chunk->abuf + at, static_cast<Uint32>(length - at));
+        }
+    }
+    if (play) Mix_PlayChannel(v.channel, play, s.loop ? -1 : 0);
+    else Mix_HaltChannel(v.channel);
+    if (oldSlice) Mix_FreeChunk(oldSlice);
+}
+
 int SdlAudio::ChannelOf(const AudioSource* s) const {
     auto it = voices_.find(s);
     return it == voices_.end() ? -1 : it->second.channel;
@@ -89,16 +127,18 @@ void SdlAudio::Sync() {
         v.seen = true;
         if (v.channel < 0) v.channel = FreeChannel();
         const bool playing = s->isPlaying() || s->isPaused();
-        if (playing && (!v.playing || v.playCount != s->playCount())) {
-            Mix_Chunk* chunk = s->clip ? Chunk(*s->clip) : nullptr;
-            if (chunk) Mix_PlayChannel(v.channel, chunk, s->loop ? -1 : 0);
-            else Mix_HaltChannel(v.channel);
+        const bool started = playing && (!v.playing || v.playCount != s->playCount());
+        const bool seeked = v.seekCount != s->seekCount();
+        if (playing && (started || seeked)) {
+            // A fresh play starts at the top unless the source was told a time since.
+            Start(v, *s, seeked ? s->time() : 0.0);
             v.paused = false;
         } else if (!playing && v.playing) {
-            Mix_HaltChannel(v.channel);
+            Halt(v);
         }
         v.playing = playing;
         v.playCount = s->playCount();
+        v.seekCount = s->seekCount();
         if (s->isPaused() != v.paused) {
             v.paused = s->isPaused();
             if (v.paused) Mix_Pause(v.channel);
@@ -112,7 +152,7 @@ void SdlAudio::Sync() {
     }
     for (auto it = voices_.begin(); it != voices_.end();)
         if (!it->second.seen) {
-            Mix_HaltChannel(it->second.channel);
+            Halt(it->second);
             channelUsed_[static_cast<size_t>(it->second.channel)] = false;
             it = voices_.erase(it);
         } else {

@@ -12,6 +12,7 @@ extern "C" {
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -178,8 +179,14 @@ bool FfmpegVideo::Advance(double seconds, gpu::Texture2D& frame) {
 
 void FfmpegVideo::StartSound(float volume) {
     if (!chunk_) return;
-    Mix_Volume(kVideoChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    SetSoundVolume(volume);
     Mix_PlayChannel(kVideoChannel, chunk_, 0);
+}
+
+void FfmpegVideo::SetSoundVolume(float volume) {
+    if (!chunk_) return;  // no sound track, or no mixer when the file opened
+    const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    Mix_Volume(kVideoChannel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 void FfmpegVideo::StopSound() {

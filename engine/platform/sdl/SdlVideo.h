@@ -28,6 +28,7 @@ public:
     bool Advance(double seconds, gpu::Texture2D& frame) override;
     void StartSound(float volume) override;
     void StopSound() override;
+    void SetSoundVolume(float volume) override;
     void Drain() override;
 
     // Frames decoded so far, and whether the end was drained (tests read these).

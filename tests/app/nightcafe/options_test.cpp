@@ -4,6 +4,8 @@
 
 #include "app/nightcafe/Options.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/sdl/SdlText.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace {
 
@@ -60,6 +62,20 @@ TEST(GameOptions, BackendAndScreenshot) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_FALSE(o.expo);
     EXPECT_TRUE(Parse({"--expo", "--headless"}).expo);
+}
+
+TEST(GameOptions, RealFontsMeasureTextWithTheInstalledFontsWithoutAWindow) {
+    const engine::ui::TextStyle style{"", 20};
+    // Without the option the built-in table stays, so runs measure alike on every machine.
+    ASSERT_TRUE(nightcafe::InstallTextMetrics(Parse({"--headless"})));
+    EXPECT_NE(dynamic_cast<const engine::ui::HeadlessTextMetrics*>(&engine::ui::CurrentTextMetrics()), nullptr);
+
+    ASSERT_TRUE(Parse({"--headless", "--real-fonts"}).realFonts);
+    ASSERT_TRUE(nightcafe::InstallTextMetrics(Parse({"--headless", "--real-fonts"})));
+    EXPECT_NE(dynamic_cast<const engine::sdl::SdlTextMetrics*>(&engine::ui::CurrentTextMetrics()), nullptr);
+    for (char32_t c : {U'W', U'i', U'夜'})
+        EXPECT_EQ(engine::ui::CurrentTextMetrics().GlyphAdvance(c, style), engine::sdl::SdlText::Get().Advance(c, 20, false));
+    engine::ui::SetTextMetrics(nullptr);
 }
 
 TEST(CommandLine, WholeNumbersInRangeOnly) {

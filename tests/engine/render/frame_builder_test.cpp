@@ -8,6 +8,7 @@
 #include "engine/effects/Rain.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/gpu/Texture.h"
+#include "engine/narrative/CameraManager.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/UI.h"
 #include "tests/support/World.h"
@@ -256,6 +257,38 @@ TEST(FrameBuilder, SkeletonsSortWithSpritesAndOtherDrawablesFollowThem) {
     EXPECT_EQ(list.items.size() - 1 - frontAt, 3 + rain->Drops().size());
     EXPECT_EQ(rainLines, rain->Drops().size());
     EXPECT_GT(rainLines, 0u);
+}
+
+TEST(FrameBuilder, TheScreenFadeCoversTheWholeScreenAboveTheCanvasesAtItsAlpha) {
+    RenderWorld w;
+    GameObject::Create("Cam")->AddComponent<Camera>();
+    w.Box("Dialog", w.Canvas(5), 0, 0, 100, 50, {0.5f, 0, 0, 1});
+    auto* fade = narrative::CameraManager::Instance();
+    auto white = narrative::CameraManager::CreateColorTexture(Color::white());
+    fade->SetScreenFadeTexture(white);
+    // Nothing is drawn before the fade starts.
+    const size_t plain = w.Build().items.size();
+
+    fade->Fade(1, 1, nullptr);
+    w.world.Step(30);
+    const DrawList& list = w.Build();
+    ASSERT_EQ(list.items.size(), plain + 1);
+    const DrawItem& top = list.items.back();  // after the dialogue box: last in the list
+    EXPECT_EQ(top.pixels, white.get());
+    EXPECT_EQ(top.Bounds(), (Rect{0, 0, 800, 600}));
+    EXPECT_FALSE(top.clipped);
+    EXPECT_NEAR(top.color.a, 0.5f, 0.02f);
+
+    // Without a texture the fade is black; at its end it is opaque.
+    fade->SetScreenFadeTexture(nullptr);
+    w.world.Step(40);
+    const DrawItem& black = w.Build().items.back();
+    EXPECT_EQ(black.pixels, nullptr);
+    EXPECT_EQ(black.color, (Color{0, 0, 0, 1}));
+
+    // Faded out again, nothing covers the screen.
+    fade->Fade(0, 0, nullptr);
+    EXPECT_EQ(w.Build().items.size(), plain);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -18,8 +20,9 @@ using namespace engine;
 
 namespace {
 
-// A mono 16-bit WAV of a square wave at the given amplitude (0..1).
-void WriteSquareWav(const std::string& path, float amplitude, int samples, int rate = 44100) {
+// A mono 16-bit WAV of a square wave at the given amplitude (0..1); its second half at
+// `laterAmplitude` when that is given.
+void WriteSquareWav(const std::string& path, float amplitude, int samples, int rate = 44100, float laterAmplitude = -1) {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -36,7 +39,11 @@ void WriteSquareWav(const std::string& path, float amplitude, int samples, int r
     out.write("data", 4);
     u32(samples * 2);
     const auto level = static_cast<int16_t>(std::lround(amplitude * 32767));
-    for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? level : -level));
+    const auto later = laterAmplitude < 0 ? level : static_cast<int16_t>(std::lround(laterAmplitude * 32767));
+    for (int i = 0; i < samples; ++i) {
+        const int16_t l = i < samples / 2 ? level : later;
+        u16(static_cast<uint16_t>((i / 50) % 2 ? l : -l));
+    }
 }
 
 // Largest sample written by the disk driver (16-bit stereo), over the whole file.
@@ -87,6 +94,78 @@ TEST(SdlAudio, ASourcePlaysItsClipOnItsOwnChannelAtItsVolume) {
 
     // 0.8 of full scale at a quarter volume: about 0.2 of full scale.
     EXPECT_NEAR(Peak(out), 0.2 * 32767, 0.02 * 32767);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// Lengths of the loud (above half scale) and quiet runs of the left channel the disk driver
+// wrote, from the first sample that sounds to the first silent one.
+std::vector<int> LoudAndQuietRuns(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<int> runs;
+    int16_t frame[2];
+    bool started = false, loud = false;
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+        const int v = std::abs(static_cast<int>(frame[0]));
+        if (v == 0) {
+            if (started) break;
+            continue;
+        }
+        if (!started || (v > 16384) != loud) runs.push_back(0);
+        started = true;
+        loud = v > 16384;
+        ++runs.back();
+    }
+    return runs;
+}
+
+TEST(SdlAudio, AClipPlaysFromTheSourcesTime) {
+    nc::test::World world;
+    struct ShippedClipsBack { ~ShippedClipsBack() { AudioClips::Clear(); } } shippedClipsBack;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    // 0.1 s: loud for the first half, quiet for the second.
+    const std::string wav = world.DataDir() + "/steps.wav";
+    WriteSquareWav(wav, 0.8f, 4410, 44100, 0.2f);
+    ASSERT_TRUE(AudioClips::LoadManifestText(
+        R"({"clips": [{"name": "Steps", "length": 0.1, "channels": 1, "file": ")" + wav + R"("}]})", "test list"));
+    // Started 0.075 s in: the last 1102 samples, all quiet. Looping, the loop then goes round
+    // the whole clip: the loud half follows.
+    struct Case {
+        bool loop;
+        std::vector<int> firstRuns;
+    };
+    for (const Case& c : {Case{false, {1102}}, Case{true, {1102, 2205, 2205}}}) {
+        SCOPED_TRACE(c.loop ? "looping" : "once");
+        const std::string out = world.DataDir() + (c.loop ? "/loop.raw" : "/once.raw");
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        sdl::SdlAudio audio;
+        ASSERT_TRUE(audio.Open());
+        auto* s = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        s->clip = AudioClips::Find("Steps");
+        s->loop = c.loop;
+        s->Play();
+        s->SetTime(0.075f);
+        Engine::FlushCreation();
+        audio.Sync();
+        // The mixer's thread plays it: wait, bounded, for its end or three loops' worth.
+        const int channel = audio.ChannelOf(s);
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::error_code ec;
+        auto done = [&] {
+            return c.loop ? std::filesystem::file_size(out, ec) >= 3 * 4410 * 4 && !ec : !Mix_Playing(channel);
+        };
+        while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        EXPECT_TRUE(done());
+        audio.Close();
+        s->Stop();
+
+        std::vector<int> runs = LoudAndQuietRuns(out);
+        ASSERT_GE(runs.size(), c.firstRuns.size());
+        if (!c.loop) {
+            EXPECT_EQ(runs.size(), 1u);  // nothing after the end
+        }
+        for (size_t i = 0; i < c.firstRuns.size(); ++i) EXPECT_NEAR(runs[i], c.firstRuns[i], 2) << "run " << i;
+    }
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
 #include "engine/gpu/Texture.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -100,6 +105,46 @@ TEST_F(SdlVideoTest, APlayingVideoShowsItsPicturesOverTheCamera) {
     world.RunUntil([&] { return ended; }, 600);
     EXPECT_TRUE(ended);
     VideoPlayer::SetDecoderFactory(nullptr);
+}
+
+TEST_F(SdlVideoTest, TheSoundPlaysAtItsTargetSourcesVolumeAndFollowsIt) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    VideoPlayer::SetDecoderFactory([] { return std::make_unique<sdl::FfmpegVideo>(); });
+    // The loudest sample the mixer wrote with the film's target source at a volume.
+    auto heard = [&](float volume) {
+        const std::string out = world.DataDir() + "/mixed" + std::to_string(volume) + ".raw";
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        sdl::SdlAudio audio;
+        EXPECT_TRUE(audio.Open());
+        auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+        music->SetVolume(volume);
+        auto* player = GameObject::Create("Screen")->AddComponent<VideoPlayer>();
+        player->url = path;
+        player->targetAudioSource = music;
+        player->Play();
+        EXPECT_EQ(Mix_Volume(sdl::kVideoChannel, -1), std::lround(volume * MIX_MAX_VOLUME));
+        // The mixer's thread plays the sound track; wait, bounded, for its end.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Mix_Playing(sdl::kVideoChannel) && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        EXPECT_FALSE(Mix_Playing(sdl::kVideoChannel));
+        // Changes of the source's volume reach the channel while the film plays.
+        music->SetVolume(volume / 2);
+        world.Step(2);
+        EXPECT_EQ(Mix_Volume(sdl::kVideoChannel, -1), std::lround(volume / 2 * MIX_MAX_VOLUME));
+        player->Stop();
+        audio.Close();
+        std::ifstream in(out, std::ios::binary);
+        int peak = 0;
+        int16_t sample;
+        while (in.read(reinterpret_cast<char*>(&sample), 2)) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        return peak;
+    };
+    const int full = heard(1), half = heard(0.5f);
+    EXPECT_GT(full, 1000);
+    EXPECT_NEAR(static_cast<double>(half) / full, 0.5, 0.02);
+    VideoPlayer::SetDecoderFactory(nullptr);
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
