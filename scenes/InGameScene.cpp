@@ -12,6 +12,8 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
+#include "game/story/QL_ChatLogManager.h"
+#include "game/story/QL_DialogueSceneLinks.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "game/story/CharacterSpine.h"
 #include "game/story/PortraitSpineController.h"
@@ -19,8 +21,10 @@
 #include "game/story/QL_CameraManager.h"
 #include "game/story/QL_CameraMovementInput.h"
 #include "game/story/QL_RainParticleManager.h"
+#include "game/story/QL_SayDialog.h"
 #include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/CafeBar.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
 
@@ -37,29 +41,13 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     BuildCreditCards(canvas);
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
     // The bar: the camera on its rig, the stage's points in the camera's order, the weather.
-    GameObject* rig = GameObject::Create("CameraRig", root);
-    GameObject* mainCamera = GameObject::Create("Main Camera", rig);
-    mainCamera->tag = "MainCamera";
-    mainCamera->transform().localPosition = {0, 0, -10};
-    mainCamera->AddComponent<Camera>()->orthographicSize = 2;
-    mainCamera->AddComponent<QL_CameraMovementInput>();
-    auto* stage = GameObject::Create("Stage", root)->AddComponent<PortraitSpineController>();
-    const std::pair<const char*, float> points[] = {{"MiddleLeft", -1}, {"MiddleRight", 1}, {"Left", -2.5f},
-                                                    {"Right", 2.5f}, {"OffscreenLeft", -6}, {"OffscreenRight", 6},
-                                                    {"Middle", 0}, {"StartingPos", 0}};
-    for (auto [name, x] : points) stage->AddPosition(name, {x, -0.5f, 0});
-    stage->defaultPosition = stage->GetPosition("Middle");
-    GameObject* weather = GameObject::Create("Weather", root);
-    auto* rain = weather->AddComponent<QL_RainParticleManager>();
-    rain->bigRainPS = GameObject::Create("BigRain", weather)->AddComponent<ParticleSystem>();
-    rain->bigRainMistPS = GameObject::Create("Mist", weather)->AddComponent<ParticleSystem>();
-    rain->smallRainScript = GameObject::Create("SmallRain", weather)->AddComponent<Rain2D>();
-    auto* street = GameObject::Create("Street", root)->AddComponent<QL_BackgroundAnimationManager>();
+    const CafeBar bar = BuildCafeBar(root);
+    PortraitSpineController* stage = bar.stage;
 
     // The cast as the say command and the stage find them (shown name and speaker id), and the
     // barista.
@@ -105,11 +93,17 @@ InGameScene BuildInGameScene() {
     auto* links = managers->AddComponent<QL_StageSceneLinks>();
     links->cameraManager = camera;
     links->stage = stage;
-    links->rainParticleManager = rain;
-    links->backgroundAnimationManager = street;
+    links->rainParticleManager = bar.rain;
+    links->backgroundAnimationManager = bar.street;
     links->Install(s.game);
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
+    // The dialogue on screen: the chat log and the link to the controller.
+    auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
+    s.game->links.chatLog = chatLog->Link();
+    auto* dialogueLink = managers->AddComponent<QL_DialogueSceneLink>();
+    dialogueLink->chatLog = chatLog;
+    dialogueLink->cameraManager = camera;
     return s;
 }
 

@@ -34,6 +34,8 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a PNG file)");
             if (value.empty()) return fail("--screenshot needs a file name, got an empty name");
             o.screenshot = value;
+        } else if (arg == "--expo") {
+            o.expo = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--frames") {

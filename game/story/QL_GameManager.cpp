@@ -370,7 +370,7 @@ void QL_GameManager::ShowThankYou() {
     if (auto* expo = QL_ExpoBuildManager::Instance()) {
         if (QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP) {
             dekstopThanksPanelShown = true;
-            wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildModeType::Demo;
+            wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
         } else {
             anotherThanksPanelShown = true;
         }

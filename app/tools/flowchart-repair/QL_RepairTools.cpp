@@ -316,7 +316,7 @@ void Usage(std::ostream& out) {
     out << "usage: flowchart-repair [--dry-run] [--force] [--saves DIR] [--assets DIR] [--character NAME]\n"
            "                        [--clip NAME] <operation> <flowchart.json>...\n"
            "  --dry-run        print what would change; write nothing\n"
-           "  --saves DIR      a save folder: refuse removals in a block a quick save there points into\n"
+           "  --saves DIR      a save folder: refuse removals in a flowchart a quick save there points into\n"
            "  --force          remove even so\n"
            "  --assets DIR     cast and skeletons from DIR (default: the game's assets)\n"
            "operations:\n";
@@ -492,16 +492,17 @@ int RepairToolMain(const std::vector<std::string>& args, std::ostream& out, std:
         std::string locId = Str(doc, "localizationId");
         if (locId.empty()) locId = Str(doc, "name");
         bool refused = false;
-        for (const auto& s : tools.Shifted()) {
+        for (const auto& s : tools.Shifted())
             out << file << ": shifted block " << s.block << ": " << s.removed << " command(s) removed from index "
                 << s.firstIndex << "; the commands after them moved up\n";
-            for (const auto& p : points) {
-                if (p.flowchart != locId || p.block != s.block) continue;
-                err << (force ? "warning: " : "error: ") << file << ": the quick save in " << p.file
-                    << " resumes block " << p.block << " at command " << p.index
-                    << (force ? "; it may now resume elsewhere\n" : "; not written (--force to write anyway)\n");
-                refused = refused || !force;
-            }
+        // Any shift is refused while a quick save points into the flowchart: besides the saved
+        // block, a Call's start index into a shifted block would move too.
+        for (const auto& p : points) {
+            if (tools.Shifted().empty() || p.flowchart != locId) continue;
+            err << (force ? "warning: " : "error: ") << file << ": the quick save in " << p.file << " resumes block "
+                << p.block << " at command " << p.index
+                << (force ? "; it may now resume elsewhere\n" : "; not written (--force to write anyway)\n");
+            refused = refused || !force;
         }
         if (tools.Changes() == 0) {
             out << file << ": nothing to change\n";

@@ -58,6 +58,7 @@ void QL_EndingCutsceneItem::ShowWhole(engine::ui::Text* line) {
 void QL_EndingCutsceneItem::SetNextContent(const ArcEnding& arc, std::function<void()> onComplete) {
     canSkip = false;
     currentCorutine.Stop();
+    currentEndingCutsceneSO = arc;
     switch (currentState) {
     case EndingState::None:
         currentCorutine = StartCoroutine(ImageFading1(onComplete));
@@ -95,7 +96,6 @@ void QL_EndingCutsceneItem::SetNextContent(const ArcEnding& arc, std::function<v
         }
         break;
     }
-    (void)arc;
 }
 
 void QL_EndingCutsceneItem::Begin(EndingState state) {

@@ -199,22 +199,23 @@ TEST_F(RepairToolCommandLine, BadInputIsRefusedWithAReason) {
     }
 }
 
-TEST_F(RepairToolCommandLine, RemovalInABlockAQuickSavePointsIntoNeedsForce) {
+TEST_F(RepairToolCommandLine, RemovalInAFlowchartAQuickSavePointsIntoNeedsForce) {
     const std::string saves = world.DataDir() + "/saves";
     ASSERT_TRUE(engine::platform::CreateDirectories(saves));
     QL_ProfileData profile;
     profile.idProfileData = "0";
     profile.quickSaveData = std::make_shared<QL_SaveStateData>();
     profile.quickSaveData->runningFlowchartLocID = "OldDay";
-    profile.quickSaveData->runningBlockName = "Chapter1";
-    profile.quickSaveData->runningCommandIdx = 5;
+    // The save resumes a block the removal leaves alone: a Call's start index may still move.
+    profile.quickSaveData->runningBlockName = "Chapter2";
+    profile.quickSaveData->runningCommandIdx = 1;
     auto cipher = QL_SaveLoadManager::Encrypt(ql_json::Text(profile));
     ASSERT_TRUE(cipher);
     ASSERT_TRUE(engine::platform::WriteAllTextAtomic(saves + "/ProfileData0", *cipher));
 
     EXPECT_EQ(Run({"--saves", saves, "remove-raise-affection"}), 1);
     EXPECT_EQ(Now(), original);
-    EXPECT_NE(err.str().find("resumes block Chapter1 at command 5"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("resumes block Chapter2 at command 1"), std::string::npos) << err.str();
     // Edits that move nothing are not held back.
     EXPECT_EQ(Run({"--saves", saves, "disable-camera"}), 0);
     EXPECT_EQ(Run({"--saves", saves, "--force", "remove-raise-affection"}), 0);

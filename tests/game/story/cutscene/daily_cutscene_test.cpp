@@ -22,7 +22,7 @@ struct Daily : CutsceneScene {
     std::shared_ptr<engine::Sprite> fullMoon = engine::Sprite::Register("FullMoon", 64, 64);
 
     explicit Daily(int day = 0, bool exhibition = false) : CutsceneScene(kTerms) {
-        if (exhibition) engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>()->editorFlag = true;
+        if (exhibition) engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>()->activeExpoBuildManager = true;
         QL_Static::monthList = {"",     "january", "february",  "march",   "april",    "may",     "june",
                                 "july", "august",  "september", "october", "november", "december"};
         QL_Static::firstInGameDate = QL_Static::MakeDateTime(2023, 11, 3);
