@@ -2,6 +2,8 @@
 // a comic panel plays only the auto button answers.
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_SceneInputLink.h"
+#include "game/story/QL_AutoDialogueButton.h"
+#include "game/story/QL_ChatLogManager.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_StageLinks.h"
 
@@ -17,9 +19,6 @@ bool ComicPanelActive() {
 // The in-game controller's screens; none without the controller.
 Link* InGame() { return QL_GameManager::Instance() ? Link::story : nullptr; }
 
-// The pad's story rows: any scene but endless mode, no comic panel playing.
-Link* PadStory() { return Link::InEndlessScene() || ComicPanelActive() ? nullptr : InGame(); }
-
 // The keyboard's: the story scenes only, no comic panel playing.
 Link* KeyboardStory() { return Link::InStoryKeyboardScene() && !ComicPanelActive() ? InGame() : nullptr; }
 
@@ -32,10 +31,12 @@ const QL_InputRowsRegistrar kRows([] {
         if (Link* l = ComicPanelActive() ? nullptr : InGame()) l->OpenSmartPhone();
     });
     QL_InputRows::Pad(owner, {S::IN_DIALOGUE}, {P::Y}, [] {
-        if (Link* l = PadStory()) l->StartOpenChatLog();
+        if (Link::InEndlessScene() || ComicPanelActive()) return;
+        if (auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>()) log->StartOpenChatLog();
     });
     QL_InputRows::Pad(owner, {S::IN_DIALOGUE}, {P::LeftBumper}, [] {
-        if (Link* l = InGame()) l->ClickAutoDialogueButton();
+        if (!QL_GameManager::Instance()) return;
+        if (auto* b = engine::FindFirstObjectByType<QL_AutoDialogueButton>()) QL_InputRows::Click(b->button);
     });
     QL_InputRows::Pad(owner, {S::IN_DIALOGUE}, {P::Pause}, [] {
         if (Link* l = ComicPanelActive() ? nullptr : InGame()) l->PauseGame();

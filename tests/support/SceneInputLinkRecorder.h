@@ -26,9 +26,6 @@ public:
     void CloseAllCursorSwitch() override { Record("cursorsOff"); }
     engine::ui::Button* counterNewspaperButton() const override { return newspaperButton; }
     void PauseGame() override { Record("pause"); }
-    void StartOpenChatLog() override { Record("chatLog"); }
-    void ClickAutoDialogueButton() override { Record("auto"); }
-    void OpenEndRunOptions() override { Record("endRun"); }
 
 private:
     void Record(const char* what) { calls_.push_back(scene_ + " " + what); }

@@ -5,6 +5,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_SceneInputLink.h"
+#include "game/story/QL_ChatLogManager.h"
 
 namespace {
 
@@ -40,14 +41,12 @@ const QL_InputRowsRegistrar kRows([] {
     QL_InputRows::Pad(owner, {S::BREWING}, {P::X}, [] { Pad([](Link& l) { l.OpenSmartPhone(); }); });
     // Endless mode has no chat log.
     QL_InputRows::Pad(owner, {S::BREWING}, {P::Y}, [] {
-        if (!Link::InEndlessScene() && Link::story) Link::story->StartOpenChatLog();
+        if (Link::InEndlessScene()) return;
+        if (auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>()) log->StartOpenChatLog();
     });
     QL_InputRows::Pad(owner, {S::BREWING}, {P::LeftBumper, P::RightBumper},
                       [] { Pad([](Link& l) { l.HandleShoulderButtonToSmartphone(); }); });
     QL_InputRows::Pad(owner, {S::BREWING}, {P::Pause}, [] { Pad([](Link& l) { l.PauseGame(); }); });
-    QL_InputRows::Pad(owner, {S::BREWING, S::VIEWING_GLASS}, {P::Select}, [] {
-        if (Link::InEndlessScene() && Link::endless) Link::endless->OpenEndRunOptions();
-    });
     QL_InputRows::Keyboard(owner, {S::BREWING}, {K::Escape}, [] { Keys([](Link& l) { l.PauseGame(); }); });
     QL_InputRows::Keyboard(owner, {S::BREWING}, {K::SmartPhoneToggle}, [] { Keys([](Link& l) { l.OpenSmartPhone(); }); });
 

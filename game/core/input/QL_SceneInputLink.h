@@ -1,6 +1,6 @@
 #pragma once
-// What the input rows of the cafe screens ask of the scene's phone, pause menu, chat log,
-// dialogue box and end-run options. The story scene and the endless-mode scene each install
+// What the input rows of the cafe screens ask of the scene's phone, pause menu and counter
+// newspaper. The story scene and the endless-mode scene each install
 // one link while those screens exist; a missing link (or a scene that is neither) ignores the
 // input, so a row never reaches into a screen that is not there.
 namespace engine::ui {
@@ -32,10 +32,4 @@ public:
     virtual engine::ui::Button* counterNewspaperButton() const { return nullptr; }
     // ---- the pause menu (opens it, or resumes when it is open)
     virtual void PauseGame() {}
-    // ---- the chat log (the story scene only)
-    virtual void StartOpenChatLog() {}
-    // ---- the dialogue box's auto button (the story scene only)
-    virtual void ClickAutoDialogueButton() {}
-    // ---- the end-run confirmation (endless mode only)
-    virtual void OpenEndRunOptions() {}
 };

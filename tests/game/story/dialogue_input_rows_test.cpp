@@ -6,6 +6,8 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
+#include "game/story/QL_AutoDialogueButton.h"
+#include "game/story/QL_ChatLogManager.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_StageLinks.h"
 #include "tests/support/SceneInputLinkRecorder.h"
@@ -32,6 +34,8 @@ struct DialogueRows : ::testing::Test {
     ComicStage stage;
     QL_ControllerInputManager* input = nullptr;
     engine::GameObject* game = nullptr;
+    engine::GameObject* chatPanel = nullptr;
+    int backClicks = 0, autoClicks = 0;
 
     void SetUp() override {
         Input::Reset();
@@ -43,6 +47,16 @@ struct DialogueRows : ::testing::Test {
         input->keyboardHotkeyManager = go->AddComponent<QL_KeyboardHotkeyManager>();
         game = engine::GameObject::Create("Game");
         game->AddComponent<QL_GameManager>();
+        auto* log = engine::GameObject::Create("ChatLog")->AddComponent<QL_ChatLogManager>();
+        log->chatLogUI = log->gameObject()->AddComponent<QL_ChatLogUI>();
+        chatPanel = log->chatLogUI->chatLogUIPanel = engine::GameObject::Create("ChatLogPanel");
+        chatPanel->SetActive(false);
+        log->chatLogUI->backChatLogButton = engine::GameObject::Create("Back")->AddComponent<engine::ui::Button>();
+        log->chatLogUI->backChatLogButton->onClick.AddListener([this] { ++backClicks; });
+        auto* autoGo = engine::GameObject::Create("Auto");
+        auto* autoButton = autoGo->AddComponent<engine::ui::Button>();
+        autoGo->AddComponent<QL_AutoDialogueButton>()->button = autoButton;
+        autoButton->onClick.AddListener([this] { ++autoClicks; });
         world.Step();
         input->ChangeStateController(S::IN_DIALOGUE);
         // The phone, once open, takes the input.
@@ -64,10 +78,6 @@ TEST_F(DialogueRows, RowsByButtonSceneAndComicPanel) {
     } cases[] = {
         {"InGameScene", false, true, int(P::X), "story phone"},
         {"InGameScene", true, true, int(P::X), ""},
-        {"InGameScene", false, true, int(P::Y), "story chatLog"},
-        {"InGameScene", true, true, int(P::Y), ""},
-        {"EndlessModeScene", false, true, int(P::Y), ""},
-        {"InGameScene", true, true, int(P::LeftBumper), "story auto"},  // the auto button answers during comics
         {"InGameScene", false, true, int(P::RightBumper), ""},
         {"InGameScene", false, true, int(P::Pause), "story pause"},
         {"InGameScene", true, true, int(P::Pause), ""},
@@ -84,6 +94,32 @@ TEST_F(DialogueRows, RowsByButtonSceneAndComicPanel) {
         else QL_InputRows::RunKeyboard(S::IN_DIALOGUE, static_cast<K>(c.cell));
         EXPECT_EQ(links.Take(), c.call) << c.scene << " comic " << c.comic << " cell " << c.cell << " pad " << c.pad;
     }
+}
+
+TEST_F(DialogueRows, YOpensTheChatLogBAndEscapeCloseIt) {
+    struct Case {
+        const char* scene;
+        S state;
+        bool comic;
+        bool opens;
+    } cases[] = {
+        {"InGameScene", S::IN_DIALOGUE, false, true},
+        {"InGameScene", S::IN_DIALOGUE, true, false},
+        {"InGameScene", S::BREWING, false, true},
+        {"EndlessModeScene", S::BREWING, false, false},  // endless mode has no chat log
+        {"InGameScene", S::PHONE_HOME, false, false},
+    };
+    for (const auto& c : cases) {
+        chatPanel->SetActive(false);
+        QL_Static::currentScene = c.scene;
+        stage.active = c.comic;
+        QL_InputRows::RunPad(c.state, P::Y);
+        EXPECT_EQ(chatPanel->activeSelf(), c.opens) << c.scene << " " << int(c.state) << " comic " << c.comic;
+    }
+    QL_InputRows::RunPad(S::CHAT_LOG, P::B);
+    QL_InputRows::RunKeyboard(S::CHAT_LOG, K::Escape);
+    QL_InputRows::RunKeyboard(S::CHAT_LOG, K::Confirm);
+    EXPECT_EQ(backClicks, 2);
 }
 
 TEST_F(DialogueRows, XThenLeftBumperInOneFrame) {
@@ -104,7 +140,8 @@ TEST_F(DialogueRows, XThenLeftBumperInOneFrame) {
     Input::Headless().Do("press pad X");
     Input::Headless().Do("press pad LB");
     world.Step(2);
-    EXPECT_EQ(links.calls, (std::vector<std::string>{"story auto"}));
+    EXPECT_TRUE(links.calls.empty());
+    EXPECT_EQ(autoClicks, 1);
 }
 
 TEST_F(DialogueRows, WithoutTheInGameControllerNothingActs) {
@@ -113,6 +150,7 @@ TEST_F(DialogueRows, WithoutTheInGameControllerNothingActs) {
     for (P b : {P::X, P::LeftBumper, P::Pause}) QL_InputRows::RunPad(S::IN_DIALOGUE, b);
     QL_InputRows::RunKeyboard(S::IN_DIALOGUE, K::Escape);
     EXPECT_EQ(links.Take(), "");
+    EXPECT_EQ(autoClicks, 0);
 }
 
 TEST_F(DialogueRows, TheCounterNewspaperAnswersAAndSubmitWhenItsButtonIsLive) {

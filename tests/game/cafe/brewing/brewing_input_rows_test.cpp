@@ -25,7 +25,7 @@ struct BrewingRows : StationScene {
     }
 };
 
-TEST_F(BrewingRows, PadAndKeysReachTheScenesPhonePauseChatLogAndEndRun) {
+TEST_F(BrewingRows, PadAndKeysReachTheScenesPhoneAndPause) {
     struct Case {
         const char* scene;
         S state;
@@ -35,14 +35,9 @@ TEST_F(BrewingRows, PadAndKeysReachTheScenesPhonePauseChatLogAndEndRun) {
     } cases[] = {
         {"InGameScene", S::BREWING, true, int(P::X), "story phone"},
         {"EndlessModeScene", S::BREWING, true, int(P::X), "endless phone"},
-        {"InGameScene", S::BREWING, true, int(P::Y), "story chatLog"},
-        {"EndlessModeScene", S::BREWING, true, int(P::Y), ""},  // endless mode has no chat log
         {"InGameScene", S::BREWING, true, int(P::LeftBumper), "story shoulder"},
         {"EndlessModeScene", S::BREWING, true, int(P::RightBumper), "endless shoulder"},
         {"EndlessModeScene", S::BREWING, true, int(P::Pause), "endless pause"},
-        {"InGameScene", S::BREWING, true, int(P::Select), ""},  // the end-run pop-up is endless only
-        {"EndlessModeScene", S::BREWING, true, int(P::Select), "endless endRun"},
-        {"EndlessModeScene", S::VIEWING_GLASS, true, int(P::Select), "endless endRun"},
         {"EndlessModeScene", S::VIEWING_GLASS, true, int(P::X), ""},
         {"InGameScene", S::BREWING, false, int(K::Escape), "story pause"},
         {"EndlessModeScene", S::BREWING, false, int(K::Escape), "endless pause"},
