@@ -4,6 +4,7 @@
 #include "engine/narrative/Character.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
+#include "engine/narrative/Writer.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
@@ -23,10 +24,13 @@
 #include "game/story/QL_RainParticleManager.h"
 #include "game/story/QL_SayDialog.h"
 #include "game/story/QL_StageSceneLinks.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/SmartPhone.h"
 
 namespace scenes {
 
@@ -73,6 +77,11 @@ InGameScene BuildInGameScene() {
     s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
     s.save = GameObject::Create("SaveLoadInGameManager", managers)->AddComponent<QL_SaveLoadInGameManager>();
     s.dialogue->drinkManager = s.station;
+    // A text-speed change reaches every balloon's writer at once.
+    s.dialogue->onTextSpeed = [](float speed) {
+        for (auto* d : narrative::SayDialog::ActiveSayDialogs())
+            if (auto* w = d ? d->GetWriter() : nullptr) w->SetWritterSpeed(speed);
+    };
 
     GameObject* charts = GameObject::Create("Flowcharts", root);
     for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
@@ -87,6 +96,10 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.phone = BuildSmartPhone(canvas);
+    s.newspaper = BuildNewspaper(canvas, s.phone);
+    s.game->links.phone = s.phone;
+    s.game->links.newspaper = s.newspaper;
     s.game->characterSpineDatas = characters;
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = stage;
