@@ -556,13 +556,14 @@ const QL_InputRowsRegistrar kPauseRows([] {
     using P = QL_InputRows::PadButton;
     using K = QL_InputRows::Hotkey;
     constexpr const char* owner = "pause menu";
+    // IN_DIALOGUE's pause is the dialogue's row: it is refused while a comic panel plays.
     QL_InputRows::Pad(owner,
-                      {S::IN_DIALOGUE, S::BREWING, S::NOTEBOOK, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
+                      {S::BREWING, S::NOTEBOOK, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
                        S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
                        S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
                       {P::Pause}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
     QL_InputRows::Keyboard(owner,
-                           {S::IN_DIALOGUE, S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
+                           {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
                             S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
                             S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
                            {K::Escape}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
@@ -577,8 +578,8 @@ const QL_InputRowsRegistrar kPauseRows([] {
                       [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
     QL_InputRows::Keyboard(owner, {S::MENU_IN_GAME, S::SAVE_LOAD_IN_GAME}, {K::Submit},
                            [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left}, [] { ClickRowButton(&QL_OptionButtonContent::minusButton, false); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right}, [] { ClickRowButton(&QL_OptionButtonContent::plusButton, false); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left}, [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right}, [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
     QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::A}, [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
     QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Submit},
                            [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });

@@ -3,12 +3,12 @@
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/core/input/QL_InputRows.h"
-#include "game/core/input/QL_SceneInputLink.h"
+#include "game/core/input/QL_InputScenes.h"
 
 namespace {
 
 QL_EndlessModeManager* Endless() {
-    return QL_SceneInputLink::InEndlessScene() ? QL_EndlessModeManager::Instance() : nullptr;
+    return QL_InEndlessScene() ? QL_EndlessModeManager::Instance() : nullptr;
 }
 
 QL_EndlessModeUIManager* EndlessUI() {

@@ -49,10 +49,10 @@ struct OptionRows : ::testing::Test, QL_OptionRowsLink {
         input = engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
         rows.push_back({MakeButton("volume+"), MakeButton("volume-"), MakeButton("volume")});
         rows.push_back({nullptr, nullptr, MakeButton("fullscreen")});
-        inGame = this;
+        title = this;
         world.Step();
     }
-    void TearDown() override { inGame = nullptr; }
+    void TearDown() override { title = nullptr; }
 };
 
 TEST_F(OptionRows, LeftRightAndAPressTheButtonsOfTheRowUnderTheCursor) {
@@ -77,13 +77,13 @@ TEST_F(OptionRows, LeftRightAndAPressTheButtonsOfTheRowUnderTheCursor) {
         clicks.clear();
         cursor = c.cursor;
         if (c.greyed) c.greyed->SetInteractable(false);
-        QL_InputRows::RunPad(S::OPTION_IN_GAME, c.button);
+        QL_InputRows::RunPad(S::OPTION_MAIN_MENU, c.button);
         if (c.greyed) c.greyed->SetInteractable(true);
         EXPECT_EQ(clicks.empty() ? "" : clicks.front(), std::string(c.click)) << c.cursor << " " << int(c.button);
         EXPECT_LE(clicks.size(), 1u);
     }
     // With no options screen installed nothing happens.
-    inGame = nullptr;
+    title = nullptr;
     clicks.clear();
     QL_InputRows::RunPad(S::OPTION_MAIN_MENU, P::A);
     EXPECT_TRUE(clicks.empty());
