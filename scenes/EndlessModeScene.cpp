@@ -14,11 +14,13 @@
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 
@@ -188,6 +190,7 @@ EndlessModeScene BuildEndlessModeScene() {
     links->rainParticleManager = cafe.rain;
     links->backgroundAnimationManager = cafe.street;
     links->Install(s.game);
+    s.game->links.latteArt = BuildLatteArtScreen(root);
     // Creation callbacks run when the frame starts, after these fields are in place.
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;

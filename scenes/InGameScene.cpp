@@ -28,6 +28,7 @@
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
+#include "scenes/DialogueUi.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
 #include "scenes/SmartPhone.h"
@@ -111,12 +112,7 @@ InGameScene BuildInGameScene() {
     links->Install(s.game);
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
-    // The dialogue on screen: the chat log and the link to the controller.
-    auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
-    s.game->links.chatLog = chatLog->Link();
-    auto* dialogueLink = managers->AddComponent<QL_DialogueSceneLink>();
-    dialogueLink->chatLog = chatLog;
-    dialogueLink->cameraManager = camera;
+    BuildDialogueUi(s, root, canvas, managers, camera, stage);
     return s;
 }
 

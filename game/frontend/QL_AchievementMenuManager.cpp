@@ -7,6 +7,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/QL_ExtrasBackSeam.h"
+#include "game/frontend/QL_ExtrasViewer.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -17,9 +18,7 @@ void SetInputState(QL_ControllerInputManager::State state) {
     if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(state);
 }
 
-std::string Translate(const std::string& term) {
-    return QL_Static::localizer ? QL_Static::localizer->DirectLocalization(term) : std::string();
-}
+constexpr auto Translate = QL_ExtrasViewer::Translate;
 
 // A count as a float's shortest text: 7 reads "7", never "7.0".
 std::string ShortestText(float v) {
@@ -87,14 +86,8 @@ void QL_AchievementMenuManager::Init() {
     // No achievements: an empty bar rather than a division by zero.
     if (achievementProgressSlider) achievementProgressSlider->SetValue(n > 0 ? done / static_cast<float>(n) : 0);
     if (achievementProgressNumberText) achievementProgressNumberText->SetText(ShortestText(done) + "/" + std::to_string(n));
-    if (blackCoverPanel) {
-        engine::tween::DOFade(blackCoverPanel, 0, 0.5f).SetEase(engine::tween::Ease::Linear).OnComplete([this] {
-            if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(false);
-            SetInputState(QL_ControllerInputManager::State::ACHIEVEMENT);
-        });
-    } else {
-        SetInputState(QL_ControllerInputManager::State::ACHIEVEMENT);
-    }
+    QL_ExtrasViewer::FadeCoverOut(blackCoverPanel,
+                                  [] { SetInputState(QL_ControllerInputManager::State::ACHIEVEMENT); });
 }
 
 void QL_AchievementMenuManager::SetSelectedData(QL_AchievementIconUI* icon) {
@@ -115,14 +108,10 @@ void QL_AchievementMenuManager::SelectFirstButton() {
 }
 
 void QL_AchievementMenuManager::BackToExtrasMenu() {
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+    QL_ExtrasViewer::ClearSelection();
     SetInputState(QL_ControllerInputManager::State::TWEENING);
     QL_ExtrasBackSeam::Run();
-    if (blackCoverPanel) {
-        blackCoverPanel->gameObject()->SetActive(true);
-        blackCoverPanel->color = {0, 0, 0, 0};
-        engine::tween::DOFade(blackCoverPanel, 1, 0.5f).SetEase(engine::tween::Ease::Linear);
-    }
+    QL_ExtrasViewer::FadeCoverIn(blackCoverPanel);
 }
 
 void QL_AchievementMenuManager::ChangeAchievementTextForPS4() {

@@ -6,27 +6,18 @@
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/QL_ExtrasBackSeam.h"
+#include "game/frontend/QL_ExtrasViewer.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
 
-using State = QL_ControllerInputManager::State;
-
+using State = QL_ExtrasViewer::State;
 QL_ControllerInputManager* InputManager() { return QL_ControllerInputManager::Instance(); }
-void SetState(State s) {
-    if (auto* in = InputManager()) in->ChangeStateController(s);
-}
-bool PadActive() {
-    auto* in = InputManager();
-    return in && in->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK;
-}
-// Indices step backwards as well: the remainder is never negative.
-int Wrap(int value, int count) { return count > 0 ? ((value % count) + count) % count : 0; }
-
-void ClearSelection() {
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(nullptr);
-}
+constexpr auto SetState = QL_ExtrasViewer::SetState;
+constexpr auto PadActive = QL_ExtrasViewer::PadActive;
+constexpr auto Wrap = QL_ExtrasViewer::Wrap;
+constexpr auto ClearSelection = QL_ExtrasViewer::ClearSelection;
 
 // Locked pictures are the small placeholder, drawn larger by the given factor.
 void ShowSprite(engine::ui::Image* target, const engine::ui::Image* from, bool unlocked, float lockedScale) {
@@ -131,28 +122,21 @@ void QL_GalleryManager::Initialize() {
         if (rightButton) rightButton->onClick.AddListener([this] { ChangePage(true); });
         initComplete = true;
     }
-    auto done = [this] {
-        if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(false);
+    QL_ExtrasViewer::FadeCoverOut(blackCoverPanel, [this] {
         SetNavigation();
         SetState(State::GALLERY);
-    };
-    if (blackCoverPanel)
-        engine::tween::DOFade(blackCoverPanel, 0, 0.5f).SetEase(engine::tween::Ease::Linear).OnComplete(done);
-    else
-        done();
-    ARTBY_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/artByGallery") : "";
-    PAGE_LOC = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("generalUI/page") : "";
+    });
+    ARTBY_LOC = QL_ExtrasViewer::Translate("generalUI/artByGallery");
+    PAGE_LOC = QL_ExtrasViewer::Translate("generalUI/page");
     WritePageLabel();
 }
 
 void QL_GalleryManager::WritePageLabel() {
-    if (pageNumberText)
-        pageNumberText->SetText(PAGE_LOC + " " + std::to_string(page + 1) + "/" + std::to_string(maxpage));
+    QL_ExtrasViewer::WritePageLabel(pageNumberText, PAGE_LOC, page, maxpage);
 }
 
 void QL_GalleryManager::DeleteGalleryContent() {
-    if (galleryContentContainer)
-        for (auto* child : std::vector<engine::GameObject*>(galleryContentContainer->Children())) engine::Destroy(child);
+    QL_ExtrasViewer::DestroyChildren(galleryContentContainer);
     galleryContentList.clear();
 }
 
@@ -170,18 +154,15 @@ void QL_GalleryManager::FillCell(QL_GalleryDisplay* cell, int item) {
 
 void QL_GalleryManager::DisplayItems(bool setNavigation) {
     activeButtons = 0;
-    for (int i = 0; i < DISPLAY_PER_PAGE && galleryItemTemplate; ++i) {
-        auto* go = engine::Instantiate(galleryItemTemplate, galleryContentContainer);
-        auto* cell = go ? go->GetComponent<QL_GalleryDisplay>() : nullptr;
+    for (int i = 0; i < DISPLAY_PER_PAGE; ++i) {
+        auto* cell = QL_ExtrasViewer::MakeCell<QL_GalleryDisplay>(galleryItemTemplate, galleryContentContainer, this,
+                                                                  [this](QL_GalleryDisplay* c) {
+                                                                      SetBiggestImage(c);
+                                                                      ShowBiggestImage();
+                                                                  });
         if (!cell) break;
-        cell->manager = this;
         galleryContentList.push_back(cell);
-        cell->AddButtonOnClick(
-            [this, cell] {
-                SetBiggestImage(cell);
-                ShowBiggestImage();
-            },
-            false);
+        auto* go = cell->gameObject();
         // A short first page shows only the cells that carry a picture.
         if (i < galleryCount) {
             ++activeButtons;
@@ -226,18 +207,7 @@ void QL_GalleryManager::CheckPage() {
 }
 
 void QL_GalleryManager::SetNavigation() {
-    const int active = std::min(activeButtons, static_cast<int>(galleryContentList.size()));
-    for (int i = 0; i < active; ++i) {
-        auto* cell = galleryContentList[i];
-        if (cell->button) {
-            auto& nav = cell->button->navigation;
-            nav = {};
-            nav.mode = engine::ui::Navigation::Mode::Explicit;
-            nav.selectOnLeft = engine::Ref<engine::ui::Selectable>(galleryContentList[Wrap(i - 1, active)]->button);
-            nav.selectOnRight = engine::Ref<engine::ui::Selectable>(galleryContentList[Wrap(i + 1, active)]->button);
-        }
-        cell->MouseUnHoverEvent();
-    }
+    QL_ExtrasViewer::LinkRow(galleryContentList, activeButtons);
     SelectFirstIdxButton();
 }
 
@@ -313,16 +283,7 @@ void QL_GalleryManager::SelectCurrentIdxButton() {
 
 void QL_GalleryManager::SelectIdxButton(int cell) {
     StopCoroutine(selectIdxButtonRoutine);
-    selectIdxButtonRoutine = StartCoroutine(DoSelectIdxButton(cell));
-}
-
-engine::Routine QL_GalleryManager::DoSelectIdxButton(int cell) {
-    ClearSelection();
-    co_await engine::EndOfFrame{};
-    if (cell < 0 || cell >= static_cast<int>(galleryContentList.size())) co_return;
-    auto* target = galleryContentList[cell];
-    if (!target->gameObject()->activeSelf() || !target->button) co_return;
-    if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(target->button->gameObject());
+    selectIdxButtonRoutine = StartCoroutine(QL_ExtrasViewer::SelectAtEndOfFrame(galleryContentList, cell));
 }
 
 void QL_GalleryManager::Update() {
@@ -373,9 +334,5 @@ void QL_GalleryManager::BackToMainMenu() {
     QL_ExtrasBackSeam::Run();
     // Every way out keeps the viewed flags, not only the back button.
     QL_SaveLoadManager::SaveProfileData();
-    if (blackCoverPanel) {
-        blackCoverPanel->gameObject()->SetActive(true);
-        blackCoverPanel->color = {0, 0, 0, 0};
-        engine::tween::DOFade(blackCoverPanel, 1, 0.5f).SetEase(engine::tween::Ease::Linear);
-    }
+    QL_ExtrasViewer::FadeCoverIn(blackCoverPanel);
 }

@@ -100,6 +100,5 @@ private:
     void FillCell(QL_GalleryDisplay* cell, int item);
     void WritePageLabel();
     void CheckInput();
-    engine::Routine DoSelectIdxButton(int cell);
     uint32_t inputChangedId_ = 0;
 };

@@ -171,7 +171,9 @@ void QL_SaveMenuManager::RefreshCalenderLoadSlotUI() {
     for (size_t k = 0; k < calendarLoadContent.size(); ++k) {
         auto* cell = calendarLoadContent[k];
         if (!cell) continue;
-        if (cell->button) cell->button->SetInteractable(profile && profile->CheckUnlockedDay(static_cast<int>(k) + 1));
+        // A day that cannot be loaded stays dimmed and dead, unlocked or not.
+        if (cell->button && cell->enabled())
+            cell->button->SetInteractable(profile && profile->CheckUnlockedDay(static_cast<int>(k) + 1));
         MarkQuickSaveDay(cell, static_cast<int>(k), false);
     }
     SetCalendarNavigation();

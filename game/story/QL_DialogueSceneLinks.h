@@ -4,6 +4,8 @@
 // component: in force while it exists), and the controller reaches the chat log through
 // QL_ChatLogManagerLink.
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/narrative/SayDialog.h"
 #include "game/story/QL_ChatLogManager.h"
@@ -25,6 +27,8 @@ public:
     QL_CameraManager* cameraManager = nullptr;
     // The colour record the dialogue manager keeps for each balloon (set with the scene).
     std::map<engine::narrative::SayDialog*, QL_SayDialogColors*> balloonColours;
+    // The records the scene made for its balloons live as long as the link.
+    std::vector<std::unique_ptr<QL_SayDialogColors>> ownedColours;
 
     bool HasGameManager() const override;
     QL_ChatLogManager* chatLogManager() const override { return chatLog; }

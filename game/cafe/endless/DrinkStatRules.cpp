@@ -5,11 +5,10 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 
-namespace {
-void ReplaceAll(std::string& s, const std::string& tag, const std::string& value) {
-    for (size_t at = s.find(tag); at != std::string::npos; at = s.find(tag, at + value.size())) s.replace(at, tag.size(), value);
+void DrinkStatRules::ReplaceValue(std::string& s, const std::string& value) {
+    for (size_t at = s.find(VALUE_TAG); at != std::string::npos; at = s.find(VALUE_TAG, at + value.size()))
+        s.replace(at, VALUE_TAG.size(), value);
 }
-}  // namespace
 
 const char* DrinkStatRules::TypeName(StatsType type) {
     switch (type) {
@@ -35,6 +34,6 @@ std::string DrinkStatRules::ConvertTierValueToTierString() const {
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string word = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("brewingUI/" + lower) : std::string();
     if (word.empty()) word = TypeName(statsType);
-    ReplaceAll(phrase, VALUE_TAG, word);
+    ReplaceValue(phrase, word);
     return phrase;
 }

@@ -13,6 +13,8 @@ public:
     // "not warm", "a little warm", "warm", "very warm"...: the phrase of the tier with the stat's
     // word filled in; a tier above 3 has no text.
     std::string ConvertTierValueToTierString() const;
+    // Fills every [VALUE] of a line.
+    static void ReplaceValue(std::string& line, const std::string& value);
     // The type's name as the terms spell it: "Warm", "Cool", "Sweet", "Bitter".
     static const char* TypeName(StatsType type);
 };

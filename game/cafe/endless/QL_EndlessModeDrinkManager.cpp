@@ -16,9 +16,6 @@ using State = QL_ControllerInputManager::State;
 namespace tw = engine::tween;
 
 namespace {
-void ReplaceAll(std::string& s, const std::string& tag, const std::string& value) {
-    for (size_t at = s.find(tag); at != std::string::npos; at = s.find(tag, at + value.size())) s.replace(at, tag.size(), value);
-}
 // The localised ingredient name (the authored one when the table has none).
 std::string L(const QL_DrinkManager::IngredientPtr& x) {
     if (!x) return {};
@@ -80,7 +77,7 @@ void QL_EndlessModeDrinkManager::ShowRequestLine(size_t list, const std::string&
         return;
     }
     std::string line = DrawLine(requestDrinkDialogueList[list]);
-    ReplaceAll(line, DrinkStatRules::VALUE_TAG, value);
+    DrinkStatRules::ReplaceValue(line, value);
     SetChatBallonDialogue(line, false);
 }
 
@@ -391,7 +388,7 @@ engine::Routine QL_EndlessModeDrinkManager::DoFreeBrewResponse(bool newRecipe, s
     const std::string kept = chatBallonBrewingText ? chatBallonBrewingText->text : std::string();
     auto [anim, text] = SplitResponse(DrawLine(newRecipe ? freeBrewResponseNewDialogueList : freeBrewResponseDialogueList));
     // A response may name the drink just served.
-    ReplaceAll(text, DrinkStatRules::VALUE_TAG, drink);
+    DrinkStatRules::ReplaceValue(text, drink);
     SetChatBallonDialogue(text, false);
     float duration = requestDrinkManager ? requestDrinkManager->ChangeAnimationCharacterNGetTimeLength(anim, "front", true) : 0;
     co_await engine::WaitForSeconds{duration};

@@ -89,6 +89,8 @@ void QL_EndlessModeManager::InitPhoneStateList() {
                       InputState::PHONE_NEWSPAPER, InputState::PHONE_SOCMED, InputState::PHONE_SOCMED_ACCOUNT};
 }
 
+QL_DrinkManager* QL_EndlessModeManager::StationDrinkManager() const { return drinkManager; }
+
 QL_CutInAnimationUI* QL_EndlessModeManager::cutInAnimationUI() const {
     return drinkManager ? drinkManager->cutInAnimationUI : nullptr;
 }

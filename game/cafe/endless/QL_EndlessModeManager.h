@@ -104,6 +104,8 @@ public:
         Camera().MoveCameraBrewMode(isBrewMode, position, std::move(onComplete));
     }
     void ActivateLatteArt() override { LatteArt().ActivateLatteArt(); }
+    void ChangeColorLatteArt(float r, float g, float b, float a) override { LatteArt().ChangeColorLatteArt({r, g, b, a}); }
+    QL_DrinkManager* StationDrinkManager() const override;
     QL_CutInAnimationUI* cutInAnimationUI() const override;
 
 private:

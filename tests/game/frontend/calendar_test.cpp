@@ -193,8 +193,11 @@ TEST_F(Calendar, TheQuickSaveDayIsMarkedAndBlinksOnGameTime) {
 
     // A quick-save day outside the story marks nothing at the next opening.
     QL_Static::profileData->quickSaveData->currentDay = 50;
+    QL_Static::profileData->UnlockhDay(12, false);  // day index 11 opens; day index 8 stays dead
     menu->calendarCanvasPanel->SetActive(false);
     Open();
+    EXPECT_TRUE(Day(11)->button->IsInteractable());
+    EXPECT_TRUE(Dimmed(Day(8)));
     for (size_t k = 0; k < menu->calendarLoadContent.size(); ++k)
         EXPECT_FALSE(Day(static_cast<int>(k))->currentDayCursor->gameObject()->activeSelf()) << k;
 }

@@ -13,6 +13,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/narrative/Command.h"
 #include "engine/ui/UI.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
@@ -45,6 +46,9 @@ protected:
 
     void SetUp() override {
         QL_Static::ResetForTests();
+        // The station's name maps outlive a station: start each phone without an earlier one's.
+        QL_DrinkManager::ingredientsLocList.clear();
+        QL_DrinkManager::predifiendDrinkLocList.clear();
         engine::Localization::Clear();
         engine::Localization::SetCurrentLanguage("English");
         engine::Localization::LoadCsvText(std::string("Key,English,German\n") + Terms(), "phone.csv");

@@ -232,3 +232,17 @@ TEST_F(Endless, LatteArtIsNeverOfferedInTheChallenge) {
 }
 
 }  // namespace
+
+namespace {
+
+// In free brewing the latte-art button opens the scene's latte-art screen.
+TEST_F(Endless, FreeBrewOpensLatteArt) {
+    Start(Mode::FREEBREW);
+    Brew({I::coffee, I::milk, I::milk});
+    ASSERT_TRUE(s.station->latteArtButton->activeSelf());
+    ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
+    EXPECT_EQ(s.game->currentState, GS::LATTEART);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "scenes/DialogueUi.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/ui/UI.h"
+#include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/story/PortraitSpineController.h"
+#include "game/story/QL_AutoDialogueButton.h"
+#include "game/story/QL_ChatLogManager.h"
+#include "game/story/QL_ComicPanelCommands.h"
+#include "game/story/QL_ComicPanelManager.h"
+#include "game/story/QL_DialogueManager.h"
+#include "game/story/QL_DialogueSceneLinks.h"
+#include "game/story/QL_FastFowardButton.h"
+#include "game/story/QL_GameManager.h"
+#include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/QL_SayDialog.h"
+#include "scenes/InGameScene.h"
+
+namespace scenes {
+namespace {
+using namespace engine;
+
+// The panel: a scroll view whose content the list view fills, its bar and the back button.
+QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
+    GameObject* panel = ui::CreateUIObject("ChatLogPanel", canvas, {1000, 900});
+    auto* chat = panel->AddComponent<QL_ChatLogUI>();
+    chat->chatLogUIPanel = panel;
+    GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 820});
+    chat->chatLogScrollRect = view->AddComponent<ui::ScrollRect>();
+    GameObject* content = ui::CreateUIObject("Content", view, {0, 0});
+    auto* rect = ui::RectOf(content);
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    chat->chatLogContent = content;
+    chat->chatLogScrollRect->content = rect;
+    chat->infiniteScroll = view->AddComponent<ui::ListView>();
+    chat->chatLogScroolBar = ui::CreateUIObject("ChatLogScrollbar", panel, {20, 820})->AddComponent<ui::Scrollbar>();
+    GameObject* back = ui::CreateUIObject("BackChatLogButton", panel, {120, 60});
+    back->AddComponent<ui::Image>();
+    chat->backChatLogButton = back->AddComponent<ui::Button>();
+    panel->SetActive(false);  // opened from its button
+    return chat;
+}
+
+// A default comic page of n framed panels side by side, with its own world balloon.
+GameObject* BuildComicLayout(GameObject* parent, int panels) {
+    GameObject* root = ui::CreateUIObject("ComicPanelLayout" + std::to_string(panels), parent, {1920, 1080});
+    auto* layout = root->AddComponent<QL_ComicPanelLayoutUI>();
+    layout->canvasGroup = root->AddComponent<ui::CanvasGroup>();
+    const float width = 1800.0f / static_cast<float>(panels);
+    for (int i = 0; i < panels; ++i) {
+        GameObject* p = ui::CreateUIObject("ComicPanel" + std::to_string(i), root, {width - 20, 900});
+        ui::RectOf(p)->SetAnchoredPosition({-900 + width * (static_cast<float>(i) + 0.5f), 0});
+        auto* panel = p->AddComponent<QL_ComicPanelUI>();
+        panel->maskingImage = p->AddComponent<ui::Image>();
+        panel->cameraRenderRawImage = ui::CreateUIObject("CameraRender", p, {width - 20, 900})->AddComponent<ui::RawImage>();
+        panel->fadinglayerImage = ui::CreateUIObject("FadingLayer", p, {width - 20, 900})->AddComponent<ui::Image>();
+        panel->fadinglayerImage->color = {0, 0, 0, 0};
+        layout->comicPanelUIs.push_back(panel);
+    }
+    layout->sayDialog = QL_SayDialog::BuildWorldBalloon(root)->GetComponent<QL_SayDialog>();
+    return root;
+}
+
+QL_ComicPanelManager* BuildComicPages(GameObject* root, GameObject* canvas, GameObject* managers,
+                                      PortraitSpineController* stage) {
+    auto* comic = GameObject::Create("ComicPanelManager", managers)->AddComponent<QL_ComicPanelManager>();
+    comic->comicPanelObject = ui::CreateUIObject("ComicPanel", canvas, {1920, 1080});
+    // One render camera per stage point, looked up by "camera" + the point's name.
+    GameObject* cameras = GameObject::Create("ComicPanelCameras", root);
+    if (stage)
+        for (GameObject* point : stage->positions) {
+            if (!point) continue;
+            auto* cam = GameObject::Create("camera" + point->name, cameras)->AddComponent<Camera>();
+            cam->orthographicSize = 1;
+            cam->transform().SetPosition(point->transform().position() + Vector3{0, 0, -10});
+            comic->cameraRender.push_back(cam);
+        }
+    for (int n = 1; n <= 4; ++n) comic->comicPanelLayout.push_back([n](GameObject* p) { return BuildComicLayout(p, n); });
+    return comic;
+}
+
+GameObject* ButtonObject(const char* name, GameObject* parent, Vector2 at) {
+    GameObject* go = ui::CreateUIObject(name, parent, {96, 96});
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* b = go->AddComponent<ui::Button>();
+    b->targetGraphic = go->AddComponent<ui::Image>();
+    return go;
+}
+
+// What the flowchart editor shows of a comic-page command is kept in its description.
+void StoreComicSummaries(const InGameScene& scene) {
+    std::vector<narrative::Flowchart*> charts = scene.save->flowcharts;
+    charts.push_back(scene.save->afterCreditsFlowchart);
+    charts.push_back(scene.save->badEndingFlowchart);
+    for (narrative::Flowchart* fc : charts) {
+        if (!fc) continue;
+        for (const auto& block : fc->Blocks())
+            for (const auto& command : block->CommandList())
+                if (auto* page = dynamic_cast<QL_ComicPanelCommand*>(command.get()); page && page->description.empty())
+                    page->description = page->GetSummary();
+    }
+}
+}  // namespace
+
+DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* canvas, GameObject* managers,
+                           QL_CameraManager* camera, PortraitSpineController* stage) {
+    DialogueUi d;
+    d.comic = BuildComicPages(root, canvas, managers, stage);
+
+    // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group.
+    GameObject* group = ui::CreateUIObject("IngameButtonUI", canvas, {1920, 1080});
+    GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
+    GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});
+    d.fastForward = ff->AddComponent<QL_FastFowardButton>();
+    GameObject* autoGo = ButtonObject("AutoDialogueButton", group, {860, 260});
+    d.autoDialogue = autoGo->AddComponent<QL_AutoDialogueButton>();
+    d.autoDialogue->autoDialogueOn = Sprite::Get("UI/AutoDialogueOn");
+    d.autoDialogue->autoDialogueOff = Sprite::Get("UI/AutoDialogueOff");
+    d.fastForward->normalFastfoward = Sprite::Get("UI/FastFoward");
+    d.fastForward->disableFastfoward = Sprite::Get("UI/FastFowardDisable");
+
+    d.canvasUi = QL_CanvasUIManager::Instance();
+    if (!d.canvasUi) d.canvasUi = GameObject::Create("CanvasUIManager", managers)->AddComponent<QL_CanvasUIManager>();
+    d.canvasUi->canvasIngame = canvas->GetComponent<ui::Canvas>();
+    d.canvasUi->ingameButtonUI = group->AddComponent<ui::CanvasGroup>();
+    d.canvasUi->fastFowardButton = ff->AddComponent<ui::CanvasGroup>();
+    d.canvasUi->autoDialogueButton = autoGo->AddComponent<ui::CanvasGroup>();
+
+    d.chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
+    d.chatLog->chatLogUI = BuildChatLogPanel(canvas);
+    d.chatLog->chatLogButton = chatButton->GetComponent<ui::Button>();
+    scene.game->links.chatLog = d.chatLog->Link();
+
+    d.link = managers->AddComponent<QL_DialogueSceneLink>();
+    d.link->chatLog = d.chatLog;
+    d.link->cameraManager = camera;
+    d.link->button = d.fastForward;
+    // Every balloon of the scene gets the colour record the dialogue manager highlights with.
+    for (narrative::SayDialog* balloon : root->GetComponentsInChildren<narrative::SayDialog>(true)) {
+        auto& record = d.link->ownedColours.emplace_back(std::make_unique<QL_SayDialogColors>());
+        record->panel = scene.dialogue->nonActiveDialogueBoxColor;
+        record->pointer = scene.dialogue->nonActiveDialogueBoxColor;
+        scene.dialogue->sayDialogues.push_back(record.get());
+        d.link->balloonColours[balloon] = record.get();
+    }
+    StoreComicSummaries(scene);
+    return d;
+}
+
+}  // namespace scenes
