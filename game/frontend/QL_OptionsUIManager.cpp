@@ -24,7 +24,6 @@
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
-#include "game/story/QL_StageLinks.h"
 
 using State = QL_ControllerInputManager::State;
 using CB = QL_PopUpManager::ConfirmationButton;
@@ -557,18 +556,14 @@ const QL_InputRowsRegistrar kPauseRows([] {
     using P = QL_InputRows::PadButton;
     using K = QL_InputRows::Hotkey;
     constexpr const char* owner = "pause menu";
-    QL_InputRows::Pad(owner, {S::IN_DIALOGUE}, {P::Pause}, [] {
-        // A comic panel takes the pause button for itself.
-        if (QL_StageLinks::current && QL_StageLinks::current->comicPanelActive()) return;
-        WithMenu(&QL_OptionsUIManager::PauseGame);
-    });
+    // IN_DIALOGUE's pause is the dialogue's row: it is refused while a comic panel plays.
     QL_InputRows::Pad(owner,
                       {S::BREWING, S::NOTEBOOK, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
                        S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
                        S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
                       {P::Pause}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
     QL_InputRows::Keyboard(owner,
-                           {S::IN_DIALOGUE, S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
+                           {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
                             S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
                             S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
                            {K::Escape}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
@@ -583,8 +578,8 @@ const QL_InputRowsRegistrar kPauseRows([] {
                       [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
     QL_InputRows::Keyboard(owner, {S::MENU_IN_GAME, S::SAVE_LOAD_IN_GAME}, {K::Submit},
                            [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left}, [] { ClickRowButton(&QL_OptionButtonContent::minusButton, false); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right}, [] { ClickRowButton(&QL_OptionButtonContent::plusButton, false); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left}, [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right}, [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
     QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::A}, [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
     QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Submit},
                            [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });

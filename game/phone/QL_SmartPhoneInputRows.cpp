@@ -27,11 +27,6 @@ void OpenFromCafe() {
     if (auto* p = Phone()) p->OpenSmartPhone();
 }
 
-// In dialogue only the story phone opens.
-void OpenFromDialogue() {
-    if (QL_Static::currentScene != QL_Static::SCENE_ENDLESSMODE) OpenFromCafe();
-}
-
 template <class App, class Fn>
 void OnApp(App* QL_SmartPhoneManager::*field, Fn fn) {
     if (auto* p = Phone())
@@ -49,12 +44,11 @@ constexpr std::initializer_list<S> kPhoneToNews = {S::PHONE_HOME,  S::PHONE_DRIN
                                                    S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC,
                                                    S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER};
 
+// The dialogue's X and Tab (refused while a comic panel plays) are the dialogue's rows.
 const QL_InputRowsRegistrar rows([] {
     using R = QL_InputRows;
     using SP = QL_SmartPhoneManager;
-    R::Pad(kOwner, {S::IN_DIALOGUE}, {P::X}, OpenFromDialogue);
     R::Pad(kOwner, {S::BREWING}, {P::X}, OpenFromCafe);
-    R::Keyboard(kOwner, {S::IN_DIALOGUE}, {K::SmartPhoneToggle}, OpenFromDialogue);
     R::Keyboard(kOwner, {S::BREWING}, {K::SmartPhoneToggle}, OpenFromCafe);
 
     R::Pad(kOwner, {S::PHONE_DRINK}, {P::Up, P::UpHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonInput(true); }); });

@@ -90,6 +90,10 @@ public:
     virtual void RightBumperPressed();
     virtual void PauseButtonPressed();
     virtual void SelectButtonPressed();
+    // The option row under the cursor (QL_OptionRowsLink): its plus (true) or minus button, or
+    // its own button; each only when present and interactable.
+    void OptionPlusMinusButtonHandler(bool plus);
+    void OptionButtonPressHandler();
     virtual void CheckPluggedInState();
     virtual void CheckRemovedState();
 

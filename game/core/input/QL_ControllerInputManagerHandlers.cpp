@@ -2,6 +2,7 @@
 // current input state (game/core/input/QL_InputRows.h); each reads the state as it runs.
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
+#include "game/core/input/QL_OptionRowsLink.h"
 
 using P = QL_InputRows::PadButton;
 
@@ -25,3 +26,27 @@ void QL_ControllerInputManager::PauseButtonPressed() { QL_InputRows::RunPad(curr
 void QL_ControllerInputManager::SelectButtonPressed() { QL_InputRows::RunPad(currentState, P::Select); }
 void QL_ControllerInputManager::CheckPluggedInState() { QL_InputRows::RunPluggedIn(currentState); }
 void QL_ControllerInputManager::CheckRemovedState() { QL_InputRows::RunRemoved(currentState); }
+
+namespace {
+
+// The row under the cursor of the options in force; a cursor outside the rows is ignored.
+bool CursorRow(QL_OptionRowButtons& row) {
+    const QL_OptionRowsLink* link = QL_OptionRowsLink::InForce();
+    if (!link) return false;
+    int idx = link->cursorMenuIdx();
+    if (idx < 0 || idx >= link->RowCount()) return false;
+    row = link->Row(idx);
+    return true;
+}
+
+}  // namespace
+
+void QL_ControllerInputManager::OptionPlusMinusButtonHandler(bool plus) {
+    QL_OptionRowButtons row;
+    if (CursorRow(row)) QL_InputRows::Click(plus ? row.plusButton : row.minusButton);
+}
+
+void QL_ControllerInputManager::OptionButtonPressHandler() {
+    QL_OptionRowButtons row;
+    if (CursorRow(row)) QL_InputRows::Click(row.buttonComponent);
+}

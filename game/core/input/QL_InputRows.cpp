@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 
@@ -102,4 +103,8 @@ bool QL_InputRows::RunPluggedIn(State state) { return Run(state, kPluggedIn); }
 void QL_InputRows::RunRemoved(State state) {
     if (state == State::TWEENING) return;
     if (!Run(state, kRemoved)) engine::ui::ClearSelection();
+}
+
+void QL_InputRows::Click(engine::ui::Button* button) {
+    if (button && button->IsInteractable()) button->onClick.Invoke();
 }

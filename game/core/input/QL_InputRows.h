@@ -22,6 +22,10 @@
 
 #include "game/core/input/QL_ControllerInputManager.h"
 
+namespace engine::ui {
+class Button;
+}
+
 class QL_InputRows {
 public:
     using State = QL_ControllerInputManager::State;
@@ -51,6 +55,10 @@ public:
     static bool RunPluggedIn(State state);
     // Without a row the UI selection is cleared (not in TWEENING).
     static void RunRemoved(State state);
+
+    // What a row's "click" does: the button's click, only when it exists and is interactable
+    // (a press on a greyed-out button must not act).
+    static void Click(engine::ui::Button* button);
 };
 
 // Runs a screen's registration once at program start.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/core/input/QL_InputRows.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_ToolTipManager.h"
 #include "game/frontend/QL_PopUpLoadUI.h"
@@ -179,6 +181,49 @@ TEST_F(ToolTipTest, HideWithinTheDelayShowsNothingAndReusesTheObject) {
     scene.world.RunFor(1);
     EXPECT_FLOAT_EQ(Alpha(), 0);
     EXPECT_FALSE(tips->toolTip->activeSelf());
+}
+
+TEST_F(PopUpTest, KeysAndPadAnswerTheOpenPopUp) {
+    scene.input->keyboardHotkeyManager = scene.input->gameObject()->AddComponent<QL_KeyboardHotkeyManager>();
+    scene.world.Step();
+    int yes = 0, no = 0, loadYes = 0, loadNo = 0;
+    popups->SetPopUpConfirmation([&] { ++yes; }, [&] { ++no; }, "Quit?", true, CB::NO);
+    popups->SetPopUpLoad([&] { ++loadYes; }, [&] { ++loadNo; }, {}, "Load", "Day 2", true, CB::YES);
+    scene.world.Step(2);
+    // Return is both Submit and Confirm; only Confirm has a row, so it answers yes once.
+    scene.input->ChangeStateController(State::POP_UP_CONFIRMATION);
+    ASSERT_TRUE(Input::Headless().Do("press Return"));
+    scene.world.Step(2);
+    EXPECT_EQ(yes, 1);
+    struct Case {
+        State state;
+        bool pad;
+        int cell;
+        int yes, no, loadYes, loadNo;  // counts after the press
+    } cases[] = {
+        {State::POP_UP_CONFIRMATION, false, int(QL_InputRows::Hotkey::Escape), 1, 1, 0, 0},
+        {State::POP_UP_CONFIRMATION, true, int(QL_InputRows::PadButton::B), 1, 2, 0, 0},
+        {State::POP_UP_LOAD, false, int(QL_InputRows::Hotkey::Confirm), 1, 2, 1, 0},
+        {State::POP_UP_LOAD, false, int(QL_InputRows::Hotkey::Escape), 1, 2, 1, 1},
+        {State::POP_UP_LOAD, true, int(QL_InputRows::PadButton::B), 1, 2, 1, 2},
+        {State::POP_UP_LOAD, true, int(QL_InputRows::PadButton::A), 1, 2, 1, 2},  // A is the UI's submit
+    };
+    for (const auto& c : cases) {
+        popups->SetPopUpConfirmation([&] { ++yes; }, [&] { ++no; }, "Quit?", true, CB::NO);
+        popups->SetPopUpLoad([&] { ++loadYes; }, [&] { ++loadNo; }, {}, "Load", "Day 2", true, CB::YES);
+        scene.world.Step(2);
+        if (c.pad) QL_InputRows::RunPad(c.state, static_cast<QL_InputRows::PadButton>(c.cell));
+        else QL_InputRows::RunKeyboard(c.state, static_cast<QL_InputRows::Hotkey>(c.cell));
+        EXPECT_EQ(std::vector<int>({yes, no, loadYes, loadNo}), std::vector<int>({c.yes, c.no, c.loadYes, c.loadNo}))
+            << int(c.state) << " cell " << c.cell << " pad " << c.pad;
+    }
+    // Back on the pad, the last answer is selected again.
+    popups->SetPopUpConfirmation(nullptr, nullptr, "Quit?", true, CB::NO);
+    scene.world.Step(2);
+    scene.events->SetSelectedGameObject(nullptr);
+    scene.UsePad(true);
+    QL_InputRows::RunPluggedIn(State::ENDLESS_PAUSE_MENU);
+    EXPECT_EQ(Selected(), confirm->noButton->gameObject());
 }
 
 }  // namespace

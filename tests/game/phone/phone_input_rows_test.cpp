@@ -1,5 +1,6 @@
 // The phone's input rows and the pad focus between the phone and the brewing station.
 #include "game/core/input/QL_InputRows.h"
+#include "game/story/QL_StageLinks.h"
 #include "tests/game/phone/phone_fixture.h"
 
 namespace nc::test {
@@ -36,6 +37,47 @@ TEST_F(PhoneInputRowsTest, PadAndKeysDriveThePhone) {
     QL_InputRows::RunPad(S::PHONE_NEWSPAPER, P::B);
     EXPECT_EQ(Input(), S::PHONE_HOME);
     EXPECT_TRUE(phone->newsPaperScreenPanel->historyBackButton.empty());
+}
+
+// The dialogue's X and Tab: refused while a comic panel plays or outside the story scenes; X
+// opens the phone first, so a bumper of the same frame finds no dialogue row.
+TEST_F(PhoneInputRowsTest, DialogueRaisesThePhoneUnlessAComicPanelPlays) {
+    struct Comic : QL_StageLinks {
+        bool active = true;
+        bool HasComicPanelManager() const override { return true; }
+        bool comicPanelActive() const override { return active; }
+    } comic;
+    QL_StageLinks::current = &comic;
+    struct Case {
+        const char* scene;
+        bool comic, pad;
+        bool opens;
+    } cases[] = {
+        {"InGameScene", true, true, false},
+        {"InGameScene", true, false, false},
+        {"EndlessModeScene", false, true, false},
+        {"DailyCutScene", false, false, false},  // the keyboard's story rows: story scenes only
+        {"InGameDemoScene", false, false, true},
+    };
+    for (const auto& c : cases) {
+        QL_Static::currentScene = c.scene;
+        comic.active = c.comic;
+        SetInput(S::IN_DIALOGUE);
+        if (c.pad) QL_InputRows::RunPad(S::IN_DIALOGUE, P::X);
+        else QL_InputRows::RunKeyboard(S::IN_DIALOGUE, K::SmartPhoneToggle);
+        RunFor(0.7);
+        EXPECT_EQ(phone->IsActive(), c.opens) << c.scene << " comic " << c.comic << " pad " << c.pad;
+        if (phone->IsActive()) phone->CloseSmartPhone(true);
+        RunFor(0.7);
+    }
+    QL_Static::currentScene = QL_Static::SCENE_INGAME;
+    comic.active = false;
+    SetInput(S::IN_DIALOGUE);
+    Pad();
+    QL_InputRows::RunPad(S::IN_DIALOGUE, P::X);
+    EXPECT_NE(Input(), S::IN_DIALOGUE);
+    EXPECT_FALSE(QL_InputRows::RunPad(Input(), P::LeftBumper));
+    QL_StageLinks::current = nullptr;
 }
 
 TEST_F(PhoneInputRowsTest, FocusMarkersShowOnlyWithAPadWhenRaisedFromBrewing) {

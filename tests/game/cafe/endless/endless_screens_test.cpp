@@ -1,5 +1,6 @@
 // The endless mode's screens: timer and counter texts, the time-added notice, the mode
-// selection's navigation and hover, the black loading panel.
+// selection's navigation and hover, the black loading panel, their input rows.
+#include "game/core/input/QL_InputRows.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
 
 namespace {
@@ -83,6 +84,25 @@ TEST_F(EndlessScreens, ModeSelectionNavigationFollowsWhatIsOpen) {
         engine::ui::Button* focused = c.freeOn ? free : c.challengeOn ? challenge : back;
         EXPECT_TRUE(focused->IsSelected()) << c.challengeOn << c.freeOn;
     }
+}
+
+TEST_F(EndlessScreens, SelectOpensTheEndRunConfirmationAndThePadFocusesModeSelection) {
+    const std::string keepScene = QL_Static::currentScene;
+    world.UsePad(true);
+    QL_Static::currentScene = "EndlessModeScene";
+    world.events->SetSelectedGameObject(nullptr);
+    QL_InputRows::RunPluggedIn(State::ENDLESS_START_MENU);
+    EXPECT_TRUE(s.ui->freeBrewModeButton->button->IsSelected());
+    // Select is endless mode's alone: the story scene's station ignores it.
+    const GameState before = s.game->GetCurrentGameState();
+    QL_Static::currentScene = "InGameScene";
+    QL_InputRows::RunPad(State::BREWING, QL_InputRows::PadButton::Select);
+    EXPECT_EQ(s.game->GetCurrentGameState(), before);
+    QL_Static::currentScene = "EndlessModeScene";
+    QL_InputRows::RunPad(State::VIEWING_GLASS, QL_InputRows::PadButton::Select);
+    EXPECT_EQ(s.game->GetCurrentGameState(), GameState::ENDLESS_MODE_ENDRUN);
+    EXPECT_EQ(world.input->currentState, State::ENDLESS_PAUSE_MENU);
+    QL_Static::currentScene = keepScene;
 }
 
 TEST_F(EndlessScreens, ModeButtonSinksWhileHovered) {

@@ -5,6 +5,7 @@
 #include "game/cafe/latteart/QL_CupHandler.h"
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/core/input/QL_InputRows.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/story/QL_GameManager.h"
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/game/cafe/latteart/latte_fixture.h"
@@ -92,6 +93,22 @@ TEST_F(LatteManager, PadButtonsActOneAFrameInPriorityOrderWithTheShoulderTurn) {
     const engine::Vector3 off = ui->cursorLatteArt->transform().position() - ui->cupMaskingImage->transform().position();
     EXPECT_NEAR(off.Magnitude(), ui->cupMaskingImage->rectTransform()->rect().height / 2, 1e-2f);
     EXPECT_GT(off.x, 0);
+}
+
+TEST_F(LatteManager, EAndQHeldOnTheKeyboardTurnTheCupOneStepAFrame) {
+    scene.input->keyboardHotkeyManager = scene.input->gameObject()->AddComponent<QL_KeyboardHotkeyManager>();
+    Open();
+    const float start = m->CupTurn();
+    engine::Input::Headless().HoldKey(engine::Key::E);
+    scene.world.Step(10);
+    engine::Input::Headless().ReleaseKey(engine::Key::E);
+    scene.world.Step();
+    EXPECT_FLOAT_EQ(m->CupTurn(), start + 10);
+    engine::Input::Headless().HoldKey(engine::Key::Q);
+    scene.world.Step(4);
+    engine::Input::Headless().ReleaseKey(engine::Key::Q);
+    scene.world.Step();
+    EXPECT_FLOAT_EQ(m->CupTurn(), start + 6);
 }
 
 TEST_F(LatteManager, ResetGivesAFreshUnturnedSurfaceInTheDrinkColourAndKeepsTheTool) {
