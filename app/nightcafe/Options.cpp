@@ -34,6 +34,10 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a PNG file)");
             if (value.empty()) return fail("--screenshot needs a file name, got an empty name");
             o.screenshot = value;
+        } else if (arg == "--input") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a script of timed presses)");
+            if (value.empty()) return fail("--input needs a file name, got an empty name");
+            o.inputScript = value;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--frames") {

@@ -15,6 +15,7 @@ struct Options {
     enum class Backend { Choose, Headless, Window };
     Backend backend = Backend::Choose;
     std::string screenshot;  // where --screenshot writes the title's frame
+    std::string inputScript;  // --input: timed presses for the headless backend
     std::string error;  // with Action::Error: what was wrong, for the player
 };
 
