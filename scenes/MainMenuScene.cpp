@@ -71,6 +71,7 @@ Entry* MakeEntry(GameObject* parent, const std::string& name, float y, const std
     entry->button = button;
     entry->textComponentToMove = MakeText(go, "Label", {300, 44}, {0, 0}, term, 30, ui::Text::Alignment::MiddleLeft);
     entry->localize = entry->textComponentToMove->gameObject()->template GetComponent<ui::LocalizedText>();
+    if (!entry->localize) entry->localize = entry->textComponentToMove->gameObject()->template AddComponent<ui::LocalizedText>();
     entry->newMove = true;
     entry->arrowImage = MakeImage(go, "Arrow", {16, 16}, {-170, 0}, kAccent);
     entry->canvasGroupButton = go->AddComponent<ui::CanvasGroup>();
