@@ -450,61 +450,66 @@ void On(void (T::*op)()) {
     if (auto* t = T::Instance()) (t->*op)();
 }
 
-const QL_InputRowsRegistrar titleRows([] {
+}  // namespace
+
+void QL_MainMenuManager::RegisterInputRows() {
     using P = QL_InputRows::PadButton;
     using K = QL_InputRows::Hotkey;
     const auto menus = {State::MAIN_MENU, State::OPTION_MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME};
-    QL_InputRows::Pad("title", menus, {P::Up, P::UpHold}, [] { OnTitle(&QL_MainMenuManager::ButtonUp); });
-    QL_InputRows::Pad("title", menus, {P::Down, P::DownHold}, [] { OnTitle(&QL_MainMenuManager::ButtonDown); });
-    QL_InputRows::Pad("title", {State::MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::A},
+    QL_InputRows::Pad("QL_MainMenuManager", menus, {P::Up, P::UpHold}, [] { OnTitle(&QL_MainMenuManager::ButtonUp); });
+    QL_InputRows::Pad("QL_MainMenuManager", menus, {P::Down, P::DownHold}, [] { OnTitle(&QL_MainMenuManager::ButtonDown); });
+    QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::A},
                       [] { OnTitle(&QL_MainMenuManager::InvokeButton); });
-    QL_InputRows::Pad("title", {State::OPTION_MAIN_MENU}, {P::Left, P::LeftHold},
+    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, {P::Left, P::LeftHold},
                       [] { PressOptionRow(&QL_OptionButtonContent::minusButton, false); });
-    QL_InputRows::Pad("title", {State::OPTION_MAIN_MENU}, {P::Right, P::RightHold},
+    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, {P::Right, P::RightHold},
                       [] { PressOptionRow(&QL_OptionButtonContent::plusButton, false); });
-    QL_InputRows::Pad("title", {State::OPTION_MAIN_MENU}, {P::A},
+    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, {P::A},
                       [] { PressOptionRow(&QL_OptionButtonContent::buttonComponent, true); });
-    QL_InputRows::Pad("title", {State::MAIN_MENU}, {P::Pause}, [] { OnTitle(&QL_MainMenuManager::InitQuitGamePopUp); });
-    QL_InputRows::Pad("title", {State::OPTION_MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::B},
+    QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU}, {P::Pause}, [] { OnTitle(&QL_MainMenuManager::InitQuitGamePopUp); });
+    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::B},
                       [] { OnTitle(&QL_MainMenuManager::CloseMenu); });
-    QL_InputRows::Keyboard("title", {State::OPTION_MAIN_MENU, State::LOAD_GAME}, {K::Escape},
+    QL_InputRows::Keyboard("QL_MainMenuManager", {State::OPTION_MAIN_MENU, State::LOAD_GAME}, {K::Escape},
                            [] { OnTitle(&QL_MainMenuManager::CloseMenu); });
-    QL_InputRows::Pad("title", {State::MAIN_MENU}, {P::Y}, [] {
+    QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU}, {P::Y}, [] {
         if (QL_ExpoBuildManager::Instance()) return;
         if (auto* m = QL_MainMenuManager::Instance()) m->OpenSelectProfile(0.6f);
     });
-    QL_InputRows::Removed("title", {State::MAIN_MENU}, [] {
+    QL_InputRows::Removed("QL_MainMenuManager", {State::MAIN_MENU}, [] {
         if (auto* m = QL_MainMenuManager::Instance()) m->ClearArrows();
     });
-    QL_InputRows::Removed("title", {State::OPTION_MAIN_MENU}, [] { OnTitle(&QL_MainMenuManager::ClearOptionArrows); });
-    QL_InputRows::Removed("title", {State::EXTRAS_MAIN_MENU}, [] {
+    QL_InputRows::Removed("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, [] { OnTitle(&QL_MainMenuManager::ClearOptionArrows); });
+    QL_InputRows::Removed("QL_MainMenuManager", {State::EXTRAS_MAIN_MENU}, [] {
         if (auto* m = QL_MainMenuManager::Instance(); m && m->extrasMenuPanel) m->extrasMenuPanel->ClearExtrasArrow();
     });
-    QL_InputRows::PluggedIn("title", {State::MAIN_MENU}, [] { OnTitle(&QL_MainMenuManager::ResetMainMenuCursor); });
-    QL_InputRows::PluggedIn("title", {State::OPTION_MAIN_MENU}, [] { OnTitle(&QL_MainMenuManager::ResetOptionArrow); });
-    QL_InputRows::PluggedIn("title", {State::EXTRAS_MAIN_MENU}, [] {
+    QL_InputRows::PluggedIn("QL_MainMenuManager", {State::MAIN_MENU}, [] { OnTitle(&QL_MainMenuManager::ResetMainMenuCursor); });
+    QL_InputRows::PluggedIn("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, [] { OnTitle(&QL_MainMenuManager::ResetOptionArrow); });
+    QL_InputRows::PluggedIn("QL_MainMenuManager", {State::EXTRAS_MAIN_MENU}, [] {
         if (auto* m = QL_MainMenuManager::Instance(); m && m->extrasMenuPanel) m->extrasMenuPanel->SelectLastHover();
     });
 
-    QL_InputRows::Pad("profiles", {State::SELECT_PROFILE}, {P::A},
+    QL_InputRows::Pad("QL_ProfileUIManager", {State::SELECT_PROFILE}, {P::A},
                       [] { On(&QL_ProfileUIManager::HandleAButtonCurrentSelectProfileButton); });
-    QL_InputRows::Pad("profiles", {State::SELECT_PROFILE}, {P::B},
+    QL_InputRows::Pad("QL_ProfileUIManager", {State::SELECT_PROFILE}, {P::B},
                       [] { On(&QL_ProfileUIManager::HandleBButtonCurrentSelectProfileButton); });
-    QL_InputRows::Keyboard("profiles", {State::SELECT_PROFILE}, {K::Escape},
+    QL_InputRows::Keyboard("QL_ProfileUIManager", {State::SELECT_PROFILE}, {K::Escape},
                            [] { On(&QL_ProfileUIManager::HandleBButtonCurrentSelectProfileButton); });
-    QL_InputRows::Pad("profiles", {State::SELECT_PROFILE}, {P::X},
+    QL_InputRows::Pad("QL_ProfileUIManager", {State::SELECT_PROFILE}, {P::X},
                       [] { On(&QL_ProfileUIManager::HandleXButtonCurrentSelectProfileButton); });
-    QL_InputRows::PluggedIn("profiles", {State::SELECT_PROFILE}, [] { On(&QL_ProfileUIManager::SelectFirstButton); });
+    QL_InputRows::PluggedIn("QL_ProfileUIManager", {State::SELECT_PROFILE}, [] { On(&QL_ProfileUIManager::SelectFirstButton); });
 
-    QL_InputRows::Pad("names", {State::INPUT_NAME}, {P::Pause}, [] { On(&QL_NameKeys::ConfirmName); });
-    QL_InputRows::Keyboard("names", {State::INPUT_NAME}, {K::Confirm}, [] { On(&QL_NameKeys::ConfirmName); });
-    QL_InputRows::Pad("names", {State::INPUT_NAME}, {P::B}, [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
+    QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::Pause}, [] { On(&QL_NameKeys::ConfirmName); });
+    QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Confirm}, [] { On(&QL_NameKeys::ConfirmName); });
+    QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::B}, [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
     // Switching from the pad to the keyboard must leave the name field ready for typing.
-    QL_InputRows::Removed("names", {State::INPUT_NAME}, [] {
+    QL_InputRows::Removed("QL_NameKeys", {State::INPUT_NAME}, [] {
         if (auto* names = QL_NameKeys::Instance(); names && names->playerNameInput)
             names->playerNameInput->ActivateInputField();
     });
-    QL_InputRows::Keyboard("names", {State::INPUT_NAME}, {K::Escape},
+    QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Escape},
                            [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
-});
+}
+
+namespace {
+const QL_InputRowsRegistrar titleRows([] { QL_MainMenuManager::RegisterInputRows(); });
 }  // namespace

@@ -97,6 +97,10 @@ public:
     // Quits the application (the scene may point it elsewhere in tests).
     std::function<void()> quitApplication;
 
+    // The pad and hotkey rows of the title, profile selection and name entry (registered at
+    // program start; registering again restores rows another owner replaced).
+    static void RegisterInputRows();
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/frontend/QL_MainMenuManager.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -27,6 +28,7 @@ struct TitleRun : ::testing::Test {
         QL_AchievementManager::ResetForTests();
         GogGalaxyManager::ResetForTests();
         scenes::RegisterAll();
+        QL_MainMenuManager::RegisterInputRows();
     }
     void TearDown() override {
         world.Step();

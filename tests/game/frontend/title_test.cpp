@@ -33,6 +33,7 @@ struct Title : ::testing::Test {
         QL_AchievementManager::ResetForTests();
         GogGalaxyManager::ResetForTests();
         scenes::RegisterAll();
+        QL_MainMenuManager::RegisterInputRows();
         engine::SceneManager::LoadScene(scenes::FirstScene());
         ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenuScene"; }));
         world.RunFor(1.5);
@@ -206,8 +207,8 @@ TEST_F(Title, NewGameCountsOnceAndARefusedChangeBringsTheMenuBack) {
     EXPECT_EQ(QL_Static::lastScene, "");  // the synchronous change
     world.RunFor(1.0);
 
-    // Endless mode is not part of this build yet: the change is refused and the menu returns.
-    ASSERT_FALSE(engine::SceneManager::IsRegistered("EndlessModeScene"));
+    // A scene the build lacks: the change is refused and the menu comes back.
+    engine::SceneManager::Unregister("EndlessModeScene");
     Reload();
     Menu().EndlessGameButton();
     world.RunFor(2.0);
