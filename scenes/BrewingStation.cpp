@@ -76,8 +76,12 @@ AudioClipPtr Clip(const char* name, float seconds) { return AudioClips::Create(n
 }  // namespace
 
 QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
+    return BuildBrewingStation(parent, [](GameObject* go) { return go->AddComponent<QL_DrinkManager>(); });
+}
+
+QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
     GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
-    auto* station = root->AddComponent<QL_DrinkManager>();
+    auto* station = addStation(root);
 
     // ---- the station panel: slots, brew and reset, stat bars, information
     station->brewCanvas = Panel("BrewCanvas", root, {900, 1080});

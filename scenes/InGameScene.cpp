@@ -6,13 +6,24 @@
 #include "engine/narrative/SayDialog.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/CharacterSpine.h"
+#include "game/story/PortraitSpineController.h"
+#include "game/story/QL_BackgroundAnimationManager.h"
+#include "game/story/QL_CameraManager.h"
+#include "game/story/QL_CameraMovementInput.h"
+#include "game/story/QL_RainParticleManager.h"
+#include "game/story/QL_StageSceneLinks.h"
 #include "scenes/BrewingStation.h"
+#include "scenes/CafeBar.h"
+#include "scenes/EndingCutScene.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 
@@ -26,16 +37,27 @@ InGameScene BuildInGameScene() {
 
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
+    BuildCreditCards(canvas);
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    // The scene's own balloon speaks, whatever an earlier scene left active.
+    narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
-    // The cast as the say command finds them (shown name and speaker id), and the barista.
+    // The bar: the camera on its rig, the stage's points in the camera's order, the weather.
+    const CafeBar bar = BuildCafeBar(root);
+    PortraitSpineController* stage = bar.stage;
+
+    // The cast as the say command and the stage find them (shown name and speaker id), and the
+    // barista.
     GameObject* cast = GameObject::Create("Characters", root);
+    std::vector<narrative::Character*> characters;
     for (const auto& [key, data] : QL_Static::allCharacterDataList) {
         if (!data) continue;
-        auto* c = GameObject::Create(key, cast)->AddComponent<narrative::Character>();
+        auto* c = GameObject::Create(key, cast)->AddComponent<CharacterSpine>();
+        c->characterDataAsset = data;
         c->nameText = data->characterName.empty() ? key : data->characterName;
         c->dialogueNameId = key;
         for (auto& ch : c->dialogueNameId) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        characters.push_back(c);
     }
     GameObject* barista = GameObject::Create(QL_SaveLoadInGameManager::DEFAULT_BARISTA_NAME, cast);
     barista->tag = QL_Static::TAG_PLAYER;
@@ -62,6 +84,17 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.game->characterSpineDatas = characters;
+    auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
+    camera->stage = stage;
+    auto* links = managers->AddComponent<QL_StageSceneLinks>();
+    links->cameraManager = camera;
+    links->stage = stage;
+    links->rainParticleManager = bar.rain;
+    links->backgroundAnimationManager = bar.street;
+    links->Install(s.game);
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
     return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The story scene: its controller with the dialogue and save managers, the brewing station and
 // cut-in overlay, a say dialog, the cast as narrative characters and the story's flowcharts (one
-// per day, the after-credits and the bad-ending flowchart) from the flowchart folder.
+// per day, the after-credits and the bad-ending flowchart) from the flowchart folder, and the
+// latte-art screen.
 namespace engine {
 class GameObject;
 }
@@ -11,6 +12,7 @@ class SayDialog;
 class QL_DialogueManager;
 class QL_DrinkManager;
 class QL_GameManager;
+class LatteArtManager;
 class QL_SaveLoadInGameManager;
 
 namespace scenes {
@@ -20,6 +22,7 @@ struct InGameScene {
     QL_SaveLoadInGameManager* save = nullptr;
     QL_DrinkManager* station = nullptr;
     engine::narrative::SayDialog* sayDialog = nullptr;
+    LatteArtManager* latteArt = nullptr;
 };
 InGameScene BuildInGameScene();
 }  // namespace scenes

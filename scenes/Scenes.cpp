@@ -17,8 +17,12 @@
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementData.h"
+#include "scenes/DailyCutScene.h"
+#include "scenes/EndingCutScene.h"
+#include "scenes/EndlessModeScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/OpeningCutScene.h"
 #include "scenes/SharedObjects.h"
 
 namespace scenes {
@@ -28,6 +32,26 @@ namespace {
 std::shared_ptr<engine::Sprite> Flag(const char* name) {
     auto s = engine::Sprite::Find(name);
     return s ? s : engine::Sprite::Register(name, 64, 40);
+}
+
+// The exhibition manager with its idle notice; the boot option decides whether it stays.
+void BuildExpoBuildManager() {
+    using namespace engine;
+    auto* go = GameObject::Create("ExpoBuildManager");
+    go->AddComponent<ui::Canvas>();
+    auto* expo = go->AddComponent<QL_ExpoBuildManager>();
+    const auto& boot = QL_ExpoBuildManager::bootOption;
+    expo->activeExpoBuildManager = boot.active;
+    expo->loadSettingFromFile = boot.loadSettingFromFile;
+    expo->buildModeType = boot.mode;
+    auto* notif = ui::CreateUIObject("ExpoNotif", go, {720, 200});
+    notif->AddComponent<ui::Image>()->color = {0, 0, 0, 0.8f};
+    auto* label = ui::CreateUIObject("ExpoNotifText", notif, {700, 180});
+    expo->notifText = label->AddComponent<ui::Text>();
+    expo->notifText->fontSize = 28;
+    expo->notifText->alignment = ui::Text::Alignment::MiddleCenter;
+    expo->notifCanvas = engine::Ref<GameObject>(notif);
+    notif->SetActive(false);
 }
 
 }  // namespace
@@ -46,7 +70,7 @@ void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function
     using namespace engine;
     // Creation order matters: the exhibition manager, the platform manager and the store client
     // must have run their creation callbacks before the boot object reads them.
-    GameObject::Create("ExpoBuildManager")->AddComponent<QL_ExpoBuildManager>();
+    BuildExpoBuildManager();
     GameObject::Create("PlatformManager")->AddComponent<QL_PlatformManager>();
     GameObject::Create("GogGalaxyManager")->AddComponent<GogGalaxyManager>();
     if (!QL_Static::haveBeenInitialized) {
@@ -105,6 +129,14 @@ void BuildSplashScene() {
     splash->meshRendererVideoScreen = screen;
 }
 
+// The attract video of an exhibition build; it plays the intro video unless told otherwise.
+void BuildExpoVideoScene() {
+    BuildMainCamera(engine::Color::black());
+    auto* go = engine::GameObject::Create("ExpoVideo");
+    auto* screen = engine::GameObject::Create("VideoScreen", go);
+    go->AddComponent<QL_ExpoVideoManager>()->meshRendererVideoScreen = screen;
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -114,7 +146,14 @@ void RegisterAll() {
     });
     engine::SceneManager::Register(QL_Static::SCENE_SPLASH_SCENE, BuildSplashScene);
     engine::SceneManager::Register(QL_Static::SCENE_MAIN_MENU, BuildMainMenuScene);
+    engine::SceneManager::Register(QL_Static::SCENE_EXPO_VIDEO, BuildExpoVideoScene);
     engine::SceneManager::Register(QL_Static::SCENE_INGAME, [] { BuildInGameScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_OPENING_SCENE, [] { BuildOpeningCutScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_DAILYCUTSCENE_SCENE, [] { BuildDailyCutScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_ENDING_SCENE, [] { BuildEndingCutScene(); });
+    // The exhibition build plays the same story scene under its own name.
+    engine::SceneManager::Register(QL_Static::SCENE_INGAME_DEMO, [] { BuildInGameScene(); });
+    engine::SceneManager::Register(QL_Static::SCENE_ENDLESSMODE, [] { BuildEndlessModeScene(); });
 }
 
 std::string FirstScene() { return QL_Static::SCENE_INIT; }

@@ -14,6 +14,8 @@ pkgs+=(libsimdjson-dev)
 # xvfb and ffmpeg for the window tests.
 pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk
        libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev xvfb xauth ffmpeg)
+# A reference INI reader for the settings-file tests.
+pkgs+=(libinih-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

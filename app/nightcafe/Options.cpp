@@ -38,6 +38,8 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a script of timed presses)");
             if (value.empty()) return fail("--input needs a file name, got an empty name");
             o.inputScript = value;
+        } else if (arg == "--expo") {
+            o.expo = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--frames") {

@@ -10,6 +10,7 @@ struct Options {
     long frames = -1;  // -1: until the game quits
     std::string dataDir;  // empty: the default folder
     bool verbose = false;
+    bool expo = false;  // an exhibition build: no saving, the settings file's languages and mode
     std::string contentDir;  // with CheckContent: the folder to check (empty: the assets folder)
     // Headless or a window; Choose opens one when a display is there.
     enum class Backend { Choose, Headless, Window };

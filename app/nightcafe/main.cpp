@@ -11,6 +11,7 @@
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/narrative/ContentCheck.h"
+#include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
@@ -31,6 +32,8 @@ void PrintHelp() {
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
+        "  --expo            run as an exhibition build: nothing saved, mode, idle times and languages\n"
+        "                    from exposetting.ini in the assets folder (written with defaults when missing)\n"
         "  --check-content [DIR]  check the flowcharts, term tables and data files of DIR (default: the\n"
         "                    assets folder), print each problem with its file and line, and exit\n"
         "  NIGHTCAFE_ASSETS_DIR (environment) the assets folder every reader uses (default: %s)\n",
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
         case nightcafe::Options::Action::Run: break;
     }
     if (options.verbose) engine::Log::SetVerbose(true);
+    QL_ExpoBuildManager::bootOption.active = options.expo;
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     const long frames = options.frames;
     const std::string& screenshot = options.screenshot;

@@ -317,6 +317,9 @@ void World::RemoveBehaviour(Behaviour* b) {
         behaviours[b->slot_] = nullptr;
         behavioursDirty = true;
     }
+    // A behaviour destroyed before it started (an inactive object's) must not stay waiting for
+    // Start once its memory is gone; nulled, not erased, as the Start pass may be walking the list.
+    std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
 }
 
 // ---------------------------------------------------------------- destruction

@@ -68,12 +68,12 @@ void QL_MainMenuManager::SetMainMenuButton() {
     for (auto* p : {mainMenuGamePanel, mainMenuGamePanelDemo, static_cast<QL_MainMenuButtonPanel*>(mainMenuGamePanelExpo)})
         if (p) p->gameObject()->SetActive(false);
     if (auto* expo = QL_ExpoBuildManager::Instance()) {
-        if (expo->buildModeType == QL_ExpoBuildManager::BuildModeType::Demo) {
+        if (expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo) {
             MainMenuDemoBuild();
             ClearArrows();
             return;
         }
-        if (expo->buildModeType == QL_ExpoBuildManager::BuildModeType::Expo) {
+        if (expo->buildModeType == QL_ExpoBuildManager::BuildMode::Expo) {
             MainMenuExpoBuild();
             ClearArrows();
             return;

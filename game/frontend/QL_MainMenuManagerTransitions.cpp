@@ -92,7 +92,7 @@ void QL_MainMenuManager::InitProfileSelect() {
     auto* profiles = QL_ProfileUIManager::Instance();
     if (!profiles) return;
     if (auto* expo = QL_ExpoBuildManager::Instance()) {
-        if (expo->buildModeType == QL_ExpoBuildManager::BuildModeType::Demo) profiles->ProfileNormalBuild();
+        if (expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo) profiles->ProfileNormalBuild();
         else profiles->ProfileDemoExpoBuild();
         return;
     }

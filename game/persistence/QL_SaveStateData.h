@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,8 @@ struct PortraitSpineAnimation {
     int32_t trackID = 0;
     QL_Text animationName;
     bool loop = false;
+
+    void SetSkeletonDataAsset(std::string assetName) { skeletonDataAsset = std::move(assetName); }
 };
 
 // One chat-log line as saved (the chat log's own entry type is this record).

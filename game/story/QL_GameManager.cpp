@@ -7,7 +7,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/audio/QL_AudioManager.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/frontend/QL_ExpoBuildManager.h"
+#include "engine/narrative/Character.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/persistence/QL_GameStatisticData.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -85,8 +89,21 @@ engine::Routine QL_GameManager::DoGameInit() {
 }
 
 void QL_GameManager::InitLocalization() {
-    // The localiser's name map lives in the registry; portraits read their names from it when
-    // they show (the stage owns the characters).
+    auto localizer = QL_Static::localizer;
+    if (!localizer) return;
+    QL_Static::socialMediaLockedStatusLocalization = localizer->GetSocialMediaLockedStatusLocalization();
+    QL_Static::characterNameLocaliztionDictionary.clear();
+    for (const auto& [key, entry] : localizer->GetLocalizationCharacterName())
+        QL_Static::characterNameLocaliztionDictionary[key] = entry;
+    for (auto* c : characterSpineDatas) {
+        if (!c) continue;
+        std::string id = c->dialogueNameId;
+        for (auto& ch : id) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        auto it = QL_Static::characterNameLocaliztionDictionary.find(id);
+        if (it == QL_Static::characterNameLocaliztionDictionary.end() || !it->second) continue;
+        c->nameText = it->second->characterName;
+        c->unknownName = it->second->unknownName;
+    }
 }
 
 void QL_GameManager::InitPhoneStateList() {
@@ -349,6 +366,15 @@ void QL_GameManager::ShowCredits() {
 }
 
 void QL_GameManager::ShowThankYou() {
+    dekstopThanksPanelShown = anotherThanksPanelShown = false;
+    if (auto* expo = QL_ExpoBuildManager::Instance()) {
+        if (QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP) {
+            dekstopThanksPanelShown = true;
+            wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
+        } else {
+            anotherThanksPanelShown = true;
+        }
+    }
     StartCoroutine(DoThankYou());
 }
 

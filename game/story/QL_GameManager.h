@@ -22,6 +22,9 @@
 #include "game/story/links/QL_PhoneLink.h"
 #include "game/story/links/QL_StageLink.h"
 
+namespace engine::narrative {
+class Character;
+}
 class QL_CanvasUIManager;
 class QL_DialogueManager;
 class QL_DrinkManager;
@@ -71,7 +74,10 @@ public:
     bool toBeContinuedShown = false, toBeContinuedTextShown = false, thankYouShown = false;
     bool endGameNotificationShown = false, endGameNotificationTextShown = false;
     float endGameNotificationAlpha = 0;
+    bool dekstopThanksPanelShown = false, anotherThanksPanelShown = false, wishListInteractable = false;
     bool startUpDone = false;
+    // The story characters whose shown names follow the language at start.
+    std::vector<engine::narrative::Character*> characterSpineDatas;
     std::vector<std::string> openedLinks;  // store pages asked for (a headless build opens none)
 
     // Every scene change the controller asks for; the default hands it to the scene changer.
@@ -126,6 +132,8 @@ public:
     const std::vector<QL_ChatLogEntry>& chatLogList() const override { return ChatLog().chatLogList(); }
     std::string GetStoryText(const QL_ChatLogEntry& e) const override { return ChatLog().GetStoryText(e); }
     void ActivateLatteArt() override { LatteArt().ActivateLatteArt(); }
+    void ChangeColorLatteArt(float r, float g, float b, float a) override { LatteArt().ChangeColorLatteArt({r, g, b, a}); }
+    QL_DrinkManager* StationDrinkManager() const override { return drinkManager; }
     QL_CutInAnimationUI* cutInAnimationUI() const override { return Ambience().cutInAnimationUI(); }
 
 private:

@@ -182,7 +182,19 @@ void QL_SaveLoadInGameManager::StopAllRunningBlocks() {
 
 void QL_SaveLoadInGameManager::NextDay() {
     StopAllRunningBlocks();
+    ChangeToCutscene();
+}
+
+void QL_SaveLoadInGameManager::ChangeToCutscene() {
     QL_GameManager::changeScene({QL_Static::SCENE_DAILYCUTSCENE_SCENE, true, true, true, true, 2.4f, 4.8f, 3.0f});
+}
+
+engine::Routine QL_SaveLoadInGameManager::NewDayCoroutine() {
+    co_await engine::WaitForSeconds{0.1f};
+    if (flowcharts.empty()) co_return;
+    runningFlowchart = flowcharts[static_cast<size_t>(ClampDay(QL_Static::inGameDay))];
+    runningFlowchartLocID = runningFlowchart->localizationId;
+    runningFlowchart->ExecuteBlock(MENU_BLOCK);
 }
 
 void QL_SaveLoadInGameManager::HideNewspaper() {

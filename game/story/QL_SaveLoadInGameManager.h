@@ -58,6 +58,10 @@ public:
     void SetOnScreenCharacterSpine();
     void DisplayCharactersOnScreen2();
     void HideNewspaper();
+    // Not on the story's path: the next day's cutscene without stopping blocks, and a day's
+    // flowchart started at its "Chapter" block after a tenth of a second.
+    void ChangeToCutscene();
+    engine::Routine NewDayCoroutine();
 
     // The day index clamped to the day flowcharts (0 with none).
     int ClampDay(int day) const;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/Say.h"
@@ -15,12 +16,18 @@
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/ending/QL_CreditPanelUI.h"
+#include "game/story/ending/QL_CreditsEndGameManager.h"
+#include "game/story/ending/QL_EndingCutSceneManager.h"
+#include "game/story/ending/QL_EndingCutsceneItem.h"
+#include "scenes/EndingCutScene.h"
 #include "scenes/InGameScene.h"
 
 namespace nc::test {
@@ -88,14 +95,13 @@ struct Candidate {
     int rule = 0;  // the rule the judge would pick
 };
 
-// Every drink the shelf allows for the open order, with the rule it would win.
-std::vector<Candidate> Candidates(QL_DialogueManager& judge, const QL_DrinkManager& station) {
+// Every drink the shelf allows for an order, with the rule it would win.
+std::vector<Candidate> Candidates(QL_DialogueManager& judge, const std::vector<QL_DrinkBranchingRule>& rules,
+                                  const std::vector<I>& disabled) {
     std::vector<Candidate> out;
     std::vector<std::shared_ptr<QL_ScriptableIngredient>> shelf;
     for (const auto& [kind, record] : QL_Static::ingredientList)
-        if (record && std::find(station.ingredientsDisableList.begin(), station.ingredientsDisableList.end(), kind) ==
-                          station.ingredientsDisableList.end())
-            shelf.push_back(record);
+        if (record && std::find(disabled.begin(), disabled.end(), kind) == disabled.end()) shelf.push_back(record);
     for (const auto& b : shelf) {
         if (b->base_allow != 1) continue;
         for (const auto& p : shelf) {
@@ -105,10 +111,10 @@ std::vector<Candidate> Candidates(QL_DialogueManager& judge, const QL_DrinkManag
                 std::vector<I> drink = {b->ingredientType, p->ingredientType, s->ingredientType};
                 for (bool latte : {false, true}) {
                     if (latte && !QL_DrinkManager::OffersLatteArt(drink)) continue;
-                    int rule = static_cast<int>(judge._ruleList.size()) - 1;
+                    int rule = static_cast<int>(rules.size()) - 1;
                     const auto tiers = QL_DialogueManager::TiersOf(drink);
-                    for (size_t r = 0; r < judge._ruleList.size(); ++r)
-                        if (judge.SpecificDrinkChecking(judge._ruleList[r].rules, drink, latte, tiers)) {
+                    for (size_t r = 0; r < rules.size(); ++r)
+                        if (judge.SpecificDrinkChecking(rules[r].rules, drink, latte, tiers)) {
                             rule = static_cast<int>(r);
                             break;
                         }
@@ -120,7 +126,49 @@ std::vector<Candidate> Candidates(QL_DialogueManager& judge, const QL_DrinkManag
     return out;
 }
 
+// The ending cutscene played through without a key: every arc, the roll, the closing card.
+void PlayEnding(ScriptedPlayer::Result& res, std::string& pendingScene, float step) {
+    pendingScene.clear();
+    // The shipped term tables from here on: the ending's lines and the credit cards read them
+    // (the days before keep the speakers' own names in the transcripts).
+    engine::Localization::LoadFolder(engine::Localization::DefaultFolder());
+    QL_Static::localizer = std::make_shared<QL_Localizer>();
+    QL_EndingCutSceneManager* ending = scenes::BuildEndingCutScene();
+    size_t photos = 0;
+    for (int frame = 0; frame < 100000 && pendingScene.empty(); ++frame) {
+        engine::Engine::Tick(step);
+        ++res.frames;
+        QL_EndingCutsceneItem* item = ending->endingCutsceneItem;
+        if (item->endingCutsceneItemImage.size() > photos) {
+            photos = item->endingCutsceneItemImage.size();
+            const auto& arc = item->currentEndingCutsceneSO;
+            const auto profile = QL_Static::profileData;
+            const auto record = profile && arc && arc->storyArcData ? profile->GetStoryArcData(arc->storyArcData->arcKey) : nullptr;
+            res.endingArcs.push_back((arc && arc->storyArcData ? arc->storyArcData->arcKey : std::string("?")) +
+                                     (record && record->endingStatus == ArcEndingStatus::GOOD ? " good" : " normal"));
+            res.transcript.push_back("ending | " + res.endingArcs.back());
+        }
+        if (!res.reachedCredits && ending->creditPanelUI->canvasGroup->gameObject()->activeSelf()) {
+            res.reachedCredits = true;
+            res.transcript.push_back("ending | credits");
+        }
+    }
+    for (const char* name : {"EndingCutScene", "Main Camera"})
+        if (auto* go = engine::FindGameObject(name)) engine::Destroy(go);
+}
+
 }  // namespace
+
+std::set<std::string> ScriptedPlayer::ReachableOutcomes() {
+    std::set<std::string> out;
+    auto* go = engine::GameObject::Create("ReachJudge");
+    auto* judge = go->AddComponent<QL_DialogueManager>();
+    for (const auto& [id, event] : QL_Static::brewLibrary)
+        for (const auto& c : Candidates(*judge, event->branchingRules, event->disableIngredientsList))
+            out.insert(event->branchingRules[static_cast<size_t>(c.rule)].targetBlock);
+    engine::DestroyImmediate(go);
+    return out;
+}
 
 ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float step) {
     Result res;
@@ -195,12 +243,16 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                         " | points " + std::to_string(profile ? profile->baristaPoint : 0));
                 }
             running = std::move(now);
+            if (auto* cards = QL_CreditsEndGameManager::Instance(); cards && cards->creditIdx > res.creditCards) {
+                res.creditCards = cards->creditIdx;
+                log("credit card " + std::to_string(res.creditCards));
+            }
             // An open order with an empty glass: brew by the policy.
             QL_DialogueManager* judge = scene.dialogue;
             if (game->GetGameState() == GameState::BREW_MODE && judge->_brewId != lastBrew &&
                 scene.station->glass_value == 0 && save->isBrewingDrink) {
                 lastBrew = judge->_brewId;
-                auto all = Candidates(*judge, *scene.station);
+                auto all = Candidates(*judge, judge->_ruleList, scene.station->ingredientsDisableList);
                 if (all.empty()) continue;
                 const int last = static_cast<int>(judge->_ruleList.size()) - 1;
                 int want = 0;
@@ -250,6 +302,12 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
         if (pendingScene == QL_Static::SCENE_ENDING_SCENE) {
             res.reachedEnding = true;
             log("ending | points " + std::to_string(res.baristaPoints));
+            if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
+            PlayEnding(res, pendingScene, step);
+            if (pendingScene != QL_Static::SCENE_INGAME) {
+                log("stuck in the ending");
+                break;
+            }
             continue;  // the ending cutscene hands back to the story scene for the after-credits
         }
         if (pendingScene == QL_Static::SCENE_MAIN_MENU) {
@@ -262,6 +320,9 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
             break;
         }
     }
+    if (auto profile = QL_Static::profileData)
+        for (const auto& [key, arc] : profile->storyArcList)
+            if (arc) res.arcEndings[key] = arc->endingStatus == ArcEndingStatus::GOOD ? "GOOD" : "NORMAL";
     if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
     engine::Engine::Tick(step);
     engine::narrative::DialogInput::inputSource = nullptr;

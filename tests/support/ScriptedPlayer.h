@@ -4,6 +4,7 @@
 // through every line and brewing each order by a policy, until the title, the to-be-continued
 // screen or the bad ending. It writes a transcript of what happened.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,9 +26,13 @@ public:
         std::set<std::string> outcomeBlocks;  // outcome blocks run
         int daysPlayed = 0;
         bool reachedEnding = false;      // the ending cutscene was asked for
+        std::vector<std::string> endingArcs;  // "<arc key> normal|good" for each arc the ending showed
+        bool reachedCredits = false;     // the ending's credits roll ran
+        int creditCards = 0;             // end-game credit cards shown after the credits
         bool reachedBadEnding = false;
         bool reachedTitle = false;
         int baristaPoints = 0;
+        std::map<std::string, std::string> arcEndings;  // arc key -> "NORMAL" or "GOOD" at the end
         long frames = 0;
     };
 
@@ -39,6 +44,8 @@ public:
     Result Play(int firstDay = 0, int maxDays = 1000, float step = 1.0f / 30.0f);
 
     static const char* PolicyName(Policy p);
+    // The outcome blocks some drink the shelf allows can reach (an earlier order never served).
+    static std::set<std::string> ReachableOutcomes();
 
 private:
     Policy policy_;

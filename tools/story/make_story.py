@@ -313,6 +313,11 @@ def main():
         charts.append(make_day(d, introduced))
     after = Chart("AfterCredits")
     chain(after, AFTER_CREDITS, "QL_ShowEndingNotifCommand")
+    # The end-game credit cards open the after-credits block; made last so every other command
+    # keeps its id. Each waits 5 s, past the card's own 4 s, so no card is shown twice.
+    first = after.index["AfterCredits"]
+    cards = [after.cmd(first, "QL_CreditFade", description="Credit card %d" % (i + 1), tweenTime=5.0) for i in range(4)]
+    first["commands"] = cards + first["commands"][:-len(cards)]
     charts.append(after)
     bad = Chart("BadEnding")
     for d in DAYS[1:]:

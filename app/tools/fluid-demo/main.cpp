@@ -1,7 +1,10 @@
 // fluid-demo: pours milk onto coffee, etches a stroke through it on the CPU fluid simulation,
 // and writes the dye field as a PNG so a person can look at what the simulation does.
 //   fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]
+//   fluid-demo --pattern heart|rosetta [--out FILE.png] [--scale K]
 // --gpu switches the emulated image-pass device on and runs the simulation's pass path instead.
+// --pattern plays a scripted pattern on the latte-art screen itself (its pour and etch tools,
+// driven by the mouse) and writes the cup as the latte-art camera sees it.
 #include <png.h>
 
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/fluid-demo/LatteArtPatterns.h"
 #include "engine/core/Engine.h"
 #include "engine/gpu/Renderer.h"
 #include "engine/platform/CommandLine.h"
@@ -29,7 +33,9 @@ engine::gpu::Color32 Dye(const FluidSimScript& sim, int x, int y) {
     return sim.cpu.fluidRenderTextureSourceFreeTempSA[static_cast<size_t>(y * n + x)];
 }
 
-bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
+// cameraView: as the latte-art camera sees the surface from above (the grid runs mirrored on
+// both axes under it); otherwise grid row 0 at the bottom.
+bool WritePng(const std::string& path, const FluidSimScript& sim, int scale, bool cameraView = false) {
     const int n = sim.resolutionHidden;
     const int w = n * scale;
     // Allocated before setjmp so an error jump never skips a destructor.
@@ -47,11 +53,11 @@ bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
     png_set_IHDR(png, info, w, w, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    // Grid row 0 is the bottom of the picture.
     for (int py = 0; py < w; ++py) {
-        const int y = n - 1 - py / scale;
+        const int y = cameraView ? py / scale : n - 1 - py / scale;
         for (int px = 0; px < w; ++px) {
-            const engine::gpu::Color32 c = Dye(sim, px / scale, y);
+            const int x = cameraView ? n - 1 - px / scale : px / scale;
+            const engine::gpu::Color32 c = Dye(sim, x, y);
             row[static_cast<size_t>(px) * 3 + 0] = c.r;
             row[static_cast<size_t>(px) * 3 + 1] = c.g;
             row[static_cast<size_t>(px) * 3 + 2] = c.b;
@@ -63,6 +69,29 @@ bool WritePng(const std::string& path, const FluidSimScript& sim, int scale) {
     return std::fclose(f) == 0;
 }
 
+// The pattern on the latte-art screen, over a cup of coffee.
+int RunPattern(const std::string& name, const std::string& out, int scale, float dt) {
+    std::vector<latte_patterns::Stroke> strokes;
+    latte_patterns::Named(name, strokes);
+    auto frame = [dt] { engine::Engine::Tick(dt); };
+    latte_patterns::Controller* c = latte_patterns::Open(engine::Color(0.36f, 0.22f, 0.12f, 1), frame);
+    FluidSimScript* sim = c->manager->LiveSim();
+    if (c->state != GameState::LATTEART || !sim) {
+        std::fprintf(stderr, "fluid-demo: the latte-art screen did not open\n");
+        return 1;
+    }
+    latte_patterns::Play(*c->manager, strokes, dt, frame);
+    sim->JoinStepFree();
+    if (!WritePng(out, *sim, scale, true)) {
+        std::fprintf(stderr, "fluid-demo: could not write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("fluid-demo: %s poured on the latte-art screen, %dx%d grid, written to %s\n", name.c_str(),
+                sim->resolutionHidden, sim->resolutionHidden, out.c_str());
+    engine::Engine::Reset();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +100,10 @@ int main(int argc, char** argv) {
     int scale = 4;
     bool etch = true;
     bool gpu = false;
-    const char* usage = "usage: fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]\n";
+    std::string pattern;
+    const char* usage =
+        "usage: fluid-demo [--out FILE.png] [--size 64|128|256] [--scale K] [--no-etch] [--gpu]\n"
+        "       fluid-demo --pattern heart|rosetta [--out FILE.png] [--scale K]\n";
     auto bad = [&](const std::string& message) {
         std::fprintf(stderr, "fluid-demo: %s\n%s", message.c_str(), usage);
         return 2;
@@ -99,12 +131,17 @@ int main(int argc, char** argv) {
             etch = false;
         } else if (a == "--gpu") {
             gpu = true;
+        } else if (a == "--pattern") {
+            if (!engine::cli::TakeValue(argc, argv, i, pattern, error)) return bad(error);
+            std::vector<latte_patterns::Stroke> probe;
+            if (!latte_patterns::Named(pattern, probe)) return bad("--pattern needs heart or rosetta, got '" + pattern + "'");
         } else {
             return bad("unknown option '" + a + "'");
         }
     }
     engine::Engine::Reset();
     const float dt = 1.0f / 60.0f;
+    if (!pattern.empty()) return RunPattern(pattern, out, scale, dt);
 
     engine::GameObject* host = engine::GameObject::Create("FluidSim");
     host->AddComponent<engine::gpu::MeshRenderer>();

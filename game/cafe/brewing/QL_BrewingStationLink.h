@@ -17,6 +17,7 @@ namespace engine::narrative {
 class Flowchart;
 }
 class QL_CutInAnimationUI;
+class QL_DrinkManager;
 
 class QL_BrewingStationLink {
 public:
@@ -63,6 +64,8 @@ public:
     // ---- latte art
     virtual void ChangeColorLatteArt(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
     virtual void ActivateLatteArt() {}
+    // The controller's brewing station (latte art hands the glass back to it or serves through it).
+    virtual QL_DrinkManager* StationDrinkManager() const { return nullptr; }
 
     // ---- the drink cut-in overlay (the dialogue manager's, or the endless station's)
     virtual QL_CutInAnimationUI* cutInAnimationUI() const { return nullptr; }

@@ -11,6 +11,7 @@
 class QL_AchievementData;
 class QL_ScriptableGalleryData;
 class QL_EndingCutsceneAnimation;
+class QL_EndingCutsceneItemImage;
 
 class QL_ScriptableStoryArcData {
 public:
@@ -54,4 +55,9 @@ public:
     std::shared_ptr<QL_StoryArcCommandScriptableObject> storyArcCommandGoodScriptableObject;
     std::vector<std::string> endingNormalLocaliztionTextId;
     std::vector<std::string> endingGoodLocaliztionTextId;
+
+    // Forward to the animation record when one is set (defined with the ending cutscene).
+    void StartAnimationNormal(QL_EndingCutsceneItemImage* panel) const;
+    void StartAnimationGood(QL_EndingCutsceneItemImage* panel) const;
+    void FinishAnimation(QL_EndingCutsceneItemImage* panel) const;
 };

@@ -58,6 +58,8 @@ TEST(GameOptions, BackendAndScreenshot) {
     auto o = Parse({"--window", "--screenshot", "out.png"});
     EXPECT_EQ(o.backend, Backend::Window);
     EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_FALSE(o.expo);
+    EXPECT_TRUE(Parse({"--expo", "--headless"}).expo);
 }
 
 TEST(CommandLine, WholeNumbersInRangeOnly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,22 @@ TEST_F(CoreFrame, InactiveObjectWakesWhenActivated) {
     EXPECT_EQ(trace, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
     world.Step();
     EXPECT_EQ(trace[2], "c.Start");
+}
+
+TEST_F(CoreFrame, ABehaviourDestroyedBeforeItStartedIsForgotten) {
+    // Awake, then switched off before its first frame: it waits for Start while inactive. Freed
+    // with its object, it must not be looked at again (the sanitiser run catches the read).
+    auto* go = GameObject::Create("early");
+    go->AddComponent<Recorder>("early");
+    Engine::FlushCreation();
+    go->SetActive(false);
+    world.Step();
+    Destroy(go);
+    world.Step(3);
+    GameObject::Create("later")->AddComponent<Recorder>("later");
+    world.Step();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "early.Start"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "later.Start"), 1);
 }
 
 namespace {

@@ -247,7 +247,8 @@ TEST(LocalizerShippedTables, EveryNamedTermHasEnglishText) {
     for (const auto& list : loc.RequestDrinkDialogueLocalization()) EXPECT_FALSE(list.empty());
     EXPECT_NE(loc.SmallNewsLocalization(), nullptr);
     EXPECT_FALSE(loc.DailyCutsceneLocalization(1).empty());
-    EXPECT_EQ(loc.GetStatsDrinkLocalization().size(), 4u);
+    // The endless requirement phrases, by the tier words the code reads.
+    for (const char* key : {"not", "less", "extra"}) EXPECT_EQ(loc.GetStatsDrinkLocalization().count(key), 1u) << key;
     EXPECT_EQ(loc.IngredientsNameLocalization().size(), 10u);
     Localization::Clear();
 }

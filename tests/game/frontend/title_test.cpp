@@ -112,10 +112,10 @@ TEST_F(Title, EntriesLabelsAndStartingEntryFollowTheBuildAndTheProfile) {
             expo = engine::GameObject::Create("Expo");
             expo->SetActive(false);  // its fields are set before it wakes
             auto* m = expo->AddComponent<QL_ExpoBuildManager>();
-            m->editorFlag = true;
-            m->ActiveExpoBuildManager = true;
-            m->buildModeType = c.expo == Expo::Demo ? QL_ExpoBuildManager::BuildModeType::Demo
-                                                    : QL_ExpoBuildManager::BuildModeType::Expo;
+            m->activeExpoBuildManager = true;
+            
+            m->buildModeType = c.expo == Expo::Demo ? QL_ExpoBuildManager::BuildMode::Demo
+                                                    : QL_ExpoBuildManager::BuildMode::Expo;
             expo->SetActive(true);
         }
         Reload();

@@ -410,13 +410,13 @@ TEST_F(PersistenceTest, GuardSkipsFilesButKeepsRecordsInMemory) {
     EXPECT_EQ(QL_Static::profileData->profileName, std::optional<std::string>("Mira"));
     EXPECT_FALSE(QL_SaveLoadManager::LoadSettingData());
 
-    // An exhibition manager that stays (editor flag) switches storage off as well.
+    // An exhibition manager that stays (active flag) switches storage off as well.
     QL_Static::activeSaveLoadFeature = true;
     engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>();
     world.Step();
     EXPECT_EQ(QL_ExpoBuildManager::Instance(), nullptr);  // a normal build removes it at once
     auto* stays = engine::GameObject::Create("Expo2")->AddComponent<QL_ExpoBuildManager>();
-    stays->editorFlag = true;
+    stays->activeExpoBuildManager = true;
     world.Step();
     ASSERT_NE(QL_ExpoBuildManager::Instance(), nullptr);
     QL_SaveLoadManager::SaveProfileData();

@@ -1,20 +1,135 @@
-// The whole story played by the scripted player, compared with the committed transcripts.
+// The whole story played headless by the scripted player: each run matches its committed
+// transcript, and together the runs reach every day and every outcome block of every order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
+#include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
+#include "game/content/QL_ContentLibrary.h"
+#include "game/persistence/QL_ProfileData.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/World.h"
 
 namespace nc::test {
+namespace {
 
-TEST(StoryRun, Probe) {
-    World world;
-    ScriptedPlayer::SetUpNewGame("Kai");
-    auto r = ScriptedPlayer(ScriptedPlayer::Policy::Wrong).Play();
-    for (auto& l : r.transcript) std::printf("%s\n", l.c_str());
-    std::printf("frames %ld days %d\n", r.frames, r.daysPlayed);
-    for (const auto& e : world.log.Lines()) std::printf("LOG %d %s\n", int(e.level), e.text.c_str());
+using P = ScriptedPlayer::Policy;
+
+std::string TranscriptPath(const std::string& name) {
+    return std::string(NIGHTCAFE_ASSETS_DIR) + "/../tests/game/story/transcripts/" + name + ".txt";
 }
 
+ScriptedPlayer::Result PlayAll(P policy, uint32_t seed = 1, int firstDay = 0) {
+    World world;
+    ScriptedPlayer::SetUpNewGame("Kai");
+    auto result = ScriptedPlayer(policy, seed).Play(firstDay);
+    EXPECT_FALSE(world.log.Contains(engine::LogLevel::Error, "")) << ScriptedPlayer::PolicyName(policy);
+    QL_Static::ResetForTests();
+    return result;
+}
+
+// Compares with the committed transcript; NIGHTCAFE_UPDATE_TRANSCRIPTS=1 writes it instead.
+void Compare(const std::string& name, const ScriptedPlayer::Result& r) {
+    std::string text;
+    for (const auto& line : r.transcript) text += line + "\n";
+    const std::string path = TranscriptPath(name);
+    if (std::getenv("NIGHTCAFE_UPDATE_TRANSCRIPTS")) {
+        std::ofstream(path) << text;
+        return;
+    }
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "no transcript " << path << " (run with NIGHTCAFE_UPDATE_TRANSCRIPTS=1 to write it)";
+    std::stringstream committed;
+    committed << in.rdbuf();
+    std::istringstream a(committed.str()), b(text);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, la)), moreB = static_cast<bool>(std::getline(b, lb));
+        if (!moreA && !moreB) break;
+        ASSERT_EQ(moreA ? la : "<end>", moreB ? lb : "<end>") << name << " transcript differs at line " << line;
+    }
+}
+
+TEST(StoryRun, EachPolicyPlaysAsItsTranscriptSays) {
+    auto ordered = PlayAll(P::Ordered);
+    Compare("ordered", ordered);
+    EXPECT_EQ(ordered.daysPlayed, 13);
+    EXPECT_TRUE(ordered.reachedEnding);
+    EXPECT_TRUE(ordered.reachedTitle);  // through the after-credits block
+    // Every drink as ordered: each arc of the cast ends well; the barista's secrets need a replay.
+    for (const char* arc : {"odalysArc", "osricBrannocArc", "mirelCorrinArc", "nerineHollisArc", "zephanArc",
+                            "lisetteAnselmArc"})
+        EXPECT_EQ(ordered.arcEndings[arc], "GOOD") << arc;
+    EXPECT_EQ(ordered.arcEndings["baristaSecretArc"], "NORMAL");
+
+    auto wrong = PlayAll(P::Wrong);
+    Compare("wrong", wrong);
+    EXPECT_TRUE(wrong.reachedBadEnding);
+    EXPECT_LT(wrong.baristaPoints, QL_Static::BAD_ENDING_BARISTA_POINT);
+
+    auto random = PlayAll(P::Random, 7);
+    Compare("random7", random);
+    EXPECT_TRUE(random.reachedBadEnding);  // a careless barista loses the cafe on the last night
+}
+
+TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
+    std::set<std::string> outcomes, blocks;
+    int days = 0;
+    auto add = [&](const ScriptedPlayer::Result& r) {
+        outcomes.insert(r.outcomeBlocks.begin(), r.outcomeBlocks.end());
+        blocks.insert(r.blocksRun.begin(), r.blocksRun.end());
+        days = std::max(days, r.daysPlayed);
+    };
+    for (P p : {P::Ordered, P::Second, P::Third, P::Wrong, P::Random}) {
+        auto r = PlayAll(p, 7);
+        add(r);
+        if (p == P::Second) {  // near misses all night long: every arc ends, but not well
+            EXPECT_TRUE(r.reachedEnding);
+            for (const char* arc : {"odalysArc", "osricBrannocArc", "mirelCorrinArc", "nerineHollisArc"})
+                EXPECT_EQ(r.arcEndings[arc], "NORMAL") << arc;
+        }
+    }
+    add(PlayAll(P::Wrong, 1, 9));  // wrong drinks from day 10, before the points run out
+    std::set<std::string> all, shipped;
+    {
+        World world;
+        ScriptedPlayer::SetUpNewGame("Kai");
+        all = ScriptedPlayer::ReachableOutcomes();
+        QL_Static::ResetForTests();
+    }
+    for (const auto& e : QL_ShippedContent().brewEvents)
+        for (const auto& rule : e->branchingRules) shipped.insert(rule.targetBlock);
+    // Every outcome block runs, but those no drink on the shelf can reach (their rules come after
+    // others that always win first): the content's own doing, listed here so a change shows.
+    std::string missing;
+    for (const auto& b : shipped)
+        if (!outcomes.count(b)) {
+            missing += b + " ";
+            EXPECT_FALSE(all.count(b)) << b << " can be reached but no policy reached it";
+        }
+    EXPECT_EQ(missing, "CorrectOrder2-1 NotSoCorrectOrder8-2 ");
+    EXPECT_EQ(days, 13);
+    std::printf("coverage: %zu blocks run, %zu of %zu outcome blocks (%zu reachable)\n", blocks.size(), outcomes.size(),
+                shipped.size(), all.size());
+}
+
+TEST(StoryRun, ASecondPlaythroughOfAClearedGameOpensTheBaristasSecrets) {
+    World world;
+    ScriptedPlayer::SetUpNewGame("Kai");
+    auto first = ScriptedPlayer(P::Ordered).Play();
+    ASSERT_TRUE(first.reachedTitle);
+    ASSERT_TRUE(QL_Static::profileData->gameCleared);
+    QL_Static::inGameDay = 0;
+    auto second = ScriptedPlayer(P::Ordered).Play();
+    EXPECT_TRUE(second.reachedTitle);
+    for (const char* arc : {"baristaSecretArc", "baristaSecretArc2", "baristaSecretArc3", "baristaSecretArc4",
+                            "baristaSecretArc5"})
+        EXPECT_EQ(second.arcEndings[arc], "GOOD") << arc;
+    EXPECT_TRUE(second.blocksRun.count("AfterCredits/AfterCredits-Post"));
+    QL_Static::ResetForTests();
+}
+
+}  // namespace
 }  // namespace nc::test

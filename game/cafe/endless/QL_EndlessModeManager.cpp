@@ -1,0 +1,480 @@
+#include "game/cafe/endless/QL_EndlessModeManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/cafe/endless/QL_EndlessModeDialogManager.h"
+#include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
+#include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/ui/QL_Button.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/persistence/QL_AchievementManager.h"
+#include "game/persistence/QL_GameStatisticData.h"
+#include "game/persistence/QL_ProfileData.h"
+
+using InputState = QL_ControllerInputManager::State;
+
+std::function<void(const QL_EndlessSceneChange&)> QL_EndlessModeManager::changeScene = [](const QL_EndlessSceneChange& c) {
+    if (auto* changer = QL_ChangeScreen::Instance())
+        changer->ChangeScreen(c.scene, c.usingInputToLoad, c.showProgressLoading, c.showInformationLoading,
+                              c.stopAllAudio, c.fadeIn, c.fadeOut, c.wait);
+    else
+        engine::SceneManager::LoadScene(c.scene);
+};
+
+// ---------------------------------------------------------------- creation and start
+
+void QL_EndlessModeManager::Awake() {
+    if (!QL_Static::CheckInitialized()) return;  // the scene is loaded again after start-up
+    QL_BaseUpdateManager<QL_EndlessModeManager>::Awake();
+    QL_BrewingStationLink::current = this;
+    updateFunction = [this](float t) { return UpdateDefault(t); };
+    if (drinkManager) {
+        drinkManager->endlessModeManager = this;
+        drinkManager->Init();
+    }
+    Phone().Init();
+    if (endlessModeDialogManager) endlessModeDialogManager->Init();
+    Camera().Init();
+    LatteArt().Init();
+    if (auto loc = QL_Static::localizer) {
+        QL_Static::socialMediaLockedStatusLocalization = loc->GetSocialMediaLockedStatusLocalization();
+        QL_Static::characterNameLocaliztionDictionary.clear();
+        for (const auto& [k, v] : loc->GetLocalizationCharacterName()) QL_Static::characterNameLocaliztionDictionary[k] = v;
+    }
+    Ambience().ApplyRainData(-1);
+    started_ = true;
+}
+
+void QL_EndlessModeManager::OnDestroy() {
+    if (QL_BrewingStationLink::current == this) QL_BrewingStationLink::current = nullptr;
+}
+
+void QL_EndlessModeManager::Start() {
+    if (!started_) return;
+    InitPhoneStateList();
+    SetInput(InputState::ENDLESS_START_MENU);
+    Phone().InitUIPostion();
+    if (auto* ui = endlessModeUIManager) {
+        ui->InitBackToSelectModeButton([this] { ChangeInGameState(GameState::ENDLESS_MODE_SELECTMODE); });
+        ui->InitContinueNextLevelButton([this] {
+            ResetGame();
+            SelectGameMode(GameMode::CHALLENGEMODE);
+        });
+        ui->InitBackToMainMenuButton([this] { PauseMenu().QuitGameButtonClick(); });
+        ui->InitChallengeModeButton([this] { SelectGameMode(GameMode::CHALLENGEMODE); });
+        ui->InitFreeBrewModeButton([this] { SelectGameMode(GameMode::FREEBREW); });
+        ui->InitEndRunButton([this] { OpenEndRunOptions(); });
+        if (PadActive()) ui->SelectFreeModeButton();
+        ui->ShowResultPanel(false);
+    }
+    ResetGame();
+    if (auto* ui = endlessModeUIManager) {
+        ui->UnlockFreeBrewMode();
+        ui->UnlockChallengeMode();
+        ui->SetSelectModeNavigation();
+    }
+    Ambience().InitBackgroundAnimation();
+    Phone().PlayFirstMusicShufflePlaylist();
+    ChangeInGameState(GameState::ENDLESS_MODE_SELECTMODE);
+}
+
+void QL_EndlessModeManager::InitPhoneStateList() {
+    phoneStateList = {InputState::PHONE_DRINK, InputState::PHONE_HOME, InputState::PHONE_MUSIC,
+                      InputState::PHONE_NEWSPAPER, InputState::PHONE_SOCMED, InputState::PHONE_SOCMED_ACCOUNT};
+}
+
+QL_CutInAnimationUI* QL_EndlessModeManager::cutInAnimationUI() const {
+    return drinkManager ? drinkManager->cutInAnimationUI : nullptr;
+}
+
+// ---------------------------------------------------------------- small helpers
+
+void QL_EndlessModeManager::SetInput(InputState s) {
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
+}
+
+InputState QL_EndlessModeManager::CurrentInput() const {
+    auto* input = QL_ControllerInputManager::Instance();
+    return input ? input->currentState : InputState::TWEENING;
+}
+
+bool QL_EndlessModeManager::PadActive() const { return QL_PadActive(); }
+
+void QL_EndlessModeManager::RefreshTimer() {
+    if (!endlessModeUIManager) return;
+    endlessModeUIManager->SetTimerText(gameCounterTimer, false);
+    endlessModeUIManager->UpdateCountDownBar(currentMaxTimer > 0 ? gameCounterTimer / currentMaxTimer : 0);
+}
+
+void QL_EndlessModeManager::StopTimeUp() {
+    timeUpCorutine.Stop();
+    timeUpCorutine.Reset();
+    timeUpStarted = false;
+}
+
+// ---------------------------------------------------------------- counters, levels, time
+
+void QL_EndlessModeManager::AddCorrectOrder() {
+    ++correctOrder;
+    if (endlessModeUIManager) endlessModeUIManager->SetCorrectOrder(correctOrder);
+    if (auto profile = QL_Static::profileData)
+        profile->AddGameStatisticProgress(
+            QL_GameStatisticData::ConvertToKey(QL_GameStatisticType::SERVE_DRINK, "SurvivalCorrect"), 1);
+    CheckLevelUp();
+}
+
+void QL_EndlessModeManager::AddWrongOrder() {
+    ++wrongOrder;
+    if (endlessModeUIManager) endlessModeUIManager->SetWrongOrderText(wrongOrder);
+}
+
+void QL_EndlessModeManager::CheckLevelUp() {
+    // A gap of 0 (or less) never levels up rather than dividing by zero.
+    if (levelUpGap > 0 && correctOrder % levelUpGap == 0) {
+        endlessModeLevelCounter = std::min(endlessModeLevelCounter + 1, MAX_LEVEL);
+        ChangeLevel(endlessModeLevelCounter);
+    }
+    AddTime(BASE_BONUS_TIME + static_cast<float>(bonusLevelUptime * (endlessModeLevelCounter + 1)));
+}
+
+void QL_EndlessModeManager::AddTime(float t) {
+    if (gameCounterTimer + t > currentMaxTimer) {
+        currentMaxTimer = gameCounterTimer + t;
+        if (endlessModeUIManager) endlessModeUIManager->UpdateCountDownBar(1);
+    }
+    gameCounterTimer += t;
+    if (endlessModeUIManager) endlessModeUIManager->SetTimeAddedNotification(t);
+}
+
+void QL_EndlessModeManager::AddLevel(int delta) {
+    endlessModeLevelCounter = std::clamp(endlessModeLevelCounter + delta, 0, MAX_LEVEL);
+    ChangeLevel(endlessModeLevelCounter);
+}
+
+void QL_EndlessModeManager::ChangeLevel(int level) {
+    if (level < 0) endlessModeLevelCounter = 0;
+    else if (level > MAX_LEVEL) endlessModeLevelCounter = MAX_LEVEL;
+    if (drinkManager) drinkManager->SetGenerateModeLevel(endlessModeLevelCounter);
+}
+
+void QL_EndlessModeManager::ResetGame() {
+    endlessModeLevelCounter = endlessModeLevel;
+    gameCounterTimer = currentMaxTimer = defautGameTimer;
+    ChangeLevel(endlessModeLevelCounter);
+    correctOrder = wrongOrder = 0;
+    lastChanceServe = false;
+    if (auto* ui = endlessModeUIManager) {
+        ui->ShowResultPanel(false);
+        ui->SetCorrectOrder(0);
+        ui->SetWrongOrderText(0);
+        ui->SetTimerText(gameCounterTimer, false);
+        ui->UpdateCountDownBar(1);
+    }
+    if (drinkManager) {
+        drinkManager->StopRunRoutines();
+        drinkManager->InitPositionBrewingCanvas();
+        if (drinkManager->requestDrinkManager) drinkManager->requestDrinkManager->ClearCharacter();
+    }
+    Camera().StaringPosView(0, false, nullptr);
+}
+
+// ---------------------------------------------------------------- the state machine
+
+void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
+    auto idle = [this](float t) { return UpdateDefault(t); };
+    auto phone = [this](float t) { return Phone().UpdateFunction(t); };
+    if (gameState == GameState::ENDLESS_MODE_RESUME_END_GAME) {
+        isOpeningMenu = false;
+        currentState = gameState;
+        engine::Time::SetTimeScale(1);
+        WaitThenChangeResumeGameStateCorutine.Stop();
+        WaitThenChangeResumeGameStateCorutine = StartCoroutine(DoResume());
+        return;
+    }
+    if (!isOpeningMenu) previousState = currentState;
+    currentState = gameState;
+    auto* ui = endlessModeUIManager;
+    switch (gameState) {
+    case GameState::SERVE_OPTIONS_BREW_MODE:
+        SetInput(InputState::VIEWING_GLASS);
+        if (PadActive() && drinkManager) drinkManager->SelectServeGlassButton();
+        ChangeInGameState(GameState::ENDLESS_MODE_INGAME);
+        break;
+    case GameState::SMART_PHONE:
+    case GameState::SMART_PHONE_HOME:
+        SetInput(InputState::PHONE_HOME);
+        updateFunction = phone;
+        break;
+    case GameState::SMART_PHONE_SOCMED:
+        SetInput(InputState::PHONE_SOCMED);
+        updateFunction = phone;
+        break;
+    case GameState::SMART_PHONE_SOCMED_ACCOUNT:
+        SetInput(InputState::PHONE_SOCMED_ACCOUNT);
+        updateFunction = phone;
+        break;
+    case GameState::SMART_PHONE_RECIPES:
+        SetInput(InputState::PHONE_DRINK);
+        updateFunction = phone;
+        break;
+    case GameState::SMART_PHONE_MUSIC:
+        SetInput(InputState::PHONE_MUSIC_NOW_PLAYING);
+        updateFunction = phone;
+        break;
+    case GameState::SMART_PHONE_NEWS:
+        SetInput(InputState::PHONE_NEWSPAPER);
+        updateFunction = phone;
+        break;
+    case GameState::CLOSE_SMART_PHONE:
+        phoneReturnRetries_ = 0;
+        closeSmartPhoneCorutine.Stop();
+        closeSmartPhoneCorutine = StartCoroutine(DoBackToPrevious(Phone().lastActiveState()));
+        break;
+    case GameState::RESUME_GAME:
+        isOpeningMenu = false;
+        engine::Time::SetTimeScale(1);
+        WaitThenChangeResumeGameStateCorutine.Stop();
+        WaitThenChangeResumeGameStateCorutine = StartCoroutine(DoResume());
+        break;
+    case GameState::OPTIONS_INGAME:
+        SetInput(InputState::OPTION_IN_GAME);
+        break;
+    case GameState::CLOSE_OPTIONS_INGAME:
+        closeOptionsGameStateCorutine.Stop();
+        closeOptionsGameStateCorutine = StartCoroutine(DoBackToMenu());
+        break;
+    case GameState::LATTEART:
+        StartCoroutine(DoLatteArtInput());
+        updateFunction = [this](float t) { return LatteArt().UpateFunction(t); };
+        break;
+    case GameState::QUITGAME:
+        isOpeningMenu = true;
+        engine::Time::SetTimeScale(1);
+        break;
+    case GameState::ENDLESS_MODE_OPENINGDIALOGUE:
+        ResetGame();
+        engine::Time::SetTimeScale(1);
+        updateFunction = idle;
+        if (endlessModeDialogManager)
+            endlessModeDialogManager->ShowDialogueOpening([this] { ChangeInGameState(GameState::ENDLESS_MODE_INGAME); });
+        else
+            ChangeInGameState(GameState::ENDLESS_MODE_INGAME);
+        break;
+    case GameState::ENDLESS_MODE_INGAME:
+        if (gameMode == GameMode::CHALLENGEMODE) {
+            counterActive = !timeUpStarted;  // a run that timed out does not count down again
+        } else {
+            updateFunction = idle;
+            counterActive = false;
+        }
+        engine::Time::SetTimeScale(1);
+        break;
+    case GameState::ENDLESS_MODE_ENDINGDIALOGUE:
+        engine::Time::SetTimeScale(1);
+        // The countdown is over: without this the state would be entered again every frame.
+        counterActive = false;
+        if (!timeUpStarted) {
+            timeUpStarted = true;
+            timeUpCorutine = StartCoroutine(DoTimeUp());
+        }
+        updateFunction = idle;
+        break;
+    case GameState::ENDLESS_MODE_END:
+        if (ui) ui->SetResult(correctOrder, wrongOrder);
+        engine::Time::SetTimeScale(1);
+        updateFunction = idle;
+        break;
+    case GameState::ENDLESS_MODE_MENU:
+        updateFunction = idle;
+        engine::ui::ClearSelection();
+        PauseMenu().SetLastActiveState(CurrentInput());
+        SetInput(InputState::MENU_IN_GAME);
+        isOpeningMenu = true;
+        engine::Time::SetTimeScale(0);
+        break;
+    case GameState::ENDLESS_MODE_ENDRUN:
+        engine::Time::SetTimeScale(1);
+        PauseMenu().SetLastActiveState(CurrentInput());
+        if (PadActive())
+            if (auto* popUp = QL_PopUpManager::Instance())
+                popUp->SelectButtonPopUpConfirmation(QL_PopUpManager::ConfirmationButton::NO);
+        updateFunction = idle;
+        break;
+    case GameState::ENDLESS_MODE_SELECTMODE:
+        SetInput(InputState::ENDLESS_START_MENU);
+        // Time-up ends here: a run left for the selection never closes later.
+        StopTimeUp();
+        ResetGame();
+        if (ui) {
+            ui->ShowModePanel(true);
+            if (PadActive()) ui->SelectFreeModeButton();
+        }
+        counterActive = false;
+        gameMode = GameMode::FREEBREW;
+        engine::Time::SetTimeScale(1);
+        updateFunction = idle;
+        break;
+    default:  // TWINNING, ENDLESS_MODE_OPTION and the story's states are only recorded
+        break;
+    }
+}
+
+void QL_EndlessModeManager::LateUpdate() {
+    const float dt = engine::Time::deltaTime();
+    if (updateFunction) updateFunction(dt);
+    if (gameMode != GameMode::CHALLENGEMODE || !counterActive) return;
+    if (gameCounterTimer > 0) {
+        gameCounterTimer = std::clamp(gameCounterTimer - dt, 0.0f, std::max(currentMaxTimer, 0.0f));
+        RefreshTimer();
+    }
+    // While the end-run question is open the clock runs on, but the run ends only once it is answered.
+    if (gameCounterTimer <= 0 && !lastChanceServe && currentState != GameState::ENDLESS_MODE_ENDRUN &&
+        currentState != GameState::ENDLESS_MODE_RESUME_END_GAME)
+        ChangeInGameState(GameState::ENDLESS_MODE_ENDINGDIALOGUE);
+}
+
+// ---------------------------------------------------------------- mode selection and time-up
+
+void QL_EndlessModeManager::SelectGameMode(GameMode mode) {
+    selectGameModeCorutine.Stop();
+    selectGameModeCorutine = StartCoroutine(DoSelectGameMode(mode));
+}
+
+engine::Routine QL_EndlessModeManager::DoSelectGameMode(GameMode mode) {
+    QL_AchievementManager::ResetAchievementDataForOneLevel();
+    if (endlessModeUIManager) endlessModeUIManager->ShowModePanel(false);
+    bool done = false;
+    auto progress = [this, mode] {
+        if (drinkManager) drinkManager->ToggleBrewCanvas(true, true, "MiddleRight", nullptr);
+        SetInput(InputState::TWEENING);
+        gameMode = mode;
+        StopTimeUp();
+        auto* ui = endlessModeUIManager;
+        auto* status = ui ? ui->inGameStatusPanel : nullptr;
+        auto* trash = drinkManager && drinkManager->trashItButton ? drinkManager->trashItButton->gameObject() : nullptr;
+        if (mode == GameMode::CHALLENGEMODE) {
+            if (status) status->ShowObjects();
+            if (trash) trash->SetActive(true);
+            if (drinkManager) drinkManager->RequestDrink();
+        } else {
+            if (status) status->HideObjects();
+            if (ui) ui->SetTimerText(0, true);
+            if (trash) trash->SetActive(false);
+            if (drinkManager) drinkManager->SetUpFreeBrewMode();
+        }
+        if (ui) ui->ShowEndrunButton();
+    };
+    auto complete = [this, &done] {
+        ChangeInGameState(GameState::ENDLESS_MODE_INGAME);
+        SetInput(InputState::BREWING);
+        done = true;
+    };
+    if (endlessModeUIManager) {
+        endlessModeUIManager->DoLoadingBlackPanel(progress, complete);
+        co_await engine::WaitUntil{[&done] { return done; }};
+    } else {
+        progress();
+        complete();
+    }
+}
+
+engine::Routine QL_EndlessModeManager::DoTimeUp() {
+    engine::ui::ClearSelection();
+    SetInput(InputState::TWEENING);
+    if (drinkManager && drinkManager->requestDrinkManager) drinkManager->requestDrinkManager->ClearCharacter();
+    if (endlessModeUIManager) endlessModeUIManager->HideEndrunButton();
+    if (drinkManager) drinkManager->ToggleBrewCanvas(false, false, "", [this] { Camera().StaringPosView(1.2f, true, nullptr); });
+    co_await engine::WaitForSeconds{1.2f};
+    if (endlessModeDialogManager)
+        endlessModeDialogManager->ShowDialogueClosing([this] { ChangeInGameState(GameState::ENDLESS_MODE_END); });
+    else
+        ChangeInGameState(GameState::ENDLESS_MODE_END);
+}
+
+// ---------------------------------------------------------------- end run, resume, next level
+
+void QL_EndlessModeManager::OpenEndRunOptions() {
+    ChangeInGameState(GameState::ENDLESS_MODE_ENDRUN);
+    SetInput(InputState::ENDLESS_PAUSE_MENU);
+    if (endlessModeUIManager) endlessModeUIManager->InitEndRunPopUp([this] { ConfirmEndRun(); }, [this] { ResumeEndRun(); });
+}
+
+void QL_EndlessModeManager::ConfirmEndRun() {
+    if (auto* ui = endlessModeUIManager)
+        if (ui->inGameStatusPanel) ui->inGameStatusPanel->HideObjects();
+    if (drinkManager) drinkManager->ReenableCanvasEndless();
+    Phone().CloseSmartPhone(false);
+    ChangeInGameState(GameState::ENDLESS_MODE_SELECTMODE);
+}
+
+void QL_EndlessModeManager::ResumeEndRun() { ChangeInGameState(GameState::ENDLESS_MODE_RESUME_END_GAME); }
+
+engine::Routine QL_EndlessModeManager::DoResume() {
+    SetInput(InputState::TWEENING);
+    co_await engine::WaitForSecondsRealtime{0.1f};
+    SetInput(PauseMenu().lastActiveState());
+    if (auto* input = QL_ControllerInputManager::Instance()) {
+        input->CheckPluggedInState();
+        input->ResetInputModule();
+    }
+    PauseMenu().ShowPauseOverlay(false);
+    if (previousState != GameState::ENDLESS_MODE_SELECTMODE) ChangeInGameState(previousState);
+}
+
+engine::Routine QL_EndlessModeManager::DoBackToPrevious(InputState state) {
+    co_await engine::WaitForSeconds{0.2f};
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
+    SetInput(state);
+    if (state == InputState::BREWING && drinkManager) drinkManager->SelectAnyInteractableIngredient();
+    CheckReturnToPhoneState();
+}
+
+engine::Routine QL_EndlessModeManager::DoBackToMenu() {
+    co_await engine::WaitForSecondsRealtime{0.2f};
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
+    SetInput(InputState::MENU_IN_GAME);
+    CheckReturnToPhoneState();
+}
+
+engine::Routine QL_EndlessModeManager::DoLatteArtInput() {
+    engine::ui::ClearSelection();
+    co_await engine::EndOfFrame{};
+    SetInput(InputState::LATTE_ART);
+}
+
+void QL_EndlessModeManager::CheckReturnToPhoneState() {
+    const InputState now = CurrentInput();
+    if (std::find(phoneStateList.begin(), phoneStateList.end(), now) == phoneStateList.end()) return;
+    if (Phone().IsActive()) return;
+    // The phone is gone but the input still points at it: brewing is what endless mode was doing
+    // (closing the phone again would only come back here).
+    SetInput(InputState::BREWING);
+    if (drinkManager) drinkManager->SelectAnyInteractableIngredient();
+}
+
+void QL_EndlessModeManager::ChangeToNextLevel() {
+    if (endlessModeUIManager) endlessModeUIManager->ShowResultPanel(false);
+    AddLevel(1);
+    nextLevelCorutine.Stop();
+    nextLevelCorutine = StartCoroutine(DoNextLevel());
+}
+
+engine::Routine QL_EndlessModeManager::DoNextLevel() {
+    auto* black = endlessModeUIManager ? endlessModeUIManager->blackPanel : nullptr;
+    if (black) black->gameObject()->SetActive(true);
+    co_await engine::WaitForSeconds{0.6f};
+    if (black) black->gameObject()->SetActive(false);
+    ChangeInGameState(GameState::ENDLESS_MODE_OPENINGDIALOGUE);
+}
+
+void QL_EndlessModeManager::QuitTomainMenu() {
+    QL_Static::fromSplashScreen = false;
+    changeScene({QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f, 0.5f});
+    ChangeInGameState(GameState::QUITGAME);
+}

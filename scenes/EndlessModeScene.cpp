@@ -1,0 +1,198 @@
+#include "scenes/EndlessModeScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/narrative/SayDialog.h"
+#include "engine/ui/UI.h"
+#include "game/cafe/brewing/QL_BrewingCommands.h"
+#include "game/cafe/endless/QL_EndlessModeDialogManager.h"
+#include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeManager.h"
+#include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
+#include "game/story/QL_CameraManager.h"
+#include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
+#include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
+#include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/core/ui/QL_PopUpUI.h"
+#include "scenes/BrewingStation.h"
+#include "scenes/CafeBar.h"
+
+namespace scenes {
+
+namespace {
+using namespace engine;
+
+ui::Text* AddText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text = "") {
+    auto* go = ui::CreateUIObject(name, parent, {320, 48});
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* t = go->AddComponent<ui::Text>();
+    t->fontSize = 28;
+    t->alignment = ui::Text::Alignment::MiddleCenter;
+    t->SetText(text);
+    return t;
+}
+
+ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& label) {
+    auto* go = ui::CreateUIObject(name, parent, {280, 64});
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* image = go->AddComponent<ui::Image>();
+    image->color = {0.25f, 0.2f, 0.3f, 1};
+    auto* b = go->AddComponent<ui::Button>();
+    b->targetGraphic = image;
+    go->AddComponent<QL_Button>()->button = b;
+    AddText(name + "Label", go, {0, 0}, label);
+    return b;
+}
+
+QL_SelectModeEndlessModeButton* AddModeButton(const std::string& name, GameObject* parent, Vector2 at,
+                                              const std::string& label) {
+    auto* go = ui::CreateUIObject(name, parent, {420, 300});
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* image = go->AddComponent<ui::Image>();
+    image->color = {0.2f, 0.16f, 0.24f, 1};
+    auto* b = go->AddComponent<ui::Button>();
+    b->targetGraphic = image;
+    auto* mode = go->AddComponent<QL_SelectModeEndlessModeButton>();
+    mode->button = b;
+    auto* content = ui::CreateUIObject("Content", go, {400, 280});
+    mode->contentPanel = ui::RectOf(content);
+    AddText("Label", content, {0, 0}, label);
+    mode->hoverImage = ui::CreateUIObject("Hover", go, {430, 310});
+    mode->hoverImage->AddComponent<ui::Image>()->color = {1, 1, 1, 0.15f};
+    mode->hoverImage->SetActive(false);
+    mode->lockPanel = ui::CreateUIObject("Lock", go, {420, 300});
+    mode->lockPanel->AddComponent<ui::Image>()->color = {0, 0, 0, 0.6f};
+    return mode;
+}
+
+GameObject* Panel(const std::string& name, GameObject* parent, Vector2 size, Color color) {
+    auto* go = ui::CreateUIObject(name, parent, size);
+    go->AddComponent<ui::Image>()->color = color;
+    return go;
+}
+}  // namespace
+
+EndlessModeScene BuildEndlessModeScene() {
+    EndlessModeScene s;
+    GameObject* root = GameObject::Create("EndlessModeScene");
+    GameObject* canvas = GameObject::Create("Canvas", root);
+    canvas->AddComponent<ui::Canvas>();
+
+    // ---- the station and its generator
+    s.station = static_cast<QL_EndlessModeDrinkManager*>(
+        BuildBrewingStation(canvas, [](GameObject* go) { return go->AddComponent<QL_EndlessModeDrinkManager>(); }));
+    s.station->cutInAnimationUI = BuildCutInOverlay(canvas);
+    s.station->cutInCamera = s.station->cutInAnimationUI->cutIncamera;
+    s.generator = GameObject::Create("RequestDrinkManager", root)->AddComponent<QL_EndlessModeRequestDrinkManager>();
+    for (const auto& [kind, record] : QL_Static::ingredientList) {
+        if (!record) continue;
+        if (record->base_allow == 1) s.generator->baseIngredients.push_back(record);
+        if (record->mix_allow == 1) s.generator->ingredients.push_back(record);
+    }
+    for (const auto& [id, drink] : QL_Static::allPredefinedDrinkList)
+        if (drink) s.generator->predefinedDrinks.push_back(drink);
+    for (const auto& [key, character] : QL_Static::allCharacterDataList) {
+        if (!character) continue;
+        if (!s.generator->freeBrewCharacterData) s.generator->freeBrewCharacterData = character;
+        else s.generator->characterDataList.push_back(character);
+    }
+    s.station->requestDrinkManager = s.generator;
+    GameObject* spawn = ui::CreateUIObject("CharacterSpawnCanvas", canvas, {1920, 1080});
+    auto* customer = s.generator->gameObject()->AddComponent<QL_EndlessModeSpineCustomer>();
+    customer->objectCharacterSpawnCanvas = spawn;
+    customer->stageCharacterSpawn = ui::RectOf(ui::CreateUIObject("StageCharacterSpawn", spawn, {600, 900}));
+    ui::RectOf(customer->stageCharacterSpawn->gameObject())->SetAnchoredPosition({320, -80});
+    s.generator->customer = customer;
+
+    // ---- the monologue
+    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    s.sayDialog->gameObject()->SetActive(false);  // shown by the monologue
+    narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
+    s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
+
+    // ---- the screens
+    GameObject* screens = ui::CreateUIObject("EndlessModeUI", canvas, {1920, 1080});
+    s.ui = screens->AddComponent<QL_EndlessModeUIManager>();
+    GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
+    ui::RectOf(status)->SetAnchoredPosition({0, 480});
+    s.ui->inGameStatusPanel = status->AddComponent<QL_EndlessModeStatusPanel>();
+    GameObject* timer = Panel("TimerPanel", status, {600, 80}, {0, 0, 0, 0.5f});
+    s.ui->inGameStatusPanel->timerPanel = timer;
+    s.ui->timerText = AddText("TimerText", timer, {0, 10});
+    GameObject* barBack = Panel("TimerBarBack", timer, {560, 12}, {0.1f, 0.1f, 0.1f, 1});
+    ui::RectOf(barBack)->SetAnchoredPosition({0, -28});
+    auto* bar = ui::CreateUIObject("TimerBar", barBack, {0, 0});
+    ui::RectOf(bar)->anchorMin = {0, 0};
+    ui::RectOf(bar)->anchorMax = {1, 1};
+    s.ui->timerBar = bar->AddComponent<ui::Image>();
+    s.ui->timerBar->color = {0.9f, 0.7f, 0.3f, 1};
+    GameObject* orders = Panel("StatusOrderPanel", status, {300, 80}, {0, 0, 0, 0.5f});
+    ui::RectOf(orders)->SetAnchoredPosition({700, 0});
+    s.ui->inGameStatusPanel->statusOrderPanel = orders;
+    s.ui->correctOrderText = AddText("CorrectOrderText", orders, {-70, 0});
+    s.ui->wrongOrderText = AddText("WrongOrderText", orders, {70, 0});
+    GameObject* notice = Panel("TimeAddedPanel", status, {160, 60}, {0.2f, 0.5f, 0.2f, 0.8f});
+    s.ui->inGameStatusPanel->timeAddedNotificationPanel = notice;
+    s.ui->timerAddedPanel = ui::RectOf(notice);
+    s.ui->timerAdedText = AddText("TimeAddedText", notice, {0, 0});
+
+    GameObject* modes = Panel("GameModePanel", screens, {1920, 1080}, {0.06f, 0.05f, 0.09f, 0.95f});
+    s.ui->otptionsGameModePanel = modes;
+    s.ui->freeBrewModeButton = AddModeButton("FreeBrewModeButton", modes, {-260, 40}, "Free Brew");
+    s.ui->challengeModeButton = AddModeButton("ChallengeModeButton", modes, {260, 40}, "Challenge");
+    s.ui->backToMainMenuButton = AddButton("BackToMainMenuButton", modes, {0, -300}, "Title");
+
+    GameObject* endRun = ui::CreateUIObject("EndRunButtonParent", screens, {200, 64});
+    ui::RectOf(endRun)->SetAnchoredPosition({-820, 480});
+    s.ui->endRunButton = AddButton("EndRunButton", endRun, {0, 0}, "End run");
+    endRun->SetActive(false);
+
+    GameObject* result = Panel("ResultPanel", screens, {900, 600}, {0.1f, 0.08f, 0.14f, 0.95f});
+    s.ui->resultPanel = result;
+    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {0, 120});
+    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {0, 40});
+    s.ui->backToSelectModeButton = AddButton("BackToSelectModeButton", result, {-170, -200}, "Modes");
+    s.ui->continueNextLevelButton = AddButton("ContinueNextLevelButton", result, {170, -200}, "Again");
+    result->SetActive(false);
+
+    GameObject* black = Panel("BlackPanel", canvas, {1920, 1080}, {0, 0, 0, 1});
+    ui::RectOf(black)->Stretch();
+    s.ui->blackPanel = black->GetComponent<ui::Image>();
+    black->SetActive(false);
+
+    // ---- the end-run question
+    s.popUps = GameObject::Create("PopUpManager", root)->AddComponent<QL_PopUpManager>();
+    GameObject* popUp = Panel("PopUpConfirmation", canvas, {800, 360}, {0.12f, 0.1f, 0.16f, 0.98f});
+    auto* view = popUp->AddComponent<QL_PopUpUI>();
+    view->popUpCanvasGroup = popUp->AddComponent<ui::CanvasGroup>();
+    view->popUpText = AddText("PopUpText", popUp, {0, 60});
+    view->yesButton = AddButton("YesButton", popUp, {-170, -100}, "Yes");
+    view->noButton = AddButton("NoButton", popUp, {170, -100}, "No");
+    popUp->SetActive(false);
+    s.popUps->popUpConfirmationUI = view;
+
+    // ---- the bar, the camera and the weather
+    const CafeBar cafe = BuildCafeBar(root);
+    s.stage = cafe.stage;
+
+    // ---- the controller last: its creation initialises everything above
+    GameObject* managers = GameObject::Create("EndlessModeManager", root);
+    s.game = managers->AddComponent<QL_EndlessModeManager>();
+    auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
+    camera->stage = cafe.stage;
+    auto* links = managers->AddComponent<QL_EndlessModeSceneLinks>();
+    links->cameraManager = camera;
+    links->rainParticleManager = cafe.rain;
+    links->backgroundAnimationManager = cafe.street;
+    links->Install(s.game);
+    // Creation callbacks run when the frame starts, after these fields are in place.
+    s.game->drinkManager = s.station;
+    s.game->endlessModeUIManager = s.ui;
+    s.game->endlessModeDialogManager = s.dialog;
+    return s;
+}
+
+}  // namespace scenes

@@ -1,0 +1,234 @@
+// The endless controller over its scene: modes, the countdown, levels and bonus time, the
+// last-chance serve, time-up with its monologue and result, pause and the end-run question.
+#include <cmath>
+
+#include "tests/game/cafe/endless/endless_scene_fixture.h"
+
+using nc::test::I;
+using GS = GameState;
+using Mode = QL_EndlessModeManager::GameMode;
+using State = QL_ControllerInputManager::State;
+
+namespace {
+
+class Endless : public nc::test::EndlessScene {};
+
+TEST_F(Endless, SceneStartsAtTheModeSelection) {
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_SELECTMODE);
+    EXPECT_EQ(Input(), State::ENDLESS_START_MENU);
+    EXPECT_TRUE(s.ui->otptionsGameModePanel->activeSelf());
+    EXPECT_FALSE(s.ui->resultPanel->activeSelf());
+    EXPECT_EQ(s.ui->timerText->text, "00:01:30");
+    EXPECT_EQ(links.phone.firstSong, 1);
+    // Both modes open; pad up from the title button goes to the challenge.
+    EXPECT_TRUE(s.ui->challengeModeButton->button->interactable);
+    EXPECT_FALSE(s.ui->challengeModeButton->lockPanel->activeSelf());
+    EXPECT_EQ(s.ui->backToMainMenuButton->navigation.selectOnUp.get(), s.ui->challengeModeButton->button);
+    EXPECT_EQ(s.ui->challengeModeButton->button->navigation.selectOnLeft.get(), s.ui->freeBrewModeButton->button);
+    Click(s.ui->backToMainMenuButton);
+    EXPECT_EQ(links.pause.quit, 1);
+}
+
+// Orders 1-5 add 15 s; the 6th raises the level to 1 and adds 18 s; the 12th 21 s; the level
+// stops at 8, whose bonus is 39 s.
+TEST_F(Endless, LevelsAndBonusTime) {
+    s.game->gameMode = Mode::CHALLENGEMODE;
+    struct Step {
+        int order, level;
+        float bonus;
+    };
+    const Step table[] = {{1, 0, 15}, {5, 0, 15}, {6, 1, 18}, {7, 1, 18}, {12, 2, 21}, {48, 8, 39}, {60, 8, 39}};
+    int done = 0;
+    for (const auto& step : table) {
+        float before = 0;
+        while (done < step.order) {
+            before = s.game->gameCounterTimer;
+            s.game->AddCorrectOrder();
+            ++done;
+        }
+        EXPECT_FLOAT_EQ(s.game->gameCounterTimer - before, step.bonus) << "order " << step.order;
+        EXPECT_EQ(s.game->endlessModeLevelCounter, step.level) << "order " << step.order;
+        EXPECT_EQ(static_cast<int>(s.station->generateMode), step.level);
+    }
+    EXPECT_EQ(s.ui->timerAdedText->text, "+39s");
+    EXPECT_FLOAT_EQ(s.game->currentMaxTimer, s.game->gameCounterTimer);  // the bar shows full
+    EXPECT_FLOAT_EQ(s.ui->timerBar->rectTransform()->anchorMax.x, 1);
+    EXPECT_EQ(Stat("SurvivalCorrect"), 60);
+    EXPECT_EQ(s.ui->correctOrderText->text, "60");
+
+    // A gap of 0 never levels up, and a 0 s run shows an empty bar rather than NaN.
+    s.game->levelUpGap = 0;
+    s.game->defautGameTimer = 0;
+    s.game->ResetGame();
+    s.game->AddCorrectOrder();
+    EXPECT_EQ(s.game->endlessModeLevelCounter, 0);
+    s.ui->UpdateCountDownBar(NAN);
+    EXPECT_FLOAT_EQ(s.ui->timerBar->rectTransform()->anchorMax.x, 0);
+    s.game->ChangeLevel(12);
+    EXPECT_EQ(s.game->endlessModeLevelCounter, 8);
+    s.station->SetGenerateModeLevel(-3);
+    EXPECT_EQ(static_cast<int>(s.station->generateMode), 0);
+}
+
+// A whole timed run, headless: a correct and a wrong drink, then time runs out, the barista's
+// closing lines play and the result shows, counted once.
+TEST_F(Endless, ScriptedChallengeRunToItsResult) {
+    Start(Mode::CHALLENGEMODE);
+    EXPECT_TRUE(s.ui->inGameStatusPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(s.station->trashItButton->gameObject()->activeSelf());
+    ASSERT_EQ(customer.spawned.size(), 1u);
+    const std::string asked = s.station->chatBallonBrewingText->text;
+    EXPECT_NE(asked.find(" and "), std::string::npos) << asked;
+
+    Brew(Requested());
+    EXPECT_FALSE(s.station->latteArtButton->activeSelf());
+    Click(s.station->serveGlassButton);
+    EXPECT_EQ(s.game->correctOrder, 1);
+    EXPECT_EQ(s.ui->timerAdedText->text, "+15s");
+    ASSERT_TRUE(world.world.RunUntil([&] { return customer.spawned.size() == 2; }));
+
+    // A wrong glass: the customer asked for one triple, the glass holds another.
+    auto wrong = Requested();
+    wrong[1] = wrong[1] == I::ginger ? I::lemon : I::ginger;
+    wrong[2] = wrong[1];
+    Brew(wrong);
+    Click(s.station->serveGlassButton);
+    EXPECT_EQ(s.game->wrongOrder, 1);
+    EXPECT_EQ(s.ui->wrongOrderText->text, "01");
+
+    int endings = 0;
+    GS last = s.game->currentState;
+    std::vector<std::string> said;
+    ASSERT_TRUE(world.world.RunUntil(
+        [&] {
+            if (s.game->currentState != last && s.game->currentState == GS::ENDLESS_MODE_END) ++endings;
+            if (said.empty() || said.back() != s.sayDialog->storyText) said.push_back(s.sayDialog->storyText);
+            last = s.game->currentState;
+            return s.ui->resultPanel->activeSelf();
+        },
+        60 * 200));
+    world.world.RunFor(3);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_END);
+    EXPECT_EQ(Input(), State::ENDLESS_RESULT);
+    EXPECT_EQ(s.ui->correctOrderResultText->text, "= 01");
+    EXPECT_EQ(s.ui->wrongOrderResultText->text, "= 01");
+    EXPECT_EQ(Stat("Survival"), 1);
+    EXPECT_FALSE(customer.Exists());
+    EXPECT_EQ(s.dialog->currentIndex, 0);
+    EXPECT_NE(std::find(said.begin(), said.end(), "Good work tonight."), said.end());
+    EXPECT_EQ(s.sayDialog->nameText, QL_Static::PLAYERDEFAULT_NAME);
+
+    // Again: a new run from a reset, with the result hidden.
+    Click(s.ui->continueNextLevelButton);
+    EXPECT_FALSE(s.ui->resultPanel->activeSelf());
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }));
+    EXPECT_EQ(s.game->correctOrder, 0);
+    EXPECT_NEAR(s.game->gameCounterTimer, 90, 0.1);
+}
+
+// With 0 s left and a glass brewed, the run waits for that glass; it then closes without a new order.
+TEST_F(Endless, APendingDrinkAtZeroClosesAfterItIsServed) {
+    Start(Mode::CHALLENGEMODE);
+    s.game->gameCounterTimer = 1;
+    auto wrong = Requested();
+    wrong[1] = wrong[2] = wrong[1] == I::ginger ? I::lemon : I::ginger;
+    Brew(wrong);
+    ASSERT_TRUE(s.game->lastChanceServe);
+    world.world.RunFor(2);
+    EXPECT_FLOAT_EQ(s.game->gameCounterTimer, 0);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+    Click(s.station->serveGlassButton);
+    ASSERT_TRUE(world.world.RunUntil([&] { return s.game->currentState == GS::ENDLESS_MODE_ENDINGDIALOGUE; }));
+    EXPECT_EQ(customer.spawned.size(), 1u);  // no new request at 0 s
+    EXPECT_FALSE(s.game->counterActive);
+}
+
+// The pause menu freezes the clock; the end-run question does not, and time running out while it
+// is open waits for the answer.
+TEST_F(Endless, PauseFreezesTheCountdownAndTheEndRunQuestionDoesNot) {
+    Start(Mode::CHALLENGEMODE);
+    s.game->ChangeInGameState(GS::ENDLESS_MODE_MENU);
+    const float paused = s.game->gameCounterTimer;
+    world.world.RunFor(2);
+    EXPECT_FLOAT_EQ(s.game->gameCounterTimer, paused);
+    s.game->ChangeInGameState(GS::RESUME_GAME);
+    world.world.RunFor(0.5);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+    EXPECT_EQ(Input(), State::BREWING);
+    EXPECT_GE(links.pause.overlayHidden, 1);
+
+    const float before = s.game->gameCounterTimer;
+    Click(s.ui->endRunButton);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    EXPECT_EQ(Input(), State::ENDLESS_PAUSE_MENU);
+    world.world.RunFor(2);
+    EXPECT_NEAR(s.game->gameCounterTimer, before - 2, 0.05);
+    s.game->gameCounterTimer = 0.1f;
+    world.world.RunFor(1);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);  // deferred until answered
+    s.popUps->InvokeNoButtonPopUpConfirmation();
+    ASSERT_TRUE(world.world.RunUntil([&] { return s.game->currentState == GS::ENDLESS_MODE_ENDINGDIALOGUE; }));
+}
+
+// Free brew has no countdown or trash button; ending it through the confirmation returns to the
+// mode selection with no result and no statistic.
+TEST_F(Endless, ScriptedFreeBrewEndedThroughTheConfirmation) {
+    Start(Mode::FREEBREW);
+    EXPECT_FALSE(s.ui->inGameStatusPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(s.station->trashItButton->gameObject()->activeSelf());
+    EXPECT_EQ(s.ui->timerText->text, "--:--:--");
+    EXPECT_TRUE(s.ui->endRunButton->gameObject()->activeInHierarchy());
+    const float timer = s.game->gameCounterTimer;
+
+    // A recipe that allows latte art offers it here; the reply follows the served glass.
+    Brew({I::coffee, I::milk, I::milk});
+    EXPECT_TRUE(s.station->latteArtButton->activeSelf());
+    Click(s.station->serveGlassButton);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }));
+    world.world.RunFor(1);
+    EXPECT_FLOAT_EQ(s.game->gameCounterTimer, timer);
+    EXPECT_TRUE(QL_Static::profileData->CheckDrinkUnlockedContain("CaffLatte"));
+
+    Click(s.ui->endRunButton);
+    world.world.RunFor(0.2);
+    s.popUps->InvokeYesButtonPopUpConfirmation();
+    world.world.RunFor(1);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_SELECTMODE);
+    EXPECT_EQ(Input(), State::ENDLESS_START_MENU);
+    EXPECT_TRUE(s.ui->otptionsGameModePanel->activeSelf());
+    EXPECT_FALSE(s.ui->resultPanel->activeSelf());
+    EXPECT_EQ(Stat("Survival"), 0);
+    EXPECT_EQ(links.phone.closed, std::vector<bool>{false});
+    EXPECT_EQ(s.game->gameMode, Mode::FREEBREW);
+
+    // A run ended while a glass brews: the brew never reports into the mode selection.
+    Start(Mode::FREEBREW);
+    world.world.RunFor(0.6);
+    for (auto k : {I::tea, I::lemon, I::honey}) Click(ButtonOf(k));
+    Click(s.station->brewingButton);
+    world.world.RunFor(0.5);
+    Click(s.ui->endRunButton);
+    world.world.RunFor(0.2);
+    s.popUps->InvokeYesButtonPopUpConfirmation();
+    world.world.RunFor(10);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_SELECTMODE);
+    EXPECT_EQ(Input(), State::ENDLESS_START_MENU);
+
+    // Resuming into the mode selection does not enter it again.
+    s.game->ChangeInGameState(GS::ENDLESS_MODE_MENU);
+    s.game->ChangeInGameState(GS::RESUME_GAME);
+    world.world.RunFor(0.5);
+    EXPECT_EQ(s.game->currentState, GS::RESUME_GAME);
+}
+
+TEST_F(Endless, LatteArtIsNeverOfferedInTheChallenge) {
+    Start(Mode::CHALLENGEMODE);
+    for (auto drink : {std::vector<I>{I::coffee, I::milk, I::milk}, std::vector<I>{I::tea, I::milk, I::lemon}}) {
+        Brew(drink);
+        EXPECT_FALSE(s.station->latteArtButton->activeSelf());
+        Click(s.station->trashItButton);
+    }
+}
+
+}  // namespace

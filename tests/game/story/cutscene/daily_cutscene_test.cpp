@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/HeadlessInputBackend.h"
+#include "game/core/records/QL_ScriptableDailyData.h"
+#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/story/cutscene/QL_CutSceneAnimationManager.h"
+#include "scenes/DailyCutScene.h"
+#include "tests/game/story/cutscene/cutscene_fixture.h"
+
+namespace nc::test {
+namespace {
+
+const char* kTerms =
+    "dateFormat/longDateFormat,\"[MONTH] [DAY][ORDINAL], [YEAR]\"\n"
+    "dateFormat/november,November\n"
+    "dateFormat/friday,Friday\n"
+    "dateFormat/saturday,Saturday\n"
+    "dailyCutsceneOverride/christmasEve,Christmas Eve\n";
+
+struct Daily : CutsceneScene {
+    QL_CutSceneAnimationManager* cutscene = nullptr;
+    std::shared_ptr<engine::Sprite> fullMoon = engine::Sprite::Register("FullMoon", 64, 64);
+
+    explicit Daily(int day = 0, bool exhibition = false) : CutsceneScene(kTerms) {
+        if (exhibition) engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>()->activeExpoBuildManager = true;
+        QL_Static::monthList = {"",     "january", "february",  "march",   "april",    "may",     "june",
+                                "july", "august",  "september", "october", "november", "december"};
+        QL_Static::firstInGameDate = QL_Static::MakeDateTime(2023, 11, 3);
+        for (int i = 0; i < 2; ++i) {
+            auto d = std::make_shared<QL_ScriptableDailyData>();
+            d->weatherData = std::make_shared<QL_WeatherDataScriptableObject>();
+            if (i == 0) d->weatherData->moonSprite = fullMoon;
+            QL_Static::dailyDataList.push_back(d);
+        }
+        QL_Static::dailyDataList[1]->overrideDailyCutsceneText = true;
+        QL_Static::dailyDataList[1]->overrideTextKey = "christmasEve";
+        QL_Static::inGameDay = day;
+        cutscene = scenes::BuildDailyCutScene();
+        world.Step();
+    }
+};
+
+TEST(DailyCutscene, DateTypesAtNinePointNineSecondsThenAHeldKeyLoads) {
+    Daily s;
+    auto* c = s.cutscene;
+    EXPECT_FALSE(c->nightcupLight->activeSelf());
+    s.world.RunFor(9.85);
+    EXPECT_EQ(c->dialogueText->text, "");
+    EXPECT_TRUE(c->nightcupLight->activeSelf());  // every light is on well before the date
+    s.world.RunFor(0.15);
+    EXPECT_NE(c->dialogueText->text, "");
+    // A key before the prompt does nothing.
+    engine::Input::Headless().PressKey(engine::Key::Space);
+    s.world.Step(2);
+    EXPECT_EQ(c->sceneChanges(), 0);
+    // Held through the end of the typing, it loads as soon as the prompt shows.
+    engine::Input::Headless().HoldKey(engine::Key::Space);
+    ASSERT_TRUE(s.world.RunUntil([&] { return c->sceneChanges() > 0; }, 60 * 10));
+    EXPECT_TRUE(c->pressAnyText->gameObject()->activeSelf());
+    EXPECT_FALSE(c->canLoadScene);
+    EXPECT_EQ(c->dialogueText->text, "Friday, \nNovember 3rd, 2023");
+    engine::Input::Headless().ReleaseKey(engine::Key::Space);
+    s.world.RunFor(4);
+    EXPECT_EQ(s.builds["InGameScene"], 1);
+    EXPECT_EQ(c->sceneChanges(), 1);
+}
+
+TEST(DailyCutscene, TheDaysRecordPicksMoonAndLineAndTheBuildPicksTheScene) {
+    struct Case {
+        int day;
+        bool exhibition;
+        const char* line;
+        bool moon;
+        const char* scene;
+    } cases[] = {
+        {0, false, "Friday, \nNovember 3rd, 2023", true, "InGameScene"},
+        {1, true, "Christmas Eve", false, "InGameDemoScene"},
+        {7, false, "Friday, \nNovember 10th, 2023", true, "InGameScene"},  // past the list: day 0's moon
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.day);
+        Daily s(k.day, k.exhibition);
+        EXPECT_EQ(s.cutscene->moonSpriteRenderer->sprite != nullptr, k.moon);
+        EXPECT_EQ(s.cutscene->DateLine(), k.line);
+        EXPECT_EQ(QL_CutSceneAnimationManager::StorySceneName(), k.scene);
+        ASSERT_TRUE(s.world.RunUntil([&] { return s.cutscene->canLoadScene; }, 60 * 20));
+        engine::Input::Headless().PressKey(engine::Key::Return);
+        s.world.RunFor(4);
+        EXPECT_EQ(s.builds[k.scene], 1);
+    }
+}
+
+}  // namespace
+}  // namespace nc::test
