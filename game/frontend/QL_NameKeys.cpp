@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Unicode.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/EventSystem.h"
@@ -183,6 +184,13 @@ void QL_NameKeys::SaveName(int index) {
         toOpening();
         QL_SaveLoadManager::CreateNewProfileData(name, index, false);
     } else if (QL_Static::activeSaveLoadFeature) {
+        // A slot that still holds a file (one that could not be read, or another account's)
+        // keeps it beside the new profile instead of losing it.
+        if (index >= 0) {
+            const std::string path = QL_SaveLoadManager::ProfilePath(index);
+            if (engine::platform::FileExists(path) && !engine::platform::MoveAside(path, ".replaced"))
+                engine::Log::Error("Profile file " + path + " could not be moved aside; it is replaced");
+        }
         QL_SaveLoadManager::CreateNewProfileData(name, index, true);
         if (auto* profiles = QL_ProfileUIManager::Instance()) profiles->UpdateProfileNameUI();
         BackToMainMenu();

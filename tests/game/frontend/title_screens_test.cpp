@@ -172,6 +172,19 @@ TEST_F(TitleScreens, DeleteAsksWithNoAndAnUnreadableSlotStaysInSelection) {
     world.RunFor(1.0);
     EXPECT_EQ(Now(), State::SELECT_PROFILE);
     EXPECT_TRUE(QL_ProfileUIManager::Instance()->profileSelectCanvasPanel->activeSelf());
+
+    // A name saved into a slot that still holds a file sets the old file aside first.
+    ASSERT_TRUE(engine::platform::WriteAllTextAtomic(QL_SaveLoadManager::ProfilePath(2), "someone else's"));
+    auto& names = *QL_NameKeys::Instance();
+    names.Initialize(2);
+    world.RunFor(0.6);
+    names.playerNameInput->SetText("Cleo");
+    names.SaveName(2);
+    QL_SaveLoadManager::FlushPendingProfileWrite();
+    EXPECT_TRUE(engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(2) + ".replaced"));
+    auto cleo = QL_SaveLoadManager::LoadProfileData(2);
+    ASSERT_TRUE(cleo);
+    EXPECT_EQ(cleo->profileName.value_or(""), "Cleo");
 }
 
 TEST_F(TitleScreens, OptionRowsWrapAndClamp) {
