@@ -24,10 +24,6 @@ using State = QL_ControllerInputManager::State;
 namespace tw = engine::tween;
 
 namespace {
-State CurrentState() {
-    auto* input = QL_ControllerInputManager::Instance();
-    return input ? input->currentState : State::TWEENING;
-}
 bool ShowContinue() { return QL_Static::profileData && QL_Static::profileData->ShowContinue(); }
 QuickSaveDataStatus QuickSaveStatus() {
     return QL_SaveLoadManager::ValidateQuickSaveData(QL_Static::profileData ? QL_Static::profileData->QuickSaveData()
@@ -51,8 +47,15 @@ void FreshGame() {
 }
 }  // namespace
 
-void QL_MainMenuManager::SetInput(int state) {
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(static_cast<State>(state));
+void QL_MainMenuManager::SetInput(int state) { SetInputState(static_cast<State>(state)); }
+
+void QL_MainMenuManager::SetInputState(State state) {
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(state);
+}
+
+QL_ControllerInputManager::State QL_MainMenuManager::InputState() {
+    auto* input = QL_ControllerInputManager::Instance();
+    return input ? input->currentState : State::TWEENING;
 }
 
 // ---------------------------------------------------------------- building
@@ -208,7 +211,7 @@ engine::Routine QL_MainMenuManager::DelayClosePopUp() {
 // ---------------------------------------------------------------- cursor
 
 void QL_MainMenuManager::StepCursor(int by) {
-    const State s = CurrentState();
+    const State s = QL_MainMenuManager::InputState();
     if (s == State::TWEENING || s == State::POP_UP_CONFIRMATION) return;
     if (s == State::OPTION_MAIN_MENU) {
         if (optionButtonList.empty()) return;
@@ -256,7 +259,7 @@ void QL_MainMenuManager::MouseOverManager(int menuIdx) {
 }
 
 void QL_MainMenuManager::InvokeButton() {
-    const State s = CurrentState();
+    const State s = QL_MainMenuManager::InputState();
     if (s == State::TWEENING || s == State::CONFIRMATION_EXIT_GAME) return;
     if (s == State::MAIN_MENU) {
         if (cursorIdx < 0 || cursorIdx >= static_cast<int>(buttonList.size())) return;
@@ -406,28 +409,30 @@ bool QL_MainMenuManager::CheckMaxReachedDay() const {
     return p && p->MaxDayReached() > 0 && p->UnlockedDayList().Count() > 0;
 }
 
-void QL_MainMenuManager::DeleteOptionsMenuButton(QL_OptionsButtonPanel* panel, std::vector<int> indexes) {
-    if (!panel) return;
+namespace {
+// Each index names a row's position before any removal.
+template <class Row>
+void RemoveRows(std::vector<Row*>& list, std::vector<int> indexes) {
     std::sort(indexes.begin(), indexes.end());
     for (size_t i = 0; i < indexes.size(); ++i) {
         const int at = indexes[i] - static_cast<int>(i);
-        if (at < 0 || at >= static_cast<int>(panel->buttonList.size())) continue;
-        if (auto* row = panel->buttonList[at]) row->gameObject()->SetActive(false);
-        panel->buttonList.erase(panel->buttonList.begin() + at);
+        if (at < 0 || at >= static_cast<int>(list.size())) continue;
+        if (auto* row = list[static_cast<size_t>(at)]) row->gameObject()->SetActive(false);
+        list.erase(list.begin() + at);
     }
-    panel->RefreshIndexButton();
+}
+}  // namespace
+
+void QL_MainMenuManager::DeleteOptionsMenuButton(QL_OptionsButtonPanel* panel, std::vector<int> indexes) {
+    if (!panel) return;
     removedOptionCount = static_cast<int>(indexes.size());
+    RemoveRows(panel->buttonList, std::move(indexes));
+    panel->RefreshIndexButton();
 }
 
 void QL_MainMenuManager::DeleteMainMenuButton(QL_MainMenuButtonPanel* panel, std::vector<int> indexes) {
     if (!panel) return;
-    std::sort(indexes.begin(), indexes.end());
-    for (size_t i = 0; i < indexes.size(); ++i) {
-        const int at = indexes[i] - static_cast<int>(i);
-        if (at < 0 || at >= static_cast<int>(panel->buttonList.size())) continue;
-        if (auto* entry = panel->buttonList[at]) entry->gameObject()->SetActive(false);
-        panel->buttonList.erase(panel->buttonList.begin() + at);
-    }
+    RemoveRows(panel->buttonList, std::move(indexes));
     panel->RefreshIndexButton();
 }
 

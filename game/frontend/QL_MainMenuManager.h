@@ -12,6 +12,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_GenericSingelton.h"
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
 #include "game/frontend/QL_MainMenuButton.h"
@@ -100,6 +101,9 @@ public:
     // The pad and hotkey rows of the title, profile selection and name entry (registered at
     // program start; registering again restores rows another owner replaced).
     static void RegisterInputRows();
+    // The input state every title screen sets and reads (TWEENING without an input manager).
+    static void SetInputState(QL_ControllerInputManager::State state);
+    static QL_ControllerInputManager::State InputState();
 
     void Awake() override;
     void Start() override;
@@ -176,6 +180,8 @@ private:
     void MainMenuDemoBuild();
     void MainMenuExpoBuild();
     void InitMainMenuOptions();
+    void OpenPanel(int menuIdx, float goal);
+    void OpenViewer(const std::function<void()>& show);
     void StepCursor(int by);
     // Shows the cover and fades it to `alpha`; kills the cover's running fades first.
     engine::tween::TweenHandle FadeCover(float alpha, float duration, bool realTime = false);

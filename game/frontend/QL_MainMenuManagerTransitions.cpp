@@ -21,13 +21,6 @@ using State = QL_ControllerInputManager::State;
 namespace tw = engine::tween;
 
 namespace {
-void SetState(State s) {
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
-}
-State CurrentState() {
-    auto* input = QL_ControllerInputManager::Instance();
-    return input ? input->currentState : State::TWEENING;
-}
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -47,7 +40,7 @@ void QL_MainMenuManager::FadeBackToMenu() {
     engine::Log::Error("The scene change was refused; the title menu comes back");
     FadeCover(0, 0.5f).OnComplete([this] {
         Show(blackCoverPanel ? blackCoverPanel->gameObject() : nullptr, false);
-        SetState(State::MAIN_MENU);
+        QL_MainMenuManager::SetInputState(State::MAIN_MENU);
         SetMainMenuCursor();
     });
 }
@@ -106,7 +99,7 @@ engine::Routine QL_MainMenuManager::DelayMainMenuCursor() {
 }
 
 void QL_MainMenuManager::Update() {
-    if (CurrentState() != State::PRESS_ANY_KEY) return;
+    if (QL_MainMenuManager::InputState() != State::PRESS_ANY_KEY) return;
     if (engine::Input::anyKeyDown() || engine::Input::AnyPadControlWasPressed()) {
         QL_PlayButtonClickSound();
         HidePressAnyKey();
@@ -116,13 +109,13 @@ void QL_MainMenuManager::Update() {
 // ---------------------------------------------------------------- the gate
 
 void QL_MainMenuManager::ShowPressAnyKey() {
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     FadeCover(1, 0).OnComplete([this] {
         Show(pressAnyKeyPanel, true);
         if (pressAnyKeyPanel)
             if (auto* blink = pressAnyKeyPanel->GetComponent<QL_BlinkingText>()) blink->StartFadeText();
         FadeCover(0, 0.6f).OnComplete([this] {
-            SetState(State::PRESS_ANY_KEY);
+            QL_MainMenuManager::SetInputState(State::PRESS_ANY_KEY);
             Show(blackCoverPanel->gameObject(), false);
         });
     });
@@ -131,7 +124,7 @@ void QL_MainMenuManager::ShowPressAnyKey() {
 void QL_MainMenuManager::HidePressAnyKey() {
     // Passing the gate uses up the intro's hand-off: a later title in this run opens at the menu.
     QL_Static::fromSplashScreen = false;
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     FadeCover(1, 0.6f).OnComplete([this] {
         if (pressAnyKeyPanel)
             if (auto* blink = pressAnyKeyPanel->GetComponent<QL_BlinkingText>()) blink->StopFadeText();
@@ -141,18 +134,18 @@ void QL_MainMenuManager::HidePressAnyKey() {
 }
 
 void QL_MainMenuManager::OpenSelectProfile(float duration) {
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     FadeCover(1, duration).OnComplete([this, duration] {
         if (auto* profiles = QL_ProfileUIManager::Instance()) profiles->OpenProfilePanel();
         FadeCover(0, duration).OnComplete([this] {
-            SetState(State::SELECT_PROFILE);
+            QL_MainMenuManager::SetInputState(State::SELECT_PROFILE);
             Show(blackCoverPanel->gameObject(), false);
         });
     });
 }
 
 void QL_MainMenuManager::ShowEnterName(int indexProfile, float duration) {
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     FadeCover(1, duration).OnComplete([this, indexProfile, duration] {
         if (auto* names = QL_NameKeys::Instance()) names->Initialize(indexProfile);
         Show(inputNameCanvasPanel, true);
@@ -177,7 +170,7 @@ void QL_MainMenuManager::EnableMainMenu(int only) {
         if (only < static_cast<int>(buttonList.size()) && buttonList[only]) buttonList[only]->SetAlphaButtonGroup(1);
         return;
     }
-    SetState(State::MAIN_MENU);
+    QL_MainMenuManager::SetInputState(State::MAIN_MENU);
     cursorMenuIdx = 0;
     for (auto* b : buttonList) {
         if (!b) continue;
@@ -188,24 +181,19 @@ void QL_MainMenuManager::EnableMainMenu(int only) {
     SetContinueButton();
 }
 
-void QL_MainMenuManager::OpenOption() {
-    SetState(State::TWEENING);
+void QL_MainMenuManager::OpenPanel(int menuIdx, float goal) {
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     if (auto* profiles = QL_ProfileUIManager::Instance()) profiles->HideProfileMenu();
-    DisableOtherMainMenu(OPTION_IDX);
+    DisableOtherMainMenu(menuIdx);
     HideCloseGameButton();
-    StartCoroutine(DoMoveButtonPanel(OPEN_MENU_POSITION, OPTION_IDX));
+    StartCoroutine(DoMoveButtonPanel(goal, menuIdx));
 }
 
-void QL_MainMenuManager::OpenExtras() {
-    SetState(State::TWEENING);
-    if (auto* profiles = QL_ProfileUIManager::Instance()) profiles->HideProfileMenu();
-    DisableOtherMainMenu(EXTRAS_IDX);
-    HideCloseGameButton();
-    StartCoroutine(DoMoveButtonPanel(OPEN_EXTRAS_MENU_POSITION, EXTRAS_IDX));
-}
+void QL_MainMenuManager::OpenOption() { OpenPanel(OPTION_IDX, OPEN_MENU_POSITION); }
+void QL_MainMenuManager::OpenExtras() { OpenPanel(EXTRAS_IDX, OPEN_EXTRAS_MENU_POSITION); }
 
 void QL_MainMenuManager::CloseMenu() {
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     StartCoroutine(DoMoveButtonPanel(defaultButtonPanelPosition, MAIN_MENU_IDX));
     if (auto* profiles = QL_ProfileUIManager::Instance()) profiles->UpdateProfileNameUI();
 }
@@ -243,7 +231,7 @@ engine::Routine QL_MainMenuManager::DoMoveButtonPanel(float goal, int menuIdx) {
             if (content) tw::DOFade(content, 1, FADE_DURATION);
             if (line) tw::DOFade(line, 1, FADE_DURATION);
             (options ? openOption : openExtras) = true;
-            SetState(options ? State::OPTION_MAIN_MENU : State::EXTRAS_MAIN_MENU);
+            QL_MainMenuManager::SetInputState(options ? State::OPTION_MAIN_MENU : State::EXTRAS_MAIN_MENU);
         };
         if (rect) tw::DOAnchorPosY(rect, y, 0.6f).OnComplete(opened);
         else opened();
@@ -294,29 +282,18 @@ engine::Routine QL_MainMenuManager::DoMoveButtonPanel(float goal, int menuIdx) {
 
 // ---------------------------------------------------------------- viewers and returns
 
-void QL_MainMenuManager::OpenGallery() {
-    SetState(State::TWEENING);
-    FadeCover(1, 0.5f, true).OnComplete([this] {
-        if (openGalleryScreen) openGalleryScreen();
+void QL_MainMenuManager::OpenViewer(const std::function<void()>& show) {
+    QL_MainMenuManager::SetInputState(State::TWEENING);
+    // The viewer sets itself up once shown and takes the input state from there.
+    FadeCover(1, 0.5f, true).OnComplete([this, show] {
+        if (show) show();
         FadeCover(0, 0.5f, true).OnComplete([this] { Show(blackCoverPanel->gameObject(), false); });
     });
 }
 
-void QL_MainMenuManager::OpenComic() {
-    SetState(State::TWEENING);
-    FadeCover(1, 0.5f, true).OnComplete([this] {
-        if (openComicScreen) openComicScreen();
-        FadeCover(0, 0.5f, true).OnComplete([this] { Show(blackCoverPanel->gameObject(), false); });
-    });
-}
-
-void QL_MainMenuManager::OpenAchievement() {
-    SetState(State::TWEENING);
-    FadeCover(1, 0.5f, true).OnComplete([this] {
-        if (openAchievementScreen) openAchievementScreen();
-        FadeCover(0, 0.5f, true).OnComplete([this] { Show(blackCoverPanel->gameObject(), false); });
-    });
-}
+void QL_MainMenuManager::OpenGallery() { OpenViewer(openGalleryScreen); }
+void QL_MainMenuManager::OpenComic() { OpenViewer(openComicScreen); }
+void QL_MainMenuManager::OpenAchievement() { OpenViewer(openAchievementScreen); }
 
 void QL_MainMenuManager::BackToMainMenu() {
     FadeCover(1, 0.5f).OnComplete([this] {
@@ -328,7 +305,7 @@ void QL_MainMenuManager::BackToMainMenu() {
         StartCoroutine(DelayMainMenuCursor());
         t.OnComplete([this] {
             Show(blackCoverPanel->gameObject(), false);
-            SetState(State::MAIN_MENU);
+            QL_MainMenuManager::SetInputState(State::MAIN_MENU);
         });
     });
 }
@@ -339,7 +316,7 @@ void QL_MainMenuManager::BackToMainMenuToExtrasMenu() {
         if (hideViewerScreens) hideViewerScreens();
         FadeCover(0, 0.5f).OnComplete([this] {
             Show(blackCoverPanel->gameObject(), false);
-            SetState(State::EXTRAS_MAIN_MENU);
+            QL_MainMenuManager::SetInputState(State::EXTRAS_MAIN_MENU);
         });
     });
 }

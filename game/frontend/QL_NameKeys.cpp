@@ -21,13 +21,6 @@ namespace tw = engine::tween;
 namespace uni = engine::unicode;
 
 namespace {
-void SetState(State s) {
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
-}
-State CurrentState() {
-    auto* input = QL_ControllerInputManager::Instance();
-    return input ? input->currentState : State::TWEENING;
-}
 // Word characters and white space in the Unicode sense.
 bool Kept(char32_t cp) {
     const int8_t type = u_charType(static_cast<UChar32>(cp));
@@ -78,7 +71,7 @@ void QL_NameKeys::Initialize(int indexProfile) {
     }
     InitPopUp(indexProfile);
     if (!blackCoverPanel) {
-        SetState(State::INPUT_NAME);
+        QL_MainMenuManager::SetInputState(State::INPUT_NAME);
         return;
     }
     blackCoverPanel->gameObject()->SetActive(true);
@@ -86,7 +79,7 @@ void QL_NameKeys::Initialize(int indexProfile) {
     tw::DOFade(blackCoverPanel, 0, 0.5f).SetEase(tw::Ease::Linear).OnComplete([this] {
         blackCoverPanel->gameObject()->SetActive(false);
         if (playerNameInput) playerNameInput->ActivateInputField();
-        SetState(State::INPUT_NAME);
+        QL_MainMenuManager::SetInputState(State::INPUT_NAME);
     });
 }
 
@@ -129,7 +122,7 @@ void QL_NameKeys::Backspace() {
 }
 
 void QL_NameKeys::ConfirmName() {
-    if (CurrentState() != State::INPUT_NAME || !playerNameInput) return;
+    if (QL_MainMenuManager::InputState() != State::INPUT_NAME || !playerNameInput) return;
     const std::string name = playerNameInput->text();
     if (!name.empty()) {
         std::string text = QL_Static::localizer ? QL_Static::localizer->DirectLocalization("inputNameUI/isValueCorrect")
@@ -166,13 +159,13 @@ void QL_NameKeys::NoButton() {
 
 engine::Routine QL_NameKeys::DelayClosePopUp() {
     co_await engine::EndOfFrame{};
-    SetState(State::INPUT_NAME);
+    QL_MainMenuManager::SetInputState(State::INPUT_NAME);
 }
 
 void QL_NameKeys::SaveName(int index) {
     auto* changer = QL_ChangeScreen::Instance();
     if (changer && changer->onLoadingTransition) return;
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     const std::string name = playerNameInput ? playerNameInput->text() : QL_Static::PLAYERDEFAULT_NAME;
     auto toOpening = [changer] {
         const bool started = changer && changer->ChangeScreen(QL_Static::SCENE_OPENING_SCENE, false, false, false,
@@ -202,7 +195,7 @@ void QL_NameKeys::SaveName(int index) {
 
 void QL_NameKeys::BackToMainMenu() {
     engine::ui::ClearSelection();
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     if (auto* title = QL_MainMenuManager::Instance()) title->BackToMainMenu();
     if (!blackCoverPanel) return;
     blackCoverPanel->gameObject()->SetActive(true);

@@ -18,9 +18,6 @@ using State = QL_ControllerInputManager::State;
 namespace tw = engine::tween;
 
 namespace {
-void SetState(State s) {
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
-}
 std::string Tr(const std::string& term) {
     return QL_Static::localizer ? QL_Static::localizer->DirectLocalization(term) : std::string();
 }
@@ -136,7 +133,7 @@ void QL_ProfileUIManager::SetNavigation() {
 }
 
 void QL_ProfileUIManager::SelectFirstButton() {
-    SetState(State::SELECT_PROFILE);
+    QL_MainMenuManager::SetInputState(State::SELECT_PROFILE);
     if (!QL_PadActive() || profileSlotUIList.empty()) return;
     auto* first = profileSlotUIList.front();
     if (first->button) first->button->Select();
@@ -145,7 +142,7 @@ void QL_ProfileUIManager::SelectFirstButton() {
 }
 
 void QL_ProfileUIManager::SetSelectedButton() {
-    SetState(State::SELECT_PROFILE);
+    QL_MainMenuManager::SetInputState(State::SELECT_PROFILE);
     if (!QL_PadActive() || !currentSelected) return;
     if (currentSelected->button) currentSelected->button->Select();
     currentSelected->MouseHoverEvent();
@@ -244,20 +241,20 @@ void QL_ProfileUIManager::LeaveCover(std::function<void()> then) {
 
 void QL_ProfileUIManager::BackToMainMenu() {
     engine::ui::ClearSelection();
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     if (auto* title = QL_MainMenuManager::Instance()) title->BackToMainMenu();
     LeaveCover(nullptr);
 }
 
 void QL_ProfileUIManager::CloseProfileSelect() {
     engine::ui::ClearSelection();
-    SetState(State::TWEENING);
+    QL_MainMenuManager::SetInputState(State::TWEENING);
     LeaveCover(nullptr);
 }
 
 void QL_ProfileUIManager::BackToPressAnyKey() {
     if (auto* title = QL_MainMenuManager::Instance()) title->ShowPressAnyKey();
-    LeaveCover([] { SetState(State::PRESS_ANY_KEY); });
+    LeaveCover([] { QL_MainMenuManager::SetInputState(State::PRESS_ANY_KEY); });
 }
 
 void QL_ProfileUIManager::UpdateProfileNameUI() {
@@ -273,7 +270,7 @@ void QL_ProfileUIManager::ProfileNormalBuild() {
         changeProfileButton->gameObject()->SetActive(true);
         changeProfileButton->AddButtonOnClick(
             [] {
-                SetState(State::TWEENING);
+                QL_MainMenuManager::SetInputState(State::TWEENING);
                 if (auto* title = QL_MainMenuManager::Instance()) title->OpenSelectProfile(0.6f);
             },
             false);

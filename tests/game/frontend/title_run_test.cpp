@@ -15,30 +15,14 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "scenes/Scenes.h"
-#include "tests/support/World.h"
+#include "tests/game/frontend/title_fixture.h"
 
 namespace {
 
 using State = QL_ControllerInputManager::State;
 
-struct TitleRun : ::testing::Test {
-    nc::test::World world;
-    void SetUp() override {
-        QL_Static::ResetForTests();
-        QL_AchievementManager::ResetForTests();
-        GogGalaxyManager::ResetForTests();
-        scenes::RegisterAll();
-        QL_MainMenuManager::RegisterInputRows();
-    }
-    void TearDown() override {
-        world.Step();
-        engine::Engine::Reset();
-        QL_Static::ResetForTests();
-    }
-    static State Now() {
-        auto* input = QL_ControllerInputManager::Instance();
-        return input ? input->currentState : State::NEGATIVE;
-    }
+struct TitleRun : nc::test::TitleBoot {
+    void SetUp() override { Boot(false); }
 };
 
 // The script `make play` runs headless: the gate, a profile made by name entry, the options

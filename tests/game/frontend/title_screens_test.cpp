@@ -18,7 +18,7 @@
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
 #include "scenes/Scenes.h"
-#include "tests/support/World.h"
+#include "tests/game/frontend/title_fixture.h"
 
 namespace {
 
@@ -38,30 +38,7 @@ TEST(NameFilter, KeepsLettersMarksDigitsAndInnerSpaces) {
     for (const Case& c : cases) EXPECT_EQ(QL_NameKeys::FilterName(c.typed), c.kept) << c.typed;
 }
 
-// The title scene booted for real, with a fresh data folder.
-struct TitleScreens : ::testing::Test {
-    nc::test::World world;
-    void SetUp() override {
-        QL_Static::ResetForTests();
-        QL_AchievementManager::ResetForTests();
-        GogGalaxyManager::ResetForTests();
-        scenes::RegisterAll();
-        QL_MainMenuManager::RegisterInputRows();
-        engine::SceneManager::LoadScene(scenes::FirstScene());
-        ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenuScene"; }));
-        world.RunFor(1.5);
-    }
-    void TearDown() override {
-        world.Step();
-        engine::Engine::Reset();
-        QL_Static::ResetForTests();
-    }
-    static State Now() { return QL_ControllerInputManager::Instance()->currentState; }
-    void Reload() {
-        QL_Static::fromSplashScreen = false;
-        engine::SceneManager::LoadScene("MainMenuScene");
-        world.RunFor(0.5);
-    }
+struct TitleScreens : nc::test::TitleBoot {
     void OpenProfiles() {
         QL_MainMenuManager::Instance()->OpenSelectProfile(0);
         world.RunFor(1.0);
@@ -109,8 +86,9 @@ TEST_F(TitleScreens, ProfileCardsFollowTheSlotsOnDisk) {
         SCOPED_TRACE("case " + std::to_string(i));
         for (int s = 0; s < 3; ++s) QL_SaveLoadManager::DeleteProfileData(s);
         for (int s : cases[i].stored) Save("P" + std::to_string(s), s);
-        if (cases[i].damageSlot0)
+        if (cases[i].damageSlot0) {
             ASSERT_TRUE(engine::platform::WriteAllTextAtomic(QL_SaveLoadManager::ProfilePath(0), "not a profile"));
+        }
         Reload();
         OpenProfiles();
         ASSERT_EQ(Cards().size(), 3u);

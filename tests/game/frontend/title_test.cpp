@@ -18,39 +18,14 @@
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
 #include "scenes/Scenes.h"
-#include "tests/support/World.h"
+#include "tests/game/frontend/title_fixture.h"
 
 namespace {
 
-using State = QL_ControllerInputManager::State;
 using Status = QuickSaveDataStatus;
 
-// Boots the game to its title once, then reloads the title for each case with the statics set.
-struct Title : ::testing::Test {
-    nc::test::World world;
-    void SetUp() override {
-        QL_Static::ResetForTests();
-        QL_AchievementManager::ResetForTests();
-        GogGalaxyManager::ResetForTests();
-        scenes::RegisterAll();
-        QL_MainMenuManager::RegisterInputRows();
-        engine::SceneManager::LoadScene(scenes::FirstScene());
-        ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenuScene"; }));
-        world.RunFor(1.5);
-    }
-    void TearDown() override {
-        world.Step();
-        engine::Engine::Reset();
-        QL_Static::ResetForTests();
-    }
-    static State Now() { return QL_ControllerInputManager::Instance()->currentState; }
+struct Title : nc::test::TitleBoot {
     static QL_MainMenuManager& Menu() { return *QL_MainMenuManager::Instance(); }
-    // A fresh title scene reached from somewhere other than the intro.
-    void Reload() {
-        QL_Static::fromSplashScreen = false;
-        engine::SceneManager::LoadScene("MainMenuScene");
-        world.RunFor(0.5);
-    }
     static void SetQuickSave(bool showContinue, Status status) {
         auto& p = *QL_Static::profileData;
         p.ShowContinue() = showContinue;
@@ -123,14 +98,18 @@ TEST_F(Title, EntriesLabelsAndStartingEntryFollowTheBuildAndTheProfile) {
         ASSERT_EQ(menu.buttonList.size(), c.shown.size());
         for (size_t e = 0; e < c.shown.size(); ++e) EXPECT_EQ(menu.buttonList[e]->Shown(), c.shown[e]) << e;
         EXPECT_EQ(menu.buttonList.front()->Term(), c.first);
-        if (!c.last.empty()) EXPECT_EQ(menu.buttonList.back()->Term(), c.last);
+        if (!c.last.empty()) {
+            EXPECT_EQ(menu.buttonList.back()->Term(), c.last);
+        }
         EXPECT_EQ(menu.cursorIdx, c.start);
         EXPECT_EQ(Now(), State::MAIN_MENU);
         // A cleared or missing quick save prepares a fresh game as soon as it is labelled.
         const bool fresh = c.expo == Expo::None && c.saving && c.showContinue &&
                            (c.status == Status::GAME_CLEARED || c.status == Status::NULL_);
         EXPECT_EQ(QL_Static::inGameDay, fresh ? 0 : 5);
-        if (c.expo == Expo::Show) EXPECT_EQ(menu.buttonList[0]->gameObject()->name, "PlayButtonEnglishExpoPanel");
+        if (c.expo == Expo::Show) {
+            EXPECT_EQ(menu.buttonList[0]->gameObject()->name, "PlayButtonEnglishExpoPanel");
+        }
         if (expo) engine::Destroy(expo);
         world.Step();
     }
