@@ -4,6 +4,7 @@
 #include "engine/narrative/Character.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
+#include "engine/narrative/Writer.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
@@ -12,6 +13,8 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
+#include "game/story/QL_ChatLogManager.h"
+#include "game/story/QL_DialogueSceneLinks.h"
 #include "game/story/QL_SaveLoadInGameManager.h"
 #include "game/story/CharacterSpine.h"
 #include "game/story/PortraitSpineController.h"
@@ -19,11 +22,15 @@
 #include "game/story/QL_CameraManager.h"
 #include "game/story/QL_CameraMovementInput.h"
 #include "game/story/QL_RainParticleManager.h"
+#include "game/story/QL_SayDialog.h"
 #include "game/story/QL_StageSceneLinks.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/SmartPhone.h"
 
 namespace scenes {
 
@@ -38,7 +45,7 @@ InGameScene BuildInGameScene() {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     BuildCreditCards(canvas);
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
@@ -70,6 +77,11 @@ InGameScene BuildInGameScene() {
     s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
     s.save = GameObject::Create("SaveLoadInGameManager", managers)->AddComponent<QL_SaveLoadInGameManager>();
     s.dialogue->drinkManager = s.station;
+    // A text-speed change reaches every balloon's writer at once.
+    s.dialogue->onTextSpeed = [](float speed) {
+        for (auto* d : narrative::SayDialog::ActiveSayDialogs())
+            if (auto* w = d ? d->GetWriter() : nullptr) w->SetWritterSpeed(speed);
+    };
 
     GameObject* charts = GameObject::Create("Flowcharts", root);
     for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
@@ -84,6 +96,10 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
+    s.phone = BuildSmartPhone(canvas);
+    s.newspaper = BuildNewspaper(canvas, s.phone);
+    s.game->links.phone = s.phone;
+    s.game->links.newspaper = s.newspaper;
     s.game->characterSpineDatas = characters;
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = stage;
@@ -95,6 +111,12 @@ InGameScene BuildInGameScene() {
     links->Install(s.game);
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
+    // The dialogue on screen: the chat log and the link to the controller.
+    auto* chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
+    s.game->links.chatLog = chatLog->Link();
+    auto* dialogueLink = managers->AddComponent<QL_DialogueSceneLink>();
+    dialogueLink->chatLog = chatLog;
+    dialogueLink->cameraManager = camera;
     return s;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The story scene: its controller with the dialogue and save managers, the brewing station and
 // cut-in overlay, a say dialog, the cast as narrative characters and the story's flowcharts (one
-// per day, the after-credits and the bad-ending flowchart) from the flowchart folder, and the
-// latte-art screen.
+// per day, the after-credits and the bad-ending flowchart) from the flowchart folder, the
+// latte-art screen, the phone and the counter newspaper.
 namespace engine {
 class GameObject;
 }
@@ -14,6 +14,8 @@ class QL_DrinkManager;
 class QL_GameManager;
 class LatteArtManager;
 class QL_SaveLoadInGameManager;
+class QL_SmartPhoneManager;
+class QL_NewspaperManager;
 
 namespace scenes {
 struct InGameScene {
@@ -23,6 +25,8 @@ struct InGameScene {
     QL_DrinkManager* station = nullptr;
     engine::narrative::SayDialog* sayDialog = nullptr;
     LatteArtManager* latteArt = nullptr;
+    QL_SmartPhoneManager* phone = nullptr;
+    QL_NewspaperManager* newspaper = nullptr;
 };
 InGameScene BuildInGameScene();
 }  // namespace scenes

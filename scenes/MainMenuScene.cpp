@@ -14,7 +14,7 @@
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
-#include "game/frontend/QL_OptionsButtonPanel.h"
+#include "game/frontend/QL_OptionButtonContent.h"
 #include "game/frontend/QL_ProfileUIManager.h"
 
 namespace scenes {
@@ -114,8 +114,8 @@ QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& nam
         auto* bar = MakeImage(go, "Slider", {160, 10}, {145, 0}, {1, 1, 1, 0.35f});
         row->sliderValue = bar->gameObject()->AddComponent<ui::Slider>();
     } else {
-        auto* value = MakeText(go, "Value", {170, 40}, {145, 0}, "", 22);
-        row->textValue = value->gameObject()->AddComponent<ui::LocalizedText>();
+        row->textValue = MakeText(go, "Value", {170, 40}, {145, 0}, "", 22);
+        row->textValue->gameObject()->AddComponent<ui::LocalizedText>();
     }
     return row;
 }
@@ -200,6 +200,7 @@ void BuildOptionsPanel(TitleParts& t) {
     auto* lineGo = MakeImage(panelGo, "LineOption", {4, 560}, {-300, 0}, kAccent)->gameObject();
     m->lineOption = lineGo->AddComponent<ui::CanvasGroup>();
     auto* options = panelGo->AddComponent<QL_OptionMainMenuManager>();
+    options->dialogueSpeedList = {DialogueSpeed::INSTANT, DialogueSpeed::DEFAULT, DialogueSpeed::FAST};
     auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
     rows->buttonsPanelGroup = contentGo;
     float y = 250;

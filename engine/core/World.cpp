@@ -113,7 +113,7 @@ void World::FlushCreation() {
         awakeScratch.clear();
         awakeScratch.swap(pendingAwake);
         for (Behaviour* b : awakeScratch) {
-            if (!b->IsAlive() || b->awoken_) continue;
+            if (!b || !b->IsAlive() || b->awoken_) continue;
             // Inactive objects wake when they are first activated.
             if (!b->gameObject_->activeInHierarchy_) continue;
             b->awoken_ = true;
@@ -320,6 +320,9 @@ void World::RemoveBehaviour(Behaviour* b) {
     // A behaviour destroyed before it started (an inactive object's) must not stay waiting for
     // Start once its memory is gone; nulled, not erased, as the Start pass may be walking the list.
     std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
+    // The same for one destroyed before it woke (made under an object that was going).
+    std::replace(pendingAwake.begin(), pendingAwake.end(), b, static_cast<Behaviour*>(nullptr));
+    std::replace(awakeScratch.begin(), awakeScratch.end(), b, static_cast<Behaviour*>(nullptr));
 }
 
 // ---------------------------------------------------------------- destruction
@@ -349,6 +352,14 @@ void World::DestroyNow(GameObject* go) {
     std::vector<GameObject*> children = go->children_;
     for (GameObject* c : children) DestroyNow(c);
     for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
+    // Children made while this object was going (by a completion run in an OnDisable) go too.
+    for (int round = 0; round < 8 && !go->children_.empty(); ++round) {
+        std::vector<GameObject*> late;
+        for (GameObject* c : go->children_)
+            if (c->IsAlive()) late.push_back(c);
+        if (late.empty()) break;
+        for (GameObject* c : late) DestroyNow(c);
+    }
     // Detach from the hierarchy.
     if (go->parent_) {
         auto& sib = go->parent_->children_;

@@ -59,6 +59,12 @@ std::unique_ptr<Command> CommandFactory::Create(std::string_view name) {
     return c;
 }
 
+CommandFactory::Creator CommandFactory::Find(std::string_view name) {
+    auto& r = Registry();
+    auto it = r.find(name);
+    return it == r.end() ? Creator() : it->second.creator;
+}
+
 bool CommandFactory::IsRegistered(std::string_view name) { return Registry().count(name) > 0; }
 
 std::vector<std::string> CommandFactory::Names() {

@@ -37,6 +37,8 @@ public:
     // Replaces a command by the game's own version whatever the registration order.
     static void Override(std::string name, Creator creator);
     static std::unique_ptr<Command> Create(std::string_view name);
+    // The creator of a name, none when unknown (to put an override back).
+    static Creator Find(std::string_view name);
     static bool IsRegistered(std::string_view name);
     static std::vector<std::string> Names();
 };

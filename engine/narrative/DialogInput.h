@@ -30,7 +30,7 @@ public:
 
     void SetNextLineFlag() { nextLineInputFlag = true; }
     // A click on the dialog (the click-on-dialog mode).
-    void SetDialogClickedFlag();
+    virtual void SetDialogClickedFlag();
     // The continue button's click (any mode but Disabled).
     void SetButtonClickedFlag();
 

@@ -7,6 +7,7 @@
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/Stage.h"
 #include "engine/narrative/WriterAudio.h"
+#include "engine/tween/Shortcuts.h"
 
 namespace engine::narrative {
 
@@ -37,12 +38,12 @@ void SayDialog::SetActiveSayDialog(SayDialog* dialog) { ActiveRef() = Ref<SayDia
 
 const std::vector<SayDialog*>& SayDialog::ActiveSayDialogs() { return Dialogs(); }
 
-GameObject* SayDialog::CreateDefault(GameObject* parent) {
+GameObject* SayDialog::CreateDefault(GameObject* parent, DialogInput* (*addInput)(GameObject*)) {
     GameObject* go = GameObject::Create("SayDialog", parent);
     auto* dialog = go->AddComponent<SayDialog>();
     go->AddComponent<Writer>();
     go->AddComponent<WriterAudio>();
-    auto* input = go->AddComponent<DialogInput>();
+    DialogInput* input = addInput ? addInput(go) : go->AddComponent<DialogInput>();
     dialog->canvasGroup = go->AddComponent<ui::CanvasGroup>();
     dialog->nameTextComponent = GameObject::Create("NameText", go)->AddComponent<ui::Text>();
     dialog->storyTextComponent = GameObject::Create("StoryText", go)->AddComponent<ui::Text>();
@@ -85,11 +86,13 @@ void SayDialog::Awake() {
 }
 
 void SayDialog::OnEnable() {
+    StopContinueTweens();
     auto& l = Dialogs();
     if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
 }
 
 void SayDialog::OnDisable() {
+    StopContinueTweens();
     auto& l = Dialogs();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
@@ -174,9 +177,43 @@ void SayDialog::Clear() {
     SetCharacterImage("");
 }
 
-void SayDialog::OnWaitForInputAnimation() { SetContinueButtonVisible(true); }
+void SayDialog::BindContinueButton() {
+    if (!continueButton || !continueButton->IsAlive()) return;
+    if (!continueRectTransform) {
+        continueRectTransform = ui::RectOf(continueButton);
+        defaultContinueButtonAnchorPos = continueRectTransform->anchoredPosition();
+    }
+    if (!continueImage) continueImage = continueButton->GetComponent<ui::Image>();
+}
 
-void SayDialog::OnCompleteAnimationNextAutoDialogue() {}
+void SayDialog::StopContinueTweens() {
+    if (continueRectTransform && continueButton && continueButton->IsAlive()) tween::DOKill(continueRectTransform);
+}
+
+void SayDialog::OnWaitForInputAnimation() {
+    BindContinueButton();
+    if (!continueRectTransform) {
+        SetContinueButtonVisible(true);
+        return;
+    }
+    StopContinueTweens();
+    continueRectTransform->SetAnchoredPosition(defaultContinueButtonAnchorPos);
+    SetContinueButtonVisible(true);
+    if (continueImage) continueImage->fillAmount = 1;
+    continueRectTransform->SetAnchoredPositionY(30);
+    tween::DOAnchorPosY(continueRectTransform, defaultContinueButtonAnchorPos.y, 1.2f).SetLoops(-1, tween::LoopType::Restart);
+}
+
+void SayDialog::OnCompleteAnimationNextAutoDialogue() {
+    BindContinueButton();
+    StopContinueTweens();
+    if (!continueImage) return;
+    tween::DOKill(continueImage);
+    continueImage->fillAmount = 0;
+    SetContinueButtonVisible(true);
+    Writer* w = GetWriter();
+    tween::DOFillAmount(continueImage, 1, w ? w->GetautoNextDialogPauseDuration() : 0.9f);
+}
 
 void SayDialog::OnWriterEnd(bool) { SetContinueButtonVisible(false); }
 

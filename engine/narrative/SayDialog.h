@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/narrative/Writer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -28,6 +29,11 @@ public:
     std::string storyText;
     std::string characterImage;   // picture shown beside the text, empty for none
     GameObject* continueButton = nullptr;  // shown while the line waits for input
+    // The continue button's picture and rectangle, looked up on the button when first needed,
+    // and where the button sat then (the bounce returns to it).
+    ui::Image* continueImage = nullptr;
+    ui::RectTransform* continueRectTransform = nullptr;
+    Vector2 defaultContinueButtonAnchorPos{0, 0};
     float fadeDuration = 0.25f;   // fade out after a line that fades when done
     bool closeOtherDialogs = false;
     float alpha = 1;              // the dialog's opacity (its canvas group)
@@ -54,7 +60,8 @@ public:
     static Prefab defaultDialogPrefab;
     // A plain dialog object with its writer, writer audio and dialog input, name and story
     // texts, and a continue button that advances the line.
-    static GameObject* CreateDefault(GameObject* parent = nullptr);
+    // addInput adds the dialog input (a game's own kind); none adds the plain one.
+    static GameObject* CreateDefault(GameObject* parent = nullptr, DialogInput* (*addInput)(GameObject*) = nullptr);
 
     virtual void SetActive(bool state);
     // Shows the speaker's name in its colour and dims the other portraits on the stages.
@@ -68,8 +75,9 @@ public:
     virtual void Stop();
     virtual void Clear();
 
-    // Continue-indicator hooks the writer calls (as it starts waiting for input; before the
-    // automatic advance of a line that does not wait).
+    // Continue-indicator hooks the writer calls: as it starts waiting for input the button
+    // bounces (its y from 30 back to its place over 1.2 s, without end); before the automatic
+    // advance of a line that does not wait its picture fills over the writer's pause.
     virtual void OnWaitForInputAnimation();
     virtual void OnCompleteAnimationNextAutoDialogue();
 
@@ -83,6 +91,8 @@ protected:
     // Dims every portrait on the active stages but the speaker's.
     void DimOtherPortraits(Character* speaker);
     void SetContinueButtonVisible(bool visible);
+    void BindContinueButton();
+    void StopContinueTweens();
     void ShowStoryText(const std::string& text);
     void ApplyAlpha();
 

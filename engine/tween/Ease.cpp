@@ -75,3 +75,39 @@ float Evaluate(Ease ease, float t, float s) {
 }
 
 }  // namespace engine::tween
+
+namespace engine::tween {
+
+namespace {
+constexpr const char* kEaseNames[] = {
+    "Linear",
+    "InSine", "OutSine", "InOutSine",
+    "InQuad", "OutQuad", "InOutQuad",
+    "InCubic", "OutCubic", "InOutCubic",
+    "InQuart", "OutQuart", "InOutQuart",
+    "InQuint", "OutQuint", "InOutQuint",
+    "InExpo", "OutExpo", "InOutExpo",
+    "InCirc", "OutCirc", "InOutCirc",
+    "InElastic", "OutElastic", "InOutElastic",
+    "InBack", "OutBack", "InOutBack",
+    "InBounce", "OutBounce", "InOutBounce",
+};
+constexpr int kEaseCount = static_cast<int>(sizeof(kEaseNames) / sizeof(kEaseNames[0]));
+static_assert(kEaseCount == static_cast<int>(Ease::InOutBounce) + 1, "one name per curve");
+}  // namespace
+
+const char* EaseName(Ease ease) {
+    int i = static_cast<int>(ease);
+    return i >= 0 && i < kEaseCount ? kEaseNames[i] : "Linear";
+}
+
+bool ParseEase(std::string_view name, Ease& out) {
+    for (int i = 0; i < kEaseCount; ++i)
+        if (name == kEaseNames[i]) {
+            out = static_cast<Ease>(i);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace engine::tween

@@ -1,6 +1,8 @@
 #pragma once
 // Easing curves over 0..1. The default ease (used wherever no ease is set, "the library's
 // default") is OutQuad: quick start, soft landing, as menus and fades expect.
+#include <string_view>
+
 namespace engine::tween {
 
 enum class Ease {
@@ -19,6 +21,10 @@ enum class Ease {
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 inline constexpr float kDefaultOvershoot = 1.70158f;
+
+// The curve's name as written ("InOutBack"), and back; false for an unknown name.
+const char* EaseName(Ease ease);
+bool ParseEase(std::string_view name, Ease& out);
 
 // t in 0..1; the result may leave 0..1 for back and elastic curves.
 float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);

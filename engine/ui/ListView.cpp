@@ -17,10 +17,30 @@ float ListView::ViewHeight() const {
 void ListView::Init(int count) {
     count_ = std::max(0, count);
     offsets_.assign(static_cast<size_t>(count_) + 1, 0);
-    for (int i = 0; i < count_; ++i) {
+    MeasureFrom(0);
+    Relayout();
+}
+
+void ListView::Append(int count) {
+    if (count <= count_ || offsets_.empty()) {
+        Init(count);
+        return;
+    }
+    const int first = std::max(0, count_ - 1);
+    count_ = count;
+    offsets_.resize(static_cast<size_t>(count_) + 1, 0);
+    MeasureFrom(first);
+    Relayout();
+}
+
+void ListView::MeasureFrom(int first) {
+    for (int i = first; i < count_; ++i) {
         float h = rowHeight ? rowHeight(i) : defaultRowHeight;
         offsets_[static_cast<size_t>(i) + 1] = offsets_[static_cast<size_t>(i)] + std::max(0.0f, h) + (i + 1 < count_ ? spacing : 0);
     }
+}
+
+void ListView::Relayout() {
     if (scrollRect && scrollRect->content) {
         RectTransform* content = scrollRect->content;
         // The rows hang from the content's top edge.

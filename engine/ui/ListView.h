@@ -32,6 +32,9 @@ public:
     // A new data count: heights are asked again and the rows in view refilled. The scroll
     // position is kept (clamped to the new length).
     void Init(int count);
+    // Rows added at the end: heights are asked for the new rows and the last old one only (a new
+    // row may change its predecessor's); the rows above keep theirs. The scroll position is kept.
+    void Append(int count);
     // Rows of the same count changed: heights and texts again.
     void Refresh() { Init(count_); }
     int count() const { return count_; }
@@ -58,6 +61,8 @@ private:
         Ref<GameObject> row;
     };
     float ViewHeight() const;
+    void MeasureFrom(int first);
+    void Relayout();
     void UpdateRows();
     GameObject* TakeRow();
     int count_ = 0;

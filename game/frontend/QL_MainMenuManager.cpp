@@ -14,7 +14,7 @@
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionButtonContent.h"
-#include "game/frontend/QL_OptionsButtonPanel.h"
+#include "game/frontend/QL_OptionButtonContent.h"
 #include "game/frontend/QL_ProfileUIManager.h"
 #include "game/persistence/QL_GameStatisticData.h"
 #include "game/persistence/QL_ProfileData.h"

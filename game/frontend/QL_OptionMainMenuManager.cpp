@@ -9,60 +9,123 @@
 #include "game/persistence/QL_SettingData.h"
 
 namespace {
-QL_SettingData* Settings() { return QL_Static::userSettingsData.get(); }
-void ApplySfx(float v) {
-    if (auto* a = QL_AudioManager::Instance()) a->SetSfxVolume(v);
-    else if (Settings()) Settings()->SFXVolume() = v;
-}
-void ApplyBgm(float v) {
-    if (auto* a = QL_AudioManager::Instance()) a->SetBgmVolume(v);
-    else if (Settings()) Settings()->BGMVolume() = v;
-}
-void ApplyAmbience(float v) {
-    if (auto* a = QL_AudioManager::Instance()) a->SetAmbienceVolume(v);
-    else if (Settings()) Settings()->AmbienceVolume() = v;
-}
-void BindSlider(QL_OptionButtonContent* row, float value, void (*apply)(float)) {
-    if (!row || !row->sliderValue) return;
-    row->sliderValue->SetValueWithoutNotify(value);
-    row->sliderValue->onValueChanged.AddListener([apply](float v) {
-        apply(v);
-        if (auto* a = QL_AudioManager::Instance()) a->PlaySliderSFX(v);
-    });
-}
-std::string SpeedName(DialogueSpeed s) {
-    switch (s) {
-        case DialogueSpeed::INSTANT: return "instant";
-        case DialogueSpeed::DEFAULT: return "default";
-        case DialogueSpeed::FAST: return "fast";
-    }
-    return std::to_string(static_cast<int>(s));
+void ApplyVolume(int which, float v) {
+    auto* audio = QL_AudioManager::Instance();
+    if (!audio) return;
+    if (which == 0) audio->SetSfxVolume(v);
+    else if (which == 1) audio->SetBgmVolume(v);
+    else audio->SetAmbienceVolume(v);
 }
 }  // namespace
 
-void QL_OptionMainMenuManager::Start() {
-    auto* s = Settings();
-    BindSlider(sfxContent, s ? s->SFXVolume() : 0.8f, ApplySfx);
-    BindSlider(bgmContent, s ? s->BGMVolume() : 0.8f, ApplyBgm);
-    BindSlider(ambienceContent, s ? s->AmbienceVolume() : 0.8f, ApplyAmbience);
-    if (sfxContent) {
-        sfxContent->InitPlusButton([this] { SetSFXVolume(0.1f); });
-        sfxContent->InitMinusButton([this] { SetSFXVolume(-0.1f); });
-    }
-    if (bgmContent) {
-        bgmContent->InitPlusButton([this] { SetBGMVolume(0.1f); });
-        bgmContent->InitMinusButton([this] { SetBGMVolume(-0.1f); });
-    }
-    if (ambienceContent) {
-        ambienceContent->InitPlusButton([this] { SetAmbienceVolume(0.1f); });
-        ambienceContent->InitMinusButton([this] { SetAmbienceVolume(-0.1f); });
+void QL_OptionMainMenuManager::PrepareOptions() {
+    auto settings = QL_Static::userSettingsData;
+    QL_OptionButtonContent* rows[3] = {sfxContent, bgmContent, ambienceContent};
+    const float values[3] = {settings ? settings->sFXVolume : 0.8f, settings ? settings->bGMVolume : 0.8f,
+                             settings ? settings->ambienceVolume : 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        auto* row = rows[i];
+        if (!row || !row->sliderValue) continue;
+        row->sliderValue->SetValueWithoutNotify(values[i]);
+        row->InitPlusButton([this, i] { StepVolume(i == 0 ? sfxContent : i == 1 ? bgmContent : ambienceContent, 0.1f, i); });
+        row->InitMinusButton([this, i] { StepVolume(i == 0 ? sfxContent : i == 1 ? bgmContent : ambienceContent, -0.1f, i); });
+        row->sliderValue->onValueChanged.AddListener([i](float v) {
+            ApplyVolume(i, v);
+            if (auto* audio = QL_AudioManager::Instance()) audio->PlaySliderSFX(v);
+        });
     }
     if (QL_Static::currentScene != QL_Static::SCENE_MAIN_MENU) return;
+    PrepareTitleRows();
+    BindDialogueRows();
+}
+
+void QL_OptionMainMenuManager::StepVolume(QL_OptionButtonContent* row, float step, int which) {
+    if (!row || !row->sliderValue) return;
+    // Steps land on the 0.1 grid, so ten presses always reach an end exactly.
+    const float v = std::clamp(std::round((row->sliderValue->value() + step) * 10.0f) / 10.0f, 0.0f, 1.0f);
+    row->sliderValue->SetValue(v);
+    ApplyVolume(which, v);
+}
+
+void QL_OptionMainMenuManager::BindDialogueRows() {
+    auto settings = QL_Static::userSettingsData;
+    if (autoDialogueContent) {
+        autoDialogueContent->InitMinusButton([this] { ChangeAutoDialogue(); });
+        autoDialogueContent->InitPlusButton([this] { ChangeAutoDialogue(); });
+    }
+    if (skipTextDialogueContent) {
+        skipTextDialogueContent->InitPlusButton([this] { ChangeSkipTextDialogue(); });
+        skipTextDialogueContent->InitMinusButton([this] { ChangeSkipTextDialogue(); });
+    }
+    if (textSpeedContent) {
+        textSpeedContent->InitPlusButton([this] { ChangeTextSpeed(true); });
+        textSpeedContent->InitMinusButton([this] { ChangeTextSpeed(false); });
+    }
+    if (!settings) return;
+    SetAutoDialogueValueTerm(settings->autoDialogue);
+    SetSkipDialogueValueTerm(settings->skipAllText);
+    SetTextSpeedValueTerm(settings->dialogueSpeed);
+}
+
+void QL_OptionMainMenuManager::ChangeAutoDialogue() {
+    auto settings = QL_Static::userSettingsData;
+    if (!settings) return;
+    settings->autoDialogue = !settings->autoDialogue;
+    SetAutoDialogueValueTerm(settings->autoDialogue);
+}
+
+void QL_OptionMainMenuManager::ChangeSkipTextDialogue() {
+    auto settings = QL_Static::userSettingsData;
+    if (!settings) return;
+    settings->skipAllText = !settings->skipAllText;
+    SetSkipDialogueValueTerm(settings->skipAllText);
+}
+
+void QL_OptionMainMenuManager::ChangeTextSpeed(bool faster) {
+    auto settings = QL_Static::userSettingsData;
+    if (!settings) return;
+    settings->dialogueSpeed = StepSpeed(settings->dialogueSpeed, faster);
+    SetTextSpeedValueTerm(settings->dialogueSpeed);
+}
+
+DialogueSpeed QL_OptionMainMenuManager::StepSpeed(DialogueSpeed speed, bool faster) {
+    auto at = std::find(dialogueSpeedList.begin(), dialogueSpeedList.end(), speed);
+    textSpeedIdx = at == dialogueSpeedList.end() ? -1 : static_cast<int>(at - dialogueSpeedList.begin());
+    engine::Log::Info(std::string("faster ") + (faster ? "True" : "False") + " " + std::to_string(textSpeedIdx));
+    const int n = static_cast<int>(dialogueSpeedList.size());
+    if (n == 0) return speed;
+    if (faster) textSpeedIdx = textSpeedIdx + 1 >= n ? 0 : textSpeedIdx + 1;
+    else textSpeedIdx = textSpeedIdx - 1 < 0 ? n - 1 : textSpeedIdx - 1;
+    return dialogueSpeedList[static_cast<size_t>(textSpeedIdx)];
+}
+
+void QL_OptionMainMenuManager::SetAutoDialogueValueTerm(bool on) {
+    if (autoDialogueContent) autoDialogueContent->SetValueTerm(std::string("generalUI/") + (on ? "on" : "off"));
+}
+
+void QL_OptionMainMenuManager::SetSkipDialogueValueTerm(bool all) {
+    if (skipTextDialogueContent) skipTextDialogueContent->SetValueTerm(std::string("generalUI/") + (all ? "all" : "read"));
+}
+
+void QL_OptionMainMenuManager::SetTextSpeedValueTerm(DialogueSpeed speed) {
+    if (!textSpeedContent) return;
+    std::string name;
+    switch (speed) {
+        case DialogueSpeed::INSTANT: name = "instant"; break;
+        case DialogueSpeed::DEFAULT: name = "default"; break;
+        case DialogueSpeed::FAST: name = "fast"; break;
+        default: name = std::to_string(static_cast<int>(speed)); break;
+    }
+    textSpeedContent->SetValueTerm("generalUI/" + name + "TextSpeed");
+}
+
+void QL_OptionMainMenuManager::PrepareTitleRows() {
+    auto settings = QL_Static::userSettingsData;
     const bool desktop = QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP;
     if (fullScreenContent) {
         if (desktop) {
             isFullScreen = engine::Screen::fullScreen();
-            if (s) s->FullScreen() = isFullScreen;
+            if (settings) settings->fullScreen = isFullScreen;
             SetFullScreenValueTerm(isFullScreen);
             engine::Screen::SetResolution(engine::Screen::width(), engine::Screen::height(), isFullScreen);
             fullScreenContent->InitPlusButton([this] { ChangeFullScreen(); });
@@ -89,45 +152,16 @@ void QL_OptionMainMenuManager::Start() {
     }
     languageList = QL_Static::languageList;
     languageIdx = 0;
-    if (s)
+    if (settings)
         for (size_t i = 0; i < languageList.size(); ++i)
-            if (languageList[i] == s->currentLanguage.value_or("")) languageIdx = static_cast<int>(i);
+            if (languageList[i] == settings->currentLanguage.value_or("")) languageIdx = static_cast<int>(i);
     resolutionMaxIndex = static_cast<int>(languageList.size());
     ShowFlag();
     if (languageContent) {
         languageContent->InitPlusButton([this] { ChangeLanguage(true); });
         languageContent->InitMinusButton([this] { ChangeLanguage(false); });
     }
-    if (autoDialogueContent) {
-        autoDialogueContent->InitPlusButton([this] { ChangeAutoDialogue(); });
-        autoDialogueContent->InitMinusButton([this] { ChangeAutoDialogue(); });
-    }
-    if (skipTextDialogueContent) {
-        skipTextDialogueContent->InitPlusButton([this] { ChangeSkipTextDialogue(); });
-        skipTextDialogueContent->InitMinusButton([this] { ChangeSkipTextDialogue(); });
-    }
-    if (textSpeedContent) {
-        textSpeedContent->InitPlusButton([this] { ChangeTextSpeed(true); });
-        textSpeedContent->InitMinusButton([this] { ChangeTextSpeed(false); });
-    }
-    if (s) {
-        SetAutoDialogueValueTerm(s->AutoDialogue());
-        SetSkipDialogueValueTerm(s->SkipAllText());
-        SetTextSpeedValueTerm(s->dialogueSpeed);
-    }
 }
-
-void QL_OptionMainMenuManager::StepVolume(QL_OptionButtonContent* row, float step, void (*apply)(float)) {
-    if (!row || !row->sliderValue) return;
-    // Steps land on the 0.1 grid, so ten presses always reach an end exactly.
-    const float v = std::clamp(std::round((row->sliderValue->value() + step) * 10.0f) / 10.0f, 0.0f, 1.0f);
-    row->sliderValue->SetValue(v);
-    apply(v);
-}
-
-void QL_OptionMainMenuManager::SetSFXVolume(float step) { StepVolume(sfxContent, step, ApplySfx); }
-void QL_OptionMainMenuManager::SetBGMVolume(float step) { StepVolume(bgmContent, step, ApplyBgm); }
-void QL_OptionMainMenuManager::SetAmbienceVolume(float step) { StepVolume(ambienceContent, step, ApplyAmbience); }
 
 void QL_OptionMainMenuManager::ChangeFullScreen() {
     isFullScreen = !engine::Screen::fullScreen();
@@ -143,7 +177,7 @@ void QL_OptionMainMenuManager::ChangeResolution(bool plus) {
 }
 
 void QL_OptionMainMenuManager::SetResolution(bool fullscreenOnly) {
-    if (auto* s = Settings()) s->FullScreen() = isFullScreen;
+    if (auto settings = QL_Static::userSettingsData) settings->fullScreen = isFullScreen;
     if (fullscreenOnly || resolutionList.empty()) {
         engine::Screen::SetResolution(engine::Screen::width(), engine::Screen::height(), isFullScreen);
         return;
@@ -152,8 +186,8 @@ void QL_OptionMainMenuManager::SetResolution(bool fullscreenOnly) {
     const auto& r = resolutionList[static_cast<size_t>(resolutionIdx)];
     if (resolutionContent && resolutionContent->textValue) {
         const std::string text = std::to_string(r.width) + " X " + std::to_string(r.height);
-        resolutionContent->SetValueText(text);
-        if (auto* s = Settings()) s->resolutionString = text;
+        resolutionContent->textValue->SetText(text);
+        if (auto settings = QL_Static::userSettingsData) settings->resolutionString = text;
     }
     engine::Screen::SetResolution(r.width, r.height, isFullScreen);
 }
@@ -163,6 +197,7 @@ void QL_OptionMainMenuManager::ChangeLanguage(bool plus) {
     languageIdx += plus ? 1 : -1;
     if (languageIdx >= resolutionMaxIndex) languageIdx = 0;
     if (languageIdx < 0) languageIdx = resolutionMaxIndex - 1;
+    languageIdx = std::min(languageIdx, static_cast<int>(languageList.size()) - 1);
     if (QL_Static::localizer) QL_Static::localizer->ChangeLanguage(languageList[static_cast<size_t>(languageIdx)]);
     ShowFlag();
     RefreshFlagPosition();
@@ -183,42 +218,6 @@ void QL_OptionMainMenuManager::RefreshFlagPosition() {
     go->SetActive(true);
 }
 
-void QL_OptionMainMenuManager::ChangeAutoDialogue() {
-    if (auto* s = Settings()) {
-        s->AutoDialogue() = !s->AutoDialogue();
-        SetAutoDialogueValueTerm(s->AutoDialogue());
-    }
-}
-
-void QL_OptionMainMenuManager::ChangeSkipTextDialogue() {
-    if (auto* s = Settings()) {
-        s->SkipAllText() = !s->SkipAllText();
-        SetSkipDialogueValueTerm(s->SkipAllText());
-    }
-}
-
-void QL_OptionMainMenuManager::ChangeTextSpeed(bool faster) {
-    auto* s = Settings();
-    if (!s || dialogueSpeedList.empty()) return;
-    auto at = std::find(dialogueSpeedList.begin(), dialogueSpeedList.end(), s->dialogueSpeed);
-    textSpeedIdx = at == dialogueSpeedList.end() ? -1 : static_cast<int>(at - dialogueSpeedList.begin());
-    engine::Log::Info(std::string("faster ") + (faster ? "True" : "False") + " " + std::to_string(textSpeedIdx));
-    const int n = static_cast<int>(dialogueSpeedList.size());
-    if (faster) textSpeedIdx = textSpeedIdx + 1 >= n ? 0 : textSpeedIdx + 1;
-    else textSpeedIdx = textSpeedIdx - 1 < 0 ? n - 1 : textSpeedIdx - 1;
-    s->dialogueSpeed = dialogueSpeedList[static_cast<size_t>(textSpeedIdx)];
-    SetTextSpeedValueTerm(s->dialogueSpeed);
-}
-
-void QL_OptionMainMenuManager::SetAutoDialogueValueTerm(bool on) {
-    if (autoDialogueContent) autoDialogueContent->SetValueTerm(std::string("generalUI/") + (on ? "on" : "off"));
-}
-void QL_OptionMainMenuManager::SetSkipDialogueValueTerm(bool all) {
-    if (skipTextDialogueContent) skipTextDialogueContent->SetValueTerm(std::string("generalUI/") + (all ? "all" : "read"));
-}
-void QL_OptionMainMenuManager::SetTextSpeedValueTerm(DialogueSpeed speed) {
-    if (textSpeedContent) textSpeedContent->SetValueTerm("generalUI/" + SpeedName(speed) + "TextSpeed");
-}
 void QL_OptionMainMenuManager::SetFullScreenValueTerm(bool on) {
     if (fullScreenContent) fullScreenContent->SetValueTerm(std::string("generalUI/") + (on ? "on" : "off"));
 }

@@ -26,6 +26,16 @@ struct QL_ChatLogEntry {
     QL_Text characterName;
     QL_Text characterKey;
     engine::Color nameColor;
+
+    // Fills the entry; the dialogue text is not kept (the log shows the line in the current
+    // language from its string id).
+    void Set(std::string id, std::string charactername, const std::string& /*dialogue*/, engine::Color color,
+             std::string characterkey) {
+        stringId = std::move(id);
+        characterName = std::move(charactername);
+        nameColor = color;
+        characterKey = std::move(characterkey);
+    }
 };
 
 class QL_CharacterSaveData {

@@ -12,6 +12,7 @@
 #include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
 #include "game/core/registry/QL_GenericSingelton.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/persistence/QL_ProfileRecords.h"
 #include "game/story/QL_CustomBranchingEventScriptableObject.h"
 
 namespace engine::narrative {
@@ -62,6 +63,7 @@ public:
     // Settings the skip rule reads (the options own them; the scene copies them in).
     bool autoDialog = false;
     bool skipAllText = false;
+    DialogueSpeed dialogueSpeed = DialogueSpeed::DEFAULT;
     // The fast-forward button's state and hook (the dialogue presentation owns the button).
     bool fastForwardEnabled = false;
     bool fastForwardHeld = false;

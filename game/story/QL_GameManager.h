@@ -28,7 +28,9 @@ class Character;
 class QL_CanvasUIManager;
 class QL_DialogueManager;
 class QL_DrinkManager;
+class QL_OptionsUIManager;
 class QL_SaveLoadInGameManager;
+class QL_SaveMenuManager;
 
 // The neighbours the controller talks to. Each defaults to a stand-in that acts at once; the
 // scene (or a test) installs the real screens as they exist.
@@ -62,6 +64,8 @@ public:
     QL_DrinkManager* drinkManager = nullptr;
     QL_SaveLoadInGameManager* saveLoadInGameManager = nullptr;
     QL_CanvasUIManager* canvasUIManager = nullptr;
+    QL_SaveMenuManager* saveMenuManager = nullptr;     // the in-game calendar
+    QL_OptionsUIManager* optionsUIManager = nullptr;   // the pause menu (also links.pauseMenu)
     QL_StoryLinks links;
     bool isOpeningMenu = false;
     std::vector<InputState> phoneStateList;
@@ -101,7 +105,7 @@ public:
     void OpenSteamPage() { openedLinks.push_back(STORE_PAGE_URL); }
     void PlayShuffledMusicPlayer(float waitTime) override;
     void StopShuffledMusicPlayer() override;
-    QL_MusicApp* MusicApp() override { return nullptr; }
+    QL_MusicApp* MusicApp() override { return Phone().MusicApp(); }
     void CheckReturnToPhoneState();
     void InitPhoneStateList();
     void InitLocalization();

@@ -145,6 +145,8 @@ engine::Routine QL_SaveLoadInGameManager::RunningFlowchartDayFrombeginning(int i
         RunDayOpening(0);
         if (game) game->Ambience().ApplyCurrentRainData();
     } else {
+        // A later day sets its own date, so nothing after it reads the date of the day before.
+        QL_Static::CalculateInGameStoryDate(day, true);
         CheckUnlockDayReached();
         MarkShowContinue();
         auto profile = QL_Static::profileData;
@@ -208,10 +210,10 @@ void QL_SaveLoadInGameManager::SetOnScreenCharacterSpine() {
     characterDataList = game ? game->Stage().OnScreenCharacters() : std::vector<QL_CharacterSaveData>{};
 }
 
-void QL_SaveLoadInGameManager::SaveGameState(bool autosave) {
-    if (!runningFlowchart) return;
+bool QL_SaveLoadInGameManager::SaveGameState(bool autosave) {
+    if (!runningFlowchart) return false;
     auto profile = QL_Static::profileData;
-    if (!profile) return;
+    if (!profile) return false;
     profile->showContinue = true;
     QL_GameManager* game = Game();
     auto record = std::make_shared<QL_SaveStateData>();
@@ -241,17 +243,18 @@ void QL_SaveLoadInGameManager::SaveGameState(bool autosave) {
         record->currentGameState = QL_SaveStateData::STATE_IN_DIALOGUE;
     }
     auto executing = runningFlowchart->GetExecutingBlocks();
-    if (executing.empty()) return;  // nothing runs: the previous quick save stays
+    if (executing.empty()) return false;  // nothing runs: the previous quick save stays
     runningBlock = executing.front();
     runningBlockName = runningBlock->blockName;
     runningCommandIdx = runningBlock->ActiveCommandIndex() + (autosave ? 1 : 0);
     record->runningBlockName = runningBlockName;
     record->runningCommandIdx = runningCommandIdx;
     record->charaPhone = QL_Static::smartPhoneReactionData;
-    if (QL_SaveLoadManager::ValidateQuickSaveData(record) == QuickSaveDataStatus::NULL_) return;
+    if (QL_SaveLoadManager::ValidateQuickSaveData(record) == QuickSaveDataStatus::NULL_) return false;
     profile = QL_Static::profileData;
     profile->quickSaveData = record;
     QL_SaveLoadManager::SaveProfileData();
+    return QL_SaveLoadManager::SaveLoadAllowed();
 }
 
 void QL_SaveLoadInGameManager::PlayOnLoadQuickSave(bool loop, const engine::AudioClipPtr& clip) {
@@ -337,6 +340,7 @@ engine::Routine QL_SaveLoadInGameManager::WaitThenLoad(int /*loadDataIdx*/) {
     SetBaristaName(fc);
     if (game) game->ChatLog().InitScrollWhenLoadGame(record->chatLog.value_or(std::vector<QL_ChatLogEntry>{}));
     QL_Static::inGameDay = ClampDay(record->currentDay);
+    QL_Static::CalculateInGameStoryDate(QL_Static::inGameDay, true);
     DisplayCharactersOnScreen2();
     if (game) {
         game->Newspaper().HideAllNewspapers();
@@ -345,7 +349,10 @@ engine::Routine QL_SaveLoadInGameManager::WaitThenLoad(int /*loadDataIdx*/) {
     if (auto* input = QL_ControllerInputManager::Instance()) input->isLoadingGame = true;
     playingBgmKey = record->playingBgmKey.value_or("");
     isLoopingBgm = record->loopingBgm;
-    if (auto song = QL_Static::allMusicSongDataListFull.Get(playingBgmKey); song && song->musicFile)
+    // The key is the clip's name; files that kept the song's name still find their song.
+    auto song = QL_Static::allMusicSongDataListFull.Get(playingBgmKey);
+    if (!song) song = QL_Static::allMusicSongDataList.Get(playingBgmKey);
+    if (song && song->musicFile)
         PlayOnLoadQuickSave(isLoopingBgm, song->musicFile);
     isBrewingDrink = record->isBrewingDrink;
     runningBlockName = found->blockName;

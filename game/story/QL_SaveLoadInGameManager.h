@@ -47,7 +47,8 @@ public:
     engine::Routine GameStart();
     engine::Routine RunningFlowchartDayFrombeginning(int inGameDay);
     engine::Routine WaitThenLoad(int loadDataIdx);
-    void SaveGameState(bool autosave);
+    // True when a record was taken and became the profile's quick save (and was written).
+    bool SaveGameState(bool autosave);
     void AutoSaveGame() { SaveGameState(true); }
     engine::narrative::Flowchart* GetFlowchart(const std::string& name);
     void StopAllRunningBlocks();

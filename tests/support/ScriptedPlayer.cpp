@@ -18,6 +18,7 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/phone/QL_NewspaperManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/story/QL_DialogueManager.h"
@@ -207,6 +208,11 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
             ++res.frames;
             QL_SaveLoadInGameManager* save = scene.save;
             QL_GameManager* game = scene.game;
+            // The day's newspaper: read it, then click it away.
+            if (auto* input = QL_ControllerInputManager::Instance();
+                input && input->currentState == QL_ControllerInputManager::State::READING_NEWSPAPER && scene.newspaper)
+                if (auto* paper = scene.newspaper->newspaperObj.get(); paper && paper->newspaperButton)
+                    paper->newspaperButton->onClick.Invoke();
             // Blocks that started and lines that show.
             std::set<const void*> now;
             std::vector<Flowchart*> charts = save->flowcharts;

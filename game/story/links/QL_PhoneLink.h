@@ -4,6 +4,8 @@
 
 #include "game/core/input/QL_ControllerInputManager.h"
 
+class QL_MusicApp;
+
 class QL_PhoneLink {
 public:
     using InputState = QL_ControllerInputManager::State;
@@ -17,7 +19,11 @@ public:
     // True when the music panel is the plain music app (not another variant).
     virtual bool MusicPanelIsMusicApp() const { return false; }
     virtual void NextButtonClick() {}
+    // The full music player of the phone, for the story's music command; none without one.
+    virtual QL_MusicApp* MusicApp() { return nullptr; }
     virtual void BlockPhone(const std::string& /*blockToExecute*/) {}
+    virtual void UnblockPhone() {}
+    virtual bool IsBlocked() const { return false; }
     virtual void RefreshSmartPhoneNotification() {}
     virtual void CloseSmartPhoneBrewMode(bool /*changeState*/) {}
 };

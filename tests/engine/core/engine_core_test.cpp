@@ -93,6 +93,25 @@ TEST_F(CoreFrame, ABehaviourDestroyedBeforeItStartedIsForgotten) {
 }
 
 namespace {
+// Makes a child under its parent as it is switched off (a completion run in OnDisable).
+struct LateChildMaker : Behaviour {
+    void OnDisable() override {
+        if (GameObject* p = gameObject()->Parent()) GameObject::Create("late", p)->AddComponent<Recorder>("late");
+    }
+};
+}  // namespace
+
+TEST_F(CoreFrame, AChildMadeWhileItsParentIsDestroyedGoesWithIt) {
+    auto* root = GameObject::Create("root");
+    GameObject::Create("maker", root)->AddComponent<LateChildMaker>();
+    Engine::FlushCreation();
+    Destroy(root);
+    world.Step(3);  // the late child never wakes and is never read once freed
+    EXPECT_EQ(FindGameObject("late"), nullptr);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Awake"), 0);
+}
+
+namespace {
 struct Destroyer : Behaviour {
     std::vector<GameObject*> victims;
     void Update() override {

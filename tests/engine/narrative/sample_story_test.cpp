@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/localization/Localization.h"
+#include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/Say.h"
@@ -22,8 +23,11 @@ struct SampleStory : ::testing::Test {
     SayDialog* dialog = SayDialog::CreateDefault()->GetComponent<SayDialog>();
     std::vector<std::string> lines;  // each line as it stood when it finished typing
     std::vector<std::string> speakers;
+    // The package's own say command, whatever a game linked in has put in its place.
+    CommandFactory::Creator gameSay = CommandFactory::Find("Say");
 
     SampleStory() {
+        CommandFactory::Override("Say", [] { return std::make_unique<Say>(); });
         auto* rowan = engine::GameObject::Create("Rowan")->AddComponent<Character>();
         rowan->nameText = "Rowan";
         rowan->dialogueNameId = "rowan";
@@ -40,6 +44,7 @@ struct SampleStory : ::testing::Test {
         engine::Engine::FlushCreation();
     }
     ~SampleStory() override {
+        if (gameSay) CommandFactory::Override("Say", gameSay);
         DialogInput::inputSource = nullptr;
         engine::Localization::Clear();
     }

@@ -5,6 +5,7 @@
 #include "game/frontend/QL_PopUpLoadUI.h"
 #include "engine/tween/Tweening.h"
 #include "tests/game/core/widgets_fixture.h"
+#include "tests/game/frontend/pause_menu_fixture.h"
 
 using namespace engine;
 using CB = QL_PopUpManager::ConfirmationButton;
@@ -12,17 +13,7 @@ using State = QL_ControllerInputManager::State;
 
 namespace {
 
-template <class View>
-View* MakeView(GameObject* canvas, const std::string& name) {
-    auto* go = ui::CreateUIObject(name, canvas);
-    auto* view = go->AddComponent<View>();
-    view->popUpCanvasGroup = go->AddComponent<ui::CanvasGroup>();
-    view->popUpText = ui::CreateUIObject("text", go)->AddComponent<ui::Text>();
-    view->yesButton = ui::CreateUIObject("yes", go)->AddComponent<ui::Button>();
-    view->noButton = ui::CreateUIObject("no", go)->AddComponent<ui::Button>();
-    go->SetActive(false);
-    return view;
-}
+using nc::test::MakePopUpView;
 
 struct PopUpTest : ::testing::Test {
     nc::test::WidgetScene scene;
@@ -31,8 +22,8 @@ struct PopUpTest : ::testing::Test {
     QL_PopUpLoadUI* load = nullptr;
     void SetUp() override {
         popups = GameObject::Create("PopUps")->AddComponent<QL_PopUpManager>();
-        confirm = MakeView<QL_PopUpUI>(scene.canvas, "confirm");
-        load = MakeView<QL_PopUpLoadUI>(scene.canvas, "load");
+        confirm = MakePopUpView<QL_PopUpUI>(scene.canvas, "confirm");
+        load = MakePopUpView<QL_PopUpLoadUI>(scene.canvas, "load");
         load->infoText = ui::CreateUIObject("info", load->gameObject())->AddComponent<ui::Text>();
         load->characterAppearingContainer = ui::CreateUIObject("row", load->gameObject());
         load->characterAppearingImage.push_back(

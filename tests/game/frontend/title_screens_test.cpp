@@ -165,6 +165,11 @@ TEST_F(TitleScreens, DeleteAsksWithNoAndAnUnreadableSlotStaysInSelection) {
     EXPECT_EQ(cleo->profileName.value_or(""), "Cleo");
 }
 
+std::string Term(QL_OptionButtonContent* row) {
+    auto* l = row->textValue->gameObject()->GetComponent<engine::ui::LocalizedText>();
+    return l ? l->term : std::string();
+}
+
 TEST_F(TitleScreens, OptionRowsWrapAndClamp) {
     auto& options = *QL_MainMenuManager::Instance()->optionMainMenuManager;
     auto& settings = *QL_Static::userSettingsData;
@@ -203,11 +208,11 @@ TEST_F(TitleScreens, OptionRowsWrapAndClamp) {
     // The value terms the rows show.
     settings.AutoDialogue() = false;
     options.ChangeAutoDialogue();
-    EXPECT_EQ(options.autoDialogueContent->textValue->term, "generalUI/on");
+    EXPECT_EQ(Term(options.autoDialogueContent), "generalUI/on");
     options.ChangeSkipTextDialogue();
-    EXPECT_EQ(options.skipTextDialogueContent->textValue->term,
+    EXPECT_EQ(Term(options.skipTextDialogueContent),
               settings.SkipAllText() ? "generalUI/all" : "generalUI/read");
-    EXPECT_EQ(options.textSpeedContent->textValue->term, "generalUI/fastTextSpeed");
+    EXPECT_EQ(Term(options.textSpeedContent), "generalUI/fastTextSpeed");
 }
 
 TEST_F(TitleScreens, PickerWithTwoLanguagesWrapsBothWays) {

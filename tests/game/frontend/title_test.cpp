@@ -8,7 +8,7 @@
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
-#include "game/frontend/QL_OptionsButtonPanel.h"
+#include "game/frontend/QL_OptionButtonContent.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_AchievementSaveData.h"

@@ -81,6 +81,8 @@ TEST_F(QuickSave, TheSceneStartsWhereTheHandOffSays) {
         if (c.isLoadGame == 99) {
             EXPECT_EQ(QL_Static::inGameDate, QL_Static::CalculateInGameStoryDate(12, false)) << c.what;
         }
+        // Every start sets the date of the day it plays, so nothing reads a stale one.
+        EXPECT_EQ(QL_Static::inGameDate, QL_Static::CalculateInGameStoryDate(c.day, false)) << c.what;
     }
     // The bad ending is the running story and is found again by its id.
     ScriptedPlayer::SetUpNewGame("Kai");
@@ -101,7 +103,7 @@ TEST_F(QuickSave, TheAutoSaveResumesAfterItselfAndAPlayersSaveAtTheRunningComman
     auto* block = Save().runningFlowchart->FindBlock("Chapter1");
     const int running = block->ActiveCommandIndex();
     links.chatLog.Entries().push_back({std::string("SAY.Day1.3."), std::string(""), std::string(""), {}});
-    Save().SaveGameState(false);
+    EXPECT_TRUE(Save().SaveGameState(false));
     EXPECT_EQ(Profile().quickSaveData->runningCommandIdx, running);
     // The record keeps its own chat log: later lines do not change it.
     links.chatLog.Entries().push_back({std::string("SAY.Day1.4."), std::string(""), std::string(""), {}});
@@ -109,7 +111,7 @@ TEST_F(QuickSave, TheAutoSaveResumesAfterItselfAndAPlayersSaveAtTheRunningComman
     // With nothing running, a save records nothing and the last one stays.
     auto kept = Profile().quickSaveData;
     Save().runningFlowchart->StopAllBlocks();
-    Save().SaveGameState(false);
+    EXPECT_FALSE(Save().SaveGameState(false));
     EXPECT_EQ(Profile().quickSaveData, kept);
 }
 

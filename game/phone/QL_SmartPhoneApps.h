@@ -1,0 +1,56 @@
+#pragma once
+// Base of the phone's apps: the back-navigation history of (page, input state) entries, opening
+// and going back, the routing of game-state changes to the scene's controller, and keeping a
+// pad-selected row of a scroll view in sight.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Sprite.h"
+#include "engine/ui/UI.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/story/GameState.h"
+
+class QL_SmartPhoneApps : public engine::Behaviour {
+public:
+    using State = QL_ControllerInputManager::State;
+
+    struct HistoryBackButtonData {
+        engine::Ref<engine::GameObject> panelObject;
+        State state = State::TWEENING;
+        HistoryBackButtonData() = default;
+        HistoryBackButtonData(engine::GameObject* page, State s) : panelObject(page), state(s) {}
+    };
+
+    QL_ControllerInputManager* controllerInputManager = nullptr;
+    std::shared_ptr<engine::Sprite> splashScreenLogo;
+    engine::Color splashScreenColor{1, 1, 1, 1};
+    std::vector<HistoryBackButtonData> historyBackButton;  // bottom entry: the app's root object
+
+    virtual void Init() {}
+    virtual void SwitchToPhone();
+    virtual bool UpdateFunction(float elapsedTime);
+    virtual void Open(State state, std::function<void()> onComplete);
+    virtual void Close(const HistoryBackButtonData& entry);
+    virtual void BackButton(std::function<void()> additionalCloseApps);
+    virtual bool CheckNotification() { return false; }
+    // Stops routines still pending from the last opening; the shell calls it whenever the phone
+    // goes down, so nothing lands in a phone state after the phone is hidden.
+    virtual void StopPendingRoutines() {}
+
+    void OpenItem(engine::GameObject* page, State state);
+    static void ChangeGameState(GameState state);
+    static void ScrollerAdjuster(engine::ui::ScrollRect* scrollView, engine::GameObject* selectedButton);
+
+    // Input helpers shared by the apps (quiet without an input manager).
+    static void SetInputState(State s);
+    static State InputState();
+    static bool IsPad();
+    static void Select(engine::GameObject* go);
+    static engine::GameObject* Selected();
+    // Quiet on a missing widget, as the scene may leave one out.
+    static void SetText(engine::ui::Text* text, const std::string& value);
+    static void SetButtonSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite);
+};

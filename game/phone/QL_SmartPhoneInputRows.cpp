@@ -1,0 +1,111 @@
+// The phone's rows of the input tables: raising it from the cafe, its apps' pad controls, the
+// pad focus between phone and brewing station, and the counter newspaper's confirm.
+#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/core/input/QL_InputRows.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/phone/QL_DrinkRecipesApp.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_NewspaperApp.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
+#include "game/phone/QL_SocialMediaApp.h"
+#include "game/story/QL_GameManager.h"
+
+namespace {
+using S = QL_ControllerInputManager::State;
+using P = QL_InputRows::PadButton;
+using K = QL_InputRows::Hotkey;
+constexpr const char* kOwner = "phone";
+
+QL_SmartPhoneManager* Phone() { return QL_SmartPhoneManager::ScenePhone(); }
+
+bool InStoryScene() {
+    return QL_Static::currentScene == QL_Static::SCENE_INGAME || QL_Static::currentScene == QL_Static::SCENE_INGAME_DEMO;
+}
+
+void OpenFromCafe() {
+    if (auto* p = Phone()) p->OpenSmartPhone();
+}
+
+// In dialogue only the story phone opens.
+void OpenFromDialogue() {
+    if (QL_Static::currentScene != QL_Static::SCENE_ENDLESSMODE) OpenFromCafe();
+}
+
+template <class App, class Fn>
+void OnApp(App* QL_SmartPhoneManager::*field, Fn fn) {
+    if (auto* p = Phone())
+        if (App* app = p->*field) fn(*app);
+}
+
+void ClickNewspaper() {
+    auto* game = QL_GameManager::Instance();
+    auto* manager = game ? dynamic_cast<QL_NewspaperManager*>(game->links.newspaper) : nullptr;
+    auto* paper = manager ? manager->newspaperObj.get() : nullptr;
+    if (paper && paper->newspaperButton && paper->newspaperButton->IsInteractable()) paper->newspaperButton->onClick.Invoke();
+}
+
+constexpr std::initializer_list<S> kPhoneToNews = {S::PHONE_HOME,  S::PHONE_DRINK, S::PHONE_SOCMED,
+                                                   S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC,
+                                                   S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER};
+
+const QL_InputRowsRegistrar rows([] {
+    using R = QL_InputRows;
+    using SP = QL_SmartPhoneManager;
+    R::Pad(kOwner, {S::IN_DIALOGUE}, {P::X}, OpenFromDialogue);
+    R::Pad(kOwner, {S::BREWING}, {P::X}, OpenFromCafe);
+    R::Keyboard(kOwner, {S::IN_DIALOGUE}, {K::SmartPhoneToggle}, OpenFromDialogue);
+    R::Keyboard(kOwner, {S::BREWING}, {K::SmartPhoneToggle}, OpenFromCafe);
+
+    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Up, P::UpHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonInput(true); }); });
+    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Down, P::DownHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonInput(false); }); });
+    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Left, P::LeftHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonLeft(); }); });
+    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Right, P::RightHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonRight(); }); });
+    R::Pad(kOwner, {S::PHONE_SOCMED}, {P::Up, P::UpHold}, [] { OnApp(&SP::socialMediaScreenPanel, [](auto& a) { a.ButtonInput(true); }); });
+    R::Pad(kOwner, {S::PHONE_SOCMED}, {P::Down, P::DownHold}, [] { OnApp(&SP::socialMediaScreenPanel, [](auto& a) { a.ButtonInput(false); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC}, {P::Up, P::UpHold}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.ButtonInput(true); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC}, {P::Down, P::DownHold}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.ButtonInput(false); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::Left}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.PreviousButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::Right}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.NextButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::X}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.PlayPauseCurrentSong(); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC_NOW_PLAYING}, {P::Y}, [] {
+        if (auto* p = Phone())
+            if (auto* full = p->MusicApp()) full->OpenPlaylist();
+    });
+    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Left}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.LeftButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Right}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.RightButtonClick(); }); });
+    R::Pad(kOwner, kPhoneToNews, {P::B}, [] {
+        if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();
+    });
+    R::Pad(kOwner, {S::BREWING}, {P::LeftBumper, P::RightBumper}, [] {
+        if (auto* p = Phone()) p->HandleShoulderButtonToSmartphone();
+    });
+    R::Pad(kOwner,
+           {S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC,
+            S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER, S::PHONE_NEWSPAPER_DETAIL},
+           {P::LeftBumper, P::RightBumper}, [] {
+               if (auto* p = Phone()) p->HandleShoulderButtonToBrew();
+           });
+
+    R::Pad(kOwner, {S::READING_NEWSPAPER}, {P::A}, ClickNewspaper);
+    R::Keyboard(kOwner, {S::READING_NEWSPAPER}, {K::Submit}, [] {
+        if (InStoryScene() || QL_GameManager::Instance()) ClickNewspaper();
+    });
+
+    R::PluggedIn(kOwner, {S::BREWING}, [] {
+        if (auto* p = Phone()) p->SetSwitchCursorBrew();
+        auto* game = QL_GameManager::Instance();
+        if (game && game->drinkManager) game->drinkManager->SelectAnyInteractableIngredient();
+    });
+    R::PluggedIn(kOwner, {S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC}, [] {
+        if (auto* p = Phone()) {
+            p->SetSwitchCursorSmartphone();
+            p->HandleResumeToSmartPhone();
+        }
+    });
+    R::Removed(kOwner, {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC}, [] {
+        engine::ui::ClearSelection();
+        if (auto* p = Phone()) p->CloseAllCursorSwitch();
+    });
+});
+}  // namespace

@@ -1,0 +1,401 @@
+#include "game/phone/QL_SmartPhoneManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/tween/Tweening.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/phone/QL_DrinkRecipesApp.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_NewspaperApp.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_PhoneSceneLink.h"
+#include "game/phone/QL_SocialMediaApp.h"
+#include "game/story/QL_GameManager.h"
+#include "game/story/QL_SaveLoadInGameManager.h"
+
+using State = QL_SmartPhoneManager::State;
+using Apps = QL_SmartPhoneApps;
+
+namespace {
+void Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void ShowImage(engine::ui::Image* image, bool on) {
+    if (image) image->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void QL_SmartPhoneManager::OnDestroy() {
+    if (auto* game = QL_GameManager::Instance(); game && game->links.phone == this) game->links.phone = nullptr;
+}
+
+QL_SmartPhoneManager* QL_SmartPhoneManager::ScenePhone() {
+    if (QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE)
+        return QL_PhoneSceneLink::endless ? QL_PhoneSceneLink::endless->SmartPhone() : nullptr;
+    auto* game = QL_GameManager::Instance();
+    return game ? dynamic_cast<QL_SmartPhoneManager*>(game->links.phone) : nullptr;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void QL_SmartPhoneManager::Init() {
+    InitButton();
+    HomeScreenButton(false);
+    if (socialMediaScreenPanel) socialMediaScreenPanel->Init();
+    if (musicScreenPanel) musicScreenPanel->Init();
+    if (recipesDrinkScreenpanel) recipesDrinkScreenpanel->Init();
+    if (newsPaperScreenPanel) newsPaperScreenPanel->Init();
+    OpenButtonSmartPhone();
+    if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
+    Show(phoneObject, false);
+    canOpenSmartPhone = true;
+    Show(screenBlockPanel, false);
+    InitSmartphoneDate();
+    CloseAllCursorSwitch();
+}
+
+void QL_SmartPhoneManager::InitButton() {
+    auto bind = [](engine::ui::Button* b, std::function<void()> fn) {
+        if (b) b->onClick.AddListener(std::move(fn));
+    };
+    bind(socialMediaAppButton, [this] { OpenSocialMediaScreenPanel(); });
+    bind(musicAppButton, [this] { OpenMusicScreenPanel(); });
+    bind(recipesDrinkAppButton, [this] { OpenRecipesDrinkScreenpanel(); });
+    bind(newsPaperAppButton, [this] { OpenNewsPaperScreenPanel(); });
+    // The on-screen home button also puts the phone's own state back: otherwise the open app's
+    // input state stays and the pad's left and right keep changing songs out of sight.
+    bind(homeSmartPhoneButton, [this] {
+        if (!PhoneUp() || isTweening) return;
+        HomeScreenButton(true);
+        ChangeGameState(GameState::SMART_PHONE_HOME);
+    });
+    bind(backSmartPhoneButton, [this] {
+        if (BackButtonFunctionDelegate) BackButtonFunctionDelegate();
+    });
+    bind(closeSmartPhoneButton, [this] { CloseSmartPhone(true); });
+    bind(openSmartPhoneButton, [this] {
+        if (SmartPhoneButtonFunctionDelegate) SmartPhoneButtonFunctionDelegate();
+    });
+    if (smartPhoneBGPanel)
+        if (auto* b = smartPhoneBGPanel->GetComponent<engine::ui::Button>()) bind(b, [this] { CloseSmartPhone(true); });
+    Show(smartPhoneBGPanel, false);
+    updateSPFunction = nullptr;
+    isTweening = false;
+}
+
+float QL_SmartPhoneManager::ClosedY() const { return smartPhonePanel ? -smartPhonePanel->rect().height : 0; }
+
+void QL_SmartPhoneManager::InitUIPostion() {
+    if (smartPhonePanel) smartPhonePanel->SetAnchoredPositionY(ClosedY());
+    if (homeScreenGridLayout) {
+        auto* grid = engine::ui::RectOf(homeScreenGridLayout->gameObject());
+        const auto& pad = homeScreenGridLayout->padding;
+        homeScreenGridLayout->cellSize = {grid->rect().width * 0.5f - float(pad.left + pad.right),
+                                          grid->rect().height * 0.5f - float(pad.top + pad.bottom)};
+    }
+    RefreshSmartPhoneNotification();
+}
+
+void QL_SmartPhoneManager::InitSmartphoneDate() {
+    if (!smartphoneDateText) return;
+    smartphoneDateText->text = QL_Static::GetWeekdayLocalization(QL_Static::inGameDate) + ", " +
+                               QL_NewspaperManager::FormatLongDate(QL_Static::inGameDate);
+}
+
+// ---------------------------------------------------------------- dots
+
+bool QL_SmartPhoneManager::RefreshAppsNotification() {
+    struct Pair {
+        QL_SmartPhoneApps* app;
+        engine::ui::Image* dot;
+    };
+    const Pair pairs[] = {{socialMediaScreenPanel, socialMediaNotificationImage},
+                          {recipesDrinkScreenpanel, recipesDrinkAppNotificationImage},
+                          {musicScreenPanel, musicAppNotificationImage},
+                          {newsPaperScreenPanel, newsPaperNotificationImage}};
+    bool any = false;
+    for (const Pair& p : pairs) {
+        const bool news = p.app && p.app->CheckNotification();
+        ShowImage(p.dot, news);
+        any = any || news;
+    }
+    return any;
+}
+
+void QL_SmartPhoneManager::RefreshSmartPhoneNotification() {
+    ShowImage(smartPhoneNotificationImage, RefreshAppsNotification());
+}
+
+void QL_SmartPhoneManager::KillSmartphoneNotification() { ShowImage(smartPhoneNotificationImage, false); }
+
+// ---------------------------------------------------------------- raising and lowering
+
+void QL_SmartPhoneManager::OpenButtonSmartPhone() {
+    SmartPhoneButtonFunctionDelegate = [this] { OpenSmartPhone(); };
+}
+
+void QL_SmartPhoneManager::CloseButtonSmartPhone() {
+    SmartPhoneButtonFunctionDelegate = [this] { CloseSmartPhone(true); };
+}
+
+void QL_SmartPhoneManager::OpenSmartPhone() {
+    const State now = Apps::InputState();
+    if (now == State::TWEENING || now == State::VIEWING_GLASS || isTweening) return;
+    if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
+    const bool blocked = !canOpenSmartPhone;
+    lastActiveStateValue = now;
+    Apps::SetInputState(State::TWEENING);
+    float target = OPEN_SMARTPHONE_POSITION;
+    if (!blocked) {
+        RefreshAppsNotification();
+        KillSmartphoneNotification();
+        InitSmartphoneDate();  // the in-game date moves with the days; a raise shows today's
+    } else {
+        Show(screenBlockPanel, true);
+        target = OPEN_UNACCESSABLE_SMARTPHONE_POSITION;
+    }
+    Show(phoneObject, true);
+    if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(false);
+    CloseButtonSmartPhone();
+    Show(smartPhoneBGPanel, true);
+    isTweening = true;
+    HomeScreenButton(false);
+    if (!smartPhonePanel) return;
+    engine::tween::DOAnchorPosY(smartPhonePanel, target, SLIDE_SECONDS).OnComplete([this, blocked] {
+        isTweening = false;
+        ChangeGameState(GameState::SMART_PHONE);
+        if (blocked) {
+            QL_Static::saveLastAnimation = false;
+            closeBlockedRoutine_.Stop();
+            closeBlockedRoutine_ = StartCoroutine(CloseUnaccesablePhone());
+            auto* game = QL_GameManager::Instance();
+            auto* save = game ? game->saveLoadInGameManager : nullptr;
+            const bool started = save && save->runningFlowchart && !blockToExecute.empty() &&
+                                 save->runningFlowchart->ExecuteBlock(blockToExecute);
+            // Without a reaction nothing would turn the pose memory back on.
+            if (!started) {
+                engine::Log::Warning("blocked phone: the reaction block '" + blockToExecute + "' did not start");
+                QL_Static::saveLastAnimation = true;
+            }
+            return;
+        }
+        if (Apps::IsPad()) SelectSocialMediaIcon();
+        SetSwitchCursorSmartphone();
+    });
+}
+
+engine::Routine QL_SmartPhoneManager::CloseUnaccesablePhone() {
+    co_await engine::WaitForSeconds{0.3f};
+    if (isTweening || !PhoneUp()) co_return;
+    Apps::SetInputState(State::TWEENING);
+    OpenButtonSmartPhone();
+    isTweening = true;
+    CloseAllCursorSwitch();
+    if (!smartPhonePanel) co_return;
+    engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete([this] {
+        Show(smartPhoneBGPanel, false);
+        isTweening = false;
+        ChangeGameState(GameState::CLOSE_SMART_PHONE);
+        Show(phoneObject, false);
+        if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
+    });
+}
+
+void QL_SmartPhoneManager::StopPendingRoutines() {
+    openAppRoutine_.Stop();
+    splashScreen = false;
+    for (QL_SmartPhoneApps* app : {static_cast<QL_SmartPhoneApps*>(socialMediaScreenPanel),
+                                   static_cast<QL_SmartPhoneApps*>(musicScreenPanel),
+                                   static_cast<QL_SmartPhoneApps*>(recipesDrinkScreenpanel),
+                                   static_cast<QL_SmartPhoneApps*>(newsPaperScreenPanel)})
+        if (app) app->StopPendingRoutines();
+}
+
+void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
+    if (isTweening || !PhoneUp()) return;
+    StopPendingRoutines();
+    if (splashScreenImage) splashScreenImage->gameObject()->SetActive(false);
+    Apps::SetInputState(State::TWEENING);
+    OpenButtonSmartPhone();
+    isTweening = true;
+    RefreshSmartPhoneNotification();
+    CloseAllCursorSwitch();
+    auto done = [this, changeState] {
+        Show(smartPhoneBGPanel, false);
+        isTweening = false;
+        if (changeState) ChangeGameState(GameState::CLOSE_SMART_PHONE);
+        Show(phoneObject, false);
+        if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
+    };
+    if (!smartPhonePanel) {
+        done();
+        return;
+    }
+    engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete(done);
+}
+
+bool QL_SmartPhoneManager::UpdateFunction(float elapsedTime) {
+    if (!PhoneUp()) return true;
+    if (engine::Input::GetKeyDown(engine::Key::Tab))
+        if (QL_SmartPhoneManager* phone = ScenePhone() ? ScenePhone() : this) phone->CloseSmartPhone(true);
+    if (updateSPFunction) updateSPFunction(elapsedTime);
+    return true;
+}
+
+// ---------------------------------------------------------------- home screen and apps
+
+void QL_SmartPhoneManager::SelectSocialMediaIcon() {
+    if (socialMediaAppButton) Apps::Select(socialMediaAppButton->gameObject());
+}
+
+void QL_SmartPhoneManager::HomeScreenButton(bool setCursor) {
+    openAppRoutine_.Stop();
+    splashScreen = false;
+    if (splashScreenImage) splashScreenImage->gameObject()->SetActive(false);
+    for (QL_SmartPhoneApps* app : {static_cast<QL_SmartPhoneApps*>(socialMediaScreenPanel),
+                                   static_cast<QL_SmartPhoneApps*>(musicScreenPanel),
+                                   static_cast<QL_SmartPhoneApps*>(recipesDrinkScreenpanel),
+                                   static_cast<QL_SmartPhoneApps*>(newsPaperScreenPanel)})
+        if (app) app->gameObject()->SetActive(false);
+    if (homeScreenPanel) {
+        homeScreenPanel->transform().SetAsLastSibling();
+        homeScreenPanel->SetActive(true);
+    }
+    RefreshAppsNotification();
+    if (setCursor && Apps::IsPad()) SelectSocialMediaIcon();
+    BackButtonFunctionDelegate = [this] { CloseSmartPhone(true); };
+    updateSPFunction = nullptr;
+}
+
+void QL_SmartPhoneManager::OpenApps() {
+    ChangeGameState(GameState::TWINNING);
+    engine::ui::ClearSelection();
+    Show(homeScreenPanel, false);
+}
+
+void QL_SmartPhoneManager::OpenAppFromIcon(QL_SmartPhoneApps* app, const char* key) {
+    // A blocked phone only peeks out, and a phone in mid-slide or already opening an app takes
+    // no second app.
+    if (!app || !canOpenSmartPhone || !PhoneUp() || isTweening || openAppRoutine_) return;
+    const size_t historySize = app->historyBackButton.size();
+    openAppRoutine_ = StartCoroutine(DoOpenScreenApp(app, key, historySize));
+    BackButtonFunctionDelegate = [this, app] { app->BackButton([this] { HomeScreenButton(true); }); };
+}
+
+void QL_SmartPhoneManager::OpenSocialMediaScreenPanel() { OpenAppFromIcon(socialMediaScreenPanel, APP_SOCMED); }
+void QL_SmartPhoneManager::OpenMusicScreenPanel() { OpenAppFromIcon(musicScreenPanel, APP_MUSIC); }
+void QL_SmartPhoneManager::OpenRecipesDrinkScreenpanel() { OpenAppFromIcon(recipesDrinkScreenpanel, APP_RECIPE); }
+void QL_SmartPhoneManager::OpenNewsPaperScreenPanel() { OpenAppFromIcon(newsPaperScreenPanel, APP_NEWSPAPER); }
+
+engine::Routine QL_SmartPhoneManager::DoOpenScreenApp(QL_SmartPhoneApps* app, std::string key, size_t historySize) {
+    splashScreen = false;
+    OpenApps();
+    if (historySize == 0) {
+        if (splashScreenImage) {
+            splashScreenImage->gameObject()->SetActive(true);
+            splashScreenImage->gameObject()->transform().SetAsLastSibling();
+            splashScreenImage->color = app->splashScreenColor;
+        }
+        if (splashScreenGroup) splashScreenGroup->alpha = 1;
+        if (splashScreenLogoImage) splashScreenLogoImage->sprite = app->splashScreenLogo;
+        splashScreen = true;
+        co_await engine::WaitForSecondsRealtime{SPLASH_SECONDS};
+        if (!PhoneUp() || isTweening) co_return;
+    }
+    GameState state = GameState::SMART_PHONE_SOCMED;
+    if (key == APP_MUSIC) state = GameState::SMART_PHONE_MUSIC;
+    else if (key == APP_RECIPE) state = GameState::SMART_PHONE_RECIPES;
+    else if (key == APP_NEWSPAPER) state = GameState::SMART_PHONE_NEWS;
+    ChangeGameState(state);
+    const bool withSplash = splashScreen;
+    app->Open(Apps::InputState(), [this, app, withSplash] {
+        auto install = [this, app] {
+            if (!PhoneUp()) return;
+            updateSPFunction = [app](float t) { return app->UpdateFunction(t); };
+            splashScreen = false;
+        };
+        if (!withSplash || !splashScreenGroup) {
+            if (splashScreenImage) splashScreenImage->gameObject()->SetActive(false);
+            install();
+            return;
+        }
+        engine::tween::DOFade(splashScreenGroup, 0, 0.1f).OnComplete([this, install] {
+            if (splashScreenImage) splashScreenImage->gameObject()->SetActive(false);
+            install();
+        });
+    });
+}
+
+// ---------------------------------------------------------------- pad focus
+
+void QL_SmartPhoneManager::HandleShoulderButtonToBrew() {
+    if (splashScreen) return;
+    SetSwitchCursorBrew();
+    if (QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE) {
+        if (QL_PhoneSceneLink::endless) QL_PhoneSceneLink::endless->HandleShoulderButton();
+    } else if (auto* game = QL_GameManager::Instance(); game && game->drinkManager) {
+        game->drinkManager->HandleShoulderButton();
+    }
+}
+
+void QL_SmartPhoneManager::HandleShoulderButtonToSmartphone() {
+    if (splashScreen || lastActiveStateValue != State::BREWING) return;
+    SetSwitchCursorSmartphone();
+    HandleResumeToSmartPhone();
+}
+
+void QL_SmartPhoneManager::HandleResumeToSmartPhone() {
+    if (!PhoneUp()) return;
+    for (QL_SmartPhoneApps* app : {static_cast<QL_SmartPhoneApps*>(recipesDrinkScreenpanel),
+                                   static_cast<QL_SmartPhoneApps*>(musicScreenPanel),
+                                   static_cast<QL_SmartPhoneApps*>(newsPaperScreenPanel),
+                                   static_cast<QL_SmartPhoneApps*>(socialMediaScreenPanel)}) {
+        if (app && app->gameObject()->activeSelf()) {
+            app->SwitchToPhone();
+            return;
+        }
+    }
+    Apps::SetInputState(State::PHONE_HOME);
+    HomeScreenButton(true);
+}
+
+void QL_SmartPhoneManager::SetActiveSwitchCursorGO(engine::GameObject* marker, bool active) { Show(marker, active); }
+
+void QL_SmartPhoneManager::SetSwitchCursor(bool phoneSide) {
+    if (!Apps::IsPad()) {
+        CloseAllCursorSwitch();
+        return;
+    }
+    if (lastActiveStateValue != State::BREWING || !PhoneUp()) return;
+    SetActiveSwitchCursorGO(cursorSwitchSmartphone, phoneSide);
+    SetActiveSwitchCursorGO(cursorSwitchBrew, !phoneSide);
+}
+
+void QL_SmartPhoneManager::SetSwitchCursorSmartphone() { SetSwitchCursor(true); }
+void QL_SmartPhoneManager::SetSwitchCursorBrew() { SetSwitchCursor(false); }
+
+void QL_SmartPhoneManager::CloseAllCursorSwitch() {
+    SetActiveSwitchCursorGO(cursorSwitchBrew, false);
+    SetActiveSwitchCursorGO(cursorSwitchSmartphone, false);
+}
+
+// ---------------------------------------------------------------- music and the blocked phone
+
+bool QL_SmartPhoneManager::MusicPanelIsMusicApp() const { return dynamic_cast<QL_MusicApp*>(musicScreenPanel) != nullptr; }
+
+QL_MusicApp* QL_SmartPhoneManager::MusicApp() { return dynamic_cast<QL_MusicApp*>(musicScreenPanel); }
+
+void QL_SmartPhoneManager::NextButtonClick() {
+    if (musicScreenPanel) musicScreenPanel->NextButtonClick();
+}
+
+void QL_SmartPhoneManager::BlockPhone(const std::string& block) {
+    canOpenSmartPhone = false;
+    blockToExecute = block;
+}
+
+void QL_SmartPhoneManager::UnblockPhone() {
+    canOpenSmartPhone = true;
+    blockToExecute.clear();
+}
