@@ -17,9 +17,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# With a display the title opens in a window; without one (or with HEADLESS=1) and no ARGS, a
+# headless run in a fresh data folder plays assets/input/title.input and ends when it quits.
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target nightcafe
-	$(BUILD)/nightcafe $(ARGS)
+	@if [ -z "$(ARGS)" ] && { [ -n "$(HEADLESS)" ] || [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; }; then \
+	  dir=$$(mktemp -d); echo "$(BUILD)/nightcafe --headless --data-dir $$dir --input assets/input/title.input"; \
+	  $(BUILD)/nightcafe --headless --data-dir $$dir --input assets/input/title.input; rc=$$?; rm -rf "$$dir"; exit $$rc; \
+	else echo "$(BUILD)/nightcafe $(ARGS)"; $(BUILD)/nightcafe $(ARGS); fi
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -21,28 +21,13 @@
 #include "scenes/EndingCutScene.h"
 #include "scenes/EndlessModeScene.h"
 #include "scenes/InGameScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/OpeningCutScene.h"
 #include "scenes/SharedObjects.h"
 
 namespace scenes {
 
 namespace {
-
-// Until the title screen is built the title scene only says it is there; a headless run ends.
-struct MainMenuAnnouncer : engine::Behaviour {
-    void Awake() override {
-        if (!QL_Static::CheckInitialized()) return;
-        std::printf("MainMenuScene: the title screen is not built yet%s\n",
-                    engine::Application::isBatchMode() ? "; ending the run" : "");
-        announced = true;
-    }
-    void Update() override {
-        // In a window the title stays until the player closes it.
-        if (announced && engine::Application::isBatchMode() && ++frames > 1) engine::Application::Quit();
-    }
-    bool announced = false;
-    int frames = 0;
-};
 
 std::shared_ptr<engine::Sprite> Flag(const char* name) {
     auto s = engine::Sprite::Find(name);
@@ -150,26 +135,6 @@ void BuildExpoVideoScene() {
     auto* go = engine::GameObject::Create("ExpoVideo");
     auto* screen = engine::GameObject::Create("VideoScreen", go);
     go->AddComponent<QL_ExpoVideoManager>()->meshRendererVideoScreen = screen;
-}
-
-void BuildMainMenuScene() {
-    using namespace engine;
-    BuildMainCamera({0.06f, 0.05f, 0.09f, 1});
-    auto* menu = GameObject::Create("MainMenu");
-    menu->AddComponent<ui::Canvas>();
-    menu->AddComponent<MainMenuAnnouncer>();
-    auto* background = ui::CreateUIObject("Background", menu);
-    ui::RectOf(background)->Stretch();
-    background->AddComponent<ui::Image>()->color = {0.1f, 0.08f, 0.14f, 1};
-    auto* logo = ui::CreateUIObject("TitleLogo", menu, {640, 200});
-    ui::RectOf(logo)->SetAnchoredPosition({0, 120});
-    logo->AddComponent<ui::Image>()->SetSprite("TitleLogo");
-    auto* note = ui::CreateUIObject("Note", menu, {800, 40});
-    ui::RectOf(note)->SetAnchoredPosition({0, -160});
-    auto* text = note->AddComponent<ui::Text>();
-    text->SetText("The title screen is not built yet");
-    text->fontSize = 24;
-    text->alignment = ui::Text::Alignment::MiddleCenter;
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ Options ParseOptions(int argc, char** argv) {
             o.screenshot = value;
         } else if (arg == "--real-fonts") {
             o.realFonts = true;
+        } else if (arg == "--input") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a script of timed presses)");
+            if (value.empty()) return fail("--input needs a file name, got an empty name");
+            o.inputScript = value;
         } else if (arg == "--expo") {
             o.expo = true;
         } else if (arg == "--verbose") {

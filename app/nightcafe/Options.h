@@ -17,6 +17,7 @@ struct Options {
     Backend backend = Backend::Choose;
     std::string screenshot;  // where --screenshot writes the title's frame
     bool realFonts = false;  // measure text with the installed fonts when headless too
+    std::string inputScript;  // --input: timed presses for the headless backend
     std::string error;  // with Action::Error: what was wrong, for the player
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/nightcafe/InputScript.h"
 #include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,8 @@ void PrintHelp() {
         "                    opens when a display is there\n"
         "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads, then quit\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
+        "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
+        "                    '9.0 press pad A' or '15 type Mia') on the headless input backend\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -76,6 +79,16 @@ int main(int argc, char** argv) {
     }
     if (!window && !nightcafe::InstallTextMetrics(options))
         std::printf("--real-fonts: the fonts did not open; text is measured with the built-in table\n");
+    nightcafe::InputScript script;
+    if (!options.inputScript.empty()) {
+        std::string why;
+        if (!script.Load(options.inputScript, why)) {
+            std::fprintf(stderr, "nightcafe: %s\n", why.c_str());
+            return 2;
+        }
+        std::printf("input script: %s (%zu steps)\n", options.inputScript.c_str(), script.steps().size());
+    }
+    const bool scripted = !options.inputScript.empty();
     engine::sdl::SdlAudio audio;
     if (window) audio.Open();
 
@@ -91,8 +104,16 @@ int main(int argc, char** argv) {
 
     // Fixed step of a 60 Hz display; real time follows the same step when headless.
     const float step = 1.0f / 60.0f;
+    // A headless run without a script ends once the title is up; a script's run ends when the
+    // game quits, or a while after its last step when nothing quits it.
+    constexpr long kTitleSettle = 120, kAfterScript = 60L * 30L;
+    long scriptDoneFrame = -1;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         if (window) window->BeginFrame();
+        if (scripted) {
+            script.Run(static_cast<double>(frame) * step);
+            if (script.Finished() && scriptDoneFrame < 0) scriptDoneFrame = frame;
+        }
         engine::Engine::Tick(step);
         audio.Sync();
         if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != shownScene) {
@@ -111,6 +132,14 @@ int main(int argc, char** argv) {
             window->Pace();
         }
         if (engine::Application::IsQuitRequested()) break;
+        if (!window && frames < 0 && !scripted && titleFrame >= 0 && frame - titleFrame >= kTitleSettle) {
+            std::printf("%s is up; a headless run without --input ends here\n", nightcafe::TitleScene().c_str());
+            break;
+        }
+        if (!window && frames < 0 && scriptDoneFrame >= 0 && frame - scriptDoneFrame >= kAfterScript) {
+            engine::Log::Warning("nightcafe: the input script ended 30 s ago and nothing quit the game; stopping");
+            break;
+        }
         if (!window && frames < 0 && frame > 60L * 60L * 10L) {
             engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
             break;

@@ -36,6 +36,8 @@ class SceneManager {
 public:
     static void Register(const std::string& name, std::function<void()> builder);
     static bool IsRegistered(const std::string& name);
+    // Forgets a scene's builder (tests that need a scene the build does not have).
+    static void Unregister(const std::string& name);
     // Completes at the start of the next frame. An unknown name logs an error.
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

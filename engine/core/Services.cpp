@@ -138,6 +138,7 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
 }
 
 bool SceneManager::IsRegistered(const std::string& name) { return World::Get().registry.count(name) > 0; }
+void SceneManager::Unregister(const std::string& name) { World::Get().registry.erase(name); }
 
 void SceneManager::LoadScene(const std::string& name) {
     auto& w = World::Get();

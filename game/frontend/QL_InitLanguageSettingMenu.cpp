@@ -37,12 +37,19 @@ void QL_InitLanguageSettingMenu::InstantiateFlags() {
         flagButtons.push_back(button);
         flagLanguages.push_back(key);
     }
-    // Flags sit in a row: left and right walk it.
-    for (size_t i = 0; i < flagButtons.size(); ++i) {
+    // Flags sit in a row that wraps at both ends; down leads to the button below them.
+    const size_t n = flagButtons.size();
+    for (size_t i = 0; i < n; ++i) {
         auto& nav = flagButtons[i]->navigation;
         nav.mode = engine::ui::Navigation::Mode::Explicit;
-        nav.selectOnLeft = i > 0 ? flagButtons[i - 1] : nullptr;
-        nav.selectOnRight = i + 1 < flagButtons.size() ? flagButtons[i + 1] : nullptr;
+        nav.selectOnLeft = flagButtons[(i + n - 1) % n];
+        nav.selectOnRight = flagButtons[(i + 1) % n];
+        nav.selectOnDown = selectLanguageButton;
+    }
+    if (selectLanguageButton && n > 0) {
+        auto& nav = selectLanguageButton->navigation;
+        nav.mode = engine::ui::Navigation::Mode::Explicit;
+        nav.selectOnUp = nav.selectOnDown = flagButtons.front();
     }
     if (auto* input = QL_ControllerInputManager::Instance())
         input->ChangeStateController(QL_ControllerInputManager::State::INIT_SCREEN);

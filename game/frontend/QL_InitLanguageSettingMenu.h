@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::GameObject> flagContainer;
     std::vector<engine::ui::Button*> flagButtons;
     std::vector<std::string> flagLanguages;
+    engine::ui::Button* selectLanguageButton = nullptr;  // below the flags; its action comes with the scene
 
     // Creates the flag buttons of QL_Static::languageList, in list order.
     void InstantiateFlags() override;

@@ -5,12 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/UI.h"
 #include "game/frontend/QL_OptionButtonContent.h"
 #include "game/persistence/QL_ProfileRecords.h"
 
 class QL_OptionMainMenuManager : public engine::Behaviour {
 public:
+    // The title's own rows (screen and language); the in-game options have none of them.
+    QL_OptionButtonContent* resolutionContent = nullptr;
+    int resolutionMaxIndex = 0;  // the number of languages: the language row wraps there
+    QL_OptionButtonContent* languageContent = nullptr;
+    engine::ui::Image* flagImage = nullptr;
+    std::vector<std::string> languageList;
+    int languageIdx = 0;
+    QL_OptionButtonContent* fullScreenContent = nullptr;
+    bool isFullScreen = false;
+    std::vector<engine::Resolution> resolutionList;
+    int resolutionIdx = 0;
     QL_OptionButtonContent* sfxContent = nullptr;
     QL_OptionButtonContent* bgmContent = nullptr;
     QL_OptionButtonContent* ambienceContent = nullptr;
@@ -33,6 +46,12 @@ public:
     void SetAutoDialogueValueTerm(bool on);
     void SetSkipDialogueValueTerm(bool all);
     void SetTextSpeedValueTerm(DialogueSpeed speed);
+    void ChangeLanguage(bool plus);
+    void ChangeResolution(bool plus);
+    void ChangeFullScreen();
+    void SetResolution(bool fullscreenOnly);
+    void SetFullScreenValueTerm(bool on);
+    void RefreshFlagPosition();
 
 protected:
     // Sliders and volume rows everywhere; the dialogue rows only on the title screen (the play
@@ -46,5 +65,7 @@ protected:
     void BindDialogueRows();
 
 private:
+    void PrepareTitleRows();
+    void ShowFlag();
     void StepVolume(QL_OptionButtonContent* row, float step, int which);
 };

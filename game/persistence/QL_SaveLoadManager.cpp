@@ -380,6 +380,12 @@ void QL_SaveLoadManager::DeleteProfileData(const QL_ProfileData& profile) {
     if (fsx::FileExists(path) && !fsx::DeleteFile(path)) engine::Log::Error("Profile file " + path + " could not be deleted");
 }
 
+void QL_SaveLoadManager::DeleteProfileData(int slot) {
+    const std::string path = ProfilePath(slot);
+    CancelPendingProfileWrite(path);
+    if (fsx::FileExists(path) && !fsx::DeleteFile(path)) engine::Log::Error("Profile file " + path + " could not be deleted");
+}
+
 QuickSaveDataStatus QL_SaveLoadManager::ValidateQuickSaveData(const std::shared_ptr<QL_SaveStateData>& data) {
     if (!data) return QuickSaveDataStatus::NULL_;
     if (data->gameCleared) return QuickSaveDataStatus::GAME_CLEARED;

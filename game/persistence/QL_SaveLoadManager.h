@@ -53,6 +53,8 @@ public:
     static std::shared_ptr<QL_ProfileData> CreateNewProfileData(const std::string& name, int index, bool save);
     static void CreateDefaultTemporaryProfileData();
     static void DeleteProfileData(const QL_ProfileData& profile);
+    // By slot: the card's slot names the file, whatever the profile inside says.
+    static void DeleteProfileData(int slot);
     static QuickSaveDataStatus ValidateQuickSaveData(const std::shared_ptr<QL_SaveStateData>& data);
 
     static void SaveSettingData();

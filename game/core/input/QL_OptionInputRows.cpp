@@ -2,10 +2,9 @@
 // plus, A its own button.
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
+#include "game/core/input/QL_OptionRowsLink.h"
 
-namespace {
-
-const QL_InputRowsRegistrar kRows([] {
+void QL_RegisterOptionInputRows() {
     using S = QL_ControllerInputManager::State;
     using P = QL_InputRows::PadButton;
     auto input = [] { return QL_ControllerInputManager::Instance(); };
@@ -18,6 +17,8 @@ const QL_InputRowsRegistrar kRows([] {
     QL_InputRows::Pad("options", {S::OPTION_MAIN_MENU}, {P::A}, [input] {
         if (auto* i = input()) i->OptionButtonPressHandler();
     });
-});
+}
 
+namespace {
+const QL_InputRowsRegistrar kRows([] { QL_RegisterOptionInputRows(); });
 }  // namespace

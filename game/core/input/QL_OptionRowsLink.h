@@ -26,3 +26,7 @@ public:
     virtual int RowCount() const = 0;
     virtual QL_OptionRowButtons Row(int index) const = 0;
 };
+
+// Registers the rows above under the owner "options" (the title controller may register its own
+// rows for the same cells when it starts; the last registration wins).
+void QL_RegisterOptionInputRows();

@@ -17,14 +17,14 @@ void QL_ChangeScreen::Awake() {
     if (transitionController) transitionController->Init();
 }
 
-void QL_ChangeScreen::Ask(Request request) {
+bool QL_ChangeScreen::Ask(Request request) {
     if (!engine::SceneManager::IsRegistered(request.sceneName)) {
         engine::Log::Error("No scene named \"" + request.sceneName + "\"; the scene change is ignored");
-        return;
+        return false;
     }
     if (!transitionController) {
         engine::Log::Error("QL_ChangeScreen has no transition overlay");
-        return;
+        return false;
     }
     if (routine_.IsRunning()) {
         if (waitingForKey_) {
@@ -39,10 +39,11 @@ void QL_ChangeScreen::Ask(Request request) {
             engine::Log::Info("A scene change is running; the change to \"" + request.sceneName +
                               "\" starts when it ends");
             queued_ = std::move(request);
-            return;
+            return true;
         }
     }
     Start(request);
+    return true;
 }
 
 void QL_ChangeScreen::CancelKeyWait() {
@@ -98,17 +99,17 @@ void QL_ChangeScreen::FreezeInput() {
     QL_SaveLoadManager::FlushPendingProfileWrite();
 }
 
-void QL_ChangeScreen::ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
+bool QL_ChangeScreen::ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
                                    bool showInformationLoading, bool stopAllAudio, float fadeInTime, float fadeOutTime,
                                    float customTIme) {
-    Ask({false, sceneName, usingInputToLoad, showProgressLoading, showInformationLoading, stopAllAudio, fadeInTime,
+    return Ask({false, sceneName, usingInputToLoad, showProgressLoading, showInformationLoading, stopAllAudio, fadeInTime,
          fadeOutTime, customTIme});
 }
 
-void QL_ChangeScreen::ChangeScreenAsync(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
+bool QL_ChangeScreen::ChangeScreenAsync(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
                                         bool showInformationLoading, bool stopAllAudio, float fadeInTime,
                                         float fadeOutTime) {
-    Ask({true, sceneName, usingInputToLoad, showProgressLoading, showInformationLoading, stopAllAudio, fadeInTime,
+    return Ask({true, sceneName, usingInputToLoad, showProgressLoading, showInformationLoading, stopAllAudio, fadeInTime,
          fadeOutTime, 0});
 }
 

@@ -18,10 +18,12 @@ public:
 
     void Awake() override;
 
-    void ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
+    // Each reports whether the change started (or waits behind the running one); a scene that
+    // is not registered, or a changer without its overlay, refuses the change.
+    bool ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
                       bool showInformationLoading, bool stopAllAudio, float fadeInTime, float fadeOutTime,
                       float customTIme = DEFULT_FAKE_WAITING_TIME);
-    void ChangeScreenAsync(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
+    bool ChangeScreenAsync(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
                            bool showInformationLoading, bool stopAllAudio, float fadeInTime, float fadeOutTime);
     void LoadScene(const std::string& sceneName);
 
@@ -34,7 +36,7 @@ private:
              stopAllAudio = false;
         float fadeInTime = 0, fadeOutTime = 0, customTIme = 0;
     };
-    void Ask(Request request);
+    bool Ask(Request request);
     void Start(const Request& request);
     void Finish();
     void CancelKeyWait();
