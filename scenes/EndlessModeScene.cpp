@@ -18,9 +18,11 @@
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/SmartPhone.h"
 
 namespace scenes {
 
@@ -109,6 +111,9 @@ EndlessModeScene BuildEndlessModeScene() {
     ui::RectOf(customer->stageCharacterSpawn->gameObject())->SetAnchoredPosition({320, -80});
     s.generator->customer = customer;
 
+    // ---- the phone: over the station, under the screens (the mode selection covers it)
+    s.phone = BuildSmartPhone(canvas);
+
     // ---- the monologue
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
     s.sayDialog->gameObject()->SetActive(false);  // shown by the monologue
@@ -189,8 +194,10 @@ EndlessModeScene BuildEndlessModeScene() {
     links->cameraManager = camera;
     links->rainParticleManager = cafe.rain;
     links->backgroundAnimationManager = cafe.street;
+    links->smartPhoneManager = s.phone;
     links->Install(s.game);
-    s.game->links.latteArt = BuildLatteArtScreen(root);
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
     // Creation callbacks run when the frame starts, after these fields are in place.
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;
