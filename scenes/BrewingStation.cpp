@@ -164,8 +164,11 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->defaultBaristaHand = Sprite::Get("brewing/defaultBaristaHand");
     station->baristaHandImageComp->sprite = station->defaultBaristaHand;
 
+    // The dimming layers start clear: the brew fades them in.
     station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080});
+    station->backgroundBlackLayerBrewImage->color = Color{0, 0, 0, 0};
     station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080});
+    station->backgroundBlackLayerGlassServeImage->color = Color{0, 0, 0, 0};
 
     // ---- pictures and sounds of the brew
     station->defaultSpoonBrewAnimation = Sprite::Get("brewing/defaultSpoon");

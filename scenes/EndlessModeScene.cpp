@@ -18,10 +18,12 @@
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/SharedObjects.h"
 #include "scenes/SmartPhone.h"
 
 namespace scenes {
@@ -84,6 +86,8 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* root = GameObject::Create("EndlessModeScene");
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the screen
+    BuildEventSystem(root);  // pointer clicks and pad submit on the screens
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -126,7 +130,12 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});
     s.ui->inGameStatusPanel = status->AddComponent<QL_EndlessModeStatusPanel>();
-    GameObject* timer = Panel("TimerPanel", status, {600, 80}, {0, 0, 0, 0.5f});
+    // The time-added notice rests behind the timer and slides out below it.
+    GameObject* notice = Panel("TimeAddedPanel", status, {160, 60}, {0.2f, 0.5f, 0.2f, 0.9f});
+    s.ui->inGameStatusPanel->timeAddedNotificationPanel = notice;
+    s.ui->timerAddedPanel = ui::RectOf(notice);
+    s.ui->timerAdedText = AddText("TimeAddedText", notice, {0, 0});
+    GameObject* timer = Panel("TimerPanel", status, {600, 80}, {0.05f, 0.04f, 0.07f, 1});
     s.ui->inGameStatusPanel->timerPanel = timer;
     s.ui->timerText = AddText("TimerText", timer, {0, 10});
     GameObject* barBack = Panel("TimerBarBack", timer, {560, 12}, {0.1f, 0.1f, 0.1f, 1});
@@ -140,11 +149,9 @@ EndlessModeScene BuildEndlessModeScene() {
     ui::RectOf(orders)->SetAnchoredPosition({700, 0});
     s.ui->inGameStatusPanel->statusOrderPanel = orders;
     s.ui->correctOrderText = AddText("CorrectOrderText", orders, {-70, 0});
+    s.ui->correctOrderText->color = {0.55f, 0.9f, 0.55f, 1};
     s.ui->wrongOrderText = AddText("WrongOrderText", orders, {70, 0});
-    GameObject* notice = Panel("TimeAddedPanel", status, {160, 60}, {0.2f, 0.5f, 0.2f, 0.8f});
-    s.ui->inGameStatusPanel->timeAddedNotificationPanel = notice;
-    s.ui->timerAddedPanel = ui::RectOf(notice);
-    s.ui->timerAdedText = AddText("TimeAddedText", notice, {0, 0});
+    s.ui->wrongOrderText->color = {0.95f, 0.5f, 0.5f, 1};
 
     GameObject* modes = Panel("GameModePanel", screens, {1920, 1080}, {0.06f, 0.05f, 0.09f, 0.95f});
     s.ui->otptionsGameModePanel = modes;
@@ -176,6 +183,7 @@ EndlessModeScene BuildEndlessModeScene() {
     auto* view = popUp->AddComponent<QL_PopUpUI>();
     view->popUpCanvasGroup = popUp->AddComponent<ui::CanvasGroup>();
     view->popUpText = AddText("PopUpText", popUp, {0, 60});
+    view->popUpText->rectTransform()->sizeDelta = {720, 140};  // the question fits on two lines
     view->yesButton = AddButton("YesButton", popUp, {-170, -100}, "Yes");
     view->noButton = AddButton("NoButton", popUp, {170, -100}, "No");
     popUp->SetActive(false);

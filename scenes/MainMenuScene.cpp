@@ -16,6 +16,7 @@
 #include "game/frontend/QL_OptionMainMenuManager.h"
 #include "game/frontend/QL_OptionButtonContent.h"
 #include "game/frontend/QL_ProfileUIManager.h"
+#include "scenes/SharedObjects.h"
 
 namespace scenes {
 
@@ -405,10 +406,7 @@ void BuildMainMenuScene() {
     t.canvas = GameObject::Create("Canvas", t.root);
     t.canvas->AddComponent<ui::Canvas>();
     // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
-    auto* events = GameObject::Create("EventSystem", t.root);
-    events->AddComponent<ui::EventSystem>();
-    auto* processor = events->AddComponent<ui::UIInputProcessor>();
-    if (auto* input = QL_ControllerInputManager::Instance()) input->inputModule = &processor->actions();
+    BuildEventSystem(t.root);
     t.menu = t.root->AddComponent<QL_MainMenuManager>();
     t.menu->singeltonDestroyOnLoad = true;
     BuildBackground(t);

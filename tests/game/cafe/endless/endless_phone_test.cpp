@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
     }
     bool StationFocused() const {
-        auto* selected = world.events->currentSelectedGameObject();
+        auto* selected = engine::ui::EventSystem::current()->currentSelectedGameObject();
         for (auto* b : s.station->ingredientsButtons)
             if (b->gameObject() == selected) return true;
         return false;
