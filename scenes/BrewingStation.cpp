@@ -137,6 +137,11 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->baseLayerScreenIngredients = Sprite::Get("brewing/baseLayer");
     station->mixLayerScreenIngredients = Sprite::Get("brewing/mixLayer");
 
+    // The brew's dimming layer: over the shelf, under the order's line, the glass and its buttons;
+    // it starts clear and the brew fades it in.
+    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080});
+    station->backgroundBlackLayerBrewImage->color = Color{0, 0, 0, 0};
+
     // ---- the order's line, the glass, its options and the hand
     station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {700, 200});
     station->chatBallonBrewingText = AddText("ChatBallonText", station->chatBallonCanvas->gameObject());
@@ -164,11 +169,10 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->defaultBaristaHand = Sprite::Get("brewing/defaultBaristaHand");
     station->baristaHandImageComp->sprite = station->defaultBaristaHand;
 
-    // The dimming layers start clear: the brew fades them in.
-    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080});
-    station->backgroundBlackLayerBrewImage->color = Color{0, 0, 0, 0};
+    // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
     station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080});
     station->backgroundBlackLayerGlassServeImage->color = Color{0, 0, 0, 0};
+    station->backgroundBlackLayerGlassServeImage->transform().SetAsFirstSibling();
 
     // ---- pictures and sounds of the brew
     station->defaultSpoonBrewAnimation = Sprite::Get("brewing/defaultSpoon");
