@@ -168,6 +168,7 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->baristaHandImageComp = AddImage("BaristaHand", station->handPanel->gameObject(), {500, 400});
     station->defaultBaristaHand = Sprite::Get("brewing/defaultBaristaHand");
     station->baristaHandImageComp->sprite = station->defaultBaristaHand;
+    station->handPanel->SetAnchoredPosition({500, -400});  // out of view until a glass is brewed
 
     // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
     station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080});

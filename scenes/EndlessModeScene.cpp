@@ -74,6 +74,33 @@ QL_SelectModeEndlessModeButton* AddModeButton(const std::string& name, GameObjec
     return mode;
 }
 
+// The barista's lines in a box along the bottom of the screen, name above the text; no portrait.
+void LayOutMonologueBox(narrative::SayDialog* dialog) {
+    GameObject* box = dialog->gameObject();
+    ui::RectOf(box)->sizeDelta = {1500, 260};
+    ui::RectOf(box)->SetAnchoredPosition({0, -380});
+    box->AddComponent<ui::Image>()->color = {0.08f, 0.06f, 0.11f, 0.92f};
+    auto place = [](ui::Graphic* g, Vector2 size, Vector2 at) {
+        ui::RectOf(g->gameObject())->sizeDelta = size;
+        ui::RectOf(g->gameObject())->SetAnchoredPosition(at);
+    };
+    if (auto* name = dialog->nameTextComponent) {
+        place(name, {1400, 50}, {0, 90});
+        name->fontSize = 30;
+        name->alignment = ui::Text::Alignment::MiddleLeft;
+    }
+    if (auto* story = dialog->storyTextComponent) {
+        place(story, {1400, 160}, {0, -30});
+        story->fontSize = 32;
+        story->alignment = ui::Text::Alignment::UpperLeft;
+    }
+    if (auto* portrait = dialog->characterImageComponent) place(portrait, {0, 0}, {0, 0});
+    if (GameObject* next = dialog->continueButton) {
+        ui::RectOf(next)->sizeDelta = {40, 40};
+        ui::RectOf(next)->SetAnchoredPosition({700, -100});
+    }
+}
+
 GameObject* Panel(const std::string& name, GameObject* parent, Vector2 size, Color color) {
     auto* go = ui::CreateUIObject(name, parent, size);
     go->AddComponent<ui::Image>()->color = color;
@@ -120,6 +147,7 @@ EndlessModeScene BuildEndlessModeScene() {
 
     // ---- the monologue
     s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    LayOutMonologueBox(s.sayDialog);
     s.sayDialog->gameObject()->SetActive(false);  // shown by the monologue
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
     s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
