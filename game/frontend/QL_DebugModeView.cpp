@@ -1,4 +1,4 @@
-// The developer panel's controls, laid out for a 1280 x 720 screen in the title's colours. Only a
+// The developer panel's controls, laid out for a 1280 x 720 screen (scaled to others) in the title's colours. Only a
 // developer build has them (see QL_DebugMode.h).
 #ifndef NIGHTCAFE_DEVELOPER_PANEL
 #define NIGHTCAFE_DEVELOPER_PANEL 0
@@ -6,6 +6,7 @@
 
 #if NIGHTCAFE_DEVELOPER_PANEL
 
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/frontend/CircleGesture.h"
 #include "game/frontend/QL_DebugMode.h"
 
@@ -41,7 +42,7 @@ ui::Image* Box(GameObject* parent, const std::string& name, Vector2 size, Vector
 }
 
 ui::Button* KeyButton(GameObject* parent, const std::string& name, Vector2 pos, const std::string& text,
-                Vector2 size = {280, 36}) {
+                Vector2 size = {250, 36}) {
     auto* face = Box(parent, name, size, pos, kKey);
     auto* button = face->gameObject()->AddComponent<ui::Button>();
     button->targetGraphic = face;
@@ -104,58 +105,59 @@ void BuildProfileColumn(QL_DebugMode& d, GameObject* box) {
     };
     float y = 240;
     for (const auto& e : entries) {
-        *e.button = KeyButton(box, e.name, {-440, y}, e.text);
+        *e.button = KeyButton(box, e.name, {-405, y}, e.text);
         y -= 42;
     }
 }
 
 void BuildSceneColumn(QL_DebugMode& d, GameObject* box) {
-    d.skipOpeningButton = KeyButton(box, "SkipOpening", {-130, 240}, "Skip opening");
-    d.endDayButton = KeyButton(box, "EndDay", {-130, 198}, "End day");
-    d.endGameButton = KeyButton(box, "EndGame", {-130, 156}, "End game");
-    d.tobeContinuedButton = KeyButton(box, "ToBeContinued", {-130, 114}, "To be continued");
-    d.showIngameUIButton = KeyButton(box, "ShowIngameUI", {-130, 72}, "Show in-game UI");
-    d.hideIngameUIButton = KeyButton(box, "HideIngameUI", {-130, 30}, "Hide in-game UI");
-    auto* endless = d.endlessModePanel = Group(box, "EndlessModePanel", {300, 290}, {-130, -130}, "Endless mode");
-    d.endlessModeAddTime = KeyButton(endless, "AddTime", {0, 90}, "Add 1000 s");
-    d.endlessModeAddCorrect = KeyButton(endless, "AddCorrect", {0, 50}, "Add correct order");
-    d.endlessModeAddWrong = KeyButton(endless, "AddWrong", {0, 10}, "Add wrong order");
-    d.endlessModeNextLevel = KeyButton(endless, "NextLevel", {0, -30}, "Next level");
-    d.endlessModePreviousLevel = KeyButton(endless, "PreviousLevel", {0, -70}, "Previous level");
-    d.endlessModeNewDrinkRequestLevel = KeyButton(endless, "NewDrinkRequest", {0, -110}, "New drink request");
+    d.skipOpeningButton = KeyButton(box, "SkipOpening", {-125, 240}, "Skip opening");
+    d.endDayButton = KeyButton(box, "EndDay", {-125, 198}, "End day");
+    d.endGameButton = KeyButton(box, "EndGame", {-125, 156}, "End game");
+    d.tobeContinuedButton = KeyButton(box, "ToBeContinued", {-125, 114}, "To be continued");
+    d.showIngameUIButton = KeyButton(box, "ShowIngameUI", {-125, 72}, "Show in-game UI");
+    d.hideIngameUIButton = KeyButton(box, "HideIngameUI", {-125, 30}, "Hide in-game UI");
+    auto* endless = d.endlessModePanel = Group(box, "EndlessModePanel", {270, 250}, {-125, -112}, "Endless mode");
+    const Vector2 step{250, 32};
+    d.endlessModeAddTime = KeyButton(endless, "AddTime", {0, 80}, "Add 1000 s", step);
+    d.endlessModeAddCorrect = KeyButton(endless, "AddCorrect", {0, 45}, "Add correct order", step);
+    d.endlessModeAddWrong = KeyButton(endless, "AddWrong", {0, 10}, "Add wrong order", step);
+    d.endlessModeNextLevel = KeyButton(endless, "NextLevel", {0, -25}, "Next level", step);
+    d.endlessModePreviousLevel = KeyButton(endless, "PreviousLevel", {0, -60}, "Previous level", step);
+    d.endlessModeNewDrinkRequestLevel = KeyButton(endless, "NewDrinkRequest", {0, -95}, "New drink request", step);
 }
 
 void BuildValueColumn(QL_DebugMode& d, GameObject* box) {
-    auto* barista = d.baristaPointPanel = Group(box, "BaristaPointPanel", {540, 90}, {300, 225}, "Barista points");
+    auto* barista = d.baristaPointPanel = Group(box, "BaristaPointPanel", {500, 90}, {290, 225}, "Barista points");
     d.baristaPointValueText = Label(barista, "Value", {220, 30}, {-140, -14}, "");
-    d.baristaPointInputField = Field(barista, "Field", {70, -14});
-    d.enterBaristaPoint = KeyButton(barista, "Set", {200, -14}, "Set", {100, 34});
+    d.baristaPointInputField = Field(barista, "Field", {60, -14});
+    d.enterBaristaPoint = KeyButton(barista, "Set", {185, -14}, "Set", {100, 34});
 
     auto* affection = d.characterAffectionPanel =
-        Group(box, "CharacterAffectionPanel", {540, 130}, {300, 105}, "Character affection (day -1)");
-    d.characterAffectionDropdown = Choice(affection, "Character", {-120, 20});
-    d.characterAffectionValueText = Label(affection, "Value", {240, 30}, {-130, -30}, "");
-    d.characterAffectionInputField = Field(affection, "Field", {70, -30});
-    d.characterAffectionButton = KeyButton(affection, "Set", {200, -30}, "Set", {100, 34});
+        Group(box, "CharacterAffectionPanel", {500, 130}, {290, 105}, "Character affection (day -1)");
+    d.characterAffectionDropdown = Choice(affection, "Character", {-110, 20});
+    d.characterAffectionValueText = Label(affection, "Value", {220, 30}, {-140, -30}, "");
+    d.characterAffectionInputField = Field(affection, "Field", {60, -30});
+    d.characterAffectionButton = KeyButton(affection, "Set", {185, -30}, "Set", {100, 34});
 
-    auto* today = d.characterAffectionDayPanel = Group(box, "CharacterAffectionDayPanel", {540, 70}, {300, 0}, "Today");
-    d.currentDayAffectionButton = KeyButton(today, "Current", {-150, -10}, "Current day affection", {220, 34});
+    auto* today = d.characterAffectionDayPanel = Group(box, "CharacterAffectionDayPanel", {500, 70}, {290, 0}, "Today");
+    d.currentDayAffectionButton = KeyButton(today, "Current", {-140, -10}, "Current day affection", {220, 34});
     d.characterAffectionDayValueText = Label(today, "Value", {260, 30}, {110, -10}, "");
 
-    auto* arcs = d.storyArcPanel = Group(box, "StoryArcPanel", {540, 130}, {300, -110}, "Story arc ending");
-    d.storyArcDropdown = Choice(arcs, "Arc", {-120, 20});
-    d.storyArcValueDropdown = Choice(arcs, "Ending", {150, 20}, 200);
+    auto* arcs = d.storyArcPanel = Group(box, "StoryArcPanel", {500, 130}, {290, -110}, "Story arc ending");
+    d.storyArcDropdown = Choice(arcs, "Arc", {-110, 20});
+    d.storyArcValueDropdown = Choice(arcs, "Ending", {140, 20}, 200);
     d.storyArcValueText = Label(arcs, "Value", {300, 30}, {-100, -30}, "");
-    d.storyArcButton = KeyButton(arcs, "Set", {200, -30}, "Set", {100, 34});
+    d.storyArcButton = KeyButton(arcs, "Set", {185, -30}, "Set", {100, 34});
 }
 
 void BuildJumpDay(QL_DebugMode& d, GameObject* box) {
-    auto* days = d.jumpDayPanel = Group(box, "JumpDayPanel", {1200, 80}, {0, -285}, "Play story day");
-    auto* row = d.jumpDayButtonContentPanel = At(ui::CreateUIObject("Days", days, {1160, 40}), {0, -12});
+    auto* days = d.jumpDayPanel = Group(box, "JumpDayPanel", {1100, 80}, {0, -285}, "Play story day");
+    auto* row = d.jumpDayButtonContentPanel = At(ui::CreateUIObject("Days", days, {1080, 40}), {0, -12});
     auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->spacing = 12;
+    layout->spacing = 10;
     layout->childAlignment = ui::TextAnchor::MiddleCenter;
-    d.dayButtonTemplate = [](GameObject* parent) { return KeyButton(parent, "Day", {0, 0}, "", {70, 36})->gameObject(); };
+    d.dayButtonTemplate = [](GameObject* parent) { return KeyButton(parent, "Day", {0, 0}, "", {66, 36})->gameObject(); };
 }
 
 }  // namespace
@@ -163,6 +165,7 @@ void BuildJumpDay(QL_DebugMode& d, GameObject* box) {
 QL_DebugMode* QL_DebugMode::Create() {
     auto* root = ui::CreateUIObject("DebugMode", nullptr);
     root->AddComponent<ui::Canvas>()->sortingOrder = 1000;  // over every scene's own canvases
+    root->AddComponent<QL_CanvasAdjuster>()->screenReferenceResolution = {1280, 720};
     auto* debug = root->AddComponent<QL_DebugMode>();
     debug->singeltonDestroyOnLoad = false;  // it watches every scene for the open gesture
     debug->circleGesture = root->AddComponent<CircleGesture>();
@@ -170,9 +173,9 @@ QL_DebugMode* QL_DebugMode::Create() {
     auto* canvas = debug->debugModeCanvas = ui::CreateUIObject("DebugModeCanvas", root);
     ui::RectOf(canvas)->Stretch();
     canvas->AddComponent<ui::Image>()->color = {0, 0, 0, 0.55f};
-    auto* box = Box(canvas, "Panel", {1240, 690}, {0, 0}, kBox)->gameObject();
-    Label(box, "Title", {600, 36}, {-300, 310}, "DEVELOPER PANEL", 24, Align::MiddleLeft, kAccent);
-    debug->closeDebug = KeyButton(box, "Close", {540, 310}, "Close", {120, 36});
+    auto* box = Box(canvas, "Panel", {1140, 690}, {0, 0}, kBox)->gameObject();
+    Label(box, "Title", {500, 36}, {-300, 310}, "DEVELOPER PANEL", 24, Align::MiddleLeft, kAccent);
+    debug->closeDebug = KeyButton(box, "Close", {500, 310}, "Close", {110, 36});
     BuildProfileColumn(*debug, box);
     BuildSceneColumn(*debug, box);
     BuildValueColumn(*debug, box);
