@@ -123,9 +123,14 @@ bool QL_DebugMode::CheckKeyHoldToOpenDebugMode(float elapsedTime) {
 void QL_DebugMode::Update() {
     if (!initialized) return;
     if (!debugOpen) {
-        if (const auto profile = QL_Static::profileData)
-            Say(baristaPointValueText, kCurrentValue, std::to_string(profile->baristaPoint));
-        Say(characterAffectionValueText, kCurrentValue, std::to_string(characterChoiceAffection));
+        if (const auto profile = QL_Static::profileData; profile && profile->baristaPoint != shownBaristaPoint_) {
+            shownBaristaPoint_ = profile->baristaPoint;
+            Say(baristaPointValueText, kCurrentValue, std::to_string(shownBaristaPoint_));
+        }
+        if (characterChoiceAffection != shownAffection_) {
+            shownAffection_ = characterChoiceAffection;
+            Say(characterAffectionValueText, kCurrentValue, std::to_string(shownAffection_));
+        }
     }
     // The stroke is sampled every frame, whatever J does. Real time: a paused game opens it too.
     const bool circle = circleGesture && circleGesture->isGestureDone();
@@ -152,6 +157,8 @@ void QL_DebugMode::ActivateCheatMode() {
 void QL_DebugMode::CloseDebugMode() {
     debugOpen = false;
     Show(debugModeCanvas, false);
+    // The open panel wrote its own texts there: the closed one writes its values again.
+    shownBaristaPoint_ = shownAffection_ = NOT_SHOWN;
 }
 
 void QL_DebugMode::SetUIMenuDebugMode() {

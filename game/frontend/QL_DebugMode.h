@@ -7,6 +7,7 @@
 // is built without it (CMake option NIGHTCAFE_DEVELOPER_PANEL off): there this class only removes
 // its own object at start-up, and every other operation is left out of the binary. A developer
 // build (and the tests) keeps the panel and binds it at start-up instead.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -110,4 +111,7 @@ public:
 
 private:
     bool MayOpen() const;
+    // The values the closed panel last wrote, so a frame without change builds no text.
+    static constexpr int NOT_SHOWN = INT32_MIN;
+    int shownBaristaPoint_ = NOT_SHOWN, shownAffection_ = NOT_SHOWN;
 };

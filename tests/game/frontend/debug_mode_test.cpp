@@ -202,6 +202,12 @@ TEST_F(DebugPanel, CommandsEditTheActiveProfile) {
     EXPECT_EQ(QL_Static::profileData->GetStoryArcData("OdalysArc")->endingStatus, ArcEndingStatus::GOOD);
     EXPECT_EQ(debug->storyArcValueText->text, "Current Value : GOOD");
     EXPECT_EQ(QL_SaveLoadManager::LoadProfileData(1)->baristaPoint, 42);  // each command saves
+
+    // Closed, the panel shows the values as they stand.
+    debug->CloseDebugMode();
+    world.Step();
+    EXPECT_EQ(debug->baristaPointValueText->text, "Current Value : 42");
+    EXPECT_EQ(debug->characterAffectionValueText->text, "Current Value : -3");
 }
 
 TEST_F(DebugPanel, UnlockingAllAchievementsSkipsATargetThatIsNotANumber) {
