@@ -56,13 +56,15 @@ void QL_OptionsUIManager::Awake() {
     InstallAsLink();
 }
 
-// Again at the start: the scene's controller may wake after this menu.
+// Again at the start: the scene's controller may wake after this menu. A pause link already in
+// place (set with the scene, or a test's stand-in) stays.
 void QL_OptionsUIManager::InstallAsLink() {
     if (auto* game = QL_GameManager::Instance()) {
         game->optionsUIManager = this;
-        game->links.pauseMenu = this;
+        if (!game->links.pauseMenu) game->links.pauseMenu = this;
     }
-    if (auto* endless = QL_EndlessModeManager::Instance()) endless->links.pauseMenu = this;
+    if (auto* endless = QL_EndlessModeManager::Instance(); endless && !endless->links.pauseMenu)
+        endless->links.pauseMenu = this;
 }
 
 void QL_OptionsUIManager::OnDestroy() {
