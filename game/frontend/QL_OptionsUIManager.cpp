@@ -512,6 +512,10 @@ void QL_OptionsUIManager::CloseSaveLoadMenu(bool isSave) {
 }
 
 engine::Routine QL_OptionsUIManager::DoCloseSaveLoad(bool isSave) {
+    // The panel slides and fades away; it is put back as it was for its next opening.
+    const float groupAlpha = saveLoadUICanvasGroup ? saveLoadUICanvasGroup->alpha : 1;
+    const float textAlpha = closeSaveLoadButton ? closeSaveLoadButton->color.a : 1;
+    const float panelY = saveDataUIPanelRect ? saveDataUIPanelRect->anchoredPosition().y : 0;
     auto linear = [](engine::tween::TweenHandle h) { return h.SetEase(engine::tween::Ease::Linear).SetUpdate(true); };
     if (saveLoadUICanvasGroup) linear(tw::DOFade(saveLoadUICanvasGroup, 0, FADE_DURATION));
     engine::tween::TweenHandle text;
@@ -525,6 +529,9 @@ engine::Routine QL_OptionsUIManager::DoCloseSaveLoad(bool isSave) {
                                         TWEEN_DURATION_SAVE_LOAD));
     co_await slide.WaitForCompletion();
     Show(saveDataUICanvasPanel, false);
+    if (saveLoadUICanvasGroup) saveLoadUICanvasGroup->alpha = groupAlpha;
+    if (closeSaveLoadButton) closeSaveLoadButton->SetAlpha(textAlpha);
+    if (saveDataUIPanelRect) saveDataUIPanelRect->SetAnchoredPositionY(panelY);
     Show(gamePausedCanvasPanel, true);
     Show(overlayPanel, false);
     auto* game = QL_GameManager::Instance();
@@ -580,8 +587,11 @@ const QL_InputRowsRegistrar kPauseRows([] {
                       [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
     QL_InputRows::Keyboard(owner, {S::MENU_IN_GAME, S::SAVE_LOAD_IN_GAME}, {K::Submit},
                            [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left}, [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right}, [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
+    // Held left or right steps again, at the pad's repeat delay and rate, as the title's rows do.
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left, P::LeftHold},
+                      [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right, P::RightHold},
+                      [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
     QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::A}, [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
     QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Submit},
                            [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
