@@ -53,6 +53,7 @@ QL_CalendarLoadUI* MakeCell(GameObject* parent, int i, Vector2 pos) {
     auto* go = face->gameObject();
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = face;
+    button->colors.disabledColor = {0.55f, 0.55f, 0.55f, 0.6f};  // a locked day reads as locked
     auto* cell = go->AddComponent<QL_CalendarLoadUI>();
     cell->button = button;
     cell->itemCanvasGroup = go->AddComponent<ui::CanvasGroup>();
@@ -128,7 +129,7 @@ void BuildLastPlayedPanel(QL_CalendarUIManager* side, GameObject* screen) {
 QL_SaveMenuManager* BuildCalendar(GameObject* canvas, bool forTitle) {
     auto* root = ui::CreateUIObject("Calendar", canvas);
     ui::RectOf(root)->Stretch();
-    auto* screen = MakeLayer(root, "CalendarScreen", {0.06f, 0.05f, 0.09f, 0.98f});
+    auto* screen = MakeLayer(root, "CalendarScreen", {0.06f, 0.05f, 0.09f, 1});
     screen->AddComponent<ui::CanvasGroup>();
     auto* menu = root->AddComponent<QL_SaveMenuManager>();
     menu->calendarCanvasPanel = screen;

@@ -77,7 +77,8 @@ void BuildOptionsOverlay(QL_OptionsUIManager* menu, GameObject* root, bool dialo
     rect->SetAnchoredPosition({0, QL_OptionsUIManager::CLOSE_OPTION_POSITION});
     panelGo->AddComponent<ui::Image>()->color = kPanel;
     menu->optionsPanelRect = rect;
-    auto* content = ui::CreateUIObject("OptionsContent", panelGo, {660, height});
+    // Placed on the panel's centre (a new child starts on the panel's pivot, its top edge).
+    auto* content = Place(ui::CreateUIObject("OptionsContent", panelGo, {660, height}), {0, 0});
     menu->optionsUICanvasGroup = content->AddComponent<ui::CanvasGroup>();
     auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
     rows->buttonsPanelGroup = content;
