@@ -21,14 +21,8 @@ constexpr float kEntryPitch = 58;
 
 // A pause entry: its label, the arrow the pad cursor shows, and the button it presses.
 QL_OptionButtonContent* MakePauseEntry(GameObject* parent, const std::string& name, float y, const std::string& term) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {340, 50}), {0, y});
-    auto* hit = go->AddComponent<ui::Image>();
-    hit->color = {0, 0, 0, 0};
-    auto* entry = go->AddComponent<QL_OptionButtonContent>();
-    entry->buttonComponent = go->AddComponent<ui::Button>();
-    entry->buttonComponent->targetGraphic = hit;
-    entry->arrowCursor = MakeImage(go, "Arrow", {16, 16}, {-130, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
-    MakeText(go, "Label", {240, 46}, {10, 0}, term, 30, Align::MiddleLeft);
+    auto* entry = MakeMenuRow(parent, name, {340, 50}, y, -130);
+    MakeText(entry->gameObject(), "Label", {240, 46}, {10, 0}, term, 30, Align::MiddleLeft);
     return entry;
 }
 

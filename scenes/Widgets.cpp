@@ -54,15 +54,21 @@ ui::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size
     return b;
 }
 
-QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
-                                      bool slider) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {560, 44}), {0, y});
+QL_OptionButtonContent* MakeMenuRow(GameObject* parent, const std::string& name, Vector2 size, float y, float arrowX) {
+    auto* go = Place(ui::CreateUIObject(name, parent, size), {0, y});
     auto* hit = go->AddComponent<ui::Image>();
     hit->color = {0, 0, 0, 0};
     auto* row = go->AddComponent<QL_OptionButtonContent>();
     row->buttonComponent = go->AddComponent<ui::Button>();
     row->buttonComponent->targetGraphic = hit;
-    row->arrowCursor = MakeImage(go, "Arrow", {14, 14}, {-270, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+    row->arrowCursor = MakeImage(go, "Arrow", {14, 14}, {arrowX, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+    return row;
+}
+
+QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
+                                      bool slider) {
+    auto* row = MakeMenuRow(parent, name, {560, 44}, y, -270);
+    auto* go = row->gameObject();
     MakeText(go, "Label", {240, 40}, {-130, 0}, term, 24, ui::Text::Alignment::MiddleLeft);
     auto makeStep = [go](const std::string& n, float x, const char* sign) {
         auto* img = MakeImage(go, n, {34, 34}, {x, 0}, kFace);

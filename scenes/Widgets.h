@@ -29,6 +29,10 @@ engine::GameObject* MakeLayer(engine::GameObject* parent, const std::string& nam
 // A button with a face and a centred label (a term, or a literal when `literal`).
 engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                engine::Vector2 pos, const std::string& label, int fontSize, bool literal = false);
+// A row of a menu list: a see-through face that takes the pointer, its button and the arrow
+// the pad cursor shows (at arrowX); the caller adds the label.
+QL_OptionButtonContent* MakeMenuRow(engine::GameObject* parent, const std::string& name, engine::Vector2 size, float y,
+                                    float arrowX);
 // The options row: a label, a value (or a slider), and minus and plus buttons.
 QL_OptionButtonContent* MakeOptionRow(engine::GameObject* parent, const std::string& name, float y,
                                       const std::string& term, bool slider);
