@@ -39,14 +39,7 @@ constexpr float kPitch = 92, kCell = 86;
 const char* const kWeekdays[kColumns] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 
 // Whole weeks from the Sunday before the first story day to the last story day's week.
-int GridRows() {
-    const int first = QL_Static::ToCivil(QL_Static::firstInGameDate).weekday;
-    const int days = std::max(0, QL_Static::MAX_DAY);
-    int gap = 0;
-    if (days > 0 && !QL_Static::dayGapList.empty())
-        gap = QL_Static::dayGapList[static_cast<size_t>(std::min<int>(days, QL_Static::dayGapList.size()) - 1)];
-    return std::max(3, (first + days + gap + kColumns - 1) / kColumns);
-}
+int GridRows() { return std::max(3, (QL_SaveMenuManager::PastLastStoryCell() + kColumns - 1) / kColumns); }
 
 QL_CalendarLoadUI* MakeCell(GameObject* parent, int i, Vector2 pos) {
     auto* face = MakeImage(parent, "Day" + std::to_string(i), {kCell, kCell}, pos, {0.17f, 0.14f, 0.22f, 1});
