@@ -15,6 +15,7 @@
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/QL_OptionsUIManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
@@ -23,8 +24,9 @@
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
-#include "scenes/SharedObjects.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/SmartPhone.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -114,7 +116,7 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
     canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the screen
-    BuildEventSystem(root);  // pointer clicks and pad submit on the screens
+    widgets::BuildEventSystem(root);  // pointer clicks and pad submit on the screens
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -238,6 +240,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;
     s.game->endlessModeDialogManager = s.dialog;
+    s.game->links.pauseMenu = BuildPauseMenu(canvas, false);
+    popUp->transform().SetAsLastSibling();  // the quit question shows over the pause menu
     return s;
 }
 

@@ -91,12 +91,4 @@ engine::GameObject* BuildInputManager() {
     return go;
 }
 
-engine::GameObject* BuildEventSystem(engine::GameObject* parent) {
-    auto* go = engine::GameObject::Create("EventSystem", parent);
-    go->AddComponent<engine::ui::EventSystem>();
-    auto* processor = go->AddComponent<engine::ui::UIInputProcessor>();
-    if (auto* input = QL_ControllerInputManager::Instance()) input->inputModule = &processor->actions();
-    return go;
-}
-
 }  // namespace scenes

@@ -11,7 +11,4 @@ engine::GameObject* BuildSceneChanger();
 engine::GameObject* BuildAudioManager();
 // The input manager (devices, pad action set, input states).
 engine::GameObject* BuildInputManager();
-// A scene's own UI input: the event system with its pointer, pad and keyboard processor, which
-// becomes the input manager's input module.
-engine::GameObject* BuildEventSystem(engine::GameObject* parent);
 }  // namespace scenes

@@ -146,8 +146,7 @@ int main(int argc, char** argv) {
             if (scene == nightcafe::TitleScene()) titleFrame = frame;
         }
         const bool last = engine::Application::IsQuitRequested() || (frames >= 0 && frame + 1 >= frames);
-        const bool shoot =
-            !screenshot.empty() && (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
+        const bool shoot = !screenshot.empty() && (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
             window->EndFrame(shoot ? screenshot : "");
             if (shoot) {
