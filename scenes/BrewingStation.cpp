@@ -156,8 +156,9 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     GameObject* options = station->glassOptionsPanel->gameObject();
     station->serveGlassButton = AddButton("ServeButton", options);
     station->trashItButton = AddButton("TrashButton", options);
-    // Beside the glass, serve above trash; the flow slides the panel only up and down.
-    station->glassOptionsPanel->SetAnchoredPosition({450, 0});
+    // Beside the glass, serve above trash; the flow slides the panel only up and down, and it
+    // waits above the screen until a glass is brewed.
+    station->glassOptionsPanel->SetAnchoredPosition({450, 1080});
     ui::RectOf(station->serveGlassButton->gameObject())->SetAnchoredPosition({0, 40});
     ui::RectOf(station->trashItButton->gameObject())->SetAnchoredPosition({0, -40});
     station->trashImage = AddImage("TrashImage", station->trashItButton->gameObject(), {48, 48});
@@ -168,7 +169,7 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {300, 120});
     // Centred on the bottom edge with its button above it: lowered by its height it is out of view.
     station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {0.5f, 0};
-    station->latteartButtonPanel->SetAnchoredPosition({450, 0});
+    station->latteartButtonPanel->SetAnchoredPosition({450, -120});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject());
     station->latteArtButton = station->latteArtButtonComp->gameObject();
     ui::RectOf(station->latteArtButton)->SetAnchoredPosition({0, 90});
