@@ -28,5 +28,6 @@ struct InGameScene {
     QL_SmartPhoneManager* phone = nullptr;
     QL_NewspaperManager* newspaper = nullptr;
 };
-InGameScene BuildInGameScene();
+// `demo`: the exhibition build's scene, whose phone plays the demo's single music list.
+InGameScene BuildInGameScene(bool demo = false);
 }  // namespace scenes

@@ -202,6 +202,14 @@ std::shared_ptr<engine::Sprite> QL_DrinkRecipesApp::GetIngredientSprite(Ingredie
     return icon ? icon->sprite : nullptr;
 }
 
+int QL_DrinkRecipesApp::GetOpenDescriptionLines() const {
+    int lines = 0;
+    for (const QL_DrinkItemUI* row : combinedDrinkItemList)
+        if (row->drinkDescriptionObject && row->drinkDescriptionObject->activeSelf() && row->drinkDescription)
+            lines += row->drinkDescription->lineCount();
+    return lines;
+}
+
 void QL_DrinkRecipesApp::Init() {
     selectedTabIdx = 0;
     lastOpenedList = Ingredients::none;

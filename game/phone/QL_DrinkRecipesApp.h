@@ -111,6 +111,8 @@ public:
     QL_DrinkAppButton* GetTabButtonByType(Ingredients type) const;
     static const char* IngredientMemberName(Ingredients i);
     std::shared_ptr<engine::Sprite> GetIngredientSprite(Ingredients i) const;
+    // The rendered lines of every description unfolded now, summed.
+    int GetOpenDescriptionLines() const;
 
 private:
     engine::Routine RefreshList(State state, std::function<void()> onComplete);
