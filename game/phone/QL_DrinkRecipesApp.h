@@ -12,6 +12,7 @@
 class QL_DrinkRecipeCupUI : public engine::Behaviour {
 public:
     engine::ui::Image *cupImage = nullptr, *cupHandleImage = nullptr, *drinkImage = nullptr;
+    std::shared_ptr<engine::Sprite> defaultDrinkSprite;  // shown for a drink without a picture of its own
     void SetColor(engine::Color c);
     void SetDrinkSprite(const std::string& sprite);
     void SetLocked(const std::string& sprite);
