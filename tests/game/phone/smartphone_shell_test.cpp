@@ -10,6 +10,14 @@ namespace {
 
 class SmartPhoneShellTest : public PhoneFixture {
 protected:
+    // A recipe unlocked and still new.
+    static void UnlockNewLatte() {
+        auto drink = std::make_shared<QL_ScriptablePredefinedDrink>();
+        drink->drinkID = "latte";
+        drink->baseIngredient = QL_Static::Ingredients::coffee;
+        QL_Static::allPredefinedDrinkList.insert("latte", drink);
+        QL_Static::profileData->UnlockedDrinkList().push_back(std::make_shared<QL_DrinkSaveData>("latte", true));
+    }
     // World-space bounds of a rectangle (the canvas maps one unit to one screen pixel).
     static engine::Rect Bounds(engine::GameObject* go) {
         const auto c = engine::ui::RectOf(go)->GetWorldCorners();
@@ -40,11 +48,7 @@ protected:
 };
 
 TEST_F(SmartPhoneShellTest, EveryPageFitsOnTheRaisedPhone) {
-    auto drink = std::make_shared<QL_ScriptablePredefinedDrink>();
-    drink->drinkID = "latte";
-    drink->baseIngredient = QL_Static::Ingredients::coffee;
-    QL_Static::allPredefinedDrinkList.insert("latte", drink);
-    QL_Static::profileData->UnlockedDrinkList().push_back(std::make_shared<QL_DrinkSaveData>("latte", true));
+    UnlockNewLatte();
     auto friendRecord = std::make_shared<QL_ScriptableCharacterData>();
     friendRecord->characterNameKey = "maya";
     QL_Static::allCharacterDataList.insert("maya", friendRecord);
@@ -78,11 +82,7 @@ TEST_F(SmartPhoneShellTest, EveryPageFitsOnTheRaisedPhone) {
 
 TEST_F(SmartPhoneShellTest, RaisesFromDialogueToTheHomeScreen) {
     // A new recipe lights the phone button's dot while the phone is down.
-    auto drink = std::make_shared<QL_ScriptablePredefinedDrink>();
-    drink->drinkID = "latte";
-    drink->baseIngredient = QL_Static::Ingredients::coffee;
-    QL_Static::allPredefinedDrinkList.insert("latte", drink);
-    QL_Static::profileData->UnlockedDrinkList().push_back(std::make_shared<QL_DrinkSaveData>("latte", true));
+    UnlockNewLatte();
     phone->RefreshSmartPhoneNotification();
     ASSERT_TRUE(phone->smartPhoneNotificationImage->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(PhoneY(), -1000);
