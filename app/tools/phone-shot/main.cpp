@@ -21,6 +21,7 @@
 #include "game/phone/QL_DrinkRecipesApp.h"
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_NewspaperApp.h"
+#include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/QL_GameManager.h"
@@ -187,6 +188,13 @@ int main(int argc, char** argv) {
     phone->canOpenSmartPhone = false;  // the blocked peek (no reaction block to run)
     raise();
     s.Shot("10-blocked");
+    phone->CloseSmartPhone(true);
+    s.Step(50);
+    if (auto* paper = dynamic_cast<QL_NewspaperManager*>(game->links.newspaper)) {
+        paper->GenerateNewspaper([] {});
+        s.Step(180);
+        s.Shot("11-counter-paper");
+    }
     engine::Engine::Reset();
     window.reset();
     return 0;
