@@ -410,15 +410,18 @@ void AppIcon(GameObject* grid, const char* name, const std::string& term, Color 
 }  // namespace
 
 QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
+    // The parent's rectangle first: a canvas gets its own only when it wakes, and everything
+    // below is placed against it now.
+    ui::RectOf(parent);
     GameObject* root = ui::CreateUIObject("SmartPhoneManager", parent);
     Fill(root);
     auto* phone = root->AddComponent<QL_SmartPhoneManager>();
     // The cafe's phone button, bottom right: a small phone with its dot.
-    phone->openSmartPhoneButton = AddButton("OpenSmartPhoneButton", root, {84, 120}, kBody);
+    phone->openSmartPhoneButton = AddButton("OpenSmartPhoneButton", root, {84, 120}, {0.82f, 0.82f, 0.88f, 1});
     Place(phone->openSmartPhoneButton->gameObject(), kBottomRight, {-40, 36}, {84, 120});
     ui::Image* glass = AddImage("Glass", phone->openSmartPhoneButton->gameObject());
-    Place(glass->gameObject(), kCentre, {0, 4}, {66, 92});
-    glass->color = kWallpaper;
+    Place(glass->gameObject(), kCentre, {0, 4}, {68, 96});
+    glass->color = {0.3f, 0.4f, 0.75f, 1};
     glass->raycastTarget = false;
     phone->smartPhoneNotificationImage = AddDot(phone->openSmartPhoneButton->gameObject(), kTopRight, {14, 14}, 32);
     // The pad focus markers sit between the station and the phone and point at the side that
@@ -526,6 +529,7 @@ QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
 }
 
 QL_NewspaperManager* BuildNewspaper(GameObject* parent, QL_SmartPhoneManager* phone) {
+    ui::RectOf(parent);
     GameObject* root = ui::CreateUIObject("NewspaperManager", parent);
     Fill(root);
     auto* manager = root->AddComponent<QL_NewspaperManager>();

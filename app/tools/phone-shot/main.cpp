@@ -147,7 +147,10 @@ int main(int argc, char** argv) {
     };
     raise();
     s.Shot("1-home");
-    open(phone->recipesDrinkAppButton);
+    phone->recipesDrinkAppButton->onClick.Invoke();
+    s.Step(20);
+    s.Shot("1-splash");
+    s.Step(55);
     s.Shot("2-recipes");
     if (auto* r = phone->recipesDrinkScreenpanel; r && r->combinedDrinkItemList.size() > 1) {
         r->combinedDrinkItemList[0]->openDescButton->onClick.Invoke();

@@ -48,7 +48,7 @@ TEST_F(DialogueUiScene, TheStorySceneBuildsAndLinksTheChatLogComicPagesAndButton
     EXPECT_EQ(scene.dialogue->sayDialogues.size(), link->balloonColours.size());
 }
 
-TEST_F(DialogueUiScene, TheDemoSceneBuildsTheDemoPhone) {
+TEST_F(DialogueUiScene, EachStorySceneBuildsItsPhoneOnTheScreen) {
     scenes::RegisterAll();
     for (const bool demo : {true, false}) {
         engine::SceneManager::LoadScene(demo ? QL_Static::SCENE_INGAME_DEMO : QL_Static::SCENE_INGAME);
@@ -59,6 +59,13 @@ TEST_F(DialogueUiScene, TheDemoSceneBuildsTheDemoPhone) {
         ASSERT_NE(phone, nullptr);
         EXPECT_EQ(dynamic_cast<QL_MusicAppDemo*>(phone->musicScreenPanel) != nullptr, demo);
         EXPECT_EQ(dynamic_cast<QL_MusicApp*>(phone->musicScreenPanel) != nullptr, !demo);
+        // Laid out against the screen, not the canvas as it was before it woke: the phone
+        // button sits in the bottom-right corner.
+        const auto c = engine::ui::RectOf(phone->openSmartPhoneButton->gameObject())->GetWorldCorners();
+        EXPECT_GT(c[0].x, 1920 - 200);
+        EXPECT_LT(c[2].x, 1920.5f);
+        EXPECT_GT(c[0].y, 0);
+        EXPECT_LT(c[2].y, 200);
     }
 }
 
