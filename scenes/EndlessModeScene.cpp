@@ -15,12 +15,14 @@
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/QL_OptionsUIManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/PauseMenu.h"
 
 namespace scenes {
 
@@ -195,6 +197,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;
     s.game->endlessModeDialogManager = s.dialog;
+    s.game->links.pauseMenu = BuildPauseMenu(canvas, false);
+    popUp->transform().SetAsLastSibling();  // the quit question shows over the pause menu
     return s;
 }
 
