@@ -39,7 +39,7 @@
 
 namespace scenes {
 
-InGameScene BuildInGameScene() {
+InGameScene BuildInGameScene(bool demo) {
     using namespace engine;
     InGameScene s;
     // Everything hangs under one root, so the scene's managers go with the scene.
@@ -101,7 +101,7 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
-    s.phone = BuildSmartPhone(canvas);
+    s.phone = BuildSmartPhone(canvas, demo);
     s.newspaper = BuildNewspaper(canvas, s.phone);
     s.game->links.phone = s.phone;
     s.game->links.newspaper = s.newspaper;

@@ -35,5 +35,6 @@ struct InGameScene {
     QL_SaveMenuManager* calendar = nullptr;
     QL_PopUpManager* popUps = nullptr;
 };
-InGameScene BuildInGameScene();
+// `demo`: the exhibition build's scene, whose phone plays the demo's single music list.
+InGameScene BuildInGameScene(bool demo = false);
 }  // namespace scenes

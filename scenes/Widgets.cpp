@@ -93,7 +93,7 @@ void BuildEventSystem(GameObject* root) {
     auto* events = GameObject::Create("EventSystem", root);
     events->AddComponent<ui::EventSystem>();
     auto* processor = events->AddComponent<ui::UIInputProcessor>();
-    if (auto* input = QL_ControllerInputManager::Instance()) input->inputModule = &processor->actions();
+    if (auto* input = QL_ControllerInputManager::Instance(); input && input->inputModule) processor->SetActions(input->inputModule);
 }
 
 namespace {
