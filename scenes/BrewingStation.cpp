@@ -249,22 +249,24 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
     station->brewingButton = AddButton("BrewButton", brewing, {300, 80}, {175, -300}, kAccent, "Brew", BrewTerm("brewButton"));
 }
 
-// ---- the shelf across the top left: the base row over the row of primaries and secondaries
+// ---- the shelf across the top left: the base row over the row of primaries and secondaries.
+// Its top strip stays clear for the play screens' status line (timer, counters, end run).
 void BuildShelf(QL_DrinkManager* station, GameObject* root) {
-    station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1060, 400});
+    constexpr float strip = 110, height = 470, shelfY = -strip / 2;
+    station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1060, height});
     Pin(station->ingredientsCanvas, {0, 1});  // raised by its height, it is off screen
     GameObject* shelf = station->ingredientsCanvas->gameObject();
-    AddImage("Background", shelf, {1060, 400}, {0, 0}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 0.9f});
+    AddImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 0.9f});
     const std::pair<I, const char*> baseRow[] = {
         {I::chocolate, "Chocolate"}, {I::coffee, "Coffee"}, {I::tea, "Tea"}, {I::greentea, "GreenTea"}, {I::milk, "Milk"}};
     const std::pair<I, const char*> mixRow[] = {
         {I::ginger, "Ginger"}, {I::cinnamon, "Cinnamon"}, {I::lemon, "Lemon"}, {I::mint, "Mint"}, {I::honey, "Honey"}};
-    const float rowY[2] = {95, -95};
+    const float rowY[2] = {shelfY + 85, shelfY - 85};
     const TextStyle header{26, kCream, ui::Text::Alignment::MiddleLeft, ui::Text::FontStyle::Bold};
     AddText("BaseHeader", shelf, {180, 40}, {-420, rowY[0]}, header, "Base", BrewTerm("base"));
     AddText("PrimaryHeader", shelf, {180, 40}, {-420, rowY[1] + 22}, header, "Primary", BrewTerm("primary"));
     AddText("SecondaryHeader", shelf, {180, 40}, {-420, rowY[1] - 22}, header, "Secondary", BrewTerm("secondary"));
-    for (float y : rowY) AddImage("Plank", shelf, {1000, 12}, {0, y - 84}, nullptr, Color{0.45f, 0.3f, 0.2f, 1});
+    for (float y : rowY) AddImage("Plank", shelf, {1000, 10}, {0, y - 80}, nullptr, Color{0.45f, 0.3f, 0.2f, 1});
     ui::Button* top[5];
     ui::Button* bottom[5];
     for (int i = 0; i < 5; ++i) {
@@ -282,19 +284,21 @@ void BuildShelf(QL_DrinkManager* station, GameObject* root) {
     station->leftMostMix = bottom[0];
     station->rightMostMix = bottom[4];
     // Clear until a layer picture is faded in over the shelf.
-    station->layerIngredients = AddImage("LayerIngredients", shelf, {1060, 400}, {0, 0}, nullptr, Color{1, 1, 1, 0});
+    station->layerIngredients =
+        AddImage("LayerIngredients", shelf, {1060, height - strip}, {0, shelfY}, nullptr, Color{1, 1, 1, 0});
     station->baseLayerScreenIngredients = Art("baseLayer");
     station->mixLayerScreenIngredients = Art("mixLayer");
 }
 
 // ---- the customer's balloon along the bottom left, its tail up towards the customer
 void BuildOrderBalloon(QL_DrinkManager* station, GameObject* root) {
-    station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {1040, 300});
+    station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {1040, 240});
     Pin(station->chatBallonCanvas, {0, 0});  // moved left by its width, it is off screen
     GameObject* balloon = station->chatBallonCanvas->gameObject();
-    AddImage("Balloon", balloon, {1000, 275}, {0, -4}, Art("balloon"), kCream);
+    AddImage("Balloon", balloon, {1000, 225}, {0, -4}, Art("balloon"), kCream);
+    // Three lines of the request fit in the box under the tail.
     station->chatBallonBrewingText =
-        AddText("ChatBallonText", balloon, {920, 200}, {0, -28}, {34, kInk, ui::Text::Alignment::UpperLeft});
+        AddText("ChatBallonText", balloon, {920, 150}, {0, -22}, {34, kInk, ui::Text::Alignment::UpperLeft});
 }
 
 // ---- the brewed glass in the middle right, its options beside it and the latte art below

@@ -1,5 +1,6 @@
 #include "game/story/QL_SayDialog.h"
 
+#include "engine/core/Sprite.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/narrative/Stage.h"
@@ -99,6 +100,11 @@ void LayOutBalloonText(SayDialog* dialog, GameObject* box, Vector2 size) {
     // No portrait in the balloon: the speaker stands on the stage.
     if (auto* portrait = dialog->characterImageComponent) PlaceIn(portrait->gameObject(), box, {0, 0}, {0, 0});
     PlaceIn(dialog->continueButton, box, {36, 36}, {w / 2 - 40, -h / 2 + 32});
+    // The phone's down arrow serves as the continue mark.
+    if (auto* next = dialog->continueButton ? dialog->continueButton->GetComponent<engine::ui::Image>() : nullptr) {
+        next->sprite = engine::Sprite::Get("phone/arrow");
+        next->color = engine::Color{1.0f, 0.78f, 0.32f, 1};
+    }
 }
 }  // namespace
 

@@ -54,7 +54,7 @@ def station():
     # The customer's balloon: a rounded box, its tail pointing up towards the customer.
     draw("balloon", 400, [(round_rect(0.0, 0.14, 1.0, 1.0, 0.06), WHITE),
                           (triangle((0.10, 0.16), (0.20, 0.16), (0.08, 0.0)), WHITE)], height=110, out=OUT)
-    draw("slot", 128, [(circle(0.5, 0.5, 0.49), (92, 70, 58, 255)), (circle(0.5, 0.5, 0.44), (48, 36, 32, 255))],
+    draw("slot", 128, [(circle(0.5, 0.5, 0.49), (120, 94, 78, 255)), (circle(0.5, 0.5, 0.44), (236, 226, 208, 255))],
          out=OUT)
     for name, colour in (("Sweet", (242, 128, 160, 255)), ("Bitter", (150, 98, 64, 255)),
                          ("Warm", (246, 150, 64, 255)), ("Cool", (110, 180, 236, 255))):
