@@ -8,6 +8,8 @@
 #include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/narrative/ContentCheck.h"
@@ -26,10 +28,12 @@ void PrintHelp() {
         "  --headless        run without a window\n"
         "  --window          open a window (fails when none can open); without either, a window\n"
         "                    opens when a display is there\n"
-        "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads, then quit\n"
+        "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads (with\n"
+        "                    --frames N, at frame N), then quit\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
-        "                    '9.0 press pad A' or '15 type Mia') on the headless input backend\n"
+        "                    '9.0 press pad A' or '15 type Mia') on the headless input backend (a\n"
+        "                    window's own devices are not read then)\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -89,6 +93,9 @@ int main(int argc, char** argv) {
         std::printf("input script: %s (%zu steps)\n", options.inputScript.c_str(), script.steps().size());
     }
     const bool scripted = !options.inputScript.empty();
+    // A script drives a window's run too (to reach a screen before a screenshot); the window's
+    // own keyboard, mouse and pads are not read then.
+    if (scripted && window) engine::Input::SetBackend(std::make_shared<engine::HeadlessInputBackend>());
     engine::sdl::SdlAudio audio;
     if (window) audio.Open();
 
@@ -122,7 +129,9 @@ int main(int argc, char** argv) {
             if (scene == nightcafe::TitleScene()) titleFrame = frame;
         }
         const bool last = engine::Application::IsQuitRequested() || (frames >= 0 && frame + 1 >= frames);
-        const bool shoot = !screenshot.empty() && (last || (titleFrame >= 0 && frame - titleFrame >= kShotDelay));
+        // Given a frame count, the shot waits for it: a script can reach any screen first.
+        const bool shoot = !screenshot.empty() &&
+                           (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
             window->EndFrame(shoot ? screenshot : "");
             if (shoot) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_OptionRowsLink.h"
 #include "game/core/registry/QL_GenericSingelton.h"
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
 #include "game/frontend/QL_MainMenuButton.h"
@@ -108,6 +109,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // ---- building the menu
     void SetMainMenuButton();
@@ -176,6 +178,15 @@ public:
     void FadeBackToMenu();
 
 private:
+    // The options rows the pad's left, right and A press while this title exists.
+    struct OptionRows : QL_OptionRowsLink {
+        const QL_MainMenuManager* menu = nullptr;
+        int cursorMenuIdx() const override { return menu->cursorMenuIdx; }
+        int RowCount() const override { return static_cast<int>(menu->optionButtonList.size()); }
+        QL_OptionRowButtons Row(int index) const override;
+    };
+    OptionRows optionRows_;
+
     void MainMenuNormalBuild();
     void MainMenuDemoBuild();
     void MainMenuExpoBuild();

@@ -10,6 +10,7 @@
 #include "game/core/ui/QL_BlinkingText.h"
 #include "game/core/ui/QL_Button.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/QL_ExtrasBackSeam.h"
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionButtonContent.h"
@@ -24,6 +25,7 @@ namespace {
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
+const QL_MainMenuManager* backSeamOwner = nullptr;
 }  // namespace
 
 tw::TweenHandle QL_MainMenuManager::FadeCover(float alpha, float duration, bool realTime) {
@@ -48,11 +50,24 @@ void QL_MainMenuManager::FadeBackToMenu() {
 void QL_MainMenuManager::Awake() {
     if (!QL_Static::CheckInitialized()) return;
     if (!RegisterSingleton()) return;
+    optionRows_.menu = this;
+    QL_OptionRowsLink::title = &optionRows_;
+    // The viewers hand back here; a title leaving after the next one arrived keeps its link.
+    QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu() = [this] { BackToMainMenuToExtrasMenu(); };
+    backSeamOwner = this;
     // Hovering an option row moves the options cursor to it.
     QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
         CursorMenuIdxManager(idx);
         ClearOptionArrows();
     });
+}
+
+void QL_MainMenuManager::OnDestroy() {
+    if (QL_OptionRowsLink::title == &optionRows_) QL_OptionRowsLink::title = nullptr;
+    if (backSeamOwner == this) {
+        QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu() = nullptr;
+        backSeamOwner = nullptr;
+    }
 }
 
 void QL_MainMenuManager::Start() {
