@@ -5,12 +5,17 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/content/QL_ContentLibrary.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_BlinkingText.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/frontend/QL_AchievementMenuManager.h"
+#include "game/frontend/QL_ComicMenuManager.h"
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/QL_GalleryManager.h"
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
@@ -57,6 +62,38 @@ ui::Image* MakeCover(GameObject* parent, const std::string& name) {
     auto* img = go->AddComponent<ui::Image>();
     img->color = Color::black();
     return img;
+}
+
+// A plain button: a faint plate with a label (a term, or a fixed text when the term is empty).
+ui::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos,
+                       const std::string& term, const std::string& label = "", int fontSize = 30) {
+    auto* plate = MakeImage(parent, name, size, pos, {1, 1, 1, 0.1f});
+    auto* b = plate->gameObject()->AddComponent<ui::Button>();
+    b->targetGraphic = plate;
+    auto* text = MakeText(plate->gameObject(), "Label", size, {0, 0}, term, fontSize);
+    if (term.empty()) text->SetText(label);
+    return b;
+}
+
+// A full-screen panel in the title's colours, hidden until its screen opens.
+GameObject* MakeScreen(GameObject* parent, const std::string& name) {
+    auto* go = ui::CreateUIObject(name, parent);
+    ui::RectOf(go)->Stretch();
+    go->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
+    return go;
+}
+
+// A grid container that lays out its cells in rows of `columns`.
+GameObject* MakeGrid(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Vector2 cell,
+                     Vector2 spacing, int columns) {
+    auto* go = Place(ui::CreateUIObject(name, parent, size), pos);
+    auto* grid = go->AddComponent<ui::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->childAlignment = ui::TextAnchor::UpperCenter;
+    return go;
 }
 
 // A menu entry: a label that slides on hover and an arrow beside it.
@@ -124,6 +161,7 @@ struct TitleParts {
     GameObject* root = nullptr;
     GameObject* canvas = nullptr;
     QL_MainMenuManager* menu = nullptr;
+    QL_ExtrasMenuPanelUI* extras = nullptr;
 };
 
 void BuildBackground(TitleParts& t) {
@@ -246,7 +284,7 @@ void BuildExtrasPanel(TitleParts& t) {
     for (int i = 0; i < QL_ExtrasMenuPanelUI::EXTRA_COUNT; ++i)
         extras->extrasButton[static_cast<size_t>(i)] =
             MakeEntry(content, std::string("Extra") + terms[i], 80 - 52.0f * static_cast<float>(i), terms[i]);
-    t.menu->extrasMenuPanel = extras;
+    t.menu->extrasMenuPanel = t.extras = extras;
     go->SetActive(false);
 }
 
@@ -396,6 +434,183 @@ void BuildPressAnyKey(TitleParts& t) {
     t.menu->pressAnyKeyPanel = prompt;
 }
 
+
+// ---- the extras viewers: each a full screen of its own, shown over the title by its entry.
+
+void BuildGallery(TitleParts& t) {
+    auto* screen = MakeScreen(t.canvas, "GalleryCanvasPanel");
+    auto* gallery = screen->AddComponent<QL_GalleryManager>();
+    gallery->galleryCanvasPanel = screen;
+    MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/gallery", 52);
+    gallery->galleryContentContainer = MakeGrid(screen, "GalleryGrid", {1000, 520}, {-400, 40}, {300, 220}, {30, 40}, 3);
+    gallery->galleryItemTemplate = [](GameObject* parent) {
+        auto* go = ui::CreateUIObject("GalleryCell", parent, {300, 220});
+        auto* frame = go->AddComponent<ui::Image>();
+        frame->color = {0.16f, 0.13f, 0.2f, 1};
+        auto* cell = go->AddComponent<QL_GalleryDisplay>();
+        cell->button = go->AddComponent<ui::Button>();
+        cell->button->targetGraphic = frame;
+        cell->image = MakeImage(go, "Thumb", {280, 200}, {0, 0}, Color::white());
+        cell->image->raycastTarget = false;
+        cell->hoverImage = MakeImage(go, "Hover", {312, 232}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.25f});
+        cell->hoverImage->raycastTarget = false;
+        cell->hoverImage->SetEnabled(false);
+        cell->notifImage = MakeImage(go, "New", {24, 24}, {136, 96}, kAccent);
+        return go;
+    };
+    gallery->galleryLockData = std::make_shared<QL_ScriptableGalleryData>();
+    gallery->galleryLockData->galleryPicture = Sprite::Register("Sprites/Gallery/locked", 40, 40);
+    auto* preview = MakeImage(screen, "LargeImageFrame", {660, 500}, {540, 40}, {1, 1, 1, 0.06f});
+    gallery->largeImageButton = preview->gameObject()->AddComponent<ui::Button>();
+    gallery->largeImageButton->targetGraphic = preview;
+    gallery->largeImage = MakeImage(preview->gameObject(), "LargeImage", {640, 480}, {0, 0}, Color::white());
+    gallery->largeImage->raycastTarget = false;
+    gallery->leftButton = MakeButton(screen, "PreviousPage", {80, 64}, {-680, -300}, "", "<", 36);
+    gallery->rightButton = MakeButton(screen, "NextPage", {80, 64}, {-120, -300}, "", ">", 36);
+    gallery->pageNumberText = MakeText(screen, "PageNumber", {400, 64}, {-400, -300}, "", 30);
+    gallery->backMainMenuButton = MakeButton(screen, "Back", {240, 64}, {-760, -450}, "generalUI/back");
+    gallery->infoControllerPanel = MakeText(screen, "PadHints", {800, 50}, {500, -450}, "", 24)->gameObject();
+    gallery->infoControllerPanel->GetComponent<ui::Text>()->SetText("LB / RB  page      A  view      B  back");
+
+    auto* big = MakeScreen(screen, "BiggestImageCanvasPanel");
+    gallery->biggestImageCanvasPanel = big;
+    auto* bigFrame = ui::CreateUIObject("BiggestImageFrame", big, {1600, 900});
+    Place(bigFrame, {0, 0});
+    gallery->biggestImage = MakeImage(bigFrame, "BiggestImage", {1600, 900}, {0, 0}, Color::white());
+    auto* controls = ui::CreateUIObject("BiggestControls", big);
+    ui::RectOf(controls)->Stretch();
+    gallery->biggestButtonUICanvasGroup = controls->AddComponent<ui::CanvasGroup>();
+    gallery->biggestImageLeftButton = MakeButton(controls, "Previous", {80, 120}, {-880, 0}, "", "<", 48);
+    gallery->biggestImageRightButton = MakeButton(controls, "Next", {80, 120}, {880, 0}, "", ">", 48);
+    gallery->closeBiggestImageButton = MakeButton(controls, "Close", {200, 60}, {820, 490}, "generalUI/close");
+    gallery->biggestGalleryPageText = MakeText(controls, "Counter", {300, 50}, {0, 495}, "", 30);
+    gallery->biggestGalleryDescriptionText = MakeText(controls, "Credit", {1400, 50}, {0, -495}, "", 28);
+    big->SetActive(false);
+    gallery->blackCoverPanel = MakeCover(screen, "GalleryCover");
+    t.extras->galleryManager = gallery;
+    screen->SetActive(false);
+}
+
+void BuildComics(TitleParts& t) {
+    auto* screen = MakeScreen(t.canvas, "ComicCanvasPanel");
+    auto* comics = screen->AddComponent<QL_ComicMenuManager>();
+    comics->comicCanvasPanel = screen;
+    comics->comicDataList = QL_ShippedContent().comics;
+    MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/comic", 52);
+    comics->comicContentContainer = MakeGrid(screen, "ComicGrid", {1000, 660}, {-400, 40}, {240, 300}, {40, 40}, 3);
+    comics->comicItemTemplate = [](GameObject* parent) {
+        auto* go = ui::CreateUIObject("ComicThumb", parent, {240, 300});
+        auto* frame = go->AddComponent<ui::Image>();
+        frame->color = {0.16f, 0.13f, 0.2f, 1};
+        auto* thumb = go->AddComponent<QL_ComicDisplayUI>();
+        thumb->button = go->AddComponent<ui::Button>();
+        thumb->button->targetGraphic = frame;
+        thumb->image = MakeImage(go, "Thumb", {220, 280}, {0, 0}, Color::white());
+        thumb->image->raycastTarget = false;
+        // Unhovered thumbnails sit in shade; the hover frame lights the one under the cursor.
+        thumb->blackImage = MakeImage(go, "Shade", {240, 300}, {0, 0}, {0, 0, 0, 0.35f});
+        thumb->blackImage->raycastTarget = false;
+        thumb->hoverImage = MakeImage(go, "Hover", {252, 312}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.25f});
+        thumb->hoverImage->raycastTarget = false;
+        thumb->hoverImage->SetEnabled(false);
+        return go;
+    };
+    auto* preview = MakeImage(screen, "LargeImageFrame", {520, 660}, {560, 40}, {1, 1, 1, 0.06f});
+    comics->largeImageButton = preview->gameObject()->AddComponent<ui::Button>();
+    comics->largeImageButton->targetGraphic = preview;
+    comics->largeImage = MakeImage(preview->gameObject(), "LargeImage", {500, 640}, {0, 0}, Color::white());
+    comics->largeImage->raycastTarget = false;
+    comics->leftButton = MakeButton(screen, "PreviousPage", {80, 64}, {-680, -360}, "", "<", 36);
+    comics->rightButton = MakeButton(screen, "NextPage", {80, 64}, {-120, -360}, "", ">", 36);
+    comics->pageNumberText = MakeText(screen, "PageNumber", {400, 64}, {-400, -360}, "", 30);
+    comics->backMainMenuButton = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back");
+    auto* padHints = MakeText(screen, "PadHints", {800, 50}, {500, -460}, "", 24);
+    padHints->SetText("LB / RB  page      A  read      B  back");
+    comics->controllerUIPanels = {padHints->gameObject()};
+
+    // The reader: the pages stacked in a scrolling column, zoom at the side.
+    auto* reader = MakeScreen(screen, "ComicReadCanvasPanel");
+    comics->biggestImageCanvasPanel = reader;
+    comics->comicTileText = MakeText(reader, "ComicTitle", {1200, 70}, {0, 490}, "", 40);
+    auto* view = Place(ui::CreateUIObject("ReadViewport", reader, {1100, 900}), {0, -20});
+    view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.4f};
+    auto* pages = ui::CreateUIObject("ReadContent", view, {1000, 900});
+    auto* pagesRect = ui::RectOf(pages);
+    pagesRect->anchorMin = pagesRect->anchorMax = {0.5f, 1};
+    pagesRect->pivot = {0.5f, 1};
+    pagesRect->SetAnchoredPosition({0, 0});
+    auto* column = pages->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = 24;
+    column->childAlignment = ui::TextAnchor::UpperCenter;
+    pages->AddComponent<ui::ContentSizeFitter>();
+    comics->comicReadContentContainer = pages;
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    scroll->content = pagesRect;
+    scroll->horizontal = false;
+    comics->comicReadScrollRect = scroll;
+    comics->comicPageTemplate = [](GameObject* parent) {
+        auto* page = ui::CreateUIObject("ComicPage", parent, {900, 1270});
+        page->AddComponent<ui::Image>()->preserveAspect = true;
+        return page;
+    };
+    comics->biggestImageLeftButton = MakeButton(reader, "Previous", {80, 120}, {-700, 0}, "", "<", 48);
+    comics->biggestImageRightButton = MakeButton(reader, "Next", {80, 120}, {700, 0}, "", ">", 48);
+    comics->closeBiggestImageButton = MakeButton(reader, "Close", {200, 60}, {820, 490}, "generalUI/close");
+    auto* zoomBar = MakeImage(reader, "Zoom", {40, 400}, {840, 0}, {1, 1, 1, 0.2f});
+    auto* zoom = zoomBar->gameObject()->AddComponent<ui::Slider>();
+    zoom->direction = ui::Slider::Direction::BottomToTop;
+    zoom->maxValue = 3;
+    comics->zoomSliders = {zoom};
+    auto makeZoom = [reader](const std::string& name, float y, const char* sign) {
+        auto* b = MakeButton(reader, name, {64, 64}, {840, y}, "", sign, 36);
+        auto* q = b->gameObject()->AddComponent<QL_Button>();
+        q->button = b;
+        return q;
+    };
+    comics->zoomInButton = makeZoom("ZoomIn", 250, "+");
+    comics->zoomOutButton = makeZoom("ZoomOut", -250, "-");
+    reader->SetActive(false);
+    comics->blackCoverPanel = MakeCover(screen, "ComicCover");
+    t.extras->comicMenuManager = comics;
+    screen->SetActive(false);
+}
+
+void BuildAchievements(TitleParts& t) {
+    auto* screen = MakeScreen(t.canvas, "AchievementCanvasPanel");
+    auto* menu = screen->AddComponent<QL_AchievementMenuManager>();
+    auto* title = MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/achievements", 52);
+    menu->achievementText = title->gameObject()->GetComponent<ui::LocalizedText>();
+    menu->achievementIconContainer =
+        MakeGrid(screen, "AchievementGrid", {1000, 700}, {-400, 20}, {132, 132}, {28, 28}, 6);
+    menu->gridLayoutGroup = menu->achievementIconContainer->GetComponent<ui::GridLayoutGroup>();
+    menu->achievementIconTemplate = [](GameObject* parent) {
+        auto* go = ui::CreateUIObject("AchievementIcon", parent, {132, 132});
+        auto* icon = go->AddComponent<QL_AchievementIconUI>();
+        icon->achievementImage = go->AddComponent<ui::Image>();
+        icon->button = go->AddComponent<ui::Button>();
+        icon->button->targetGraphic = icon->achievementImage;
+        icon->hoverCursor = MakeImage(go, "HoverCursor", {150, 150}, {0, 0}, kAccent);
+        icon->hoverCursor->raycastTarget = false;
+        return go;
+    };
+    menu->hiddenAchievementSprite = Sprite::Get("Sprites/Achievements/hidden");
+    auto* details = MakeImage(screen, "Details", {640, 700}, {540, 20}, {1, 1, 1, 0.06f})->gameObject();
+    menu->achievementImage = MakeImage(details, "Picture", {220, 220}, {0, 200}, Color::white());
+    menu->achievementNameText = MakeText(details, "Name", {600, 60}, {0, 50}, "", 36);
+    menu->achievementDescriptionText = MakeText(details, "Description", {580, 120}, {0, -50}, "", 26);
+    menu->achievementHowToUnlockText = MakeText(details, "HowToUnlock", {580, 120}, {0, -170}, "", 24);
+    menu->achievementHowToUnlockText->color = kAccent;
+    auto* progress = MakeText(screen, "ProgressLabel", {400, 50}, {-600, -400}, "generalUI/achievementProgress", 28,
+                              ui::Text::Alignment::MiddleLeft);
+    menu->achievementProgressText = progress->gameObject()->GetComponent<ui::LocalizedText>();
+    auto* bar = MakeImage(screen, "ProgressBar", {400, 14}, {-220, -400}, {1, 1, 1, 0.3f});
+    menu->achievementProgressSlider = bar->gameObject()->AddComponent<ui::Slider>();
+    menu->achievementProgressNumberText = MakeText(screen, "ProgressNumber", {160, 50}, {60, -400}, "", 28);
+    menu->backButton = MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back");
+    menu->blackCoverPanel = MakeCover(screen, "AchievementCover");
+    t.extras->achievementMenuManager = menu;
+    screen->SetActive(false);
+}
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -418,6 +633,9 @@ void BuildMainMenuScene() {
     BuildProfileSelect(t);
     BuildNameEntry(t);
     BuildPressAnyKey(t);
+    BuildGallery(t);
+    BuildComics(t);
+    BuildAchievements(t);
     BuildPopUp(t);
     // Over everything: the title's own black cover.
     t.menu->blackCoverPanel = MakeCover(t.canvas, "BlackCoverPanel");

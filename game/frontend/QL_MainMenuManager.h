@@ -91,11 +91,8 @@ public:
     bool openOption = false;
     bool openExtras = false;
 
-    // Screens built by other parts of the front end; unset, their entries do nothing beyond the
-    // cover (the calendar opens in load mode; the viewers show themselves and set up content).
-    std::function<void()> openLoadGameScreen;  // the calendar in load mode
-    std::function<void()> openGalleryScreen, openComicScreen, openAchievementScreen;
-    std::function<void()> hideViewerScreens;  // hides every viewer's canvas
+    // The calendar in load mode, built by the scene; unset, the load entry only fades the cover.
+    std::function<void()> openLoadGameScreen;
     // Quits the application (the scene may point it elsewhere in tests).
     std::function<void()> quitApplication;
 
@@ -192,7 +189,8 @@ private:
     void MainMenuExpoBuild();
     void InitMainMenuOptions();
     void OpenPanel(int menuIdx, float goal);
-    void OpenViewer(const std::function<void()>& show);
+    void OpenViewer(const std::function<void()>& show, const std::function<void()>& shown = nullptr);
+    void HideViewers();
     void StepCursor(int by);
     // Shows the cover and fades it to `alpha`; kills the cover's running fades first.
     engine::tween::TweenHandle FadeCover(float alpha, float duration, bool realTime = false);
