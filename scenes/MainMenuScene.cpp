@@ -12,6 +12,7 @@
 #include "game/core/ui/QL_BlinkingText.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/frontend/QL_AchievementMenuManager.h"
 #include "game/frontend/QL_ComicMenuManager.h"
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
@@ -99,30 +100,30 @@ GameObject* MakeGrid(GameObject* parent, const std::string& name, Vector2 size, 
 // A menu entry: a label that slides on hover and an arrow beside it.
 template <class Entry = QL_MainMenuButton>
 Entry* MakeEntry(GameObject* parent, const std::string& name, float y, const std::string& term) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {360, 48}), {0, y});
+    auto* go = Place(ui::CreateUIObject(name, parent, {540, 72}), {0, y});
     auto* hit = go->AddComponent<ui::Image>();
     hit->color = {0, 0, 0, 0};
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = hit;
     auto* entry = go->AddComponent<Entry>();
     entry->button = button;
-    entry->textComponentToMove = MakeText(go, "Label", {300, 44}, {0, 0}, term, 30, ui::Text::Alignment::MiddleLeft);
+    entry->textComponentToMove = MakeText(go, "Label", {460, 64}, {0, 0}, term, 44, ui::Text::Alignment::MiddleLeft);
     entry->localize = entry->textComponentToMove->gameObject()->template GetComponent<ui::LocalizedText>();
     if (!entry->localize) entry->localize = entry->textComponentToMove->gameObject()->template AddComponent<ui::LocalizedText>();
     entry->newMove = true;
-    entry->arrowImage = MakeImage(go, "Arrow", {16, 16}, {-170, 0}, kAccent);
+    entry->arrowImage = MakeImage(go, "Arrow", {24, 24}, {-268, 0}, kAccent);
     entry->canvasGroupButton = go->AddComponent<ui::CanvasGroup>();
     return entry;
 }
 
 QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& name,
                                       const std::vector<std::string>& terms) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {380, 300}), {-380, -140});
+    auto* go = Place(ui::CreateUIObject(name, parent, {560, 420}), {-560, -200});
     auto* panel = go->AddComponent<QL_MainMenuButtonPanel>();
-    panel->buttonsPanelGroup = ui::CreateUIObject("Entries", go, {380, 300});
+    panel->buttonsPanelGroup = ui::CreateUIObject("Entries", go, {560, 420});
     for (size_t i = 0; i < terms.size(); ++i)
         panel->buttonList.push_back(
-            MakeEntry(panel->buttonsPanelGroup, "Entry" + std::to_string(i), 100 - 52.0f * static_cast<float>(i), terms[i]));
+            MakeEntry(panel->buttonsPanelGroup, "Entry" + std::to_string(i), 150 - 72.0f * static_cast<float>(i), terms[i]));
     panel->RefreshIndexButton();
     return panel;
 }
@@ -130,28 +131,28 @@ QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& nam
 // The options row: a label, a value (or a slider), and minus and plus buttons.
 QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
                                       bool slider) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {560, 44}), {0, y});
+    auto* go = Place(ui::CreateUIObject(name, parent, {800, 56}), {0, y});
     auto* hit = go->AddComponent<ui::Image>();
     hit->color = {0, 0, 0, 0};
     auto* row = go->AddComponent<QL_OptionButtonContent>();
     row->buttonComponent = go->AddComponent<ui::Button>();
     row->buttonComponent->targetGraphic = hit;
-    row->arrowCursor = MakeImage(go, "Arrow", {14, 14}, {-270, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
-    MakeText(go, "Label", {240, 40}, {-130, 0}, term, 24, ui::Text::Alignment::MiddleLeft);
+    row->arrowCursor = MakeImage(go, "Arrow", {20, 20}, {-385, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+    MakeText(go, "Label", {340, 52}, {-190, 0}, term, 34, ui::Text::Alignment::MiddleLeft);
     auto makeStep = [go](const std::string& n, float x, const char* sign) {
-        auto* img = MakeImage(go, n, {34, 34}, {x, 0}, {1, 1, 1, 0.08f});
+        auto* img = MakeImage(go, n, {48, 48}, {x, 0}, {1, 1, 1, 0.08f});
         auto* b = img->gameObject()->AddComponent<ui::Button>();
         b->targetGraphic = img;
-        MakeText(img->gameObject(), "Sign", {34, 34}, {0, 0}, "", 24)->SetText(sign);
+        MakeText(img->gameObject(), "Sign", {48, 48}, {0, 0}, "", 34)->SetText(sign);
         return b;
     };
-    row->minusButton = makeStep("Minus", 40, "<");
-    row->plusButton = makeStep("Plus", 250, ">");
+    row->minusButton = makeStep("Minus", 60, "<");
+    row->plusButton = makeStep("Plus", 360, ">");
     if (slider) {
-        auto* bar = MakeImage(go, "Slider", {160, 10}, {145, 0}, {1, 1, 1, 0.35f});
+        auto* bar = MakeImage(go, "Slider", {240, 14}, {210, 0}, {1, 1, 1, 0.35f});
         row->sliderValue = bar->gameObject()->AddComponent<ui::Slider>();
     } else {
-        row->textValue = MakeText(go, "Value", {170, 40}, {145, 0}, "", 22);
+        row->textValue = MakeText(go, "Value", {240, 52}, {210, 0}, "", 30);
         row->textValue->gameObject()->AddComponent<ui::LocalizedText>();
     }
     return row;
@@ -171,14 +172,14 @@ void BuildBackground(TitleParts& t) {
     // Four background views, each behind its own overlay; the pans move their cameras.
     GameObject* views = GameObject::Create("BackgroundViews", t.root);
     const char* dirs[] = {"left", "right", "up", "down"};
-    const Vector2 quads[] = {{-320, 180}, {320, 180}, {-320, -180}, {320, -180}};
+    const Vector2 quads[] = {{-480, 270}, {480, 270}, {-480, -270}, {480, -270}};
     for (int i = 0; i < 4; ++i) {
         auto* camGo = GameObject::Create("RenderCamera" + std::to_string(i), views);
         auto* cam = camGo->AddComponent<Camera>();
         cam->SetEnabled(false);  // the overlays stand for the views; the pans only move the cameras
         auto* render = camGo->AddComponent<QL_MainMenuCameraRender>();
         render->cameraRender = cam;
-        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {640, 360}, quads[i], {0, 0, 0, 1});
+        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {960, 540}, quads[i], {0, 0, 0, 1});
         t.menu->mainMenuCameraRenderArray.push_back(render);
     }
     for (int i = 0; i < 8; ++i) {
@@ -191,7 +192,7 @@ void BuildBackground(TitleParts& t) {
         goal->transform().localPosition = {float(i) * 3 + (horizontal ? sign * (6 + i) : 0), horizontal ? 0 : sign * (4 + i), -10};
         t.menu->tweenList.push_back({origin, goal, horizontal, 4.0f + static_cast<float>(i % 3), false, dir});
     }
-    auto* logo = MakeImage(t.canvas, "TitleLogo", {640, 200}, {0, 120}, Color::white());
+    auto* logo = MakeImage(t.canvas, "TitleLogo", {900, 260}, {0, 290}, Color::white());
     logo->SetSprite("TitleLogo");
     logo->raycastTarget = false;
 }
@@ -202,49 +203,49 @@ void BuildEntryLists(TitleParts& t) {
                                          {"generalUI/playGame", "generalUI/endlessMode", "generalUI/extras",
                                           "generalUI/options", "generalUI/continue"});
     m->mainMenuGamePanelDemo = MakeEntryList(t.canvas, "MainMenuGamePanelDemo", {"generalUI/playGame", "generalUI/options"});
-    auto* expoGo = Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {380, 300}), {-380, -140});
+    auto* expoGo = Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {560, 420}), {-560, -200});
     auto* expo = expoGo->AddComponent<QL_MainMenuButtonExpoPanel>();
-    expo->buttonsPanelGroup = expo->buttonsInstantiatePanel = ui::CreateUIObject("Entries", expoGo, {380, 300});
+    expo->buttonsPanelGroup = expo->buttonsInstantiatePanel = ui::CreateUIObject("Entries", expoGo, {560, 420});
     expo->entryTemplate = [expo](GameObject* parent) {
-        const float y = 100 - 52.0f * static_cast<float>(expo->buttonList.size());
+        const float y = 150 - 72.0f * static_cast<float>(expo->buttonList.size());
         auto* e = MakeEntry<QL_MainMenuButtonExpo>(parent, "PlayButton", y, "");
-        e->flagImage = MakeImage(e->gameObject(), "Flag", {40, 26}, {150, 0}, Color::white());
+        e->flagImage = MakeImage(e->gameObject(), "Flag", {60, 40}, {225, 0}, Color::white());
         return e;
     };
     m->mainMenuGamePanelExpo = expo;
     auto* stop = ui::CreateUIObject("StopPositionPanel", t.canvas, {1, 1});
-    Place(stop, {-1100, -140});
+    Place(stop, {-1600, -200});
     m->stopPositionPanel = stop;
-    auto* quit = MakeImage(t.canvas, "CloseGameButton", {140, 40}, {540, -320}, {1, 1, 1, 0.08f});
+    auto* quit = MakeImage(t.canvas, "CloseGameButton", {220, 60}, {810, -480}, {1, 1, 1, 0.08f});
     m->closeGameButton = quit->gameObject()->AddComponent<ui::Button>();
     m->closeGameButton->targetGraphic = quit;
-    MakeText(quit->gameObject(), "Label", {140, 40}, {0, 0}, "generalUI/quitGame", 22);
+    MakeText(quit->gameObject(), "Label", {220, 60}, {0, 0}, "generalUI/quitGame", 32);
 }
 
 void BuildOptionsPanel(TitleParts& t) {
     auto* m = t.menu;
     auto* canvas = ui::CreateUIObject("OptionCanvasPanel", t.canvas);
     ui::RectOf(canvas)->Stretch();
-    auto* panelGo = ui::CreateUIObject("OptionPanel", canvas, {620, 600});
+    auto* panelGo = ui::CreateUIObject("OptionPanel", canvas, {880, 620});
     auto* rect = ui::RectOf(panelGo);
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 1};
-    rect->SetAnchoredPosition({120, 0});
+    rect->SetAnchoredPosition({180, 0});
     panelGo->AddComponent<ui::Image>()->color = kPanel;
     m->optionPanelRect = rect;
     m->optionCanvasPanel = canvas;
-    auto* contentGo = ui::CreateUIObject("OptionsContent", panelGo, {620, 600});
+    auto* contentGo = Place(ui::CreateUIObject("OptionsContent", panelGo, {880, 620}), {0, 0});
     m->optionsContent = contentGo->AddComponent<ui::CanvasGroup>();
-    auto* lineGo = MakeImage(panelGo, "LineOption", {4, 560}, {-300, 0}, kAccent)->gameObject();
+    auto* lineGo = MakeImage(panelGo, "LineOption", {6, 580}, {-430, 0}, kAccent)->gameObject();
     m->lineOption = lineGo->AddComponent<ui::CanvasGroup>();
     auto* options = panelGo->AddComponent<QL_OptionMainMenuManager>();
     options->dialogueSpeedList = {DialogueSpeed::INSTANT, DialogueSpeed::DEFAULT, DialogueSpeed::FAST};
     auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
     rows->buttonsPanelGroup = contentGo;
-    float y = 250;
-    auto next = [&y] { return (y -= 52) + 52; };
+    float y = 262;
+    auto next = [&y] { return (y -= 58) + 58; };
     options->languageContent = MakeOptionRow(contentGo, "Language", next(), "generalUI/language", false);
-    options->flagImage = MakeImage(options->languageContent->gameObject(), "Flag", {36, 24}, {200, 0}, Color::white());
+    options->flagImage = MakeImage(options->languageContent->gameObject(), "Flag", {54, 36}, {300, 0}, Color::white());
     options->sfxContent = MakeOptionRow(contentGo, "SFX", next(), "generalUI/sfxVolume", true);
     options->bgmContent = MakeOptionRow(contentGo, "BGM", next(), "generalUI/bgmVolume", true);
     options->resolutionContent = MakeOptionRow(contentGo, "Resolution", next(), "generalUI/resolution", false);
@@ -269,37 +270,37 @@ void BuildOptionsPanel(TitleParts& t) {
 }
 
 void BuildExtrasPanel(TitleParts& t) {
-    auto* go = ui::CreateUIObject("ExtrasPanel", t.canvas, {420, 260});
+    auto* go = ui::CreateUIObject("ExtrasPanel", t.canvas, {620, 320});
     auto* rect = ui::RectOf(go);
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 1};
-    rect->SetAnchoredPosition({60, QL_MainMenuManager::DEFAULT_EXTRAS_MENU_POSITION});
+    rect->SetAnchoredPosition({90, QL_MainMenuManager::DEFAULT_EXTRAS_MENU_POSITION});
     go->AddComponent<ui::Image>()->color = kPanel;
     auto* extras = go->AddComponent<QL_ExtrasMenuPanelUI>();
     extras->extrasPanelRect = rect;
-    auto* content = ui::CreateUIObject("ExtrasContent", go, {420, 260});
+    auto* content = Place(ui::CreateUIObject("ExtrasContent", go, {620, 320}), {0, 0});
     extras->extrasContent = content->AddComponent<ui::CanvasGroup>();
-    extras->lineExtras = MakeImage(go, "LineExtras", {4, 220}, {-200, 0}, kAccent)->gameObject()->AddComponent<ui::CanvasGroup>();
+    extras->lineExtras = MakeImage(go, "LineExtras", {6, 290}, {-300, 0}, kAccent)->gameObject()->AddComponent<ui::CanvasGroup>();
     const char* terms[] = {"generalUI/gallery", "generalUI/comic", "generalUI/achievements", "generalUI/back"};
     for (int i = 0; i < QL_ExtrasMenuPanelUI::EXTRA_COUNT; ++i)
         extras->extrasButton[static_cast<size_t>(i)] =
-            MakeEntry(content, std::string("Extra") + terms[i], 80 - 52.0f * static_cast<float>(i), terms[i]);
+            MakeEntry(content, std::string("Extra") + terms[i], 108 - 72.0f * static_cast<float>(i), terms[i]);
     t.menu->extrasMenuPanel = t.extras = extras;
     go->SetActive(false);
 }
 
 void BuildProfileSelect(TitleParts& t) {
-    auto* badge = Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {420, 60}), {400, 300});
+    auto* badge = Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {600, 90}), {620, 480});
     auto* profiles = GameObject::Create("ProfileUIManager", t.root)->AddComponent<QL_ProfileUIManager>();
     profiles->singeltonDestroyOnLoad = true;
     profiles->changeProfilePanel = badge;
-    auto* badgeImg = MakeImage(badge, "Badge", {420, 60}, {0, 0}, {1, 1, 1, 0.06f});
+    auto* badgeImg = MakeImage(badge, "Badge", {600, 90}, {0, 0}, {1, 1, 1, 0.06f});
     auto* change = badge->AddComponent<QL_ChangeProfileButton>();
     change->button = badge->AddComponent<ui::Button>();
     change->button->targetGraphic = badgeImg;
     change->badgeImage = badgeImg;
-    change->welcomeText = MakeText(badge, "Welcome", {400, 30}, {0, 10}, "", 22);
-    change->notYouText = MakeText(badge, "NotYou", {400, 22}, {0, -16}, "generalUI/notYou", 16);
+    change->welcomeText = MakeText(badge, "Welcome", {580, 44}, {0, 16}, "", 32);
+    change->notYouText = MakeText(badge, "NotYou", {580, 32}, {0, -24}, "generalUI/notYou", 24);
     profiles->changeProfileButton = change;
     profiles->welcomeProfileText = change->welcomeText;
 
@@ -307,48 +308,48 @@ void BuildProfileSelect(TitleParts& t) {
     ui::RectOf(panel)->Stretch();
     panel->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
     profiles->profileSelectCanvasPanel = panel;
-    MakeText(panel, "Title", {800, 60}, {0, 270}, "generalUI/selectProfile", 36);
-    auto* list = Place(ui::CreateUIObject("ProfileList", panel, {1000, 360}), {0, 0});
+    MakeText(panel, "Title", {1200, 90}, {0, 400}, "generalUI/selectProfile", 54);
+    auto* list = Place(ui::CreateUIObject("ProfileList", panel, {1500, 540}), {0, 0});
     profiles->profileListContainer = list;
     profiles->profileSlotTemplate = [profiles](GameObject* parent) {
-        const float x = -320 + 320.0f * static_cast<float>(profiles->profileSlotUIList.size());
-        auto* card = Place(ui::CreateUIObject("ProfileSlot", parent, {280, 340}), {x, 0});
+        const float x = -480 + 480.0f * static_cast<float>(profiles->profileSlotUIList.size());
+        auto* card = Place(ui::CreateUIObject("ProfileSlot", parent, {420, 510}), {x, 0});
         auto* face = card->AddComponent<ui::Image>();
         face->color = {0.16f, 0.13f, 0.2f, 1};
         auto* flip = card->AddComponent<QL_ProfileSlotFlipUI>();
         flip->button = card->AddComponent<ui::Button>();
         flip->button->targetGraphic = face;
-        flip->infoContentPanel = ui::CreateUIObject("Info", card, {280, 340});
-        flip->hoverInfoImage = MakeImage(flip->infoContentPanel, "Hover", {290, 350}, {0, 0}, {1, 1, 1, 0.08f});
+        flip->infoContentPanel = Place(ui::CreateUIObject("Info", card, {420, 510}), {0, 0});
+        flip->hoverInfoImage = MakeImage(flip->infoContentPanel, "Hover", {436, 526}, {0, 0}, {1, 1, 1, 0.08f});
         flip->hoverInfoImage->gameObject()->SetActive(false);
-        flip->profilePanel = ui::CreateUIObject("Profile", flip->infoContentPanel, {280, 340});
-        flip->profileNameText = MakeText(flip->profilePanel, "Name", {260, 40}, {0, 100}, "", 28);
-        flip->informationText = MakeText(flip->profilePanel, "Info", {260, 90}, {0, 10}, "", 16);
-        auto* bar = MakeImage(flip->profilePanel, "Progress", {200, 8}, {0, -90}, {1, 1, 1, 0.3f});
+        flip->profilePanel = Place(ui::CreateUIObject("Profile", flip->infoContentPanel, {420, 510}), {0, 0});
+        flip->profileNameText = MakeText(flip->profilePanel, "Name", {390, 60}, {0, 150}, "", 42);
+        flip->informationText = MakeText(flip->profilePanel, "Info", {390, 135}, {0, 15}, "", 24);
+        auto* bar = MakeImage(flip->profilePanel, "Progress", {300, 12}, {0, -135}, {1, 1, 1, 0.3f});
         flip->progressSlider = bar->gameObject()->AddComponent<ui::Slider>();
-        flip->currentPlayingPanel = MakeImage(flip->profilePanel, "Current", {20, 20}, {110, 140}, kAccent)->gameObject();
-        flip->createNewProfilePanel = ui::CreateUIObject("CreateNew", flip->infoContentPanel, {280, 340});
-        MakeText(flip->createNewProfilePanel, "Label", {260, 40}, {0, 0}, "generalUI/createNewProfile", 26);
-        flip->optionsContentPanel = ui::CreateUIObject("Options", card, {280, 340});
-        flip->hoverOptionsInfoImage = MakeImage(flip->optionsContentPanel, "Hover", {290, 350}, {0, 0}, {1, 1, 1, 0.08f});
+        flip->currentPlayingPanel = MakeImage(flip->profilePanel, "Current", {30, 30}, {165, 210}, kAccent)->gameObject();
+        flip->createNewProfilePanel = Place(ui::CreateUIObject("CreateNew", flip->infoContentPanel, {420, 510}), {0, 0});
+        MakeText(flip->createNewProfilePanel, "Label", {390, 60}, {0, 0}, "generalUI/createNewProfile", 38);
+        flip->optionsContentPanel = Place(ui::CreateUIObject("Options", card, {420, 510}), {0, 0});
+        flip->hoverOptionsInfoImage = MakeImage(flip->optionsContentPanel, "Hover", {436, 526}, {0, 0}, {1, 1, 1, 0.08f});
         flip->hoverOptionsInfoImage->gameObject()->SetActive(false);
         auto makeButton = [&flip](const std::string& n, float y, const std::string& term) {
-            auto* img = MakeImage(flip->optionsContentPanel, n, {200, 48}, {0, y}, {1, 1, 1, 0.1f});
+            auto* img = MakeImage(flip->optionsContentPanel, n, {300, 72}, {0, y}, {1, 1, 1, 0.1f});
             auto* b = img->gameObject()->AddComponent<QL_Button>();
             b->button = img->gameObject()->AddComponent<ui::Button>();
             b->button->targetGraphic = img;
-            MakeText(img->gameObject(), "Label", {200, 48}, {0, 0}, term, 22);
+            MakeText(img->gameObject(), "Label", {300, 72}, {0, 0}, term, 32);
             return b;
         };
-        flip->loadProfileButton = makeButton("Load", 40, "generalUI/loadProfile");
-        flip->deleteProfileButton = makeButton("Delete", -40, "generalUI/deleteProfile");
+        flip->loadProfileButton = makeButton("Load", 60, "generalUI/loadProfile");
+        flip->deleteProfileButton = makeButton("Delete", -60, "generalUI/deleteProfile");
         flip->optionsContentPanel->SetActive(false);
         return flip;
     };
-    auto* back = MakeImage(panel, "Back", {160, 44}, {0, -280}, {1, 1, 1, 0.08f});
+    auto* back = MakeImage(panel, "Back", {240, 66}, {0, -420}, {1, 1, 1, 0.08f});
     profiles->backButton = back->gameObject()->AddComponent<ui::Button>();
     profiles->backButton->targetGraphic = back;
-    MakeText(back->gameObject(), "Label", {160, 44}, {0, 0}, "generalUI/back", 22);
+    MakeText(back->gameObject(), "Label", {240, 66}, {0, 0}, "generalUI/back", 32);
     profiles->blackCoverPanel = MakeCover(panel, "ProfileCover");
     panel->SetActive(false);
 }
@@ -360,10 +361,10 @@ void BuildNameEntry(TitleParts& t) {
     t.menu->inputNameCanvasPanel = panel;
     auto* names = GameObject::Create("NameKeys", t.root)->AddComponent<QL_NameKeys>();
     names->singeltonDestroyOnLoad = true;
-    MakeText(panel, "Title", {800, 60}, {0, 250}, "inputNameUI/title", 34);
-    auto* field = MakeImage(panel, "PlayerNameInput", {480, 60}, {0, 150}, {1, 1, 1, 0.08f});
+    MakeText(panel, "Title", {1200, 90}, {0, 375}, "inputNameUI/title", 50);
+    auto* field = MakeImage(panel, "PlayerNameInput", {720, 90}, {0, 225}, {1, 1, 1, 0.08f});
     auto* input = field->gameObject()->AddComponent<ui::InputField>();
-    input->textComponent = MakeText(field->gameObject(), "Text", {460, 56}, {0, 0}, "", 30);
+    input->textComponent = MakeText(field->gameObject(), "Text", {690, 84}, {0, 0}, "", 44);
     input->targetGraphic = field;
     names->playerNameInput = input;
     // The on-screen keys: each types its own character.
@@ -372,26 +373,26 @@ void BuildNameEntry(TitleParts& t) {
         for (int c = 0; c < 10; ++c) {
             const std::string ch(1, rows[r][static_cast<size_t>(c)]);
             if (ch == " ") continue;
-            auto* key = MakeImage(panel, ch, {52, 52}, {-270 + 60.0f * c, 50 - 60.0f * r}, {1, 1, 1, 0.08f});
+            auto* key = MakeImage(panel, ch, {78, 78}, {-405 + 90.0f * c, 75 - 90.0f * r}, {1, 1, 1, 0.08f});
             auto* b = key->gameObject()->AddComponent<ui::Button>();
             b->targetGraphic = key;
             b->onClick.AddListener([names, ch] { names->EnterCharacter(ch); });
-            MakeText(key->gameObject(), "Label", {52, 52}, {0, 0}, "", 24)->SetText(ch);
+            MakeText(key->gameObject(), "Label", {78, 78}, {0, 0}, "", 36)->SetText(ch);
         }
-    auto* del = MakeImage(panel, "Backspace", {120, 52}, {360, -70}, {1, 1, 1, 0.08f});
+    auto* del = MakeImage(panel, "Backspace", {180, 78}, {540, -105}, {1, 1, 1, 0.08f});
     auto* delButton = del->gameObject()->AddComponent<ui::Button>();
     delButton->targetGraphic = del;
     delButton->onClick.AddListener([names] { names->Backspace(); });
-    MakeText(del->gameObject(), "Label", {120, 52}, {0, 0}, "", 22)->SetText("<-");
-    auto* submit = MakeImage(panel, "Submit", {200, 56}, {0, -190}, {1, 1, 1, 0.12f});
+    MakeText(del->gameObject(), "Label", {180, 78}, {0, 0}, "", 32)->SetText("<-");
+    auto* submit = MakeImage(panel, "Submit", {300, 84}, {0, -285}, {1, 1, 1, 0.12f});
     names->submitNameButton = submit->gameObject()->AddComponent<ui::Button>();
     names->submitNameButton->targetGraphic = submit;
-    MakeText(submit->gameObject(), "Label", {200, 56}, {0, 0}, "inputNameUI/submit", 26);
-    auto* back = MakeImage(panel, "Back", {160, 44}, {0, -270}, {1, 1, 1, 0.08f});
+    MakeText(submit->gameObject(), "Label", {300, 84}, {0, 0}, "inputNameUI/submit", 38);
+    auto* back = MakeImage(panel, "Back", {240, 66}, {0, -405}, {1, 1, 1, 0.08f});
     names->backMainMenuButton = back->gameObject()->AddComponent<ui::Button>();
     names->backMainMenuButton->targetGraphic = back;
-    MakeText(back->gameObject(), "Label", {160, 44}, {0, 0}, "generalUI/back", 22);
-    names->noTextAimationImage = MakeImage(field->gameObject(), "NoText", {480, 60}, {0, 0}, {0.8f, 0.2f, 0.2f, 0});
+    MakeText(back->gameObject(), "Label", {240, 66}, {0, 0}, "generalUI/back", 32);
+    names->noTextAimationImage = MakeImage(field->gameObject(), "NoText", {720, 90}, {0, 0}, {0.8f, 0.2f, 0.2f, 0});
     names->noTextAimationImage->gameObject()->SetActive(false);
     names->blackCoverPanel = MakeCover(panel, "NameCover");
     panel->SetActive(false);
@@ -406,17 +407,17 @@ void BuildPopUp(TitleParts& t) {
     view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.6f};
     auto* ui = view->AddComponent<QL_PopUpUI>();
     ui->popUpCanvasGroup = view->AddComponent<engine::ui::CanvasGroup>();
-    MakeImage(view, "Box", {640, 260}, {0, 0}, kPanel);
-    ui->popUpText = MakeText(view, "Text", {600, 120}, {0, 50}, "", 26);
+    MakeImage(view, "Box", {960, 390}, {0, 0}, kPanel);
+    ui->popUpText = MakeText(view, "Text", {900, 180}, {0, 75}, "", 38);
     auto makeButton = [view](const std::string& n, float x, const char* label) {
-        auto* img = MakeImage(view, n, {160, 50}, {x, -70}, {1, 1, 1, 0.12f});
+        auto* img = MakeImage(view, n, {240, 75}, {x, -105}, {1, 1, 1, 0.12f});
         auto* b = img->gameObject()->AddComponent<engine::ui::Button>();
         b->targetGraphic = img;
-        MakeText(img->gameObject(), "Label", {160, 50}, {0, 0}, "", 24)->SetText(label);
+        MakeText(img->gameObject(), "Label", {240, 75}, {0, 0}, "", 36)->SetText(label);
         return b;
     };
-    ui->yesButton = makeButton("Yes", -110, "YES");
-    ui->noButton = makeButton("No", 110, "NO");
+    ui->yesButton = makeButton("Yes", -165, "YES");
+    ui->noButton = makeButton("No", 165, "NO");
     ui->yesButton->navigation.mode = ui->noButton->navigation.mode = engine::ui::Navigation::Mode::Explicit;
     ui->yesButton->navigation.selectOnRight = ui->noButton;
     ui->noButton->navigation.selectOnLeft = ui->yesButton;
@@ -425,10 +426,10 @@ void BuildPopUp(TitleParts& t) {
 }
 
 void BuildPressAnyKey(TitleParts& t) {
-    auto* prompt = Place(ui::CreateUIObject("PressAnyKeyPanel", t.canvas, {700, 50}), {0, -250});
+    auto* prompt = Place(ui::CreateUIObject("PressAnyKeyPanel", t.canvas, {1050, 75}), {0, -375});
     auto* blink = prompt->AddComponent<QL_PressAnyBlinkTextUI>();
     blink->blinkTextArea = prompt->AddComponent<ui::Text>();
-    blink->blinkTextArea->fontSize = 28;
+    blink->blinkTextArea->fontSize = 42;
     blink->blinkTextArea->alignment = ui::Text::Alignment::MiddleCenter;
     blink->blinkTextArea->color = kInk;
     t.menu->pressAnyKeyPanel = prompt;
@@ -534,6 +535,7 @@ void BuildComics(TitleParts& t) {
     comics->comicTileText = MakeText(reader, "ComicTitle", {1200, 70}, {0, 490}, "", 40);
     auto* view = Place(ui::CreateUIObject("ReadViewport", reader, {1100, 900}), {0, -20});
     view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.4f};
+    view->AddComponent<ui::Mask>();  // a zoomed or long comic stays inside its frame
     auto* pages = ui::CreateUIObject("ReadContent", view, {1000, 900});
     auto* pagesRect = ui::RectOf(pages);
     pagesRect->anchorMin = pagesRect->anchorMax = {0.5f, 1};
@@ -585,17 +587,21 @@ void BuildAchievements(TitleParts& t) {
     menu->gridLayoutGroup = menu->achievementIconContainer->GetComponent<ui::GridLayoutGroup>();
     menu->achievementIconTemplate = [](GameObject* parent) {
         auto* go = ui::CreateUIObject("AchievementIcon", parent, {132, 132});
+        auto* hit = go->AddComponent<ui::Image>();
+        hit->color = {0, 0, 0, 0};
         auto* icon = go->AddComponent<QL_AchievementIconUI>();
-        icon->achievementImage = go->AddComponent<ui::Image>();
         icon->button = go->AddComponent<ui::Button>();
-        icon->button->targetGraphic = icon->achievementImage;
-        icon->hoverCursor = MakeImage(go, "HoverCursor", {150, 150}, {0, 0}, kAccent);
+        icon->button->targetGraphic = hit;
+        // The blinking cursor is a frame behind the picture.
+        icon->hoverCursor = MakeImage(go, "HoverCursor", {148, 148}, {0, 0}, kAccent);
         icon->hoverCursor->raycastTarget = false;
+        icon->achievementImage = MakeImage(go, "Picture", {124, 124}, {0, 0}, {0.62f, 0.57f, 0.7f, 1});
+        icon->achievementImage->raycastTarget = false;
         return go;
     };
     menu->hiddenAchievementSprite = Sprite::Get("Sprites/Achievements/hidden");
     auto* details = MakeImage(screen, "Details", {640, 700}, {540, 20}, {1, 1, 1, 0.06f})->gameObject();
-    menu->achievementImage = MakeImage(details, "Picture", {220, 220}, {0, 200}, Color::white());
+    menu->achievementImage = MakeImage(details, "Picture", {220, 220}, {0, 200}, {0.62f, 0.57f, 0.7f, 1});
     menu->achievementNameText = MakeText(details, "Name", {600, 60}, {0, 50}, "", 36);
     menu->achievementDescriptionText = MakeText(details, "Description", {580, 120}, {0, -50}, "", 26);
     menu->achievementHowToUnlockText = MakeText(details, "HowToUnlock", {580, 120}, {0, -170}, "", 24);
@@ -619,6 +625,8 @@ void BuildMainMenuScene() {
     t.root = GameObject::Create("MainMenuScene");
     t.canvas = GameObject::Create("Canvas", t.root);
     t.canvas->AddComponent<ui::Canvas>();
+    // Laid out for 1920 by 1080; other screen sizes scale the whole title.
+    t.canvas->AddComponent<QL_CanvasAdjuster>();
     // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
     auto* events = GameObject::Create("EventSystem", t.root);
     events->AddComponent<ui::EventSystem>();
