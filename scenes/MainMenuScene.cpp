@@ -438,6 +438,57 @@ void BuildPressAnyKey(TitleParts& t) {
 
 // ---- the extras viewers: each a full screen of its own, shown over the title by its entry.
 
+// A viewer's thumbnail: a frame that is the button, the picture, and a hover frame over it.
+template <class Cell>
+Cell* MakeThumbCell(GameObject* parent, const std::string& name, Vector2 size) {
+    auto* go = ui::CreateUIObject(name, parent, size);
+    auto* frame = go->AddComponent<ui::Image>();
+    frame->color = {0.16f, 0.13f, 0.2f, 1};
+    auto* cell = go->AddComponent<Cell>();
+    cell->button = go->AddComponent<ui::Button>();
+    cell->button->targetGraphic = frame;
+    cell->image = MakeImage(go, "Thumb", {size.x - 20, size.y - 20}, {0, 0}, Color::white());
+    cell->image->raycastTarget = false;
+    return cell;
+}
+
+ui::Image* MakeHoverFrame(GameObject* parent, Vector2 size) {
+    auto* hover = MakeImage(parent, "Hover", {size.x + 12, size.y + 12}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.25f});
+    hover->raycastTarget = false;
+    hover->SetEnabled(false);
+    return hover;
+}
+
+// The large preview beside a viewer's grid: clicking it opens the full view.
+struct Preview {
+    ui::Button* button;
+    ui::Image* image;
+};
+Preview MakePreview(GameObject* screen, Vector2 size, Vector2 pos) {
+    auto* frame = MakeImage(screen, "LargeImageFrame", size, pos, {1, 1, 1, 0.06f});
+    auto* button = frame->gameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = frame;
+    auto* image = MakeImage(frame->gameObject(), "LargeImage", {size.x - 20, size.y - 20}, {0, 0}, Color::white());
+    image->raycastTarget = false;
+    return {button, image};
+}
+
+// Under a viewer's grid: page buttons around the page label, back, and the pad's hints.
+struct PageBar {
+    ui::Button *left, *right, *back;
+    ui::Text *page, *hints;
+};
+PageBar MakePageBar(GameObject* screen, float y, const std::string& hints) {
+    PageBar bar{};
+    bar.left = MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "", "<", 36);
+    bar.right = MakeButton(screen, "NextPage", {80, 64}, {-120, y}, "", ">", 36);
+    bar.page = MakeText(screen, "PageNumber", {400, 64}, {-400, y}, "", 30);
+    bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back");
+    bar.hints = MakeText(screen, "PadHints", {800, 50}, {500, -460}, "", 24);
+    bar.hints->SetText(hints);
+    return bar;
+}
+
 void BuildGallery(TitleParts& t) {
     auto* screen = MakeScreen(t.canvas, "GalleryCanvasPanel");
     auto* gallery = screen->AddComponent<QL_GalleryManager>();
@@ -445,33 +496,22 @@ void BuildGallery(TitleParts& t) {
     MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/gallery", 52);
     gallery->galleryContentContainer = MakeGrid(screen, "GalleryGrid", {1000, 520}, {-400, 40}, {300, 220}, {30, 40}, 3);
     gallery->galleryItemTemplate = [](GameObject* parent) {
-        auto* go = ui::CreateUIObject("GalleryCell", parent, {300, 220});
-        auto* frame = go->AddComponent<ui::Image>();
-        frame->color = {0.16f, 0.13f, 0.2f, 1};
-        auto* cell = go->AddComponent<QL_GalleryDisplay>();
-        cell->button = go->AddComponent<ui::Button>();
-        cell->button->targetGraphic = frame;
-        cell->image = MakeImage(go, "Thumb", {280, 200}, {0, 0}, Color::white());
-        cell->image->raycastTarget = false;
-        cell->hoverImage = MakeImage(go, "Hover", {312, 232}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.25f});
-        cell->hoverImage->raycastTarget = false;
-        cell->hoverImage->SetEnabled(false);
-        cell->notifImage = MakeImage(go, "New", {24, 24}, {136, 96}, kAccent);
-        return go;
+        auto* cell = MakeThumbCell<QL_GalleryDisplay>(parent, "GalleryCell", {300, 220});
+        cell->hoverImage = MakeHoverFrame(cell->gameObject(), {300, 220});
+        cell->notifImage = MakeImage(cell->gameObject(), "New", {24, 24}, {136, 96}, kAccent);
+        return cell->gameObject();
     };
     gallery->galleryLockData = std::make_shared<QL_ScriptableGalleryData>();
     gallery->galleryLockData->galleryPicture = Sprite::Register("Sprites/Gallery/locked", 40, 40);
-    auto* preview = MakeImage(screen, "LargeImageFrame", {660, 500}, {540, 40}, {1, 1, 1, 0.06f});
-    gallery->largeImageButton = preview->gameObject()->AddComponent<ui::Button>();
-    gallery->largeImageButton->targetGraphic = preview;
-    gallery->largeImage = MakeImage(preview->gameObject(), "LargeImage", {640, 480}, {0, 0}, Color::white());
-    gallery->largeImage->raycastTarget = false;
-    gallery->leftButton = MakeButton(screen, "PreviousPage", {80, 64}, {-680, -300}, "", "<", 36);
-    gallery->rightButton = MakeButton(screen, "NextPage", {80, 64}, {-120, -300}, "", ">", 36);
-    gallery->pageNumberText = MakeText(screen, "PageNumber", {400, 64}, {-400, -300}, "", 30);
-    gallery->backMainMenuButton = MakeButton(screen, "Back", {240, 64}, {-760, -450}, "generalUI/back");
-    gallery->infoControllerPanel = MakeText(screen, "PadHints", {800, 50}, {500, -450}, "", 24)->gameObject();
-    gallery->infoControllerPanel->GetComponent<ui::Text>()->SetText("LB / RB  page      A  view      B  back");
+    auto preview = MakePreview(screen, {660, 500}, {540, 40});
+    gallery->largeImageButton = preview.button;
+    gallery->largeImage = preview.image;
+    auto bar = MakePageBar(screen, -300, "LB / RB  page      A  view      B  back");
+    gallery->leftButton = bar.left;
+    gallery->rightButton = bar.right;
+    gallery->pageNumberText = bar.page;
+    gallery->backMainMenuButton = bar.back;
+    gallery->infoControllerPanel = bar.hints->gameObject();
 
     auto* big = MakeScreen(screen, "BiggestImageCanvasPanel");
     gallery->biggestImageCanvasPanel = big;
@@ -500,34 +540,22 @@ void BuildComics(TitleParts& t) {
     MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/comic", 52);
     comics->comicContentContainer = MakeGrid(screen, "ComicGrid", {1000, 660}, {-400, 40}, {240, 300}, {40, 40}, 3);
     comics->comicItemTemplate = [](GameObject* parent) {
-        auto* go = ui::CreateUIObject("ComicThumb", parent, {240, 300});
-        auto* frame = go->AddComponent<ui::Image>();
-        frame->color = {0.16f, 0.13f, 0.2f, 1};
-        auto* thumb = go->AddComponent<QL_ComicDisplayUI>();
-        thumb->button = go->AddComponent<ui::Button>();
-        thumb->button->targetGraphic = frame;
-        thumb->image = MakeImage(go, "Thumb", {220, 280}, {0, 0}, Color::white());
-        thumb->image->raycastTarget = false;
+        auto* thumb = MakeThumbCell<QL_ComicDisplayUI>(parent, "ComicThumb", {240, 300});
         // Unhovered thumbnails sit in shade; the hover frame lights the one under the cursor.
-        thumb->blackImage = MakeImage(go, "Shade", {240, 300}, {0, 0}, {0, 0, 0, 0.35f});
+        thumb->blackImage = MakeImage(thumb->gameObject(), "Shade", {240, 300}, {0, 0}, {0, 0, 0, 0.35f});
         thumb->blackImage->raycastTarget = false;
-        thumb->hoverImage = MakeImage(go, "Hover", {252, 312}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.25f});
-        thumb->hoverImage->raycastTarget = false;
-        thumb->hoverImage->SetEnabled(false);
-        return go;
+        thumb->hoverImage = MakeHoverFrame(thumb->gameObject(), {240, 300});
+        return thumb->gameObject();
     };
-    auto* preview = MakeImage(screen, "LargeImageFrame", {520, 660}, {560, 40}, {1, 1, 1, 0.06f});
-    comics->largeImageButton = preview->gameObject()->AddComponent<ui::Button>();
-    comics->largeImageButton->targetGraphic = preview;
-    comics->largeImage = MakeImage(preview->gameObject(), "LargeImage", {500, 640}, {0, 0}, Color::white());
-    comics->largeImage->raycastTarget = false;
-    comics->leftButton = MakeButton(screen, "PreviousPage", {80, 64}, {-680, -360}, "", "<", 36);
-    comics->rightButton = MakeButton(screen, "NextPage", {80, 64}, {-120, -360}, "", ">", 36);
-    comics->pageNumberText = MakeText(screen, "PageNumber", {400, 64}, {-400, -360}, "", 30);
-    comics->backMainMenuButton = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back");
-    auto* padHints = MakeText(screen, "PadHints", {800, 50}, {500, -460}, "", 24);
-    padHints->SetText("LB / RB  page      A  read      B  back");
-    comics->controllerUIPanels = {padHints->gameObject()};
+    auto preview = MakePreview(screen, {520, 660}, {560, 40});
+    comics->largeImageButton = preview.button;
+    comics->largeImage = preview.image;
+    auto bar = MakePageBar(screen, -360, "LB / RB  page      A  read      B  back");
+    comics->leftButton = bar.left;
+    comics->rightButton = bar.right;
+    comics->pageNumberText = bar.page;
+    comics->backMainMenuButton = bar.back;
+    comics->controllerUIPanels = {bar.hints->gameObject()};
 
     // The reader: the pages stacked in a scrolling column, zoom at the side.
     auto* reader = MakeScreen(screen, "ComicReadCanvasPanel");
