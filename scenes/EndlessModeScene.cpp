@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/narrative/SayDialog.h"
 #include "engine/ui/UI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/cafe/brewing/QL_BrewingCommands.h"
 #include "game/cafe/endless/QL_EndlessModeDialogManager.h"
 #include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
@@ -15,12 +16,14 @@
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/QL_OptionsUIManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/PauseMenu.h"
 
 namespace scenes {
 
@@ -82,6 +85,7 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* root = GameObject::Create("EndlessModeScene");
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the window
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -195,6 +199,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;
     s.game->endlessModeDialogManager = s.dialog;
+    s.game->links.pauseMenu = BuildPauseMenu(canvas, false);
+    popUp->transform().SetAsLastSibling();  // the quit question shows over the pause menu
     return s;
 }
 

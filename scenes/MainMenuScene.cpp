@@ -22,6 +22,9 @@
 #include "game/frontend/QL_OptionMainMenuManager.h"
 #include "game/frontend/QL_OptionButtonContent.h"
 #include "game/frontend/QL_ProfileUIManager.h"
+#include "game/frontend/QL_SaveMenuManager.h"
+#include "scenes/Calendar.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -30,59 +33,10 @@ engine::Camera* BuildMainCamera(engine::Color background);
 namespace {
 using namespace engine;
 
-const Color kInk{0.93f, 0.89f, 0.82f, 1};
-const Color kAccent{0.96f, 0.72f, 0.38f, 1};
-const Color kPanel{0.09f, 0.07f, 0.12f, 0.94f};
+using namespace widgets;
 
-GameObject* Place(GameObject* go, Vector2 pos) {
-    ui::RectOf(go)->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Text* MakeText(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& term,
-                   int fontSize, ui::Text::Alignment align = ui::Text::Alignment::MiddleCenter) {
-    auto* go = Place(ui::CreateUIObject(name, parent, size), pos);
-    auto* text = go->AddComponent<ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = align;
-    text->color = kInk;
-    text->raycastTarget = false;
-    if (!term.empty()) go->AddComponent<ui::LocalizedText>()->term = term;
-    return text;
-}
-
-ui::Image* MakeImage(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Color color) {
-    auto* img = Place(ui::CreateUIObject(name, parent, size), pos)->AddComponent<ui::Image>();
-    img->color = color;
-    return img;
-}
-
-ui::Image* MakeCover(GameObject* parent, const std::string& name) {
-    auto* go = ui::CreateUIObject(name, parent);
-    ui::RectOf(go)->Stretch();
-    auto* img = go->AddComponent<ui::Image>();
-    img->color = Color::black();
-    return img;
-}
-
-// A plain button: a faint plate with a label (a term, or a fixed text when the term is empty).
-ui::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos,
-                       const std::string& term, const std::string& label = "", int fontSize = 30) {
-    auto* plate = MakeImage(parent, name, size, pos, {1, 1, 1, 0.1f});
-    auto* b = plate->gameObject()->AddComponent<ui::Button>();
-    b->targetGraphic = plate;
-    auto* text = MakeText(plate->gameObject(), "Label", size, {0, 0}, term, fontSize);
-    if (term.empty()) text->SetText(label);
-    return b;
-}
-
-// A full-screen panel in the title's colours, hidden until its screen opens.
-GameObject* MakeScreen(GameObject* parent, const std::string& name) {
-    auto* go = ui::CreateUIObject(name, parent);
-    ui::RectOf(go)->Stretch();
-    go->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
-    return go;
-}
+// The fill of the title's full screens (profiles, name entry, the viewers).
+const Color kScreenFill{0.05f, 0.04f, 0.08f, 1};
 
 // A grid container that lays out its cells in rows of `columns`.
 GameObject* MakeGrid(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Vector2 cell,
@@ -126,36 +80,6 @@ QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& nam
             MakeEntry(panel->buttonsPanelGroup, "Entry" + std::to_string(i), 150 - 72.0f * static_cast<float>(i), terms[i]));
     panel->RefreshIndexButton();
     return panel;
-}
-
-// The options row: a label, a value (or a slider), and minus and plus buttons.
-QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
-                                      bool slider) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {800, 56}), {0, y});
-    auto* hit = go->AddComponent<ui::Image>();
-    hit->color = {0, 0, 0, 0};
-    auto* row = go->AddComponent<QL_OptionButtonContent>();
-    row->buttonComponent = go->AddComponent<ui::Button>();
-    row->buttonComponent->targetGraphic = hit;
-    row->arrowCursor = MakeImage(go, "Arrow", {20, 20}, {-385, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
-    MakeText(go, "Label", {340, 52}, {-190, 0}, term, 34, ui::Text::Alignment::MiddleLeft);
-    auto makeStep = [go](const std::string& n, float x, const char* sign) {
-        auto* img = MakeImage(go, n, {48, 48}, {x, 0}, {1, 1, 1, 0.08f});
-        auto* b = img->gameObject()->AddComponent<ui::Button>();
-        b->targetGraphic = img;
-        MakeText(img->gameObject(), "Sign", {48, 48}, {0, 0}, "", 34)->SetText(sign);
-        return b;
-    };
-    row->minusButton = makeStep("Minus", 60, "<");
-    row->plusButton = makeStep("Plus", 360, ">");
-    if (slider) {
-        auto* bar = MakeImage(go, "Slider", {240, 14}, {210, 0}, {1, 1, 1, 0.35f});
-        row->sliderValue = bar->gameObject()->AddComponent<ui::Slider>();
-    } else {
-        row->textValue = MakeText(go, "Value", {240, 52}, {210, 0}, "", 30);
-        row->textValue->gameObject()->AddComponent<ui::LocalizedText>();
-    }
-    return row;
 }
 
 struct TitleParts {
@@ -216,10 +140,7 @@ void BuildEntryLists(TitleParts& t) {
     auto* stop = ui::CreateUIObject("StopPositionPanel", t.canvas, {1, 1});
     Place(stop, {-1600, -200});
     m->stopPositionPanel = stop;
-    auto* quit = MakeImage(t.canvas, "CloseGameButton", {220, 60}, {810, -480}, {1, 1, 1, 0.08f});
-    m->closeGameButton = quit->gameObject()->AddComponent<ui::Button>();
-    m->closeGameButton->targetGraphic = quit;
-    MakeText(quit->gameObject(), "Label", {220, 60}, {0, 0}, "generalUI/quitGame", 32);
+    m->closeGameButton = MakeButton(t.canvas, "CloseGameButton", {220, 60}, {810, -480}, "generalUI/quitGame", 32);
 }
 
 void BuildOptionsPanel(TitleParts& t) {
@@ -304,9 +225,7 @@ void BuildProfileSelect(TitleParts& t) {
     profiles->changeProfileButton = change;
     profiles->welcomeProfileText = change->welcomeText;
 
-    auto* panel = ui::CreateUIObject("ProfileSelectCanvasPanel", t.canvas);
-    ui::RectOf(panel)->Stretch();
-    panel->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
+    auto* panel = MakeLayer(t.canvas, "ProfileSelectCanvasPanel", kScreenFill);
     profiles->profileSelectCanvasPanel = panel;
     MakeText(panel, "Title", {1200, 90}, {0, 400}, "generalUI/selectProfile", 54);
     auto* list = Place(ui::CreateUIObject("ProfileList", panel, {1500, 540}), {0, 0});
@@ -346,18 +265,13 @@ void BuildProfileSelect(TitleParts& t) {
         flip->optionsContentPanel->SetActive(false);
         return flip;
     };
-    auto* back = MakeImage(panel, "Back", {240, 66}, {0, -420}, {1, 1, 1, 0.08f});
-    profiles->backButton = back->gameObject()->AddComponent<ui::Button>();
-    profiles->backButton->targetGraphic = back;
-    MakeText(back->gameObject(), "Label", {240, 66}, {0, 0}, "generalUI/back", 32);
+    profiles->backButton = MakeButton(panel, "Back", {240, 66}, {0, -420}, "generalUI/back", 32);
     profiles->blackCoverPanel = MakeCover(panel, "ProfileCover");
     panel->SetActive(false);
 }
 
 void BuildNameEntry(TitleParts& t) {
-    auto* panel = ui::CreateUIObject("InputNameCanvasPanel", t.canvas);
-    ui::RectOf(panel)->Stretch();
-    panel->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
+    auto* panel = MakeLayer(t.canvas, "InputNameCanvasPanel", kScreenFill);
     t.menu->inputNameCanvasPanel = panel;
     auto* names = GameObject::Create("NameKeys", t.root)->AddComponent<QL_NameKeys>();
     names->singeltonDestroyOnLoad = true;
@@ -373,57 +287,19 @@ void BuildNameEntry(TitleParts& t) {
         for (int c = 0; c < 10; ++c) {
             const std::string ch(1, rows[r][static_cast<size_t>(c)]);
             if (ch == " ") continue;
-            auto* key = MakeImage(panel, ch, {78, 78}, {-405 + 90.0f * c, 75 - 90.0f * r}, {1, 1, 1, 0.08f});
-            auto* b = key->gameObject()->AddComponent<ui::Button>();
-            b->targetGraphic = key;
-            b->onClick.AddListener([names, ch] { names->EnterCharacter(ch); });
-            MakeText(key->gameObject(), "Label", {78, 78}, {0, 0}, "", 36)->SetText(ch);
+            auto* key = MakeButton(panel, ch, {78, 78}, {-405 + 90.0f * c, 75 - 90.0f * r}, ch, 36, true);
+            key->onClick.AddListener([names, ch] { names->EnterCharacter(ch); });
         }
-    auto* del = MakeImage(panel, "Backspace", {180, 78}, {540, -105}, {1, 1, 1, 0.08f});
-    auto* delButton = del->gameObject()->AddComponent<ui::Button>();
-    delButton->targetGraphic = del;
-    delButton->onClick.AddListener([names] { names->Backspace(); });
-    MakeText(del->gameObject(), "Label", {180, 78}, {0, 0}, "", 32)->SetText("<-");
-    auto* submit = MakeImage(panel, "Submit", {300, 84}, {0, -285}, {1, 1, 1, 0.12f});
-    names->submitNameButton = submit->gameObject()->AddComponent<ui::Button>();
-    names->submitNameButton->targetGraphic = submit;
-    MakeText(submit->gameObject(), "Label", {300, 84}, {0, 0}, "inputNameUI/submit", 38);
-    auto* back = MakeImage(panel, "Back", {240, 66}, {0, -405}, {1, 1, 1, 0.08f});
-    names->backMainMenuButton = back->gameObject()->AddComponent<ui::Button>();
-    names->backMainMenuButton->targetGraphic = back;
-    MakeText(back->gameObject(), "Label", {240, 66}, {0, 0}, "generalUI/back", 32);
+    MakeButton(panel, "Backspace", {180, 78}, {540, -105}, "<-", 32, true)->onClick.AddListener([names] { names->Backspace(); });
+    names->submitNameButton = MakeButton(panel, "Submit", {300, 84}, {0, -285}, "inputNameUI/submit", 38);
+    names->backMainMenuButton = MakeButton(panel, "Back", {240, 66}, {0, -405}, "generalUI/back", 32);
     names->noTextAimationImage = MakeImage(field->gameObject(), "NoText", {720, 90}, {0, 0}, {0.8f, 0.2f, 0.2f, 0});
     names->noTextAimationImage->gameObject()->SetActive(false);
     names->blackCoverPanel = MakeCover(panel, "NameCover");
     panel->SetActive(false);
 }
 
-void BuildPopUp(TitleParts& t) {
-    auto* popUpGo = GameObject::Create("PopUpManager", t.root);
-    auto* manager = popUpGo->AddComponent<QL_PopUpManager>();
-    manager->singeltonDestroyOnLoad = true;
-    auto* view = ui::CreateUIObject("PopUpConfirmation", t.canvas);
-    ui::RectOf(view)->Stretch();
-    view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.6f};
-    auto* ui = view->AddComponent<QL_PopUpUI>();
-    ui->popUpCanvasGroup = view->AddComponent<engine::ui::CanvasGroup>();
-    MakeImage(view, "Box", {960, 390}, {0, 0}, kPanel);
-    ui->popUpText = MakeText(view, "Text", {900, 180}, {0, 75}, "", 38);
-    auto makeButton = [view](const std::string& n, float x, const char* label) {
-        auto* img = MakeImage(view, n, {240, 75}, {x, -105}, {1, 1, 1, 0.12f});
-        auto* b = img->gameObject()->AddComponent<engine::ui::Button>();
-        b->targetGraphic = img;
-        MakeText(img->gameObject(), "Label", {240, 75}, {0, 0}, "", 36)->SetText(label);
-        return b;
-    };
-    ui->yesButton = makeButton("Yes", -165, "YES");
-    ui->noButton = makeButton("No", 165, "NO");
-    ui->yesButton->navigation.mode = ui->noButton->navigation.mode = engine::ui::Navigation::Mode::Explicit;
-    ui->yesButton->navigation.selectOnRight = ui->noButton;
-    ui->noButton->navigation.selectOnLeft = ui->yesButton;
-    manager->popUpConfirmationUI = ui;
-    view->SetActive(false);
-}
+void BuildPopUp(TitleParts& t) { BuildPopUps(t.root, t.canvas); }
 
 void BuildPressAnyKey(TitleParts& t) {
     auto* prompt = Place(ui::CreateUIObject("PressAnyKeyPanel", t.canvas, {1050, 75}), {0, -375});
@@ -480,17 +356,17 @@ struct PageBar {
 };
 PageBar MakePageBar(GameObject* screen, float y, const std::string& hints) {
     PageBar bar{};
-    bar.left = MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "", "<", 36);
-    bar.right = MakeButton(screen, "NextPage", {80, 64}, {-120, y}, "", ">", 36);
+    bar.left = MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "<", 36, true);
+    bar.right = MakeButton(screen, "NextPage", {80, 64}, {-120, y}, ">", 36, true);
     bar.page = MakeText(screen, "PageNumber", {400, 64}, {-400, y}, "", 30);
-    bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back");
+    bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back", 30);
     bar.hints = MakeText(screen, "PadHints", {800, 50}, {500, -460}, "", 24);
     bar.hints->SetText(hints);
     return bar;
 }
 
 void BuildGallery(TitleParts& t) {
-    auto* screen = MakeScreen(t.canvas, "GalleryCanvasPanel");
+    auto* screen = MakeLayer(t.canvas, "GalleryCanvasPanel", kScreenFill);
     auto* gallery = screen->AddComponent<QL_GalleryManager>();
     gallery->galleryCanvasPanel = screen;
     MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/gallery", 52);
@@ -513,7 +389,7 @@ void BuildGallery(TitleParts& t) {
     gallery->backMainMenuButton = bar.back;
     gallery->infoControllerPanel = bar.hints->gameObject();
 
-    auto* big = MakeScreen(screen, "BiggestImageCanvasPanel");
+    auto* big = MakeLayer(screen, "BiggestImageCanvasPanel", kScreenFill);
     gallery->biggestImageCanvasPanel = big;
     auto* bigFrame = ui::CreateUIObject("BiggestImageFrame", big, {1600, 900});
     Place(bigFrame, {0, 0});
@@ -521,9 +397,9 @@ void BuildGallery(TitleParts& t) {
     auto* controls = ui::CreateUIObject("BiggestControls", big);
     ui::RectOf(controls)->Stretch();
     gallery->biggestButtonUICanvasGroup = controls->AddComponent<ui::CanvasGroup>();
-    gallery->biggestImageLeftButton = MakeButton(controls, "Previous", {80, 120}, {-880, 0}, "", "<", 48);
-    gallery->biggestImageRightButton = MakeButton(controls, "Next", {80, 120}, {880, 0}, "", ">", 48);
-    gallery->closeBiggestImageButton = MakeButton(controls, "Close", {200, 60}, {820, 490}, "generalUI/close");
+    gallery->biggestImageLeftButton = MakeButton(controls, "Previous", {80, 120}, {-880, 0}, "<", 48, true);
+    gallery->biggestImageRightButton = MakeButton(controls, "Next", {80, 120}, {880, 0}, ">", 48, true);
+    gallery->closeBiggestImageButton = MakeButton(controls, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
     gallery->biggestGalleryPageText = MakeText(controls, "Counter", {300, 50}, {0, 495}, "", 30);
     gallery->biggestGalleryDescriptionText = MakeText(controls, "Credit", {1400, 50}, {0, -495}, "", 28);
     big->SetActive(false);
@@ -533,7 +409,7 @@ void BuildGallery(TitleParts& t) {
 }
 
 void BuildComics(TitleParts& t) {
-    auto* screen = MakeScreen(t.canvas, "ComicCanvasPanel");
+    auto* screen = MakeLayer(t.canvas, "ComicCanvasPanel", kScreenFill);
     auto* comics = screen->AddComponent<QL_ComicMenuManager>();
     comics->comicCanvasPanel = screen;
     comics->comicDataList = QL_ShippedContent().comics;
@@ -558,7 +434,7 @@ void BuildComics(TitleParts& t) {
     comics->controllerUIPanels = {bar.hints->gameObject()};
 
     // The reader: the pages stacked in a scrolling column, zoom at the side.
-    auto* reader = MakeScreen(screen, "ComicReadCanvasPanel");
+    auto* reader = MakeLayer(screen, "ComicReadCanvasPanel", kScreenFill);
     comics->biggestImageCanvasPanel = reader;
     comics->comicTileText = MakeText(reader, "ComicTitle", {1200, 70}, {0, 490}, "", 40);
     auto* view = Place(ui::CreateUIObject("ReadViewport", reader, {1100, 900}), {0, -20});
@@ -583,16 +459,16 @@ void BuildComics(TitleParts& t) {
         page->AddComponent<ui::Image>()->preserveAspect = true;
         return page;
     };
-    comics->biggestImageLeftButton = MakeButton(reader, "Previous", {80, 120}, {-700, 0}, "", "<", 48);
-    comics->biggestImageRightButton = MakeButton(reader, "Next", {80, 120}, {700, 0}, "", ">", 48);
-    comics->closeBiggestImageButton = MakeButton(reader, "Close", {200, 60}, {820, 490}, "generalUI/close");
+    comics->biggestImageLeftButton = MakeButton(reader, "Previous", {80, 120}, {-700, 0}, "<", 48, true);
+    comics->biggestImageRightButton = MakeButton(reader, "Next", {80, 120}, {700, 0}, ">", 48, true);
+    comics->closeBiggestImageButton = MakeButton(reader, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
     auto* zoomBar = MakeImage(reader, "Zoom", {40, 400}, {840, 0}, {1, 1, 1, 0.2f});
     auto* zoom = zoomBar->gameObject()->AddComponent<ui::Slider>();
     zoom->direction = ui::Slider::Direction::BottomToTop;
     zoom->maxValue = 3;
     comics->zoomSliders = {zoom};
     auto makeZoom = [reader](const std::string& name, float y, const char* sign) {
-        auto* b = MakeButton(reader, name, {64, 64}, {840, y}, "", sign, 36);
+        auto* b = MakeButton(reader, name, {64, 64}, {840, y}, sign, 36, true);
         auto* q = b->gameObject()->AddComponent<QL_Button>();
         q->button = b;
         return q;
@@ -606,7 +482,7 @@ void BuildComics(TitleParts& t) {
 }
 
 void BuildAchievements(TitleParts& t) {
-    auto* screen = MakeScreen(t.canvas, "AchievementCanvasPanel");
+    auto* screen = MakeLayer(t.canvas, "AchievementCanvasPanel", kScreenFill);
     auto* menu = screen->AddComponent<QL_AchievementMenuManager>();
     auto* title = MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/achievements", 52);
     menu->achievementText = title->gameObject()->GetComponent<ui::LocalizedText>();
@@ -640,7 +516,7 @@ void BuildAchievements(TitleParts& t) {
     auto* bar = MakeImage(screen, "ProgressBar", {400, 14}, {-220, -400}, {1, 1, 1, 0.3f});
     menu->achievementProgressSlider = bar->gameObject()->AddComponent<ui::Slider>();
     menu->achievementProgressNumberText = MakeText(screen, "ProgressNumber", {160, 50}, {60, -400}, "", 28);
-    menu->backButton = MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back");
+    menu->backButton = MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back", 30);
     menu->blackCoverPanel = MakeCover(screen, "AchievementCover");
     t.extras->achievementMenuManager = menu;
     screen->SetActive(false);
@@ -656,10 +532,7 @@ void BuildMainMenuScene() {
     // Laid out for 1920 by 1080; other screen sizes scale the whole title.
     t.canvas->AddComponent<QL_CanvasAdjuster>();
     // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
-    auto* events = GameObject::Create("EventSystem", t.root);
-    events->AddComponent<ui::EventSystem>();
-    auto* processor = events->AddComponent<ui::UIInputProcessor>();
-    if (auto* input = QL_ControllerInputManager::Instance()) input->inputModule = &processor->actions();
+    BuildEventSystem(t.root);
     t.menu = t.root->AddComponent<QL_MainMenuManager>();
     t.menu->singeltonDestroyOnLoad = true;
     BuildBackground(t);
@@ -672,6 +545,8 @@ void BuildMainMenuScene() {
     BuildGallery(t);
     BuildComics(t);
     BuildAchievements(t);
+    auto* calendar = BuildCalendar(t.canvas, true);
+    t.menu->openLoadGameScreen = [calendar] { calendar->OnClickSaveLoad(false); };
     BuildPopUp(t);
     // Over everything: the title's own black cover.
     t.menu->blackCoverPanel = MakeCover(t.canvas, "BlackCoverPanel");

@@ -14,6 +14,8 @@ void QL_ControllerInputManager::Awake() {
     Input::InstallFrameHook();
     initialized = false;
     playerActions = JoystickPlayerActions::CreateWithDefaultBindings();
+    uiActions = std::make_unique<engine::UIInputModule>();
+    inputModule = uiActions.get();
     horiButtonPressed = vertButtonPressed = isLoadingGame = false;
 }
 

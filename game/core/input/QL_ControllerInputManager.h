@@ -37,7 +37,10 @@ public:
     // Raised with the new device's style after every device change.
     using InputChanged = engine::InputSignal<engine::DeviceStyle>;
 
-    engine::UIInputModule* inputModule = nullptr;  // the UI's input module, set in the scene
+    // The UI's actions, owned here so that they outlive every scene: each scene's UI input
+    // processor reads this set, and screens that keep the pointer never see it freed.
+    std::unique_ptr<engine::UIInputModule> uiActions;
+    engine::UIInputModule* inputModule = nullptr;
     std::unique_ptr<JoystickPlayerActions> playerActions;
     QL_KeyboardHotkeyManager* keyboardHotkeyManager = nullptr;
     std::shared_ptr<engine::Texture> cursorDefault;
