@@ -35,7 +35,7 @@ public:
 };
 
 constexpr int kColumns = 7;
-constexpr float kPitch = 138, kCell = 129;
+constexpr float kPitch = 130, kCell = 122;
 const char* const kWeekdays[kColumns] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 
 // Whole weeks from the Sunday before the first story day to the last story day's week.
@@ -64,7 +64,7 @@ void BuildGrid(QL_SaveMenuManager* menu, GameObject* screen) {
     const float top = 240;
     for (int c = 0; c < kColumns; ++c)
         MakeText(grid, std::string("Weekday") + kWeekdays[c], {kPitch, 42}, {(c - 3) * kPitch, top + 33},
-                 std::string("dateFormat/") + kWeekdays[c], 22);
+                 std::string("dateFormat/") + kWeekdays[c], 20);
     auto* cells = ui::CreateUIObject("Cells", grid, {kPitch * kColumns, pitchY * rows});
     menu->calendarContentParent = cells;
     for (int r = 0; r < rows; ++r)
@@ -80,7 +80,7 @@ GameObject* MakeSidePanel(GameObject* screen, const std::string& name, float x) 
 }
 
 void BuildSelectedPanel(QL_CalendarUIManager* side, GameObject* screen) {
-    auto* go = MakeSidePanel(screen, "SelectedDay", -735);
+    auto* go = MakeSidePanel(screen, "SelectedDay", -690);
     auto* panel = side->selectedDataUI = go->AddComponent<QL_CalendarSelectedDataUI>();
     panel->dayNumberText = MakeText(go, "DayNumber", {345, 66}, {0, 270}, "", 51);
     panel->currentDayCursor = MakeImage(go, "Today", {21, 21}, {-165, 270}, kAccent);
@@ -101,7 +101,7 @@ void BuildSelectedPanel(QL_CalendarUIManager* side, GameObject* screen) {
 }
 
 void BuildLastPlayedPanel(QL_CalendarUIManager* side, GameObject* screen) {
-    auto* go = MakeSidePanel(screen, "LastPlayed", 735);
+    auto* go = MakeSidePanel(screen, "LastPlayed", 690);
     auto* panel = side->lastPlayedDataUI = go->AddComponent<QL_CalendarLastPlayedDataUI>();
     panel->lastPlayedText = MakeText(go, "Heading", {345, 60}, {0, 262}, "generalUI/lastPlayed", 39);
     panel->cursorImage = MakeImage(go, "Cursor", {9, 630}, {-192, 0}, kAccent);
@@ -131,13 +131,13 @@ QL_SaveMenuManager* BuildCalendar(GameObject* canvas, bool forTitle) {
     menu->calendarUIManager = side;
     side->spriteNoCharacterIconSave = Sprite::Get("NoCharacterIcon");
 
-    MakeText(screen, "Title", {600, 75}, {-637, 450}, "generalUI/loadGame", 51, Align::MiddleLeft);
-    MakeImage(screen, "TitleLine", {1770, 3}, {0, 405}, {kAccent.r, kAccent.g, kAccent.b, 0.6f});
+    MakeText(screen, "Title", {600, 75}, {-590, 450}, "generalUI/loadGame", 51, Align::MiddleLeft);
+    MakeImage(screen, "TitleLine", {1780, 3}, {0, 405}, {kAccent.r, kAccent.g, kAccent.b, 0.6f});
     side->dateTitleText = MakeText(screen, "SelectedHeading", {960, 90}, {0, 337}, "", 33);
     BuildGrid(menu, screen);
     BuildSelectedPanel(side, screen);
     BuildLastPlayedPanel(side, screen);
-    side->backMainMenuButton = MakeButton(screen, "Back", {240, 66}, {-795, -450}, "generalUI/back", 33);
+    side->backMainMenuButton = MakeButton(screen, "Back", {240, 66}, {-770, -450}, "generalUI/back", 33);
     menu->blackCoverPanel = MakeCover(screen, "CalendarCover");
     if (forTitle) root->AddComponent<TitleCalendarLink>();
     screen->SetActive(false);

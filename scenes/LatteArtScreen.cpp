@@ -20,6 +20,7 @@
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/cafe/latteart/RawImageInteractionLatteArt.h"
 #include "game/cafe/latteart/ToogleLatteArtToolsManager.h"
+#include "game/core/ui/QL_ScreenFit.h"
 
 namespace scenes {
 
@@ -138,6 +139,7 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     GameObject* canvasGo = GameObject::Create("LatteArtCanvas", root);
     auto* canvas = canvasGo->AddComponent<ui::Canvas>();
     canvas->sortingOrder = 20;
+    canvasGo->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the window
     ui::RectOf(canvasGo);
     auto* ui = canvasGo->AddComponent<LatteArtUIManager>();
     m->latteArtUIManager = ui;

@@ -365,6 +365,14 @@ PageBar MakePageBar(GameObject* screen, float y, const std::string& hints) {
     return bar;
 }
 
+// The full view's controls: previous and next beside the picture, close at the top right.
+template <class Viewer>
+void MakeFullViewButtons(Viewer* viewer, GameObject* parent, float arrowX) {
+    viewer->biggestImageLeftButton = MakeButton(parent, "Previous", {80, 120}, {-arrowX, 0}, "<", 48, true);
+    viewer->biggestImageRightButton = MakeButton(parent, "Next", {80, 120}, {arrowX, 0}, ">", 48, true);
+    viewer->closeBiggestImageButton = MakeButton(parent, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
+}
+
 void BuildGallery(TitleParts& t) {
     auto* screen = MakeLayer(t.canvas, "GalleryCanvasPanel", kScreenFill);
     auto* gallery = screen->AddComponent<QL_GalleryManager>();
@@ -397,9 +405,7 @@ void BuildGallery(TitleParts& t) {
     auto* controls = ui::CreateUIObject("BiggestControls", big);
     ui::RectOf(controls)->Stretch();
     gallery->biggestButtonUICanvasGroup = controls->AddComponent<ui::CanvasGroup>();
-    gallery->biggestImageLeftButton = MakeButton(controls, "Previous", {80, 120}, {-880, 0}, "<", 48, true);
-    gallery->biggestImageRightButton = MakeButton(controls, "Next", {80, 120}, {880, 0}, ">", 48, true);
-    gallery->closeBiggestImageButton = MakeButton(controls, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
+    MakeFullViewButtons(gallery, controls, 880);
     gallery->biggestGalleryPageText = MakeText(controls, "Counter", {300, 50}, {0, 495}, "", 30);
     gallery->biggestGalleryDescriptionText = MakeText(controls, "Credit", {1400, 50}, {0, -495}, "", 28);
     big->SetActive(false);
@@ -459,9 +465,7 @@ void BuildComics(TitleParts& t) {
         page->AddComponent<ui::Image>()->preserveAspect = true;
         return page;
     };
-    comics->biggestImageLeftButton = MakeButton(reader, "Previous", {80, 120}, {-700, 0}, "<", 48, true);
-    comics->biggestImageRightButton = MakeButton(reader, "Next", {80, 120}, {700, 0}, ">", 48, true);
-    comics->closeBiggestImageButton = MakeButton(reader, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
+    MakeFullViewButtons(comics, reader, 700);
     auto* zoomBar = MakeImage(reader, "Zoom", {40, 400}, {840, 0}, {1, 1, 1, 0.2f});
     auto* zoom = zoomBar->gameObject()->AddComponent<ui::Slider>();
     zoom->direction = ui::Slider::Direction::BottomToTop;

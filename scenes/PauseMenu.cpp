@@ -34,7 +34,7 @@ QL_InGamePausePanel* MakePausePanel(GameObject* parent, const std::string& name,
         full ? std::vector<std::string>{"generalUI/resume", "generalUI/saveGame", "generalUI/loadGame",
                                         "generalUI/options", "generalUI/quitToTitle"}
              : std::vector<std::string>{"generalUI/resume", "generalUI/options", "generalUI/quitToTitle"};
-    const float height = 225 + kEntryPitch * static_cast<float>(terms.size());
+    const float height = 185 + kEntryPitch * static_cast<float>(terms.size());
     auto* box = MakeImage(go, "GamePausedPanel", {660, height}, {0, 0}, kPanel)->gameObject();
     panel->gamePausedPanel = box;
     const float top = height / 2;
@@ -77,7 +77,7 @@ void BuildOptionsOverlay(QL_OptionsUIManager* menu, GameObject* root, bool dialo
     auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
     rows->buttonsPanelGroup = content;
     rows->optionArrowLine = MakeImage(panelGo, "OptionArrowLine", {6, height - 40}, {-430, 0}, kAccent);
-    const float pitch = dialogueRows ? 58 : 54;
+    const float pitch = dialogueRows ? 56 : 52;
     const int count = dialogueRows ? 7 : 4;
     float y = pitch * static_cast<float>(count - 1) / 2;
     auto row = [&](const char* name, const char* term, bool slider) {
