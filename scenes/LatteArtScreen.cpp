@@ -139,8 +139,8 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     GameObject* canvasGo = GameObject::Create("LatteArtCanvas", root);
     auto* canvas = canvasGo->AddComponent<ui::Canvas>();
     canvas->sortingOrder = 20;
-    canvasGo->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the window
     ui::RectOf(canvasGo);
+    canvasGo->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080
     auto* ui = canvasGo->AddComponent<LatteArtUIManager>();
     m->latteArtUIManager = ui;
     ui->latteArtCanvasPanel = canvas;
