@@ -82,6 +82,9 @@ void PlaceIn(GameObject* go, GameObject* parent, Vector2 size, Vector2 at) {
     rt->SetAnchoredPosition(at);
 }
 
+// A stage point's balloon: the name and two lines of the text.
+constexpr Vector2 kWorldBalloon{700, 200};
+
 // The speaker's name over the line, the line below it, the continue arrow in the bottom-right
 // corner, all inside a box of the given size (centred on its parent).
 void LayOutBalloonText(SayDialog* dialog, GameObject* box, Vector2 size) {
@@ -125,17 +128,17 @@ GameObject* QL_SayDialog::BuildWorldBalloon(GameObject* parent) {
     auto* placer = root->AddComponent<QL_SayDialog>();
     GameObject* balloon = CreateBalloon(root);
     engine::ui::RectOf(balloon);
-    GameObject* panel = engine::ui::CreateUIObject("Panel", balloon, {700, 160});
+    GameObject* panel = engine::ui::CreateUIObject("Panel", balloon, kWorldBalloon);
     placer->panelRectTranform = engine::ui::RectOf(panel);
     placer->canvasGroupPanel = panel->AddComponent<engine::ui::CanvasGroup>();
     panel->AddComponent<engine::ui::Image>()->color = engine::Color{0.08f, 0.06f, 0.11f, 0.92f};
-    GameObject* content = engine::ui::CreateUIObject("Content", panel, {700, 160});
+    GameObject* content = engine::ui::CreateUIObject("Content", panel, kWorldBalloon);
     content->AddComponent<engine::ui::HorizontalLayoutGroup>();
     // A world balloon is its panel: the box, the name and the line fade and move with it.
-    engine::ui::RectOf(balloon)->sizeDelta = {700, 160};
+    engine::ui::RectOf(balloon)->sizeDelta = kWorldBalloon;
     engine::ui::RectOf(balloon)->SetAnchoredPosition({0, 0});
     if (auto* box = balloon->GetComponent<engine::ui::Image>()) box->SetEnabled(false);
-    LayOutBalloonText(balloon->GetComponent<SayDialog>(), panel, {700, 160});
+    LayOutBalloonText(balloon->GetComponent<SayDialog>(), panel, kWorldBalloon);
     GameObject* tail = engine::ui::CreateUIObject("Pointer", content, {40, 40});
     placer->saydialog = balloon->GetComponent<SayDialog>();
     placer->contentPanel = content;
