@@ -239,8 +239,9 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
     ui::RectOf(infoGo)->SetAnchoredPosition({0, -10});
     auto* info = infoGo->AddComponent<QL_BrewInfoUI>();
     info->buttonInformation = AddButton("InformationButton", infoGo, {56, 56}, {360, 160}, kPlain, "?", "");
-    info->informationBrewText = AddText("InformationText", infoGo, {680, 240}, {0, 0},
-                                        {26, kCream, ui::Text::Alignment::UpperLeft});
+    info->informationBrewText =
+        AddText("InformationText", infoGo, {680, 240}, {0, 0}, {26, kCream, ui::Text::Alignment::UpperLeft},
+                "Fill the three slots, then brew.", BrewTerm("brewInformation"));
     info->informationBrewText->gameObject()->SetActive(false);
     station->brewInfoPanel = info;
 
