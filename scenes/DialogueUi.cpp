@@ -28,6 +28,7 @@ using namespace engine;
 // The panel: a scroll view whose content the list view fills, its bar and the back button.
 QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     GameObject* panel = ui::CreateUIObject("ChatLogPanel", canvas, {1000, 900});
+    panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 0.88f};  // the log reads over the bar
     auto* chat = panel->AddComponent<QL_ChatLogUI>();
     chat->chatLogUIPanel = panel;
     GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 820});
