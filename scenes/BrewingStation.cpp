@@ -158,6 +158,11 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {300, 120});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject());
     station->latteArtButton = station->latteArtButtonComp->gameObject();
+    // The glass's choices reach each other by pad and arrows (and nothing behind the glass); a
+    // hidden one is skipped by the move.
+    Link(station->serveGlassButton, nullptr, station->latteArtButtonComp, nullptr, station->trashItButton);
+    Link(station->trashItButton, nullptr, station->latteArtButtonComp, station->serveGlassButton, nullptr);
+    Link(station->latteArtButtonComp, station->serveGlassButton, nullptr, nullptr, nullptr);
 
     station->handPanel = Panel("HandPanel", root, {500, 400});
     station->baristaHandImageComp = AddImage("BaristaHand", station->handPanel->gameObject(), {500, 400});

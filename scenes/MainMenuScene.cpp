@@ -404,11 +404,8 @@ void BuildMainMenuScene() {
     t.root = GameObject::Create("MainMenuScene");
     t.canvas = GameObject::Create("Canvas", t.root);
     t.canvas->AddComponent<ui::Canvas>();
-    // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
-    auto* events = GameObject::Create("EventSystem", t.root);
-    events->AddComponent<ui::EventSystem>();
-    auto* processor = events->AddComponent<ui::UIInputProcessor>();
-    if (auto* input = QL_ControllerInputManager::Instance()) input->inputModule = &processor->actions();
+    // Pointer, pad and keyboard navigation, submit and typed text come from the run's one event
+    // system beside the input singleton (scenes/SharedObjects.cpp).
     t.menu = t.root->AddComponent<QL_MainMenuManager>();
     t.menu->singeltonDestroyOnLoad = true;
     BuildBackground(t);

@@ -87,7 +87,12 @@ engine::GameObject* BuildAudioManager() {
 
 engine::GameObject* BuildInputManager() {
     auto* go = engine::GameObject::Create("ControllerInputManager");
-    go->AddComponent<QL_ControllerInputManager>();
+    auto* input = go->AddComponent<QL_ControllerInputManager>();
+    // One event system for the whole run, beside the input singleton: the buttons of every scene
+    // navigate with the pad and the arrows, on the singleton's UI actions.
+    auto* events = engine::GameObject::Create("EventSystem", go);
+    events->AddComponent<engine::ui::EventSystem>();
+    events->AddComponent<engine::ui::UIInputProcessor>()->SetActions(input->inputModule);
     return go;
 }
 

@@ -37,7 +37,10 @@ public:
     // Raised with the new device's style after every device change.
     using InputChanged = engine::InputSignal<engine::DeviceStyle>;
 
-    engine::UIInputModule* inputModule = nullptr;  // the UI's input module, set in the scene
+    // The UI's actions (submit, cancel, moves): owned here so they live as long as the input
+    // singleton; the run's one event system reads them in every scene.
+    std::unique_ptr<engine::UIInputModule> uiActions;
+    engine::UIInputModule* inputModule = nullptr;
     std::unique_ptr<JoystickPlayerActions> playerActions;
     QL_KeyboardHotkeyManager* keyboardHotkeyManager = nullptr;
     std::shared_ptr<engine::Texture> cursorDefault;
@@ -53,6 +56,8 @@ public:
     QL_ControllerInputIcon* controllerInputIcon = nullptr;
     engine::RoutineHandle vibrateCorutine;
 
+    // The state's name as written above ("IN_DIALOGUE"); "?" for a value outside the list.
+    static const char* StateName(State state);
     void ChangeStateController(State state) { currentState = state; }
     ControllerType CurrentTypeControllerState() const { return currentTypeController; }
     void SetCurrentTypeControllerState(ControllerType type);

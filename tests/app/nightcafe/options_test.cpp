@@ -37,6 +37,7 @@ TEST(GameOptions, ValuesAndMistakes) {
         {{"--check-content", "some/dir"}, Action::CheckContent, ""},
         {{"--screenshot"}, Action::Error, "--screenshot needs a value"},
         {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
+        {{"--transcript", ""}, Action::Error, "--transcript needs a file name"},
     };
     for (const auto& c : cases) {
         auto o = Parse(c.args);
@@ -62,6 +63,7 @@ TEST(GameOptions, BackendAndScreenshot) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_FALSE(o.expo);
     EXPECT_TRUE(Parse({"--expo", "--headless"}).expo);
+    EXPECT_EQ(Parse({"--transcript", "run.txt"}).transcript, "run.txt");
 }
 
 TEST(GameOptions, RealFontsMeasureTextWithTheInstalledFontsWithoutAWindow) {

@@ -210,7 +210,10 @@ TEST_F(SayCommandTest, InputAdvancesOnlyWhileDialogueOwnsItButTheContinueButtonA
     } cases[] = {
         {QL_Static::SCENE_INGAME, S::IN_DIALOGUE, true},
         {QL_Static::SCENE_INGAME, S::MENU_IN_GAME, false},  // the pause menu's click is the menu's
+        {QL_Static::SCENE_INGAME, S::PHONE_HOME, false},    // and the phone's, over the line
+        {QL_Static::SCENE_INGAME, S::CHAT_LOG, false},
         {QL_Static::SCENE_ENDLESSMODE, S::IN_DIALOGUE, true},
+        {QL_Static::SCENE_ENDLESSMODE, S::ENDLESS_DIALOGUE, true},  // the barista's monologue
         {QL_Static::SCENE_ENDLESSMODE, S::BREWING, false},
     };
     Character* mirel = Speaker("Mirel", "mirel");
@@ -218,11 +221,11 @@ TEST_F(SayCommandTest, InputAdvancesOnlyWhileDialogueOwnsItButTheContinueButtonA
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(static_cast<int>(c.state)));
         block->Stop();
+        QL_Static::currentScene = c.scene;
+        manager->currentState = c.state;
         Line("Line.", mirel);
         ASSERT_TRUE(block->Execute(block->CommandList().size() - 1));
         world.Step();
-        QL_Static::currentScene = c.scene;
-        manager->currentState = c.state;
         input.submitPressed = input.mouseLeftPressed = true;
         world.Step();
         input.submitPressed = input.mouseLeftPressed = false;
