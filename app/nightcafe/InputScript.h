@@ -41,7 +41,7 @@ public:
     void SetProbe(Probe probe) { probe_ = std::move(probe); }
     // Runs every step that is due at `seconds`; a command the backend refuses is logged.
     void Run(double seconds);
-    bool Finished() const { return next_ >= steps_.size(); }
+    bool Finished() const { return stopped_ || next_ >= steps_.size(); }
     bool Stopped() const { return stopped_; }
     // Set when a wait gave up: the run should end as a failure with this message.
     const std::string& Failure() const { return failure_; }
