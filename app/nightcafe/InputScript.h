@@ -46,6 +46,8 @@ public:
     // Set when a wait gave up: the run should end as a failure with this message.
     const std::string& Failure() const { return failure_; }
     bool Empty() const { return steps_.empty(); }
+    // The file line of the step the script is at (0 when finished).
+    int CurrentLine() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
     const std::vector<Step>& steps() const { return steps_; }
 
 private:

@@ -19,6 +19,7 @@
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/story/QL_DialogueManager.h"
 #include "game/story/QL_GameManager.h"
+#include "game/story/cutscene/QL_CutSceneAnimationManager.h"
 #include "game/story/cutscene/QL_CutsceneManager.h"
 
 namespace nightcafe {
@@ -75,6 +76,15 @@ void Transcript::Add(const std::string& line) {
 
 void Transcript::Sample() {
     if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != scene_) {
+        // The day's cutscene types its date line out: it shows whole by the time the scene ends.
+        if (!dateLine_.empty()) {
+            std::replace(dateLine_.begin(), dateLine_.end(), '\n', ' ');
+            dateLine_.erase(std::unique(dateLine_.begin(), dateLine_.end(),
+                                        [](char a, char b) { return a == ' ' && b == ' '; }),
+                            dateLine_.end());
+            Add("date: " + dateLine_);
+        }
+        dateLine_.clear();
         scene_ = scene;
         Add("scene " + scene);
         running_.clear();
@@ -98,6 +108,10 @@ void Transcript::Sample() {
                 if (station) Add("brewed " + Glass(*station));
             }
         }
+    }
+    if (auto* day = engine::FindGameObject("DailyCutScene")) {
+        auto* cut = day->GetComponent<QL_CutSceneAnimationManager>();
+        if (cut && cut->dialogueText) dateLine_ = cut->dialogueText->text;
     }
     if (auto* slides = QL_CutsceneManager::Instance(); slides && slides->currentWholeText != slide_) {
         slide_ = slides->currentWholeText;

@@ -48,6 +48,7 @@ private:
     std::string slots_;
     std::string slide_;
     std::string monologue_;
+    std::string dateLine_;
 };
 
 }  // namespace nightcafe

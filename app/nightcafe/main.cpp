@@ -38,7 +38,9 @@ void PrintHelp() {
         "                    '9.0 press pad A' or '15 type Mia') on the headless input backend;\n"
         "                    '+0.5' counts from the line above, 'wait for state BREWING' holds the\n"
         "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends\n"
-        "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE\n"
+        "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE;\n"
+        "                    with --verbose each line is also printed with its frame, and the\n"
+        "                    selected button with it\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -201,7 +203,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
         transcript.Add("script failed: " + failure);
     } else if (scripted && !window && !script.Finished()) {
-        failure = "the run ended before the input script did";
+        failure = "the run ended at frame " + std::to_string(frame) + ", before the input script did (at line " +
+                  std::to_string(script.CurrentLine()) + ")";
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
         transcript.Add("script failed: " + failure);
     }

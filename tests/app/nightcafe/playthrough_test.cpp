@@ -49,7 +49,8 @@ TEST_P(PlayThrough, MatchesItsTranscript) {
     const std::string name = GetParam();
     const std::string root = std::string(NIGHTCAFE_ASSETS_DIR) + "/..";
     const std::string played = world.DataDir() + "/" + name + ".txt", log = world.DataDir() + "/run.log";
-    const std::string cmd = std::string(NIGHTCAFE_BINARY) + " --headless --data-dir " + world.DataDir() +
+    // Far more frames than either script needs: a run that hangs ends with the line it was at.
+    const std::string cmd = std::string(NIGHTCAFE_BINARY) + " --headless --frames 100000 --data-dir " + world.DataDir() +
                             "/data --input " + root + "/assets/input/" + name + ".input --transcript " + played +
                             " > " + log + " 2>&1";
     const int rc = std::system(cmd.c_str());
