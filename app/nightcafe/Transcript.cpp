@@ -15,6 +15,7 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
+#include "game/phone/QL_DrinkRecipesApp.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/story/QL_DialogueManager.h"
@@ -41,12 +42,7 @@ const char* GameStateName(GameState s) {
 
 namespace {
 
-std::string IngredientName(QL_Static::Ingredients i) {
-    static const char* const names[] = {"none", "sugar", "mint",  "greentea", "chocolate", "milk",
-                                        "tea",  "ginger", "cinnamon", "lemon", "coffee", "honey"};
-    const int k = static_cast<int>(i);
-    return k >= 0 && k < static_cast<int>(std::size(names)) ? names[k] : "?";
-}
+std::string IngredientName(QL_Static::Ingredients i) { return QL_DrinkRecipesApp::IngredientMemberName(i); }
 
 std::string Join(const std::vector<QL_Static::Ingredients>& kinds) {
     std::string s;
