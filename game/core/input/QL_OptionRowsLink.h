@@ -27,6 +27,6 @@ public:
     virtual QL_OptionRowButtons Row(int index) const = 0;
 };
 
-// Registers the rows above under the owner "options" (the title controller may register its own
-// rows for the same cells when it starts; the last registration wins).
+// Registers the rows above under the owner "options" for the title's option state (the title
+// controller registers its own rows for the same cells when it starts; the last one wins).
 void QL_RegisterOptionInputRows();
