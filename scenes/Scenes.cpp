@@ -78,8 +78,7 @@ void BuildInitScene(const QL_ContentLibrary& contentLibrary, const std::function
         BuildInputManager();
         BuildSceneChanger();
     }
-    auto* debug = GameObject::Create("DebugMode");
-    debug->AddComponent<QL_DebugMode>()->singeltonDestroyOnLoad = true;
+    QL_DebugMode::Create();
 
     BuildMainCamera({0.05f, 0.04f, 0.07f, 1});
     auto* screenGo = ui::CreateUIObject("InitScreen", nullptr);

@@ -55,7 +55,15 @@ std::map<std::string, double> VideoPlayer::ReadVideoList(std::string_view text, 
 void VideoPlayer::SetDecoderFactory(VideoDecoderFactory factory) { Factory() = std::move(factory); }
 
 double VideoPlayer::ListedLength(const std::string& fileName) {
-    static const std::map<std::string, double> list = LoadList();
+    // The list belongs to its assets folder: read once per folder, again when the folder changes.
+    static std::string folder;
+    static std::map<std::string, double> list;
+    static bool loaded = false;
+    if (!loaded || folder != Application::streamingAssetsPath()) {
+        folder = Application::streamingAssetsPath();
+        list = LoadList();
+        loaded = true;
+    }
     auto it = list.find(fileName);
     return it == list.end() ? -1.0 : it->second;
 }

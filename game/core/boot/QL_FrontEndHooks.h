@@ -9,8 +9,9 @@
 struct QL_FrontEndHooks {
     // The languages of an exhibition build that reads them from its settings file; none otherwise.
     std::function<std::optional<std::vector<std::string>>()> exhibitionLanguages;
-    // Removes the developer panel from a build that does not keep it.
-    std::function<void()> destroyDebugMode;
+    // The developer panel at the end of start-up: the shipped game removes it, a developer
+    // build binds its controls.
+    std::function<void()> debugModeAtStartUp;
 
     static QL_FrontEndHooks& Get() {
         static QL_FrontEndHooks hooks;

@@ -154,5 +154,5 @@ void QL_Initialize::InitLocalization() {
 }
 
 void QL_Initialize::InitDebugMode() {
-    if (const auto& destroy = QL_FrontEndHooks::Get().destroyDebugMode) destroy();
+    if (const auto& atStartUp = QL_FrontEndHooks::Get().debugModeAtStartUp) atStartUp();
 }

@@ -52,3 +52,15 @@ TEST(VideoPlayer, ListedFilePlaysItsLengthOnRealTime) {
     world.RunFor(0.2);
     EXPECT_EQ(ends, 1);
 }
+
+// The list is read from the assets folder in force: another folder brings its own list.
+TEST(VideoPlayer, TheListFollowsTheAssetsFolder) {
+    nc::test::World world;
+    for (const char* name : {"first", "second"}) {
+        const auto assets = std::filesystem::path(world.DataDir()) / name;
+        std::filesystem::create_directories(assets / "Video");
+        std::ofstream(assets / "Video" / "videos.json") << "{ \"" << name << ".mp4\": 4.0 }";
+        Application::SetStreamingAssetsPath(assets.string());
+        EXPECT_EQ(VideoPlayer::ListedLength(std::string(name) + ".mp4"), 4.0) << name;
+    }
+}

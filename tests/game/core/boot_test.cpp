@@ -7,6 +7,7 @@
 #include "game/core/boot/QL_Initialize.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/frontend/QL_DebugMode.h"
 #include "game/frontend/QL_InitLanguageSettingMenu.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
@@ -85,6 +86,11 @@ TEST_F(Boot, FirstRunWithOneLanguageWritesSettingsAndPlaysIntro) {
     EXPECT_EQ(QL_Static::allPredefinedDrinkList.size(), content.predefinedDrinks.size());
     ASSERT_TRUE(QL_Static::profileData);
     EXPECT_EQ(QL_Static::profileData->profileName.value_or(""), "Barista");
+    // The tests carry the developer panel: start-up bound it and it outlived the scene loads.
+    auto* debug = QL_DebugMode::Instance();
+    ASSERT_TRUE(debug);
+    EXPECT_TRUE(debug->initialized);
+    EXPECT_FALSE(debug->debugOpen);
 }
 
 TEST_F(Boot, LaterRunKeepsSettingsAndAsksNothing) {
