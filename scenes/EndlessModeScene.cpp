@@ -15,12 +15,15 @@
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/QL_OptionsUIManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/PauseMenu.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -82,6 +85,8 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* root = GameObject::Create("EndlessModeScene");
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
+    // The pad and arrows move between the mode buttons, the shelf and the glass.
+    widgets::BuildEventSystem(root);
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -195,6 +200,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;
     s.game->endlessModeDialogManager = s.dialog;
+    s.game->links.pauseMenu = BuildPauseMenu(canvas, false);
+    popUp->transform().SetAsLastSibling();  // the quit question shows over the pause menu
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/QL_OptionsUIManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -28,14 +29,17 @@
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
+#include "scenes/Calendar.h"
 #include "scenes/DialogueUi.h"
 #include "scenes/EndingCutScene.h"
 #include "scenes/LatteArtScreen.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/SmartPhone.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
-InGameScene BuildInGameScene() {
+InGameScene BuildInGameScene(bool demo) {
     using namespace engine;
     InGameScene s;
     // Everything hangs under one root, so the scene's managers go with the scene.
@@ -97,7 +101,7 @@ InGameScene BuildInGameScene() {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
-    s.phone = BuildSmartPhone(canvas);
+    s.phone = BuildSmartPhone(canvas, demo);
     s.newspaper = BuildNewspaper(canvas, s.phone);
     s.game->links.phone = s.phone;
     s.game->links.newspaper = s.newspaper;
@@ -113,6 +117,15 @@ InGameScene BuildInGameScene() {
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
     BuildDialogueUi(s, root, canvas, managers, camera, stage);
+    // Over the play screen: the pause menu, the calendar it loads and saves through, the pop-ups.
+    widgets::BuildEventSystem(root);
+    s.pauseMenu = BuildPauseMenu(canvas, true);
+    s.game->optionsUIManager = s.pauseMenu;
+    s.game->links.pauseMenu = s.pauseMenu;
+    s.calendar = BuildCalendar(canvas, false);
+    s.game->saveMenuManager = s.calendar;
+    UseCalendarAsSaveLoadPanel(s.pauseMenu, s.calendar);
+    s.popUps = widgets::BuildPopUps(root, canvas);
     return s;
 }
 

@@ -2,7 +2,8 @@
 // The story scene: its controller with the dialogue and save managers, the brewing station and
 // cut-in overlay, a say dialog, the cast as narrative characters and the story's flowcharts (one
 // per day, the after-credits and the bad-ending flowchart) from the flowchart folder, the
-// latte-art screen, the phone and the counter newspaper.
+// latte-art screen, the phone and the counter newspaper, the pause menu with its calendar and
+// the pop-ups.
 namespace engine {
 class GameObject;
 }
@@ -16,6 +17,9 @@ class LatteArtManager;
 class QL_SaveLoadInGameManager;
 class QL_SmartPhoneManager;
 class QL_NewspaperManager;
+class QL_OptionsUIManager;
+class QL_PopUpManager;
+class QL_SaveMenuManager;
 
 namespace scenes {
 struct InGameScene {
@@ -27,6 +31,10 @@ struct InGameScene {
     LatteArtManager* latteArt = nullptr;
     QL_SmartPhoneManager* phone = nullptr;
     QL_NewspaperManager* newspaper = nullptr;
+    QL_OptionsUIManager* pauseMenu = nullptr;
+    QL_SaveMenuManager* calendar = nullptr;
+    QL_PopUpManager* popUps = nullptr;
 };
-InGameScene BuildInGameScene();
+// `demo`: the exhibition build's scene, whose phone plays the demo's single music list.
+InGameScene BuildInGameScene(bool demo = false);
 }  // namespace scenes

@@ -16,6 +16,9 @@
 #include "game/frontend/QL_OptionMainMenuManager.h"
 #include "game/frontend/QL_OptionButtonContent.h"
 #include "game/frontend/QL_ProfileUIManager.h"
+#include "game/frontend/QL_SaveMenuManager.h"
+#include "scenes/Calendar.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -24,40 +27,7 @@ engine::Camera* BuildMainCamera(engine::Color background);
 namespace {
 using namespace engine;
 
-const Color kInk{0.93f, 0.89f, 0.82f, 1};
-const Color kAccent{0.96f, 0.72f, 0.38f, 1};
-const Color kPanel{0.09f, 0.07f, 0.12f, 0.94f};
-
-GameObject* Place(GameObject* go, Vector2 pos) {
-    ui::RectOf(go)->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Text* MakeText(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& term,
-                   int fontSize, ui::Text::Alignment align = ui::Text::Alignment::MiddleCenter) {
-    auto* go = Place(ui::CreateUIObject(name, parent, size), pos);
-    auto* text = go->AddComponent<ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = align;
-    text->color = kInk;
-    text->raycastTarget = false;
-    if (!term.empty()) go->AddComponent<ui::LocalizedText>()->term = term;
-    return text;
-}
-
-ui::Image* MakeImage(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Color color) {
-    auto* img = Place(ui::CreateUIObject(name, parent, size), pos)->AddComponent<ui::Image>();
-    img->color = color;
-    return img;
-}
-
-ui::Image* MakeCover(GameObject* parent, const std::string& name) {
-    auto* go = ui::CreateUIObject(name, parent);
-    ui::RectOf(go)->Stretch();
-    auto* img = go->AddComponent<ui::Image>();
-    img->color = Color::black();
-    return img;
-}
+using namespace widgets;
 
 // A menu entry: a label that slides on hover and an arrow beside it.
 template <class Entry = QL_MainMenuButton>
@@ -88,36 +58,6 @@ QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& nam
             MakeEntry(panel->buttonsPanelGroup, "Entry" + std::to_string(i), 100 - 52.0f * static_cast<float>(i), terms[i]));
     panel->RefreshIndexButton();
     return panel;
-}
-
-// The options row: a label, a value (or a slider), and minus and plus buttons.
-QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
-                                      bool slider) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {560, 44}), {0, y});
-    auto* hit = go->AddComponent<ui::Image>();
-    hit->color = {0, 0, 0, 0};
-    auto* row = go->AddComponent<QL_OptionButtonContent>();
-    row->buttonComponent = go->AddComponent<ui::Button>();
-    row->buttonComponent->targetGraphic = hit;
-    row->arrowCursor = MakeImage(go, "Arrow", {14, 14}, {-270, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
-    MakeText(go, "Label", {240, 40}, {-130, 0}, term, 24, ui::Text::Alignment::MiddleLeft);
-    auto makeStep = [go](const std::string& n, float x, const char* sign) {
-        auto* img = MakeImage(go, n, {34, 34}, {x, 0}, {1, 1, 1, 0.08f});
-        auto* b = img->gameObject()->AddComponent<ui::Button>();
-        b->targetGraphic = img;
-        MakeText(img->gameObject(), "Sign", {34, 34}, {0, 0}, "", 24)->SetText(sign);
-        return b;
-    };
-    row->minusButton = makeStep("Minus", 40, "<");
-    row->plusButton = makeStep("Plus", 250, ">");
-    if (slider) {
-        auto* bar = MakeImage(go, "Slider", {160, 10}, {145, 0}, {1, 1, 1, 0.35f});
-        row->sliderValue = bar->gameObject()->AddComponent<ui::Slider>();
-    } else {
-        row->textValue = MakeText(go, "Value", {170, 40}, {145, 0}, "", 22);
-        row->textValue->gameObject()->AddComponent<ui::LocalizedText>();
-    }
-    return row;
 }
 
 struct TitleParts {
@@ -359,32 +299,7 @@ void BuildNameEntry(TitleParts& t) {
     panel->SetActive(false);
 }
 
-void BuildPopUp(TitleParts& t) {
-    auto* popUpGo = GameObject::Create("PopUpManager", t.root);
-    auto* manager = popUpGo->AddComponent<QL_PopUpManager>();
-    manager->singeltonDestroyOnLoad = true;
-    auto* view = ui::CreateUIObject("PopUpConfirmation", t.canvas);
-    ui::RectOf(view)->Stretch();
-    view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.6f};
-    auto* ui = view->AddComponent<QL_PopUpUI>();
-    ui->popUpCanvasGroup = view->AddComponent<engine::ui::CanvasGroup>();
-    MakeImage(view, "Box", {640, 260}, {0, 0}, kPanel);
-    ui->popUpText = MakeText(view, "Text", {600, 120}, {0, 50}, "", 26);
-    auto makeButton = [view](const std::string& n, float x, const char* label) {
-        auto* img = MakeImage(view, n, {160, 50}, {x, -70}, {1, 1, 1, 0.12f});
-        auto* b = img->gameObject()->AddComponent<engine::ui::Button>();
-        b->targetGraphic = img;
-        MakeText(img->gameObject(), "Label", {160, 50}, {0, 0}, "", 24)->SetText(label);
-        return b;
-    };
-    ui->yesButton = makeButton("Yes", -110, "YES");
-    ui->noButton = makeButton("No", 110, "NO");
-    ui->yesButton->navigation.mode = ui->noButton->navigation.mode = engine::ui::Navigation::Mode::Explicit;
-    ui->yesButton->navigation.selectOnRight = ui->noButton;
-    ui->noButton->navigation.selectOnLeft = ui->yesButton;
-    manager->popUpConfirmationUI = ui;
-    view->SetActive(false);
-}
+void BuildPopUp(TitleParts& t) { BuildPopUps(t.root, t.canvas); }
 
 void BuildPressAnyKey(TitleParts& t) {
     auto* prompt = Place(ui::CreateUIObject("PressAnyKeyPanel", t.canvas, {700, 50}), {0, -250});
@@ -404,8 +319,8 @@ void BuildMainMenuScene() {
     t.root = GameObject::Create("MainMenuScene");
     t.canvas = GameObject::Create("Canvas", t.root);
     t.canvas->AddComponent<ui::Canvas>();
-    // Pointer, pad and keyboard navigation, submit and typed text come from the run's one event
-    // system beside the input singleton (scenes/SharedObjects.cpp).
+    // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
+    BuildEventSystem(t.root);
     t.menu = t.root->AddComponent<QL_MainMenuManager>();
     t.menu->singeltonDestroyOnLoad = true;
     BuildBackground(t);
@@ -415,6 +330,8 @@ void BuildMainMenuScene() {
     BuildProfileSelect(t);
     BuildNameEntry(t);
     BuildPressAnyKey(t);
+    auto* calendar = BuildCalendar(t.canvas, true);
+    t.menu->openLoadGameScreen = [calendar] { calendar->OnClickSaveLoad(false); };
     BuildPopUp(t);
     // Over everything: the title's own black cover.
     t.menu->blackCoverPanel = MakeCover(t.canvas, "BlackCoverPanel");

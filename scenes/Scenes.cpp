@@ -150,8 +150,8 @@ void RegisterAll() {
     engine::SceneManager::Register(QL_Static::SCENE_OPENING_SCENE, [] { BuildOpeningCutScene(); });
     engine::SceneManager::Register(QL_Static::SCENE_DAILYCUTSCENE_SCENE, [] { BuildDailyCutScene(); });
     engine::SceneManager::Register(QL_Static::SCENE_ENDING_SCENE, [] { BuildEndingCutScene(); });
-    // The exhibition build plays the same story scene under its own name.
-    engine::SceneManager::Register(QL_Static::SCENE_INGAME_DEMO, [] { BuildInGameScene(); });
+    // The exhibition build plays the same story scene under its own name, with the demo's phone.
+    engine::SceneManager::Register(QL_Static::SCENE_INGAME_DEMO, [] { BuildInGameScene(true); });
     engine::SceneManager::Register(QL_Static::SCENE_ENDLESSMODE, [] { BuildEndlessModeScene(); });
 }
 

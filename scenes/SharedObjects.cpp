@@ -87,12 +87,7 @@ engine::GameObject* BuildAudioManager() {
 
 engine::GameObject* BuildInputManager() {
     auto* go = engine::GameObject::Create("ControllerInputManager");
-    auto* input = go->AddComponent<QL_ControllerInputManager>();
-    // One event system for the whole run, beside the input singleton: the buttons of every scene
-    // navigate with the pad and the arrows, on the singleton's UI actions.
-    auto* events = engine::GameObject::Create("EventSystem", go);
-    events->AddComponent<engine::ui::EventSystem>();
-    events->AddComponent<engine::ui::UIInputProcessor>()->SetActions(input->inputModule);
+    go->AddComponent<QL_ControllerInputManager>();
     return go;
 }
 

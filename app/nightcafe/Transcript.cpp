@@ -83,6 +83,12 @@ void Transcript::Sample() {
         dateLine_.clear();
         scene_ = scene;
         Add("scene " + scene);
+        // How the story scene starts its day.
+        if (scene == QL_Static::SCENE_INGAME)
+            Add("day " + std::to_string(QL_Static::inGameDay + 1) +
+                (QL_Static::isLoadGame == QL_Static::QUICKSAVE_IDX ? " from the quick save"
+                 : QL_Static::isLoadGame == -1                     ? " from its beginning"
+                                                                   : " from the calendar"));
         running_.clear();
         lastSay_.clear();
         game_.clear();
@@ -102,6 +108,7 @@ void Transcript::Sample() {
                 if (auto* game = QL_GameManager::Instance()) station = game->drinkManager;
                 else if (auto* endless = QL_EndlessModeManager::Instance()) station = endless->drinkManager;
                 if (station) Add("brewed " + Glass(*station));
+                served_ = true;
             }
         }
     }
@@ -129,7 +136,8 @@ void Transcript::SampleFlowcharts() {
                 Add("block " + fc->GetName() + "/" + b->blockName);
                 // An outcome block starts after a serve: how the drink was judged.
                 auto* game = QL_GameManager::Instance();
-                if (game && game->dialogueManager && !QL_DialogueManager::OrderWord(b->blockName).empty()) {
+                if (game && game->dialogueManager && served_ && !QL_DialogueManager::OrderWord(b->blockName).empty()) {
+                    served_ = false;
                     const QL_DialogueManager& judge = *game->dialogueManager;
                     const auto profile = QL_Static::profileData;
                     Add("judged " + b->blockName + " | " + judge._affectedCharacterKey + " affection " +

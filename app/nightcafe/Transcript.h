@@ -40,6 +40,7 @@ private:
     std::vector<std::string> lines_;
     std::string scene_, input_, game_, brewId_;
     int gameState_ = -1;
+    bool served_ = false;  // a glass came up: the next outcome block is its judgement
     std::set<const void*> running_;
     std::map<const void*, const void*> lastSay_;  // block -> its last line seen
     int profileWrites_ = -1;

@@ -56,13 +56,15 @@ void QL_OptionsUIManager::Awake() {
     InstallAsLink();
 }
 
-// Again at the start: the scene's controller may wake after this menu.
+// Again at the start: the scene's controller may wake after this menu. A pause link already in
+// place (set with the scene, or a test's stand-in) stays.
 void QL_OptionsUIManager::InstallAsLink() {
     if (auto* game = QL_GameManager::Instance()) {
         game->optionsUIManager = this;
-        game->links.pauseMenu = this;
+        if (!game->links.pauseMenu) game->links.pauseMenu = this;
     }
-    if (auto* endless = QL_EndlessModeManager::Instance()) endless->links.pauseMenu = this;
+    if (auto* endless = QL_EndlessModeManager::Instance(); endless && !endless->links.pauseMenu)
+        endless->links.pauseMenu = this;
 }
 
 void QL_OptionsUIManager::OnDestroy() {
@@ -510,6 +512,10 @@ void QL_OptionsUIManager::CloseSaveLoadMenu(bool isSave) {
 }
 
 engine::Routine QL_OptionsUIManager::DoCloseSaveLoad(bool isSave) {
+    // The panel slides and fades away; it is put back as it was for its next opening.
+    const float groupAlpha = saveLoadUICanvasGroup ? saveLoadUICanvasGroup->alpha : 1;
+    const float textAlpha = closeSaveLoadButton ? closeSaveLoadButton->color.a : 1;
+    const float panelY = saveDataUIPanelRect ? saveDataUIPanelRect->anchoredPosition().y : 0;
     auto linear = [](engine::tween::TweenHandle h) { return h.SetEase(engine::tween::Ease::Linear).SetUpdate(true); };
     if (saveLoadUICanvasGroup) linear(tw::DOFade(saveLoadUICanvasGroup, 0, FADE_DURATION));
     engine::tween::TweenHandle text;
@@ -523,6 +529,9 @@ engine::Routine QL_OptionsUIManager::DoCloseSaveLoad(bool isSave) {
                                         TWEEN_DURATION_SAVE_LOAD));
     co_await slide.WaitForCompletion();
     Show(saveDataUICanvasPanel, false);
+    if (saveLoadUICanvasGroup) saveLoadUICanvasGroup->alpha = groupAlpha;
+    if (closeSaveLoadButton) closeSaveLoadButton->SetAlpha(textAlpha);
+    if (saveDataUIPanelRect) saveDataUIPanelRect->SetAnchoredPositionY(panelY);
     Show(gamePausedCanvasPanel, true);
     Show(overlayPanel, false);
     auto* game = QL_GameManager::Instance();
@@ -578,8 +587,11 @@ const QL_InputRowsRegistrar kPauseRows([] {
                       [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
     QL_InputRows::Keyboard(owner, {S::MENU_IN_GAME, S::SAVE_LOAD_IN_GAME}, {K::Submit},
                            [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left}, [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
-    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right}, [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
+    // Held left or right steps again, at the pad's repeat delay and rate, as the title's rows do.
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left, P::LeftHold},
+                      [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right, P::RightHold},
+                      [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
     QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::A}, [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
     QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Submit},
                            [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });

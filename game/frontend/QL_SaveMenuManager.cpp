@@ -45,15 +45,21 @@ void QL_SaveMenuManager::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
-void QL_SaveMenuManager::ComputeBounds() {
-    firstIndexUI = QL_Static::ToCivil(QL_Static::firstInGameDate).weekday;
+int QL_SaveMenuManager::FirstStoryCell() { return QL_Static::ToCivil(QL_Static::firstInGameDate).weekday; }
+
+int QL_SaveMenuManager::PastLastStoryCell() {
     // No story days (or a gap table not built yet) leaves an empty run of story cells rather
     // than reading past the table.
     const int maxDay = std::max(0, QL_Static::MAX_DAY);
     int gap = 0;
     if (maxDay > 0 && !QL_Static::dayGapList.empty())
         gap = QL_Static::dayGapList[static_cast<size_t>(std::min<int>(maxDay, QL_Static::dayGapList.size()) - 1)];
-    lastIndexUI = firstIndexUI + maxDay + gap;
+    return FirstStoryCell() + maxDay + gap;
+}
+
+void QL_SaveMenuManager::ComputeBounds() {
+    firstIndexUI = FirstStoryCell();
+    lastIndexUI = PastLastStoryCell();
 }
 
 int QL_SaveMenuManager::QuickSaveDay() const {

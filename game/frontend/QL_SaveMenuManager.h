@@ -26,6 +26,10 @@ public:
     std::vector<QL_CalendarLoadUI*> calendarLoadContentUIs;  // every cell in grid order
     int currentIndexSelected = 0;
 
+    // The grid bounds the story's days give: the first story day's cell (its weekday) and one
+    // past the last story day's cell.
+    static int FirstStoryCell();
+    static int PastLastStoryCell();
     // The calendar of the running scene (one per scene).
     static QL_SaveMenuManager* Instance() { return instance_.get(); }
 

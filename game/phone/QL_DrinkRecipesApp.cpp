@@ -17,26 +17,50 @@ constexpr SetTextFn SetText = &QL_SmartPhoneApps::SetText;
 using engine::ui::CreateUIObject;
 
 
-// A recipe row: its button (a direct child) with name, ingredients, arrow and dot, the cup,
-// and the foldable description part.
+// A recipe row: a card whose head is its button (a direct child) with the cup, name, ingredients,
+// fold arrow and dot; the foldable description below grows the card.
 QL_DrinkItemUI* BuildRow(engine::GameObject* parent, int index) {
-    engine::GameObject* go = CreateUIObject("Drink" + std::to_string(index), parent, {400, 120});
+    using A = QL_SmartPhoneApps;
+    const engine::Color ink{0.16f, 0.14f, 0.13f, 1}, muted{0.45f, 0.41f, 0.38f, 1};
+    engine::GameObject* go = CreateUIObject("Drink" + std::to_string(index), parent, {440, 96});
     auto* row = go->AddComponent<QL_DrinkItemUI>();
-    engine::GameObject* head = CreateUIObject("OpenDescButton", go, {400, 80});
+    go->AddComponent<engine::ui::Image>()->color = {1, 1, 1, 1};
+    auto* column = go->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->padding = {16, 16, 0, 14};
+    column->childControlWidth = true;
+    column->childControlHeight = true;
+    engine::GameObject* head = CreateUIObject("OpenDescButton", go, {440, 96});
     auto* bg = head->AddComponent<engine::ui::Image>();
     row->openDescButton = head->AddComponent<engine::ui::Button>();
     row->openDescButton->targetGraphic = bg;
-    row->drinkName = CreateUIObject("DrinkName", head, {300, 30})->AddComponent<engine::ui::Text>();
-    row->drinkIngredients = CreateUIObject("DrinkIngredients", head, {300, 30})->AddComponent<engine::ui::Text>();
-    row->triangleImage = CreateUIObject("Triangle", head, {20, 20})->AddComponent<engine::ui::Image>();
-    row->notificationImage = CreateUIObject("Notification", head, {16, 16})->AddComponent<engine::ui::Image>();
-    engine::GameObject* cup = CreateUIObject("Cup", head, {64, 64});
+    engine::GameObject* cup = A::RowPart("Cup", head, {0, 0.5f}, {14, 0}, {72, 72});
     row->drinkRecipeCupUI = cup->AddComponent<QL_DrinkRecipeCupUI>();
-    row->drinkRecipeCupUI->cupImage = CreateUIObject("CupImage", cup, {64, 64})->AddComponent<engine::ui::Image>();
-    row->drinkRecipeCupUI->cupHandleImage = CreateUIObject("CupHandle", cup, {20, 30})->AddComponent<engine::ui::Image>();
-    row->drinkRecipeCupUI->drinkImage = CreateUIObject("Drink", cup, {56, 56})->AddComponent<engine::ui::Image>();
-    row->drinkDescriptionObject = CreateUIObject("Description", go, {400, 80});
+    auto* handle = A::RowPart("CupHandle", cup, {1, 0.5f}, {12, 0}, {28, 28})->AddComponent<engine::ui::Image>();
+    auto* body = A::RowPart("CupImage", cup, {0.5f, 0.5f}, {0, 0}, {72, 72})->AddComponent<engine::ui::Image>();
+    auto* drink = A::RowPart("Drink", cup, {0.5f, 0.5f}, {0, 0}, {56, 56})->AddComponent<engine::ui::Image>();
+    handle->sprite = engine::Sprite::Get("phone/cupHandle");
+    body->sprite = engine::Sprite::Get("phone/cup");
+    row->drinkRecipeCupUI->defaultDrinkSprite = engine::Sprite::Get("phone/coffee");
+    row->drinkRecipeCupUI->cupImage = body;
+    row->drinkRecipeCupUI->cupHandleImage = handle;
+    row->drinkRecipeCupUI->drinkImage = drink;
+    row->drinkName = A::RowText("DrinkName", head, {0, 1}, {108, -14}, {270, 34}, 22, ink, true);
+    row->drinkIngredients = A::RowText("DrinkIngredients", head, {0, 1}, {108, -52}, {290, 28}, 16, muted);
+    // The arrow turns about its own centre when the description unfolds.
+    engine::GameObject* arrow = A::RowPart("Triangle", head, {1, 0.5f}, {-18, 0}, {22, 22});
+    engine::ui::RectOf(arrow)->pivot = {0.5f, 0.5f};
+    engine::ui::RectOf(arrow)->SetAnchoredPosition({-29, 0});
+    row->triangleImage = arrow->AddComponent<engine::ui::Image>();
+    row->triangleImage->sprite = engine::Sprite::Get("phone/arrow");
+    row->triangleImage->color = muted;
+    row->notificationImage = A::RowPart("Notification", head, {1, 1}, {-10, -10}, {18, 18})->AddComponent<engine::ui::Image>();
+    row->notificationImage->sprite = engine::Sprite::Get("phone/dot");
+    row->notificationImage->color = {0.92f, 0.26f, 0.24f, 1};
+    row->drinkDescriptionObject = CreateUIObject("Description", go, {440, 60});
     row->drinkDescription = row->drinkDescriptionObject->AddComponent<engine::ui::Text>();
+    row->drinkDescription->fontSize = 18;
+    row->drinkDescription->color = ink;
+    row->drinkDescription->raycastTarget = false;
     row->drinkDescriptionObject->SetActive(false);
     return row;
 }
@@ -85,7 +109,8 @@ void QL_DrinkRecipeCupUI::SetColor(engine::Color c) {
 
 void QL_DrinkRecipeCupUI::SetDrinkSprite(const std::string& sprite) {
     if (!drinkImage) return;
-    drinkImage->SetSprite(sprite);
+    // A drink without a picture shows the cup's own (a plain coffee) rather than a blank square.
+    drinkImage->sprite = sprite.empty() ? defaultDrinkSprite : engine::Sprite::Get(sprite);
     drinkImage->preserveAspect = true;
 }
 
@@ -200,6 +225,14 @@ std::shared_ptr<engine::Sprite> QL_DrinkRecipesApp::GetIngredientSprite(Ingredie
     default: break;
     }
     return icon ? icon->sprite : nullptr;
+}
+
+int QL_DrinkRecipesApp::GetOpenDescriptionLines() const {
+    int lines = 0;
+    for (const QL_DrinkItemUI* row : combinedDrinkItemList)
+        if (row->drinkDescriptionObject && row->drinkDescriptionObject->activeSelf() && row->drinkDescription)
+            lines += row->drinkDescription->lineCount();
+    return lines;
 }
 
 void QL_DrinkRecipesApp::Init() {

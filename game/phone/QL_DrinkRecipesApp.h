@@ -12,6 +12,7 @@
 class QL_DrinkRecipeCupUI : public engine::Behaviour {
 public:
     engine::ui::Image *cupImage = nullptr, *cupHandleImage = nullptr, *drinkImage = nullptr;
+    std::shared_ptr<engine::Sprite> defaultDrinkSprite;  // shown for a drink without a picture of its own
     void SetColor(engine::Color c);
     void SetDrinkSprite(const std::string& sprite);
     void SetLocked(const std::string& sprite);
@@ -111,6 +112,8 @@ public:
     QL_DrinkAppButton* GetTabButtonByType(Ingredients type) const;
     static const char* IngredientMemberName(Ingredients i);
     std::shared_ptr<engine::Sprite> GetIngredientSprite(Ingredients i) const;
+    // The rendered lines of every description unfolded now, summed.
+    int GetOpenDescriptionLines() const;
 
 private:
     engine::Routine RefreshList(State state, std::function<void()> onComplete);

@@ -16,14 +16,18 @@ using engine::ui::CreateUIObject;
 
 // A song row: background, title, artist, play marker and its button on the row's own object.
 QL_PlaylistSongUI* BuildRow(engine::GameObject* parent, int index) {
-    engine::GameObject* go = CreateUIObject("Song" + std::to_string(index), parent, {400, 60});
+    using A = QL_SmartPhoneApps;
+    engine::GameObject* go = CreateUIObject("Song" + std::to_string(index), parent, {440, 64});
     auto* row = go->AddComponent<QL_PlaylistSongUI>();
     row->backgroundPlaylistSongPanel = go->AddComponent<engine::ui::Image>();
+    row->backgroundPlaylistSongPanel->color = row->unplayBackgroundColor;
     row->playlistSongButton = go->AddComponent<engine::ui::Button>();
     row->playlistSongButton->targetGraphic = row->backgroundPlaylistSongPanel;
-    row->songNameText = CreateUIObject("SongName", go, {300, 30})->AddComponent<engine::ui::Text>();
-    row->artistNameText = CreateUIObject("ArtistName", go, {300, 30})->AddComponent<engine::ui::Text>();
-    row->playImage = CreateUIObject("PlayImage", go, {40, 40})->AddComponent<engine::ui::Image>();
+    row->songNameText = A::RowText("SongName", go, {0, 1}, {52, -8}, {320, 28}, 20, row->unplayTextColor, true);
+    row->artistNameText = A::RowText("ArtistName", go, {0, 1}, {52, -36}, {320, 22}, 15, {0.7f, 0.7f, 0.72f, 1});
+    row->playImage = A::RowPart("PlayImage", go, {0, 0.5f}, {14, 0}, {26, 26})->AddComponent<engine::ui::Image>();
+    row->speakerPlayIcon = engine::Sprite::Get("phone/speaker");
+    row->playIcon = engine::Sprite::Get("phone/play");
     return row;
 }
 

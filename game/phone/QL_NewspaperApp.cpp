@@ -104,6 +104,7 @@ void QL_NewspaperApp::GeneratePageBarImage() {
     for (int i = 0; i <= maxDay && pageBarContinerTransform; ++i) {
         auto* mark = engine::ui::CreateUIObject("PageMark" + std::to_string(i), pageBarContinerTransform, {12, 12})
                          ->AddComponent<engine::ui::Image>();
+        mark->sprite = engine::Sprite::Get("phone/dot");
         mark->color = defaultPageColor;
         pageBarImageList.push_back(mark);
     }

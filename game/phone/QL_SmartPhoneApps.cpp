@@ -117,3 +117,25 @@ void QL_SmartPhoneApps::ScrollerAdjuster(engine::ui::ScrollRect* scrollView, eng
     const float p = scrollView->verticalNormalizedPosition();
     scrollView->SetVerticalNormalizedPosition(p + 0.4f * r / (1 - viewHeight / contentHeight));
 }
+
+engine::GameObject* QL_SmartPhoneApps::RowPart(const std::string& name, engine::GameObject* parent,
+                                               engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size) {
+    engine::GameObject* go = engine::ui::CreateUIObject(name, parent, size);
+    auto* rt = engine::ui::RectOf(go);
+    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+    rt->SetAnchoredPosition(pos);
+    return go;
+}
+
+engine::ui::Text* QL_SmartPhoneApps::RowText(const std::string& name, engine::GameObject* parent,
+                                             engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
+                                             int fontSize, engine::Color color, bool bold) {
+    auto* text = RowPart(name, parent, anchor, pos, size)->AddComponent<engine::ui::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = engine::ui::Text::Alignment::MiddleLeft;
+    text->horizontalOverflow = engine::ui::Text::WrapMode::Overflow;
+    text->raycastTarget = false;
+    if (bold) text->fontStyle = engine::ui::Text::FontStyle::Bold;
+    return text;
+}

@@ -53,4 +53,12 @@ public:
     // Quiet on a missing widget, as the scene may leave one out.
     static void SetText(engine::ui::Text* text, const std::string& value);
     static void SetButtonSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite);
+
+    // The apps' list rows are laid out by hand: a part anchored (and pivoted) at one point of
+    // the row, moved by `pos`; a text part of the given size, colour and weight.
+    static engine::GameObject* RowPart(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                                       engine::Vector2 pos, engine::Vector2 size);
+    static engine::ui::Text* RowText(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                                     engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::Color color,
+                                     bool bold = false);
 };

@@ -40,9 +40,11 @@ void ClickNewspaper() {
     if (paper && paper->newspaperButton && paper->newspaperButton->IsInteractable()) paper->newspaperButton->onClick.Invoke();
 }
 
-constexpr std::initializer_list<S> kPhoneToNews = {S::PHONE_HOME,  S::PHONE_DRINK, S::PHONE_SOCMED,
-                                                   S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC,
-                                                   S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER};
+// Every phone page goes back on B, the newspaper's detail state too (nothing sets it today, but
+// a page that did would otherwise leave the pad no way back but the shoulder buttons).
+constexpr std::initializer_list<S> kPhonePages = {S::PHONE_HOME,           S::PHONE_DRINK, S::PHONE_SOCMED,
+                                                  S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING,
+                                                  S::PHONE_NEWSPAPER,      S::PHONE_NEWSPAPER_DETAIL};
 
 // The dialogue's X and Tab (refused while a comic panel plays) are the dialogue's rows.
 const QL_InputRowsRegistrar rows([] {
@@ -68,7 +70,7 @@ const QL_InputRowsRegistrar rows([] {
     });
     R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Left}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.LeftButtonClick(); }); });
     R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Right}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.RightButtonClick(); }); });
-    R::Pad(kOwner, kPhoneToNews, {P::B}, [] {
+    R::Pad(kOwner, kPhonePages, {P::B}, [] {
         if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();
     });
     R::Pad(kOwner, {S::BREWING}, {P::LeftBumper, P::RightBumper}, [] {

@@ -29,18 +29,28 @@ std::shared_ptr<engine::Sprite> Photo(const QL_ScriptableCharacterData* c, int i
     return picture ? picture->profilePictureSprite : nullptr;
 }
 
+// A friend row: a card (the row's button) with the photo, name, info line, affection marks and
+// the dot.
 QL_FriendListRowUI* BuildRow(engine::GameObject* parent, int index, int marks) {
-    engine::GameObject* go = CreateUIObject("Friend" + std::to_string(index), parent, {400, 90});
+    using A = QL_SmartPhoneApps;
+    engine::GameObject* go = CreateUIObject("Friend" + std::to_string(index), parent, {440, 96});
     auto* row = go->AddComponent<QL_FriendListRowUI>();
     auto* bg = go->AddComponent<engine::ui::Image>();
     row->friendListButton = go->AddComponent<engine::ui::Button>();
     row->friendListButton->targetGraphic = bg;
-    row->photoProfile = CreateUIObject("Photo", go, {64, 64})->AddComponent<engine::ui::Image>();
-    row->profileNameText = CreateUIObject("Name", go, {260, 30})->AddComponent<engine::ui::Text>();
-    row->profileInfoText = CreateUIObject("Info", go, {260, 30})->AddComponent<engine::ui::Text>();
-    row->notificationImage = CreateUIObject("Notification", go, {16, 16})->AddComponent<engine::ui::Image>();
-    for (int k = 0; k < marks; ++k)
-        row->affectionBar.push_back(CreateUIObject("Mark" + std::to_string(k), go, {16, 16})->AddComponent<engine::ui::Image>());
+    row->photoProfile = A::RowPart("Photo", go, {0, 0.5f}, {14, 0}, {72, 72})->AddComponent<engine::ui::Image>();
+    row->photoProfile->color = {0.85f, 0.87f, 0.91f, 1};
+    row->profileNameText = A::RowText("Name", go, {0, 1}, {102, -14}, {250, 34}, 22, {0.16f, 0.14f, 0.13f, 1}, true);
+    row->profileInfoText = A::RowText("Info", go, {0, 1}, {102, -52}, {250, 28}, 16, {0.45f, 0.41f, 0.38f, 1});
+    row->notificationImage = A::RowPart("Notification", go, {1, 1}, {-10, -10}, {18, 18})->AddComponent<engine::ui::Image>();
+    row->notificationImage->sprite = engine::Sprite::Get("phone/dot");
+    row->notificationImage->color = {0.92f, 0.26f, 0.24f, 1};
+    for (int k = 0; k < marks; ++k) {
+        const float x = -16.0f - 24.0f * static_cast<float>(marks - 1 - k);
+        auto* mark = A::RowPart("Mark" + std::to_string(k), go, {1, 0}, {x, 16}, {18, 18})->AddComponent<engine::ui::Image>();
+        mark->sprite = engine::Sprite::Get("phone/dot");
+        row->affectionBar.push_back(mark);
+    }
     return row;
 }
 }  // namespace

@@ -37,8 +37,8 @@ public:
     // Raised with the new device's style after every device change.
     using InputChanged = engine::InputSignal<engine::DeviceStyle>;
 
-    // The UI's actions (submit, cancel, moves): owned here so they live as long as the input
-    // singleton; the run's one event system reads them in every scene.
+    // The UI's actions, owned here so that they outlive every scene: each scene's UI input
+    // processor reads this set, and screens that keep the pointer never see it freed.
     std::unique_ptr<engine::UIInputModule> uiActions;
     engine::UIInputModule* inputModule = nullptr;
     std::unique_ptr<JoystickPlayerActions> playerActions;

@@ -10,6 +10,8 @@
 #include "game/core/input/QL_ControllerInputIcon.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
+#include "engine/ui/UIInputProcessor.h"
+#include "scenes/Widgets.h"
 #include "tests/support/World.h"
 
 using engine::Input;
@@ -314,3 +316,22 @@ TEST_F(InputManagerTest, KeyboardModeHandsTheFrameToTheHotkeys) {
 }
 
 }  // namespace
+
+// Screens keep the UI action set between scenes (cutscenes have no event system of their own):
+// it must outlive the scene whose processor reads it, and a new scene's processor reads it too.
+TEST_F(InputManagerTest, TheUiActionsOutliveTheSceneThatReadsThem) {
+    auto* scene = engine::GameObject::Create("SceneA");
+    scenes::widgets::BuildEventSystem(scene);
+    world.Step();
+    engine::UIInputModule* kept = input->inputModule;
+    ASSERT_NE(kept, nullptr);
+    engine::Destroy(scene);
+    world.Step();
+    EXPECT_EQ(input->inputModule, kept);
+    ASSERT_TRUE(Do("hold Return"));
+    world.Step();
+    EXPECT_TRUE(kept->SubmitAction().IsPressed());
+    auto* next = engine::GameObject::Create("SceneB");
+    scenes::widgets::BuildEventSystem(next);
+    EXPECT_EQ(&next->GetComponentInChildren<engine::ui::UIInputProcessor>()->actions(), kept);
+}

@@ -11,6 +11,7 @@
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
 #include "game/frontend/QL_MenuSceneChange.h"
+#include "game/frontend/QL_OptionsUIManager.h"
 #include "game/frontend/QL_SaveMenuManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
@@ -46,6 +47,9 @@ struct PauseMenu : StoryScene {
     void BuildWithMenu() {
         scene = scenes::BuildInGameScene();
         links.Install(*scene.game);
+        // This fixture's menu, with its own panels, stands in for the scene's.
+        engine::DestroyImmediate(scene.pauseMenu->gameObject());
+        scene.game->links.pauseMenu = nullptr;
         ui = std::make_unique<PauseMenuUI>(canvas);
         ASSERT_TRUE(world.RunUntil([&] { return scene.game->startUpDone; }, 600));
         world.Step(3);

@@ -15,6 +15,8 @@ protected:
                "drinkList/AName,Night latte,\n"
                "drinkList/CName,,\n"
                "drinkList/ADescription,Smooth.,\n"
+               "drinkList/CDescription,A bright coffee with lemon peel and a spoon of honey stirred in "
+               "slowly until the cup smells of a summer night.,\n"
                "drinkDescription/coffeeName,coffee,\n"
                "drinkDescription/milkName,steamed milk,\n"
                "drinkDescription/honeyName,XL honey,\n"
@@ -115,6 +117,22 @@ TEST_F(DrinkRecipesAppTest, WithoutTabsEveryRecipeShows) {
     EXPECT_EQ(Names().size(), 3u);
     app()->ButtonLeft();  // nothing to step through
     EXPECT_EQ(app()->selectedTabIdx, 0);
+}
+
+TEST_F(DrinkRecipesAppTest, OpenDescriptionLinesSumTheUnfoldedRows) {
+    Raise();
+    OpenApp(phone->recipesDrinkAppButton);
+    auto* a = app()->combinedDrinkItemList[0];
+    auto* c = app()->combinedDrinkItemList[1];
+    EXPECT_EQ(app()->GetOpenDescriptionLines(), 0);
+    Click(a->openDescButton);
+    Click(c->openDescButton);
+    RunFor(0.1);
+    const int long_ = c->drinkDescription->lineCount();
+    ASSERT_GT(long_, 1);  // the long description wraps
+    EXPECT_EQ(app()->GetOpenDescriptionLines(), 1 + long_);
+    Click(a->openDescButton);  // folded rows no longer count
+    EXPECT_EQ(app()->GetOpenDescriptionLines(), long_);
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ TEST_F(PhoneInputRowsTest, PadAndKeysDriveThePhone) {
     EXPECT_TRUE(phone->newsPaperScreenPanel->historyBackButton.empty());
 }
 
+// The news detail page goes back on B, in the state the story gives it and in its own state.
+TEST_F(PhoneInputRowsTest, BackLeavesTheNewsDetailPage) {
+    Raise();
+    OpenApp(phone->newsPaperAppButton);
+    auto* news = phone->newsPaperScreenPanel;
+    for (const S detail : {S::PHONE_NEWSPAPER, S::PHONE_NEWSPAPER_DETAIL}) {
+        news->OpenNewsDetail();
+        ASSERT_EQ(news->historyBackButton.size(), 2u);
+        SetInput(detail);
+        EXPECT_TRUE(QL_InputRows::RunPad(detail, P::B)) << static_cast<int>(detail);
+        EXPECT_EQ(news->historyBackButton.size(), 1u);
+        EXPECT_EQ(Input(), S::PHONE_NEWSPAPER);
+        EXPECT_TRUE(phone->IsActive());
+    }
+}
+
 // The dialogue's X and Tab: refused while a comic panel plays or outside the story scenes; X
 // opens the phone first, so a bumper of the same frame finds no dialogue row.
 TEST_F(PhoneInputRowsTest, DialogueRaisesThePhoneUnlessAComicPanelPlays) {

@@ -2,24 +2,93 @@
 // endless scene, the date line.
 #include "game/core/ui/QL_CanvasUIManager.h"
 #include "game/persistence/QL_DrinkSaveData.h"
+#include "game/persistence/QL_ProfileRecords.h"
 #include "tests/game/phone/phone_fixture.h"
 
 namespace nc::test {
 namespace {
 
-class SmartPhoneShellTest : public PhoneFixture {};
+class SmartPhoneShellTest : public PhoneFixture {
+protected:
+    // A recipe unlocked and still new.
+    static void UnlockNewLatte() {
+        auto drink = std::make_shared<QL_ScriptablePredefinedDrink>();
+        drink->drinkID = "latte";
+        drink->baseIngredient = QL_Static::Ingredients::coffee;
+        QL_Static::allPredefinedDrinkList.insert("latte", drink);
+        QL_Static::profileData->UnlockedDrinkList().push_back(std::make_shared<QL_DrinkSaveData>("latte", true));
+    }
+    // World-space bounds of a rectangle (the canvas maps one unit to one screen pixel).
+    static engine::Rect Bounds(engine::GameObject* go) {
+        const auto c = engine::ui::RectOf(go)->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer, bool checkY) {
+        constexpr float slack = 0.5f;
+        return inner.x >= outer.x - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+               (!checkY || (inner.y >= outer.y - slack && inner.y + inner.height <= outer.y + outer.height + slack));
+    }
+    // Every shown picture and text of the raised phone stays on the phone (a list's rows within
+    // the list's width; they scroll up and down), and every text is big enough to read.
+    void ExpectTidy(const std::string& page) {
+        engine::GameObject* panel = phone->smartPhonePanel->gameObject();
+        const engine::Rect body = Bounds(panel);
+        EXPECT_TRUE(Inside(body, {0, 0, 1920, 1080}, true)) << page;
+        for (auto* g : panel->GetComponentsInChildren<engine::ui::Graphic>()) {
+            engine::GameObject* list = nullptr;
+            for (engine::GameObject* up = g->gameObject()->Parent(); up && !list; up = up->Parent())
+                if (up->GetComponent<engine::ui::ScrollRect>()) list = up;
+            const engine::Rect r = Bounds(g->gameObject());
+            EXPECT_TRUE(Inside(r, list ? Bounds(list) : body, !list)) << page << ": " << g->gameObject()->name;
+            if (auto* t = dynamic_cast<engine::ui::Text*>(g)) {
+                EXPECT_GE(t->fontSize, 15) << page << ": " << t->gameObject()->name;
+            }
+        }
+    }
+};
+
+TEST_F(SmartPhoneShellTest, EveryPageFitsOnTheRaisedPhone) {
+    UnlockNewLatte();
+    auto friendRecord = std::make_shared<QL_ScriptableCharacterData>();
+    friendRecord->characterNameKey = "maya";
+    QL_Static::allCharacterDataList.insert("maya", friendRecord);
+    QL_Static::profileData->UnlockedCharacterDataList().push_back(
+        std::make_shared<QL_CharacterUnlockedData>("maya", std::vector<int32_t>{0, 1, 2}, true));
+    Raise();
+    ExpectTidy("home");
+    const std::pair<const char*, engine::ui::Button*> apps[] = {{"recipes", phone->recipesDrinkAppButton},
+                                                                {"social", phone->socialMediaAppButton},
+                                                                {"newspaper", phone->newsPaperAppButton},
+                                                                {"music", phone->musicAppButton}};
+    for (const auto& [name, icon] : apps) {
+        OpenApp(icon);
+        ExpectTidy(name);
+        Click(phone->homeSmartPhoneButton);
+    }
+    OpenApp(phone->recipesDrinkAppButton);
+    Click(phone->recipesDrinkScreenpanel->combinedDrinkItemList[0]->openDescButton);
+    RunFor(0.1);
+    ExpectTidy("recipe unfolded");
+    Click(phone->homeSmartPhoneButton);
+    OpenApp(phone->socialMediaAppButton);
+    Click(phone->socialMediaScreenPanel->friendListCharacterUIs[0]->friendListButton);
+    RunFor(0.1);
+    ExpectTidy("profile");
+    Click(phone->homeSmartPhoneButton);
+    OpenApp(phone->musicAppButton);
+    phone->MusicApp()->OpenPlaylist();
+    ExpectTidy("playlist");
+}
 
 TEST_F(SmartPhoneShellTest, RaisesFromDialogueToTheHomeScreen) {
     // A new recipe lights the phone button's dot while the phone is down.
-    auto drink = std::make_shared<QL_ScriptablePredefinedDrink>();
-    drink->drinkID = "latte";
-    drink->baseIngredient = QL_Static::Ingredients::coffee;
-    QL_Static::allPredefinedDrinkList.insert("latte", drink);
-    QL_Static::profileData->UnlockedDrinkList().push_back(std::make_shared<QL_DrinkSaveData>("latte", true));
+    UnlockNewLatte();
     phone->RefreshSmartPhoneNotification();
     ASSERT_TRUE(phone->smartPhoneNotificationImage->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(PhoneY(), -1000);
-    EXPECT_EQ(phone->homeScreenGridLayout->cellSize, (engine::Vector2{220, 220}));  // half the grid less padding
+    // Half the grid less its paddings (10 on each side), whatever size the scene gives the grid.
+    const engine::Rect grid = engine::ui::RectOf(phone->homeScreenGridLayout->gameObject())->rect();
+    EXPECT_EQ(phone->homeScreenGridLayout->cellSize, (engine::Vector2{grid.width * 0.5f - 20, grid.height * 0.5f - 20}));
     EXPECT_TRUE(phone->openSmartPhoneButton->gameObject()->activeSelf());
 
     phone->OpenSmartPhone();

@@ -10,6 +10,9 @@
 #include "game/story/QL_ComicPanelManager.h"
 #include "game/story/QL_DialogueSceneLinks.h"
 #include "game/story/QL_FastFowardButton.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_SmartPhoneManager.h"
+#include "scenes/Scenes.h"
 #include "tests/game/story/story_fixture.h"
 
 namespace {
@@ -43,6 +46,27 @@ TEST_F(DialogueUiScene, TheStorySceneBuildsAndLinksTheChatLogComicPagesAndButton
     EXPECT_NE(canvas->autoDialogueButton->gameObject()->GetComponent<QL_AutoDialogueButton>(), nullptr);
     EXPECT_TRUE(link->balloonColours.count(scene.sayDialog));
     EXPECT_EQ(scene.dialogue->sayDialogues.size(), link->balloonColours.size());
+}
+
+TEST_F(DialogueUiScene, EachStorySceneBuildsItsPhoneOnTheScreen) {
+    scenes::RegisterAll();
+    for (const bool demo : {true, false}) {
+        engine::SceneManager::LoadScene(demo ? QL_Static::SCENE_INGAME_DEMO : QL_Static::SCENE_INGAME);
+        world.Step();
+        auto* game = QL_GameManager::Instance();
+        ASSERT_NE(game, nullptr);
+        auto* phone = dynamic_cast<QL_SmartPhoneManager*>(game->links.phone);
+        ASSERT_NE(phone, nullptr);
+        EXPECT_EQ(dynamic_cast<QL_MusicAppDemo*>(phone->musicScreenPanel) != nullptr, demo);
+        EXPECT_EQ(dynamic_cast<QL_MusicApp*>(phone->musicScreenPanel) != nullptr, !demo);
+        // Laid out against the screen, not the canvas as it was before it woke: the phone
+        // button sits in the bottom-right corner.
+        const auto c = engine::ui::RectOf(phone->openSmartPhoneButton->gameObject())->GetWorldCorners();
+        EXPECT_GT(c[0].x, 1920 - 200);
+        EXPECT_LT(c[2].x, 1920.5f);
+        EXPECT_GT(c[0].y, 0);
+        EXPECT_LT(c[2].y, 200);
+    }
 }
 
 TEST_F(DialogueUiScene, OpeningTheChatLogAfterTwoLinesShowsTwoRows) {

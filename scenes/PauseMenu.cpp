@@ -1,0 +1,142 @@
+#include "scenes/PauseMenu.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UI.h"
+#include "game/frontend/QL_CalendarUIManager.h"
+#include "game/frontend/QL_OptionsUIManager.h"
+#include "game/frontend/QL_SaveMenuManager.h"
+#include "scenes/Widgets.h"
+
+namespace scenes {
+
+namespace {
+using namespace engine;
+using namespace widgets;
+using Align = ui::Text::Alignment;
+
+constexpr float kEntryPitch = 58;
+
+// A pause entry: its label, the arrow the pad cursor shows, and the button it presses.
+QL_OptionButtonContent* MakePauseEntry(GameObject* parent, const std::string& name, float y, const std::string& term) {
+    auto* entry = MakeMenuRow(parent, name, {340, 50}, y, -130);
+    MakeText(entry->gameObject(), "Label", {240, 46}, {10, 0}, term, 30, Align::MiddleLeft);
+    return entry;
+}
+
+QL_InGamePausePanel* MakePausePanel(GameObject* parent, const std::string& name, bool full) {
+    auto* go = ui::CreateUIObject(name, parent);
+    ui::RectOf(go)->Stretch();
+    auto* panel = go->AddComponent<QL_InGamePausePanel>();
+    const std::vector<std::string> terms =
+        full ? std::vector<std::string>{"generalUI/resume", "generalUI/saveGame", "generalUI/loadGame",
+                                        "generalUI/options", "generalUI/quitToTitle"}
+             : std::vector<std::string>{"generalUI/resume", "generalUI/options", "generalUI/quitToTitle"};
+    const float height = 150 + kEntryPitch * static_cast<float>(terms.size());
+    auto* box = MakeImage(go, "GamePausedPanel", {440, height}, {0, 0}, kPanel)->gameObject();
+    panel->gamePausedPanel = box;
+    const float top = height / 2;
+    MakeText(box, "Heading", {360, 50}, {0, top - 50}, "generalUI/paused", 38);
+    MakeImage(box, "Line", {340, 2}, {0, top - 86}, kAccent);
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const float y = top - 126 - kEntryPitch * static_cast<float>(i);
+        panel->buttonList.push_back(MakePauseEntry(box, "Entry" + std::to_string(i), y, terms[i]));
+    }
+    auto button = [&](size_t i) { return panel->buttonList[i]->buttonComponent; };
+    panel->resumeGameButton = button(0);
+    if (full) {
+        panel->saveGameButton = button(1);
+        panel->loadGameButton = button(2);
+    }
+    panel->optionsMenuButton = button(full ? 3 : 1);
+    panel->quitGameButton = button(full ? 4 : 2);
+    for (size_t i = 0; i < panel->buttonList.size(); ++i) panel->buttonList[i]->SetMenuIndex(static_cast<int>(i));
+    go->SetActive(false);
+    return panel;
+}
+
+void BuildOptionsOverlay(QL_OptionsUIManager* menu, GameObject* root, bool dialogueRows) {
+    auto* canvas = ui::CreateUIObject("OptionsCanvasPanel", root);
+    ui::RectOf(canvas)->Stretch();
+    menu->optionsCanvasPanel = canvas;
+    // Open, the panel's top edge stands this far above the screen's bottom edge.
+    const float height = dialogueRows ? QL_OptionsUIManager::OPEN_OPTION_POSITION
+                                      : QL_OptionsUIManager::OPEN_OPTIONENDLESS_POSITION;
+    auto* panelGo = ui::CreateUIObject("OptionsPanel", canvas, {660, height});
+    auto* rect = ui::RectOf(panelGo);
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->pivot = {0.5f, 1};
+    rect->SetAnchoredPosition({0, QL_OptionsUIManager::CLOSE_OPTION_POSITION});
+    panelGo->AddComponent<ui::Image>()->color = kPanel;
+    menu->optionsPanelRect = rect;
+    // Placed on the panel's centre (a new child starts on the panel's pivot, its top edge).
+    auto* content = Place(ui::CreateUIObject("OptionsContent", panelGo, {660, height}), {0, 0});
+    menu->optionsUICanvasGroup = content->AddComponent<ui::CanvasGroup>();
+    auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
+    rows->buttonsPanelGroup = content;
+    rows->optionArrowLine = MakeImage(panelGo, "OptionArrowLine", {4, height - 40}, {-310, 0}, kAccent);
+    const float pitch = dialogueRows ? 52 : 48;
+    const int count = dialogueRows ? 7 : 4;
+    float y = pitch * static_cast<float>(count - 1) / 2;
+    auto row = [&](const char* name, const char* term, bool slider) {
+        auto* r = MakeOptionRow(content, name, y, term, slider);
+        y -= pitch;
+        rows->buttonList.push_back(r);
+        return r;
+    };
+    menu->sfxContent = row("SFX", "generalUI/sfxVolume", true);
+    menu->bgmContent = row("BGM", "generalUI/bgmVolume", true);
+    menu->ambienceContent = row("Ambience", "generalUI/ambienceVolume", true);
+    if (dialogueRows) {
+        menu->autoDialogueContent = row("AutoDialogue", "generalUI/autoDialogue", false);
+        menu->skipTextDialogueContent = row("SkipText", "generalUI/skipText", false);
+        menu->textSpeedContent = row("TextSpeed", "generalUI/textSpeed", false);
+    }
+    auto* close = row("Close", "generalUI/close", false);
+    for (GameObject* unused : {close->minusButton->gameObject(), close->plusButton->gameObject(),
+                               close->textValue->gameObject()})
+        unused->SetActive(false);
+    menu->closeOptionsMenuButton = close->buttonComponent;
+    rows->RefreshIndexButton();
+    menu->optionButtonPanel = rows;
+    menu->dialogueSpeedList = {DialogueSpeed::INSTANT, DialogueSpeed::DEFAULT, DialogueSpeed::FAST};
+    canvas->SetActive(false);
+}
+}  // namespace
+
+QL_OptionsUIManager* BuildPauseMenu(GameObject* canvas, bool dialogueRows) {
+    auto* root = ui::CreateUIObject("PauseMenu", canvas);
+    ui::RectOf(root)->Stretch();
+    auto* menu = root->AddComponent<QL_OptionsUIManager>();
+    menu->pauseOverlayPanel = MakeLayer(root, "PauseOverlayPanel", {0.02f, 0.01f, 0.04f, 0.6f});
+    menu->inGamePausePanelNormal = MakePausePanel(root, "PausePanelNormal", true);
+    menu->inGamePausePanelExpo = MakePausePanel(root, "PausePanelExpo", false);
+    menu->inGamePausePanelDemo = MakePausePanel(root, "PausePanelDemo", false);
+    BuildOptionsOverlay(menu, root, dialogueRows);
+    auto* notice = MakeImage(root, "SaveNotice", {760, 64}, {0, 300}, kPanel)->gameObject();
+    menu->saveNoticeObject = notice;
+    menu->saveNoticeText = MakeText(notice, "Text", {720, 56}, {0, 0}, "", 24);
+    notice->SetActive(false);
+    menu->spriteNoCharacterIconSave = Sprite::Get("NoCharacterIcon");
+    // Blocks the pointer while a panel slides or fades.
+    menu->overlayPanel = MakeLayer(root, "OverlayPanel", {0, 0, 0, 0});
+    menu->pauseOverlayPanel->SetActive(false);
+    menu->overlayPanel->SetActive(false);
+    return menu;
+}
+
+void UseCalendarAsSaveLoadPanel(QL_OptionsUIManager* menu, QL_SaveMenuManager* calendar) {
+    if (!menu || !calendar || !calendar->calendarCanvasPanel) return;
+    auto* screen = calendar->calendarCanvasPanel;
+    menu->saveDataUICanvasPanel = screen;
+    menu->saveLoadUICanvasGroup = screen->GetComponent<ui::CanvasGroup>();
+    menu->saveDataUIPanelRect = ui::RectOf(screen);
+    auto* side = calendar->calendarUIManager;
+    if (side && side->backMainMenuButton)
+        if (auto* label = side->backMainMenuButton->gameObject()->Find("Label"))
+            menu->closeSaveLoadButton = label->GetComponent<ui::Text>();
+}
+
+}  // namespace scenes

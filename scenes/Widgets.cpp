@@ -1,0 +1,138 @@
+#include "scenes/Widgets.h"
+
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/core/ui/QL_PopUpUI.h"
+#include "game/frontend/QL_OptionButtonContent.h"
+#include "game/frontend/QL_PopUpLoadUI.h"
+
+namespace scenes::widgets {
+
+using namespace engine;
+
+GameObject* Place(GameObject* go, Vector2 pos) {
+    ui::RectOf(go)->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Text* MakeText(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& term,
+                   int fontSize, ui::Text::Alignment align) {
+    auto* go = Place(ui::CreateUIObject(name, parent, size), pos);
+    auto* text = go->AddComponent<ui::Text>();
+    text->fontSize = fontSize;
+    text->alignment = align;
+    text->color = kInk;
+    text->raycastTarget = false;
+    if (!term.empty()) go->AddComponent<ui::LocalizedText>()->term = term;
+    return text;
+}
+
+ui::Image* MakeImage(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Color color) {
+    auto* img = Place(ui::CreateUIObject(name, parent, size), pos)->AddComponent<ui::Image>();
+    img->color = color;
+    return img;
+}
+
+ui::Image* MakeCover(GameObject* parent, const std::string& name) {
+    return MakeLayer(parent, name, Color::black())->GetComponent<ui::Image>();
+}
+
+GameObject* MakeLayer(GameObject* parent, const std::string& name, Color color) {
+    auto* go = ui::CreateUIObject(name, parent);
+    ui::RectOf(go)->Stretch();
+    go->AddComponent<ui::Image>()->color = color;
+    return go;
+}
+
+ui::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& label,
+                       int fontSize, bool literal) {
+    auto* face = MakeImage(parent, name, size, pos, kFace);
+    auto* b = face->gameObject()->AddComponent<ui::Button>();
+    b->targetGraphic = face;
+    auto* text = MakeText(face->gameObject(), "Label", size, {0, 0}, literal ? "" : label, fontSize);
+    if (literal) text->SetText(label);
+    return b;
+}
+
+QL_OptionButtonContent* MakeMenuRow(GameObject* parent, const std::string& name, Vector2 size, float y, float arrowX) {
+    auto* go = Place(ui::CreateUIObject(name, parent, size), {0, y});
+    auto* hit = go->AddComponent<ui::Image>();
+    hit->color = {0, 0, 0, 0};
+    auto* row = go->AddComponent<QL_OptionButtonContent>();
+    row->buttonComponent = go->AddComponent<ui::Button>();
+    row->buttonComponent->targetGraphic = hit;
+    row->arrowCursor = MakeImage(go, "Arrow", {14, 14}, {arrowX, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+    return row;
+}
+
+QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
+                                      bool slider) {
+    auto* row = MakeMenuRow(parent, name, {560, 44}, y, -270);
+    auto* go = row->gameObject();
+    MakeText(go, "Label", {240, 40}, {-130, 0}, term, 24, ui::Text::Alignment::MiddleLeft);
+    auto makeStep = [go](const std::string& n, float x, const char* sign) {
+        auto* img = MakeImage(go, n, {34, 34}, {x, 0}, kFace);
+        auto* b = img->gameObject()->AddComponent<ui::Button>();
+        b->targetGraphic = img;
+        MakeText(img->gameObject(), "Sign", {34, 34}, {0, 0}, "", 24)->SetText(sign);
+        return b;
+    };
+    row->minusButton = makeStep("Minus", 40, "<");
+    row->plusButton = makeStep("Plus", 250, ">");
+    if (slider) {
+        auto* bar = MakeImage(go, "Slider", {160, 10}, {145, 0}, {1, 1, 1, 0.35f});
+        row->sliderValue = bar->gameObject()->AddComponent<ui::Slider>();
+    } else {
+        row->textValue = MakeText(go, "Value", {170, 40}, {145, 0}, "", 22);
+        row->textValue->gameObject()->AddComponent<ui::LocalizedText>();
+    }
+    return row;
+}
+
+void BuildEventSystem(GameObject* root) {
+    auto* events = GameObject::Create("EventSystem", root);
+    events->AddComponent<ui::EventSystem>();
+    auto* processor = events->AddComponent<ui::UIInputProcessor>();
+    if (auto* input = QL_ControllerInputManager::Instance(); input && input->inputModule) processor->SetActions(input->inputModule);
+}
+
+namespace {
+// A dimmed screen with a box, the question and YES and NO (YES on the left, as the pad expects).
+template <class View>
+View* MakePopUpView(GameObject* canvas, const std::string& name, Vector2 box, float textY, float buttonsY) {
+    auto* go = MakeLayer(canvas, name, {0, 0, 0, 0.6f});
+    auto* view = go->AddComponent<View>();
+    view->popUpCanvasGroup = go->AddComponent<ui::CanvasGroup>();
+    MakeImage(go, "Box", box, {0, 0}, kPanel);
+    MakeImage(go, "Line", {box.x - 80, 2}, {0, box.y / 2 - 16}, kAccent);
+    view->popUpText = MakeText(go, "Text", {box.x - 40, 110}, {0, textY}, "", 26);
+    view->yesButton = MakeButton(go, "Yes", {160, 50}, {-110, buttonsY}, "YES", 24, true);
+    view->noButton = MakeButton(go, "No", {160, 50}, {110, buttonsY}, "NO", 24, true);
+    view->yesButton->navigation.mode = view->noButton->navigation.mode = ui::Navigation::Mode::Explicit;
+    view->yesButton->navigation.selectOnRight = view->noButton;
+    view->noButton->navigation.selectOnLeft = view->yesButton;
+    go->SetActive(false);
+    return view;
+}
+}  // namespace
+
+QL_PopUpManager* BuildPopUps(GameObject* root, GameObject* canvas) {
+    auto* manager = GameObject::Create("PopUpManager", root)->AddComponent<QL_PopUpManager>();
+    manager->singeltonDestroyOnLoad = true;
+    manager->popUpConfirmationUI = MakePopUpView<QL_PopUpUI>(canvas, "PopUpConfirmation", {640, 260}, 50, -70);
+    // The load view: the question on top, the day's lines, then who is in it.
+    auto* load = MakePopUpView<QL_PopUpLoadUI>(canvas, "PopUpLoad", {720, 460}, 170, -180);
+    load->infoText = MakeText(load->gameObject(), "Info", {640, 110}, {0, 70}, "", 22);
+    auto* row = Place(ui::CreateUIObject("Characters", load->gameObject(), {640, 96}), {0, -60});
+    auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
+    layout->spacing = 16;
+    layout->childAlignment = ui::TextAnchor::MiddleCenter;
+    load->characterAppearingContainer = row;
+    auto* first = ui::CreateUIObject("Character", row, {88, 88})->AddComponent<ui::Image>();
+    first->preserveAspect = true;
+    load->characterAppearingImage.push_back(first);
+    manager->popUpLoadUI = load;
+    return manager;
+}
+
+}  // namespace scenes::widgets

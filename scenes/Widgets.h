@@ -1,0 +1,45 @@
+#pragma once
+// The look shared by the menus of every scene: the colours, text and picture helpers, the option
+// row, a plain labelled button and the pop-up manager with its two views.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UI.h"
+
+class QL_OptionButtonContent;
+class QL_PopUpManager;
+
+namespace scenes::widgets {
+
+inline const engine::Color kInk{0.93f, 0.89f, 0.82f, 1};
+inline const engine::Color kAccent{0.96f, 0.72f, 0.38f, 1};
+inline const engine::Color kPanel{0.09f, 0.07f, 0.12f, 0.94f};
+inline const engine::Color kFace{1, 1, 1, 0.08f};  // a button's face on a panel
+
+engine::GameObject* Place(engine::GameObject* go, engine::Vector2 pos);
+engine::ui::Text* MakeText(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                           engine::Vector2 pos, const std::string& term, int fontSize,
+                           engine::ui::Text::Alignment align = engine::ui::Text::Alignment::MiddleCenter);
+engine::ui::Image* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                             engine::Vector2 pos, engine::Color color);
+// A full-screen black image.
+engine::ui::Image* MakeCover(engine::GameObject* parent, const std::string& name);
+// A full-screen layer of the given colour.
+engine::GameObject* MakeLayer(engine::GameObject* parent, const std::string& name, engine::Color color);
+// A button with a face and a centred label (a term, or a literal when `literal`).
+engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                               engine::Vector2 pos, const std::string& label, int fontSize, bool literal = false);
+// A row of a menu list: a see-through face that takes the pointer, its button and the arrow
+// the pad cursor shows (at arrowX); the caller adds the label.
+QL_OptionButtonContent* MakeMenuRow(engine::GameObject* parent, const std::string& name, engine::Vector2 size, float y,
+                                    float arrowX);
+// The options row: a label, a value (or a slider), and minus and plus buttons.
+QL_OptionButtonContent* MakeOptionRow(engine::GameObject* parent, const std::string& name, float y,
+                                      const std::string& term, bool slider);
+// The UI's own input of a scene: pointer, pad and keyboard navigation, submit and typed text.
+void BuildEventSystem(engine::GameObject* root);
+// The scene's pop-up manager (under `root`) with its confirmation view and its load view (a
+// title, info lines and a row of character pictures) on `canvas`.
+QL_PopUpManager* BuildPopUps(engine::GameObject* root, engine::GameObject* canvas);
+
+}  // namespace scenes::widgets
