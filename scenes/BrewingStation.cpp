@@ -137,10 +137,16 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->baseLayerScreenIngredients = Sprite::Get("brewing/baseLayer");
     station->mixLayerScreenIngredients = Sprite::Get("brewing/mixLayer");
 
+    // The brew's dimming layer: over the shelf, under the order's line, the glass and its buttons;
+    // it starts clear and the brew fades it in.
+    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080});
+    station->backgroundBlackLayerBrewImage->color = Color{0, 0, 0, 0};
+
     // ---- the order's line, the glass, its options and the hand
     station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {700, 200});
     station->chatBallonBrewingText = AddText("ChatBallonText", station->chatBallonCanvas->gameObject());
-    station->glassPanel = Panel("GlassPanel", root, {600, 800});
+    // The glass and the hand are screen-sized layers: sliding one by its own size takes it off screen.
+    station->glassPanel = Panel("GlassPanel", root, {1920, 1080});
     GameObject* glass = station->glassPanel->gameObject();
     station->drink = AddImage("Drink", glass, {300, 400});
     station->drinkNameText = AddText("DrinkName", glass);
@@ -150,27 +156,40 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     GameObject* options = station->glassOptionsPanel->gameObject();
     station->serveGlassButton = AddButton("ServeButton", options);
     station->trashItButton = AddButton("TrashButton", options);
+    // Beside the glass, serve above trash; the flow slides the panel only up and down, and it
+    // waits above the screen until a glass is brewed.
+    station->glassOptionsPanel->SetAnchoredPosition({450, 1080});
+    ui::RectOf(station->serveGlassButton->gameObject())->SetAnchoredPosition({0, 40});
+    ui::RectOf(station->trashItButton->gameObject())->SetAnchoredPosition({0, -40});
     station->trashImage = AddImage("TrashImage", station->trashItButton->gameObject(), {48, 48});
     station->remainingTrashText = AddText("RemainingTrash", station->trashItButton->gameObject());
     station->trashIcon = Sprite::Get("brewing/trashIcon");
     station->trashDecrestIcon = Sprite::Get("brewing/trashDecrease");
 
     station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {300, 120});
+    // Centred on the bottom edge with its button above it: lowered by its height it is out of view.
+    station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {0.5f, 0};
+    station->latteartButtonPanel->SetAnchoredPosition({450, -120});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject());
     station->latteArtButton = station->latteArtButtonComp->gameObject();
+    ui::RectOf(station->latteArtButton)->SetAnchoredPosition({0, 90});
     // The glass's choices reach each other by pad and arrows (and nothing behind the glass); a
     // hidden one is skipped by the move.
     Link(station->serveGlassButton, nullptr, station->latteArtButtonComp, nullptr, station->trashItButton);
     Link(station->trashItButton, nullptr, station->latteArtButtonComp, station->serveGlassButton, nullptr);
     Link(station->latteArtButtonComp, station->serveGlassButton, nullptr, nullptr, nullptr);
 
-    station->handPanel = Panel("HandPanel", root, {500, 400});
+    station->handPanel = Panel("HandPanel", root, {1920, 1080});
     station->baristaHandImageComp = AddImage("BaristaHand", station->handPanel->gameObject(), {500, 400});
+    ui::RectOf(station->baristaHandImageComp->gameObject())->SetAnchoredPosition({-560, -300});
     station->defaultBaristaHand = Sprite::Get("brewing/defaultBaristaHand");
     station->baristaHandImageComp->sprite = station->defaultBaristaHand;
+    station->handPanel->SetAnchoredPosition({1920, -1080});  // out of view until a glass is brewed
 
-    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080});
+    // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
     station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080});
+    station->backgroundBlackLayerGlassServeImage->color = Color{0, 0, 0, 0};
+    station->backgroundBlackLayerGlassServeImage->transform().SetAsFirstSibling();
 
     // ---- pictures and sounds of the brew
     station->defaultSpoonBrewAnimation = Sprite::Get("brewing/defaultSpoon");

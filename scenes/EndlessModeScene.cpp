@@ -10,6 +10,7 @@
 #include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
 #include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
 #include "game/story/QL_CameraManager.h"
+#include "game/story/QL_DialogInput.h"
 #include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
@@ -19,10 +20,13 @@
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/core/ui/QL_ScreenFit.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/SmartPhone.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -73,6 +77,33 @@ QL_SelectModeEndlessModeButton* AddModeButton(const std::string& name, GameObjec
     return mode;
 }
 
+// The barista's lines in a box along the bottom of the screen, name above the text; no portrait.
+void LayOutMonologueBox(narrative::SayDialog* dialog) {
+    GameObject* box = dialog->gameObject();
+    ui::RectOf(box)->sizeDelta = {1500, 260};
+    ui::RectOf(box)->SetAnchoredPosition({0, -380});
+    box->AddComponent<ui::Image>()->color = {0.08f, 0.06f, 0.11f, 0.92f};
+    auto place = [](ui::Graphic* g, Vector2 size, Vector2 at) {
+        ui::RectOf(g->gameObject())->sizeDelta = size;
+        ui::RectOf(g->gameObject())->SetAnchoredPosition(at);
+    };
+    if (auto* name = dialog->nameTextComponent) {
+        place(name, {1400, 50}, {0, 90});
+        name->fontSize = 30;
+        name->alignment = ui::Text::Alignment::MiddleLeft;
+    }
+    if (auto* story = dialog->storyTextComponent) {
+        place(story, {1400, 160}, {0, -30});
+        story->fontSize = 32;
+        story->alignment = ui::Text::Alignment::UpperLeft;
+    }
+    if (auto* portrait = dialog->characterImageComponent) place(portrait, {0, 0}, {0, 0});
+    if (GameObject* next = dialog->continueButton) {
+        ui::RectOf(next)->sizeDelta = {40, 40};
+        ui::RectOf(next)->SetAnchoredPosition({700, -100});
+    }
+}
+
 GameObject* Panel(const std::string& name, GameObject* parent, Vector2 size, Color color) {
     auto* go = ui::CreateUIObject(name, parent, size);
     go->AddComponent<ui::Image>()->color = color;
@@ -85,8 +116,8 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* root = GameObject::Create("EndlessModeScene");
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
-    // The pad and arrows move between the mode buttons, the shelf and the glass.
-    widgets::BuildEventSystem(root);
+    canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the screen
+    widgets::BuildEventSystem(root);  // pointer clicks and pad submit on the screens
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -114,8 +145,15 @@ EndlessModeScene BuildEndlessModeScene() {
     ui::RectOf(customer->stageCharacterSpawn->gameObject())->SetAnchoredPosition({320, -80});
     s.generator->customer = customer;
 
+    // ---- the phone: over the station, under the screens (the mode selection covers it)
+    s.phone = BuildSmartPhone(canvas);
+
     // ---- the monologue
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    // The game's dialog input: the monologue reads on with the pad's A too.
+    s.sayDialog = narrative::SayDialog::CreateDefault(canvas, [](GameObject* go) -> narrative::DialogInput* {
+                      return go->AddComponent<QL_DialogInput>();
+                  })->GetComponent<narrative::SayDialog>();
+    LayOutMonologueBox(s.sayDialog);
     s.sayDialog->gameObject()->SetActive(false);  // shown by the monologue
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
     s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
@@ -126,7 +164,12 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});
     s.ui->inGameStatusPanel = status->AddComponent<QL_EndlessModeStatusPanel>();
-    GameObject* timer = Panel("TimerPanel", status, {600, 80}, {0, 0, 0, 0.5f});
+    // The time-added notice rests behind the timer and slides out below it.
+    GameObject* notice = Panel("TimeAddedPanel", status, {160, 60}, {0.2f, 0.5f, 0.2f, 0.9f});
+    s.ui->inGameStatusPanel->timeAddedNotificationPanel = notice;
+    s.ui->timerAddedPanel = ui::RectOf(notice);
+    s.ui->timerAdedText = AddText("TimeAddedText", notice, {0, 0});
+    GameObject* timer = Panel("TimerPanel", status, {600, 80}, {0.05f, 0.04f, 0.07f, 1});
     s.ui->inGameStatusPanel->timerPanel = timer;
     s.ui->timerText = AddText("TimerText", timer, {0, 10});
     GameObject* barBack = Panel("TimerBarBack", timer, {560, 12}, {0.1f, 0.1f, 0.1f, 1});
@@ -140,11 +183,9 @@ EndlessModeScene BuildEndlessModeScene() {
     ui::RectOf(orders)->SetAnchoredPosition({700, 0});
     s.ui->inGameStatusPanel->statusOrderPanel = orders;
     s.ui->correctOrderText = AddText("CorrectOrderText", orders, {-70, 0});
+    s.ui->correctOrderText->color = {0.55f, 0.9f, 0.55f, 1};
     s.ui->wrongOrderText = AddText("WrongOrderText", orders, {70, 0});
-    GameObject* notice = Panel("TimeAddedPanel", status, {160, 60}, {0.2f, 0.5f, 0.2f, 0.8f});
-    s.ui->inGameStatusPanel->timeAddedNotificationPanel = notice;
-    s.ui->timerAddedPanel = ui::RectOf(notice);
-    s.ui->timerAdedText = AddText("TimeAddedText", notice, {0, 0});
+    s.ui->wrongOrderText->color = {0.95f, 0.5f, 0.5f, 1};
 
     GameObject* modes = Panel("GameModePanel", screens, {1920, 1080}, {0.06f, 0.05f, 0.09f, 0.95f});
     s.ui->otptionsGameModePanel = modes;
@@ -176,6 +217,7 @@ EndlessModeScene BuildEndlessModeScene() {
     auto* view = popUp->AddComponent<QL_PopUpUI>();
     view->popUpCanvasGroup = popUp->AddComponent<ui::CanvasGroup>();
     view->popUpText = AddText("PopUpText", popUp, {0, 60});
+    view->popUpText->rectTransform()->sizeDelta = {720, 140};  // the question fits on two lines
     view->yesButton = AddButton("YesButton", popUp, {-170, -100}, "Yes");
     view->noButton = AddButton("NoButton", popUp, {170, -100}, "No");
     popUp->SetActive(false);
@@ -194,8 +236,10 @@ EndlessModeScene BuildEndlessModeScene() {
     links->cameraManager = camera;
     links->rainParticleManager = cafe.rain;
     links->backgroundAnimationManager = cafe.street;
+    links->smartPhoneManager = s.phone;
     links->Install(s.game);
-    s.game->links.latteArt = BuildLatteArtScreen(root);
+    s.latteArt = BuildLatteArtScreen(root);
+    s.game->links.latteArt = s.latteArt;
     // Creation callbacks run when the frame starts, after these fields are in place.
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;

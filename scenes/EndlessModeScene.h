@@ -1,6 +1,6 @@
 #pragma once
 // The endless-mode scene: its controller with the endless brewing station and its generator,
-// the cut-in overlay, the say dialog of the monologue, the mode selection, the in-play status
+// the phone, the cut-in overlay, the say dialog of the monologue, the mode selection, the in-play status
 // panel, the end-run button and its confirmation pop-up, the result panel and the black panel.
 namespace engine::narrative {
 class SayDialog;
@@ -11,6 +11,8 @@ class QL_EndlessModeManager;
 class QL_EndlessModeRequestDrinkManager;
 class QL_EndlessModeUIManager;
 class QL_PopUpManager;
+class QL_SmartPhoneManager;
+class LatteArtManager;
 class PortraitSpineController;
 
 namespace scenes {
@@ -21,6 +23,8 @@ struct EndlessModeScene {
     QL_EndlessModeUIManager* ui = nullptr;
     QL_EndlessModeDialogManager* dialog = nullptr;
     QL_PopUpManager* popUps = nullptr;
+    QL_SmartPhoneManager* phone = nullptr;
+    LatteArtManager* latteArt = nullptr;
     engine::narrative::SayDialog* sayDialog = nullptr;
     PortraitSpineController* stage = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/cafe/latteart/RawImageInteractionLatteArt.h"
 #include "game/cafe/latteart/ToogleLatteArtToolsManager.h"
+#include "game/core/ui/QL_ScreenFit.h"
 
 namespace scenes {
 
@@ -139,6 +140,7 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     auto* canvas = canvasGo->AddComponent<ui::Canvas>();
     canvas->sortingOrder = 20;
     ui::RectOf(canvasGo);
+    canvasGo->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080
     auto* ui = canvasGo->AddComponent<LatteArtUIManager>();
     m->latteArtUIManager = ui;
     ui->latteArtCanvasPanel = canvas;

@@ -45,6 +45,10 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a text file)");
             if (value.empty()) return fail("--transcript needs a file name, got an empty name");
             o.transcript = value;
+        } else if (arg == "--scene") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a scene name)");
+            if (value.empty()) return fail("--scene needs a scene name, got an empty name");
+            o.scene = value;
         } else if (arg == "--expo") {
             o.expo = true;
         } else if (arg == "--verbose") {

@@ -10,7 +10,10 @@
 #include "app/nightcafe/Scenes.h"
 #include "app/nightcafe/Transcript.h"
 #include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/narrative/ContentCheck.h"
@@ -21,6 +24,19 @@
 #include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
+
+// An input script in a window: its commands arrive beside the window's own devices.
+class ScriptedWindowInput : public engine::HeadlessInputBackend {
+public:
+    explicit ScriptedWindowInput(std::shared_ptr<engine::InputBackend> devices) : devices_(std::move(devices)) {}
+    void Pump(std::vector<engine::InputEvent>& out) override {
+        if (devices_) devices_->Pump(out);
+        HeadlessInputBackend::Pump(out);
+    }
+
+private:
+    std::shared_ptr<engine::InputBackend> devices_;
+};
 
 void PrintHelp() {
     std::printf(
@@ -36,12 +52,13 @@ void PrintHelp() {
         "                    --frames: at the last frame), then quit\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
-        "                    '9.0 press pad A' or '15 type Mia') on the headless input backend;\n"
+        "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
         "                    '+0.5' counts from the line above, 'wait for state BREWING' holds the\n"
         "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends\n"
         "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE;\n"
         "                    with --verbose each line is also printed with its frame, and the\n"
         "                    selected button with it\n"
+        "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -99,6 +116,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::printf("input script: %s (%zu steps)\n", options.inputScript.c_str(), script.steps().size());
+        if (window) engine::Input::SetBackend(std::make_shared<ScriptedWindowInput>(window->input()));
     }
     const bool scripted = !options.inputScript.empty();
     // What the script may wait for: the scene, the input state and the scene controller's state.
@@ -124,7 +142,12 @@ int main(int argc, char** argv) {
     if (window) audio.Open();
 
     nightcafe::RegisterScenes();
-    engine::SceneManager::LoadScene(nightcafe::FirstScene());
+    if (!options.scene.empty() && !engine::SceneManager::IsRegistered(options.scene)) {
+        std::fprintf(stderr, "nightcafe: --scene: no scene is called '%s'\n", options.scene.c_str());
+        return 2;
+    }
+    // A scene opened before start-up runs the boot first, which then returns to it.
+    engine::SceneManager::LoadScene(options.scene.empty() ? nightcafe::FirstScene() : options.scene);
     const std::string settingsPath = nightcafe::SettingsFilePath();
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);
     std::printf("data folder: %s\n", engine::Application::persistentDataPath().c_str());

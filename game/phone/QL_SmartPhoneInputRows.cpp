@@ -1,5 +1,6 @@
 // The phone's rows of the input tables: raising it from the cafe, its apps' pad controls, the
 // pad focus between phone and brewing station, and the counter newspaper's confirm.
+#include "game/cafe/brewing/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
@@ -18,6 +19,12 @@ using K = QL_InputRows::Hotkey;
 constexpr const char* kOwner = "phone";
 
 QL_SmartPhoneManager* Phone() { return QL_SmartPhoneManager::ScenePhone(); }
+
+// The scene's brewing station: the endless one in the endless scene, else the story's.
+QL_DrinkManager* Station() {
+    auto* link = QL_BrewingStationLink::current;
+    return link ? link->StationDrinkManager() : nullptr;
+}
 
 bool InStoryScene() {
     return QL_Static::currentScene == QL_Static::SCENE_INGAME || QL_Static::currentScene == QL_Static::SCENE_INGAME_DEMO;
@@ -90,8 +97,7 @@ const QL_InputRowsRegistrar rows([] {
 
     R::PluggedIn(kOwner, {S::BREWING}, [] {
         if (auto* p = Phone()) p->SetSwitchCursorBrew();
-        auto* game = QL_GameManager::Instance();
-        if (game && game->drinkManager) game->drinkManager->SelectAnyInteractableIngredient();
+        if (auto* station = Station()) station->SelectAnyInteractableIngredient();
     });
     R::PluggedIn(kOwner, {S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC}, [] {
         if (auto* p = Phone()) {

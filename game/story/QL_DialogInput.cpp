@@ -51,7 +51,10 @@ void QL_DialogInput::SetDialogClickedFlag() {
         nextLineInputFlag = true;
 }
 
-void QL_DialogInput::HandleInput(const engine::narrative::DialogInputSample& sample) {
+void QL_DialogInput::HandleInput(const engine::narrative::DialogInputSample& given) {
+    // A scene that installs no reader (the endless mode's monologue) still hears the game's
+    // actions: the pad's A as well as Return and Space.
+    const engine::narrative::DialogInputSample sample = inputSource ? given : ReadGameInput();
     const bool stateNow = CheckCurrentStateOnDialogue();
     const bool stateOk = stateNow && !coveredLastFrame_;
     coveredLastFrame_ = !stateNow;

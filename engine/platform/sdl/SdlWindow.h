@@ -38,6 +38,8 @@ public:
     SDL_Window* window() const { return window_; }
     SdlRenderBackend& backend() { return *backend_; }
     render::FrameBuilder& builder() { return builder_; }
+    // The window's devices (the input layer's backend since Open).
+    const std::shared_ptr<SdlInput>& input() const { return input_; }
 
 private:
     SdlWindow() = default;

@@ -33,6 +33,7 @@ void QL_EndlessModeManager::Awake() {
     if (!QL_Static::CheckInitialized()) return;  // the scene is loaded again after start-up
     QL_BaseUpdateManager<QL_EndlessModeManager>::Awake();
     QL_BrewingStationLink::current = this;
+    QL_PhoneSceneLink::endless = this;
     updateFunction = [this](float t) { return UpdateDefault(t); };
     if (drinkManager) {
         drinkManager->endlessModeManager = this;
@@ -53,6 +54,7 @@ void QL_EndlessModeManager::Awake() {
 
 void QL_EndlessModeManager::OnDestroy() {
     if (QL_BrewingStationLink::current == this) QL_BrewingStationLink::current = nullptr;
+    if (QL_PhoneSceneLink::endless == this) QL_PhoneSceneLink::endless = nullptr;
 }
 
 void QL_EndlessModeManager::Start() {
@@ -90,6 +92,10 @@ void QL_EndlessModeManager::InitPhoneStateList() {
 }
 
 QL_DrinkManager* QL_EndlessModeManager::StationDrinkManager() const { return drinkManager; }
+
+void QL_EndlessModeManager::HandleShoulderButton() {
+    if (drinkManager) drinkManager->HandleShoulderButton();
+}
 
 QL_CutInAnimationUI* QL_EndlessModeManager::cutInAnimationUI() const {
     return drinkManager ? drinkManager->cutInAnimationUI : nullptr;

@@ -2,7 +2,7 @@
 // The endless-mode scene's controller: free brewing and the timed challenge. It runs the scene's
 // game-state machine, counts the challenge down late in each frame, raises the request level
 // every few correct orders, adds bonus time, plays the barista's closing monologue at time-up and
-// shows the result. While it exists it is the brewing station's link.
+// shows the result. While it exists it is the brewing station's link and the phone's scene link.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "game/cafe/endless/QL_EndlessModeLinks.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
+#include "game/phone/QL_PhoneSceneLink.h"
 #include "game/story/GameState.h"
 
 class QL_EndlessModeDrinkManager;
@@ -25,7 +26,9 @@ struct QL_EndlessSceneChange {
     float fadeIn = 0.6f, fadeOut = 0.3f, wait = 0.5f;
 };
 
-class QL_EndlessModeManager : public QL_BaseUpdateManager<QL_EndlessModeManager>, public QL_BrewingStationLink {
+class QL_EndlessModeManager : public QL_BaseUpdateManager<QL_EndlessModeManager>,
+                              public QL_BrewingStationLink,
+                              public QL_PhoneSceneLink {
 public:
     using InputState = QL_ControllerInputManager::State;
     enum class GameMode : int { FREEBREW = 0, CHALLENGEMODE = 1 };
@@ -36,6 +39,7 @@ public:
     QL_EndlessModeDrinkManager* drinkManager = nullptr;
     QL_EndlessModeUIManager* endlessModeUIManager = nullptr;
     QL_EndlessModeDialogManager* endlessModeDialogManager = nullptr;
+    engine::Ref<QL_SmartPhoneManager> smartPhoneManager;  // the scene's phone, when it has one
     QL_EndlessModeLinks links;
     int levelUpGap = 6;
     int bonusLevelUptime = 3;
@@ -107,6 +111,10 @@ public:
     void ChangeColorLatteArt(float r, float g, float b, float a) override { LatteArt().ChangeColorLatteArt({r, g, b, a}); }
     QL_DrinkManager* StationDrinkManager() const override;
     QL_CutInAnimationUI* cutInAnimationUI() const override;
+
+    // ---- the phone's scene link (ChangeInGameState above serves both)
+    QL_SmartPhoneManager* SmartPhone() override { return smartPhoneManager.get(); }
+    void HandleShoulderButton() override;
 
 private:
     struct Defaults {

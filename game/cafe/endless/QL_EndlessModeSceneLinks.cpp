@@ -1,6 +1,8 @@
 #include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
 
 #include "game/cafe/endless/QL_EndlessModeManager.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/QL_BackgroundAnimationManager.h"
 #include "game/story/QL_CameraManager.h"
 #include "game/story/QL_RainParticleManager.h"
@@ -11,12 +13,21 @@ void QL_EndlessModeSceneLinks::Install(QL_EndlessModeManager* game) {
     if (!game) return;
     game->links.camera = &camera_;
     game->links.ambience = &ambience_;
+    if (smartPhoneManager) {
+        phone_.phone = engine::Ref<QL_SmartPhoneManager>(smartPhoneManager);
+        game->links.phone = &phone_;
+        game->smartPhoneManager = phone_.phone;
+    }
 }
 
 void QL_EndlessModeSceneLinks::Uninstall() {
     if (QL_EndlessModeManager* game = game_.get()) {
         if (game->links.camera == &camera_) game->links.camera = nullptr;
         if (game->links.ambience == &ambience_) game->links.ambience = nullptr;
+        if (game->links.phone == &phone_) {
+            game->links.phone = nullptr;
+            game->smartPhoneManager.reset();
+        }
     }
     game_ = {};
 }
@@ -42,4 +53,61 @@ void QL_EndlessModeSceneLinks::AmbienceLink::ApplyRainData(int day) {
 
 void QL_EndlessModeSceneLinks::AmbienceLink::InitBackgroundAnimation() {
     if (auto* b = owner->backgroundAnimationManager) b->Init();
+}
+
+// ---------------------------------------------------------------- the phone
+
+void QL_EndlessModeSceneLinks::PhoneLink::Init() {
+    if (auto* p = phone.get()) p->Init();
+}
+void QL_EndlessModeSceneLinks::PhoneLink::InitUIPostion() {
+    if (auto* p = phone.get()) p->InitUIPostion();
+}
+bool QL_EndlessModeSceneLinks::PhoneLink::UpdateFunction(float elapsedTime) {
+    auto* p = phone.get();
+    return p ? p->UpdateFunction(elapsedTime) : true;
+}
+QL_PhoneLink::InputState QL_EndlessModeSceneLinks::PhoneLink::lastActiveState() const {
+    auto* p = phone.get();
+    return p ? p->lastActiveState() : QL_EndlessPhoneLink::lastActiveState();
+}
+bool QL_EndlessModeSceneLinks::PhoneLink::IsActive() const {
+    auto* p = phone.get();
+    return p && p->IsActive();
+}
+void QL_EndlessModeSceneLinks::PhoneLink::HandleResumeToSmartPhone() {
+    if (auto* p = phone.get()) p->HandleResumeToSmartPhone();
+}
+bool QL_EndlessModeSceneLinks::PhoneLink::MusicPanelIsMusicApp() const {
+    auto* p = phone.get();
+    return p && p->MusicPanelIsMusicApp();
+}
+void QL_EndlessModeSceneLinks::PhoneLink::NextButtonClick() {
+    if (auto* p = phone.get()) p->NextButtonClick();
+}
+QL_MusicApp* QL_EndlessModeSceneLinks::PhoneLink::MusicApp() {
+    auto* p = phone.get();
+    return p ? p->MusicApp() : nullptr;
+}
+void QL_EndlessModeSceneLinks::PhoneLink::BlockPhone(const std::string& blockToExecute) {
+    if (auto* p = phone.get()) p->BlockPhone(blockToExecute);
+}
+void QL_EndlessModeSceneLinks::PhoneLink::UnblockPhone() {
+    if (auto* p = phone.get()) p->UnblockPhone();
+}
+bool QL_EndlessModeSceneLinks::PhoneLink::IsBlocked() const {
+    auto* p = phone.get();
+    return p && p->IsBlocked();
+}
+void QL_EndlessModeSceneLinks::PhoneLink::RefreshSmartPhoneNotification() {
+    if (auto* p = phone.get()) p->RefreshSmartPhoneNotification();
+}
+void QL_EndlessModeSceneLinks::PhoneLink::CloseSmartPhoneBrewMode(bool changeState) {
+    if (auto* p = phone.get()) p->CloseSmartPhoneBrewMode(changeState);
+}
+void QL_EndlessModeSceneLinks::PhoneLink::CloseSmartPhone(bool changeState) {
+    if (auto* p = phone.get()) p->CloseSmartPhone(changeState);
+}
+void QL_EndlessModeSceneLinks::PhoneLink::PlayFirstMusicShufflePlaylist() {
+    if (auto* music = MusicApp()) music->PlayFirstMusicShufflePlaylist();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Joins the endless scene's camera, rain and street life to the endless controller.
+// Joins the endless scene's phone, camera, rain and street life to the endless controller.
 #include "engine/core/GameObject.h"
 #include "game/cafe/endless/QL_EndlessModeLinks.h"
 
@@ -7,19 +7,41 @@ class QL_BackgroundAnimationManager;
 class QL_CameraManager;
 class QL_EndlessModeManager;
 class QL_RainParticleManager;
+class QL_SmartPhoneManager;
 
 class QL_EndlessModeSceneLinks : public engine::Behaviour {
 public:
     QL_CameraManager* cameraManager = nullptr;
     QL_RainParticleManager* rainParticleManager = nullptr;
     QL_BackgroundAnimationManager* backgroundAnimationManager = nullptr;
+    QL_SmartPhoneManager* smartPhoneManager = nullptr;
 
-    // Fills the controller's camera and ambience links; undone when this goes.
+    // Fills the controller's phone, camera and ambience links; undone when this goes.
     void Install(QL_EndlessModeManager* game);
     void OnDestroy() override { Uninstall(); }
     ~QL_EndlessModeSceneLinks() override { Uninstall(); }
 
 private:
+    // The phone as the controller asks for it; quiet once the phone is gone.
+    struct PhoneLink : QL_EndlessPhoneLink {
+        engine::Ref<QL_SmartPhoneManager> phone;
+        void Init() override;
+        void InitUIPostion() override;
+        bool UpdateFunction(float elapsedTime) override;
+        InputState lastActiveState() const override;
+        bool IsActive() const override;
+        void HandleResumeToSmartPhone() override;
+        bool MusicPanelIsMusicApp() const override;
+        void NextButtonClick() override;
+        QL_MusicApp* MusicApp() override;
+        void BlockPhone(const std::string& blockToExecute) override;
+        void UnblockPhone() override;
+        bool IsBlocked() const override;
+        void RefreshSmartPhoneNotification() override;
+        void CloseSmartPhoneBrewMode(bool changeState) override;
+        void CloseSmartPhone(bool changeState) override;
+        void PlayFirstMusicShufflePlaylist() override;
+    };
     struct CameraLink : QL_EndlessCameraLink {
         QL_EndlessModeSceneLinks* owner = nullptr;
         void Init() override;
@@ -32,6 +54,7 @@ private:
         void InitBackgroundAnimation() override;
     };
     void Uninstall();
+    PhoneLink phone_;
     CameraLink camera_;
     AmbienceLink ambience_;
     engine::Ref<QL_EndlessModeManager> game_;

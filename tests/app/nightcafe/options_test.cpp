@@ -38,6 +38,7 @@ TEST(GameOptions, ValuesAndMistakes) {
         {{"--screenshot"}, Action::Error, "--screenshot needs a value"},
         {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
         {{"--transcript", ""}, Action::Error, "--transcript needs a file name"},
+        {{"--scene", ""}, Action::Error, "--scene needs a scene name"},
     };
     for (const auto& c : cases) {
         auto o = Parse(c.args);
@@ -62,6 +63,8 @@ TEST(GameOptions, BackendAndScreenshot) {
     EXPECT_EQ(o.backend, Backend::Window);
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_FALSE(o.expo);
+    EXPECT_EQ(o.scene, "");
+    EXPECT_EQ(Parse({"--scene", "EndlessModeScene"}).scene, "EndlessModeScene");
     EXPECT_TRUE(Parse({"--expo", "--headless"}).expo);
     EXPECT_EQ(Parse({"--transcript", "run.txt"}).transcript, "run.txt");
 }

@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/narrative/WriterAudio.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -237,6 +239,26 @@ TEST_F(SayCommandTest, InputAdvancesOnlyWhileDialogueOwnsItButTheContinueButtonA
             EXPECT_FALSE(block->IsExecuting());
         }
     }
+}
+
+// Where no scene installed a reader (the endless mode's monologue), the balloon still hears the
+// game's actions: the pad's A, through the input singleton's UI actions.
+TEST_F(SayCommandTest, WithoutAReaderTheMonologueReadsOnWithThePad) {
+    auto* inputObject = engine::GameObject::Create("Input");
+    auto* manager = inputObject->AddComponent<QL_ControllerInputManager>();
+    engine::Engine::FlushCreation();
+    engine::narrative::DialogInput::inputSource = nullptr;
+    QL_Static::currentScene = QL_Static::SCENE_ENDLESSMODE;
+    manager->currentState = QL_ControllerInputManager::State::ENDLESS_DIALOGUE;
+    writer()->SetWritterSpeed(0);
+    Line("Closing time.", Speaker("Mirel", "mirel"));
+    ASSERT_TRUE(block->Execute(block->CommandList().size() - 1));
+    world.Step(2);
+    ASSERT_TRUE(block->IsExecuting());
+    ASSERT_TRUE(engine::Input::Headless().Do("attach pad Xbox"));
+    ASSERT_TRUE(engine::Input::Headless().Do("press pad A"));
+    world.Step(3);
+    EXPECT_FALSE(block->IsExecuting());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // last-chance serve, time-up with its monologue and result, pause and the end-run question.
 #include <cmath>
 
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "game/cafe/latteart/LatteArtManager.h"
+#include "game/cafe/latteart/LatteArtUIManager.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
 
 using nc::test::I;
@@ -235,14 +239,55 @@ TEST_F(Endless, LatteArtIsNeverOfferedInTheChallenge) {
 
 namespace {
 
-// In free brewing the latte-art button opens the scene's latte-art screen.
+// In free brewing the latte-art button opens the scene's latte-art screen in the glass's colour;
+// back returns to the glass, and a second visit with a pour serves the drink with latte art: the
+// customer replies, the time spent is counted and the next glass brews as usual.
 TEST_F(Endless, FreeBrewOpensLatteArt) {
+    const std::string timeKey = QL_GameStatisticData::ConvertToKey(QL_GameStatisticType::LATTE_ART, "Time");
+    QL_Static::profileData->gameStatisticSaveDataDictionary.Add(timeKey, std::make_shared<QL_GameStatisticSaveData>());
+    auto openLatteArt = [&] {
+        ASSERT_TRUE(s.station->latteArtButton->activeSelf());
+        ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
+        EXPECT_EQ(s.game->currentState, GS::LATTEART);
+        EXPECT_EQ(s.latteArt->fluidSimPrefab.startingColor, s.station->latteArtFluidColor);
+    };
     Start(Mode::FREEBREW);
+    const std::string greeting = s.station->chatBallonBrewingText->text;
     Brew({I::coffee, I::milk, I::milk});
-    ASSERT_TRUE(s.station->latteArtButton->activeSelf());
-    ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
-    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
-    EXPECT_EQ(s.game->currentState, GS::LATTEART);
+    openLatteArt();
+
+    ASSERT_TRUE(engine::ui::driver::Click(s.latteArt->latteArtUIManager->backButton->gameObject()));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 600));
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+    EXPECT_EQ(s.latteArt->fluidSimObject.get(), nullptr);
+    world.world.RunFor(1);
+    EXPECT_TRUE(s.station->serveGlassButton->IsInteractable());
+
+    openLatteArt();
+    engine::ui::driver::Hover(s.latteArt->latteArtRawImage->gameObject());
+    const auto c = s.latteArt->latteArtRawImage->rectTransform()->GetWorldCorners();
+    engine::Input::Headless().PlaceMouse((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    engine::Input::Headless().HoldMouse(engine::MouseButton::Left);
+    world.world.RunFor(0.5);
+    engine::Input::Headless().ReleaseMouse(engine::MouseButton::Left);
+    ASSERT_TRUE(engine::ui::driver::Click(s.latteArt->latteArtUIManager->serveLatteArtButton->gameObject()));
+    std::vector<std::string> said;
+    ASSERT_TRUE(world.world.RunUntil(
+        [&] {
+            const std::string& now = s.station->chatBallonBrewingText->text;
+            if (said.empty() || said.back() != now) said.push_back(now);
+            return said.size() >= 3 && now == greeting;
+        },
+        600));
+    EXPECT_EQ(Input(), State::BREWING);
+    EXPECT_EQ(s.latteArt->fluidSimObject.get(), nullptr);
+    EXPECT_GT(QL_Static::profileData->GetGameStatisticProgress(timeKey), 0.4f);
+    EXPECT_TRUE(QL_Static::profileData->CheckDrinkUnlockedContain("CaffLatte"));
+
+    Brew({I::tea, I::milk, I::lemon});
+    Click(s.station->serveGlassButton);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The endless-mode scene as it ships, over the shipped content, with recording stand-ins for the
-// phone and the pause menu (the camera is the scene's own), and a player who reads every monologue line at once.
+// phone (unless a test keeps the scene's own) and the pause menu (the camera is the scene's own),
+// and a player who reads every monologue line at once.
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
@@ -49,6 +50,8 @@ struct EndlessScene : ::testing::Test {
     scenes::EndlessModeScene s;
     RecordingEndlessLinks links;
     RecordingCustomer customer;
+    bool scenePhone = false;  // set in a test's constructor to keep the scene's phone
+    std::string keepScene;
 
     static QL_GameStatisticType Serve() { return QL_GameStatisticType::SERVE_DRINK; }
     static std::string Key(const char* extra) { return QL_GameStatisticData::ConvertToKey(Serve(), extra); }
@@ -59,6 +62,8 @@ struct EndlessScene : ::testing::Test {
         engine::Localization::SetCurrentLanguage("English");
         QL_Static::localizer = std::make_shared<QL_Localizer>();
         QL_Static::haveBeenInitialized = true;
+        keepScene = QL_Static::currentScene;
+        QL_Static::currentScene = QL_Static::SCENE_ENDLESSMODE;
         const auto& lib = EndlessStationScene::Content();
         for (const auto& r : lib.ingredients) QL_Static::ingredientList[r->ingredientType] = r;
         for (const auto& d : lib.predefinedDrinks) QL_Static::allPredefinedDrinkList[d->drinkID] = d;
@@ -68,7 +73,10 @@ struct EndlessScene : ::testing::Test {
             QL_Static::profileData->gameStatisticSaveDataDictionary.Add(Key(extra), std::make_shared<QL_GameStatisticSaveData>());
         s = scenes::BuildEndlessModeScene();
         s.generator->customer = &customer;
-        s.game->links.phone = &links.phone;
+        if (!scenePhone) {
+            s.game->links.phone = &links.phone;
+            s.game->smartPhoneManager.reset();
+        }
         s.game->links.pauseMenu = &links.pause;
         engine::narrative::DialogInput::inputSource = [] {
             engine::narrative::DialogInputSample sample;
@@ -87,6 +95,7 @@ struct EndlessScene : ::testing::Test {
         QL_Static::profileData.reset();
         QL_Static::localizer.reset();
         QL_Static::haveBeenInitialized = false;
+        QL_Static::currentScene = keepScene;
         QL_Static::statsLocalization.clear();
         QL_DrinkManager::predifiendDrinkLocList.clear();
         QL_DrinkManager::ingredientsLocList.clear();
