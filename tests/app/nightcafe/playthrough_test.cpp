@@ -59,6 +59,11 @@ TEST_P(PlayThrough, MatchesItsTranscript) {
         std::ofstream(committed) << std::ifstream(played).rdbuf();
     }
     EXPECT_EQ(rc, 0) << cmd << "\n" << Tail(log, 30);
+    // A refused script command or any other error of the run is a fault, whatever the transcript.
+    std::string errors;
+    for (const auto& l : Lines(log))
+        if (l.rfind("error: ", 0) == 0) errors += l + "\n";
+    EXPECT_TRUE(errors.empty()) << errors;
     const auto got = Lines(played);
     ASSERT_FALSE(got.empty()) << "no transcript was written\n" << Tail(log, 30);
     const auto want = Lines(committed);
