@@ -91,7 +91,7 @@ void Transcript::Sample() {
                                                                    : " from the calendar"));
         running_.clear();
         lastSay_.clear();
-        game_.clear();
+        score_.clear();
         gameState_ = -1;
         brewId_.clear();
         request_.clear();
@@ -211,9 +211,9 @@ void Transcript::SampleEndless() {
     }
     const std::string score = "correct " + std::to_string(endless->correctOrder) + " wrong " +
                               std::to_string(endless->wrongOrder) + " level " + std::to_string(endless->endlessModeLevel);
-    if (score != game_) {
-        if (!game_.empty()) Add("served | " + score);
-        game_ = score;
+    if (score != score_) {
+        if (!score_.empty()) Add("served | " + score);
+        score_ = score;
     }
 }
 

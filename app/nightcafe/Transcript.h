@@ -38,7 +38,7 @@ private:
     void SampleStation(const QL_DrinkManager& d);
 
     std::vector<std::string> lines_;
-    std::string scene_, input_, game_, brewId_;
+    std::string scene_, input_, score_, brewId_;
     int gameState_ = -1;
     bool served_ = false;  // a glass came up: the next outcome block is its judgement
     std::set<const void*> running_;
