@@ -35,7 +35,7 @@ public:
 };
 
 constexpr int kColumns = 7;
-constexpr float kPitch = 92, kCell = 86;
+constexpr float kPitch = 130, kCell = 122;
 const char* const kWeekdays[kColumns] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 
 // Whole weeks from the Sunday before the first story day to the last story day's week.
@@ -50,21 +50,21 @@ QL_CalendarLoadUI* MakeCell(GameObject* parent, int i, Vector2 pos) {
     auto* cell = go->AddComponent<QL_CalendarLoadUI>();
     cell->button = button;
     cell->itemCanvasGroup = go->AddComponent<ui::CanvasGroup>();
-    cell->dateText = MakeText(go, "Date", {kCell - 12, 30}, {0, 20}, "", 24, Align::UpperLeft);
-    cell->hoverCursor = MakeImage(go, "Hover", {kCell - 16, 5}, {0, -kCell / 2 + 9}, kAccent);
-    cell->currentDayCursor = MakeImage(go, "Today", {14, 14}, {kCell / 2 - 14, kCell / 2 - 14}, kAccent);
+    cell->dateText = MakeText(go, "Date", {kCell - 18, 45}, {0, 30}, "", 36, Align::UpperLeft);
+    cell->hoverCursor = MakeImage(go, "Hover", {kCell - 24, 8}, {0, -kCell / 2 + 14}, kAccent);
+    cell->currentDayCursor = MakeImage(go, "Today", {21, 21}, {kCell / 2 - 21, kCell / 2 - 21}, kAccent);
     cell->hoverCursor->raycastTarget = cell->currentDayCursor->raycastTarget = false;
     return cell;
 }
 
 void BuildGrid(QL_SaveMenuManager* menu, GameObject* screen) {
     const int rows = GridRows();
-    const float pitchY = std::min(kPitch, 380.0f / static_cast<float>(rows));
-    auto* grid = Place(ui::CreateUIObject("Grid", screen, {kPitch * kColumns, pitchY * rows + 40}), {0, 0});
-    const float top = 160;
+    const float pitchY = std::min(kPitch, 570.0f / static_cast<float>(rows));
+    auto* grid = Place(ui::CreateUIObject("Grid", screen, {kPitch * kColumns, pitchY * rows + 60}), {0, 0});
+    const float top = 240;
     for (int c = 0; c < kColumns; ++c)
-        MakeText(grid, std::string("Weekday") + kWeekdays[c], {kPitch, 28}, {(c - 3) * kPitch, top + 22},
-                 std::string("dateFormat/") + kWeekdays[c], 15);
+        MakeText(grid, std::string("Weekday") + kWeekdays[c], {kPitch, 42}, {(c - 3) * kPitch, top + 33},
+                 std::string("dateFormat/") + kWeekdays[c], 20);
     auto* cells = ui::CreateUIObject("Cells", grid, {kPitch * kColumns, pitchY * rows});
     menu->calendarContentParent = cells;
     for (int r = 0; r < rows; ++r)
@@ -74,26 +74,26 @@ void BuildGrid(QL_SaveMenuManager* menu, GameObject* screen) {
 }
 
 GameObject* MakeSidePanel(GameObject* screen, const std::string& name, float x) {
-    auto* go = MakeImage(screen, name, {270, 440}, {x, -10}, kPanel)->gameObject();
-    MakeImage(go, "Line", {210, 2}, {0, 130}, kAccent);
+    auto* go = MakeImage(screen, name, {405, 660}, {x, -15}, kPanel)->gameObject();
+    MakeImage(go, "Line", {315, 3}, {0, 195}, kAccent);
     return go;
 }
 
 void BuildSelectedPanel(QL_CalendarUIManager* side, GameObject* screen) {
-    auto* go = MakeSidePanel(screen, "SelectedDay", -490);
+    auto* go = MakeSidePanel(screen, "SelectedDay", -690);
     auto* panel = side->selectedDataUI = go->AddComponent<QL_CalendarSelectedDataUI>();
-    panel->dayNumberText = MakeText(go, "DayNumber", {230, 44}, {0, 180}, "", 34);
-    panel->currentDayCursor = MakeImage(go, "Today", {14, 14}, {-110, 180}, kAccent);
+    panel->dayNumberText = MakeText(go, "DayNumber", {345, 66}, {0, 270}, "", 51);
+    panel->currentDayCursor = MakeImage(go, "Today", {21, 21}, {-165, 270}, kAccent);
     panel->currentDayCursor->gameObject()->SetActive(false);
-    panel->dayNameText = MakeText(go, "DayName", {230, 30}, {0, 100}, "", 22);
-    panel->dateText = MakeText(go, "Date", {250, 30}, {0, 68}, "", 20);
-    auto* pictures = Place(ui::CreateUIObject("Pictures", go, {250, 180}), {0, -80});
+    panel->dayNameText = MakeText(go, "DayName", {345, 45}, {0, 150}, "", 33);
+    panel->dateText = MakeText(go, "Date", {375, 45}, {0, 102}, "", 30);
+    auto* pictures = Place(ui::CreateUIObject("Pictures", go, {375, 270}), {0, -120});
     auto* layout = pictures->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->spacing = 8;
+    layout->spacing = 12;
     layout->childAlignment = ui::TextAnchor::MiddleCenter;
     side->characterPictureContainer = pictures;
     // Not met yet: a shadow in the character's place.
-    auto* picture = MakeImage(go, "Picture", {74, 74}, {0, 0}, {0.3f, 0.27f, 0.36f, 1});
+    auto* picture = MakeImage(go, "Picture", {111, 111}, {0, 0}, {0.3f, 0.27f, 0.36f, 1});
     picture->sprite = Sprite::Get("NoCharacterIcon");
     picture->preserveAspect = true;
     picture->gameObject()->SetActive(false);
@@ -101,21 +101,21 @@ void BuildSelectedPanel(QL_CalendarUIManager* side, GameObject* screen) {
 }
 
 void BuildLastPlayedPanel(QL_CalendarUIManager* side, GameObject* screen) {
-    auto* go = MakeSidePanel(screen, "LastPlayed", 490);
+    auto* go = MakeSidePanel(screen, "LastPlayed", 690);
     auto* panel = side->lastPlayedDataUI = go->AddComponent<QL_CalendarLastPlayedDataUI>();
-    panel->lastPlayedText = MakeText(go, "Heading", {230, 40}, {0, 175}, "generalUI/lastPlayed", 26);
-    panel->cursorImage = MakeImage(go, "Cursor", {6, 420}, {-128, 0}, kAccent);
+    panel->lastPlayedText = MakeText(go, "Heading", {345, 60}, {0, 262}, "generalUI/lastPlayed", 39);
+    panel->cursorImage = MakeImage(go, "Cursor", {9, 630}, {-192, 0}, kAccent);
     panel->cursorImage->SetAlpha(0);
-    panel->dayNumberText = MakeText(go, "DayNumber", {230, 40}, {0, 95}, "", 30);
-    panel->dayText = MakeText(go, "Date", {230, 28}, {0, 58}, "", 20);
-    panel->clockText = MakeText(go, "Clock", {230, 28}, {0, 28}, "", 20);
+    panel->dayNumberText = MakeText(go, "DayNumber", {345, 60}, {0, 142}, "", 45);
+    panel->dayText = MakeText(go, "Date", {345, 42}, {0, 87}, "", 30);
+    panel->clockText = MakeText(go, "Clock", {345, 42}, {0, 42}, "", 30);
     for (int j = 0; j < 3; ++j) {
-        auto* slot = MakeImage(go, "Character" + std::to_string(j), {70, 70}, {-80.0f + 80 * j, -60}, Color::white());
+        auto* slot = MakeImage(go, "Character" + std::to_string(j), {105, 105}, {-120.0f + 120 * j, -90}, Color::white());
         slot->preserveAspect = true;
         slot->gameObject()->SetActive(false);
         panel->quickLoadCharacterImage.push_back(slot);
     }
-    panel->continueButton = MakeButton(go, "Continue", {200, 50}, {0, -165}, "generalUI/continue", 24);
+    panel->continueButton = MakeButton(go, "Continue", {300, 75}, {0, -247}, "generalUI/continue", 36);
 }
 }  // namespace
 
@@ -131,13 +131,13 @@ QL_SaveMenuManager* BuildCalendar(GameObject* canvas, bool forTitle) {
     menu->calendarUIManager = side;
     side->spriteNoCharacterIconSave = Sprite::Get("NoCharacterIcon");
 
-    MakeText(screen, "Title", {400, 50}, {-425, 300}, "generalUI/loadGame", 34, Align::MiddleLeft);
-    MakeImage(screen, "TitleLine", {1180, 2}, {0, 270}, {kAccent.r, kAccent.g, kAccent.b, 0.6f});
-    side->dateTitleText = MakeText(screen, "SelectedHeading", {640, 60}, {0, 225}, "", 22);
+    MakeText(screen, "Title", {600, 75}, {-590, 450}, "generalUI/loadGame", 51, Align::MiddleLeft);
+    MakeImage(screen, "TitleLine", {1780, 3}, {0, 405}, {kAccent.r, kAccent.g, kAccent.b, 0.6f});
+    side->dateTitleText = MakeText(screen, "SelectedHeading", {960, 90}, {0, 337}, "", 33);
     BuildGrid(menu, screen);
     BuildSelectedPanel(side, screen);
     BuildLastPlayedPanel(side, screen);
-    side->backMainMenuButton = MakeButton(screen, "Back", {160, 44}, {-530, -300}, "generalUI/back", 22);
+    side->backMainMenuButton = MakeButton(screen, "Back", {240, 66}, {-770, -450}, "generalUI/back", 33);
     menu->blackCoverPanel = MakeCover(screen, "CalendarCover");
     if (forTitle) root->AddComponent<TitleCalendarLink>();
     screen->SetActive(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
 
 namespace scenes {
@@ -50,15 +51,17 @@ QL_CutSceneAnimationManager* BuildDailyCutScene() {
 
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
-    auto* date = ui::CreateUIObject("DateText", canvas, {900, 120});
-    ui::RectOf(date)->SetAnchoredPosition({0, -220});
+    canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the window
+    auto* date = ui::CreateUIObject("DateText", canvas, {1350, 180});
+    ui::RectOf(date)->SetAnchoredPosition({0, -330});
     manager->dialogueText = date->AddComponent<ui::Text>();
-    manager->dialogueText->fontSize = 34;
+    manager->dialogueText->fontSize = 51;
     manager->dialogueText->alignment = ui::Text::Alignment::MiddleCenter;
-    auto* prompt = ui::CreateUIObject("PressAnyText", canvas, {600, 40});
-    ui::RectOf(prompt)->SetAnchoredPosition({0, -320});
+    auto* prompt = ui::CreateUIObject("PressAnyText", canvas, {900, 60});
+    ui::RectOf(prompt)->SetAnchoredPosition({0, -480});
     auto* blink = prompt->AddComponent<QL_PressAnyBlinkTextUI>();
     blink->blinkTextArea = prompt->AddComponent<ui::Text>();
+    blink->blinkTextArea->fontSize = 36;
     blink->blinkTextArea->alignment = ui::Text::Alignment::MiddleCenter;
     manager->pressAnyText = blink;
     return manager;

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/story/ending/QL_CreditPanelUI.h"
@@ -29,11 +30,11 @@ const char* kCreditsRoll =
 
 engine::GameObject* BuildPhoto(engine::GameObject* parent) {
     using namespace engine;
-    auto* go = ui::CreateUIObject("EndingPhoto", parent, {520, 380});
+    auto* go = ui::CreateUIObject("EndingPhoto", parent, {780, 570});
     auto* photo = go->AddComponent<QL_EndingCutsceneItemImage>();
     photo->imagePanel = ui::RectOf(go);
     auto layer = [&](const char* name) {
-        auto* l = ui::CreateUIObject(name, go, {500, 360});
+        auto* l = ui::CreateUIObject(name, go, {750, 540});
         return l->AddComponent<ui::Image>();
     };
     photo->bgImage = layer("Background");
@@ -75,6 +76,7 @@ QL_EndingCutSceneManager* BuildEndingCutScene() {
     BuildMainCamera(Color::black());
     GameObject* root = GameObject::Create("EndingCutScene");
     root->AddComponent<ui::Canvas>();
+    root->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the window
     auto* manager = root->AddComponent<QL_EndingCutSceneManager>();
     manager->scriptableStoryArcData = ArcEndings();
     manager->bgm = AudioClips::Find("MainMenuThemeNight");
@@ -85,14 +87,14 @@ QL_EndingCutSceneManager* BuildEndingCutScene() {
     ui::RectOf(panel)->Stretch();
     auto* item = panel->AddComponent<QL_EndingCutsceneItem>();
     item->canvasGroup = panel->AddComponent<ui::CanvasGroup>();
-    item->contentPanel = ui::CreateUIObject("Photos", panel, {600, 420});
-    ui::RectOf(item->contentPanel)->SetAnchoredPosition({0, 60});
+    item->contentPanel = ui::CreateUIObject("Photos", panel, {900, 630});
+    ui::RectOf(item->contentPanel)->SetAnchoredPosition({0, 90});
     item->imagePanelPrefab = &BuildPhoto;
     for (int i = 0; i < 2; ++i) {
-        auto* line = ui::CreateUIObject(i == 0 ? "CreditsText" : "Credits2Text", panel, {1000, 50});
-        ui::RectOf(line)->SetAnchoredPosition({0, i == 0 ? -230.0f : -280.0f});
+        auto* line = ui::CreateUIObject(i == 0 ? "CreditsText" : "Credits2Text", panel, {1500, 75});
+        ui::RectOf(line)->SetAnchoredPosition({0, i == 0 ? -345.0f : -420.0f});
         auto* t = line->AddComponent<ui::Text>();
-        t->fontSize = 28;
+        t->fontSize = 42;
         t->alignment = ui::Text::Alignment::MiddleCenter;
         (i == 0 ? item->creditsText : item->credits2Text) = t;
     }
@@ -103,27 +105,28 @@ QL_EndingCutSceneManager* BuildEndingCutScene() {
     ui::RectOf(creditsGo)->Stretch();
     auto* credits = creditsGo->AddComponent<QL_CreditPanelUI>();
     credits->canvasGroup = creditsGo->AddComponent<ui::CanvasGroup>();
-    auto* scroll = ui::CreateUIObject("CreditPanel", creditsGo, {1000, 900});
+    auto* scroll = ui::CreateUIObject("CreditPanel", creditsGo, {1500, 1350});
     credits->creditPanel = ui::RectOf(scroll);
-    auto* roll = ui::CreateUIObject("CreditText", scroll, {1000, 900});
+    auto* roll = ui::CreateUIObject("CreditText", scroll, {1500, 1350});
     credits->creditText = roll->AddComponent<ui::Text>();
     credits->creditText->SetText(kCreditsRoll);
-    credits->creditText->fontSize = 30;
+    credits->creditText->fontSize = 45;
     credits->creditText->alignment = ui::Text::Alignment::UpperCenter;
     creditsGo->SetActive(false);
     auto* closing = ui::CreateUIObject("ClosingCard", root);
     ui::RectOf(closing)->Stretch();
     credits->closingCreditCanvasGroup = closing->AddComponent<ui::CanvasGroup>();
-    auto* card = ui::CreateUIObject("ClosingText", closing, {900, 80})->AddComponent<ui::Text>();
+    auto* card = ui::CreateUIObject("ClosingText", closing, {1350, 120})->AddComponent<ui::Text>();
     card->SetText("See you tonight.");
-    card->fontSize = 36;
+    card->fontSize = 54;
     card->alignment = ui::Text::Alignment::MiddleCenter;
     manager->creditPanelUI = credits;
 
-    auto* prompt = ui::CreateUIObject("PressAnyToSkip", root, {600, 40});
-    ui::RectOf(prompt)->SetAnchoredPosition({480, -330});
+    auto* prompt = ui::CreateUIObject("PressAnyToSkip", root, {900, 60});
+    ui::RectOf(prompt)->SetAnchoredPosition({720, -495});
     auto* skip = prompt->AddComponent<QL_PressAnyToSkipBlinkTextUI>();
     skip->blinkTextArea = prompt->AddComponent<ui::Text>();
+    skip->blinkTextArea->fontSize = 30;
     manager->pressAnyToSkipText = skip;
     return manager;
 }
@@ -137,14 +140,14 @@ QL_CreditsEndGameManager* BuildCreditCards(engine::GameObject* canvas) {
     // The slots start in different states, so each card has its text on one side and its
     // pictures on the other, changing sides from card to card.
     for (int i = 0; i < 2; ++i) {
-        auto* slotGo = ui::CreateUIObject(i == 0 ? "LeftSlot" : "RightSlot", screen, {560, 600});
-        ui::RectOf(slotGo)->SetAnchoredPosition({i == 0 ? -320.0f : 320.0f, 0});
+        auto* slotGo = ui::CreateUIObject(i == 0 ? "LeftSlot" : "RightSlot", screen, {840, 900});
+        ui::RectOf(slotGo)->SetAnchoredPosition({i == 0 ? -480.0f : 480.0f, 0});
         auto* slot = slotGo->AddComponent<QL_EndingItem>();
         slot->currentActiveState = i == 0 ? ActiveComponentState::IMAGE : ActiveComponentState::TEXT;
-        slot->creditsText = ui::CreateUIObject("Text", slotGo, {520, 200})->AddComponent<ui::Text>();
+        slot->creditsText = ui::CreateUIObject("Text", slotGo, {780, 300})->AddComponent<ui::Text>();
         slot->creditsText->alignment = ui::Text::Alignment::MiddleCenter;
         for (int k = 0; k < 2; ++k)
-            slot->endingImages.push_back(ui::CreateUIObject("Image" + std::to_string(k), slotGo, {520, 380})
+            slot->endingImages.push_back(ui::CreateUIObject("Image" + std::to_string(k), slotGo, {780, 570})
                                              ->AddComponent<ui::Image>());
         cards->endingItemList.push_back(slot);
     }

@@ -6,6 +6,7 @@
 #include "engine/narrative/SayDialog.h"
 #include "engine/narrative/Writer.h"
 #include "engine/ui/UI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
 #include "game/frontend/QL_OptionsUIManager.h"
@@ -46,6 +47,7 @@ InGameScene BuildInGameScene(bool demo) {
     GameObject* root = GameObject::Create("InGameScene");
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the window
 
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);

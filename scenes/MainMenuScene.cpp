@@ -5,12 +5,18 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/content/QL_ContentLibrary.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_BlinkingText.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/core/ui/QL_ScreenFit.h"
+#include "game/frontend/QL_AchievementMenuManager.h"
+#include "game/frontend/QL_ComicMenuManager.h"
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/QL_GalleryManager.h"
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
@@ -29,33 +35,49 @@ using namespace engine;
 
 using namespace widgets;
 
+// The fill of the title's full screens (profiles, name entry, the viewers).
+const Color kScreenFill{0.05f, 0.04f, 0.08f, 1};
+
+// A grid container that lays out its cells in rows of `columns`.
+GameObject* MakeGrid(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Vector2 cell,
+                     Vector2 spacing, int columns) {
+    auto* go = Place(ui::CreateUIObject(name, parent, size), pos);
+    auto* grid = go->AddComponent<ui::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->childAlignment = ui::TextAnchor::UpperCenter;
+    return go;
+}
+
 // A menu entry: a label that slides on hover and an arrow beside it.
 template <class Entry = QL_MainMenuButton>
 Entry* MakeEntry(GameObject* parent, const std::string& name, float y, const std::string& term) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {360, 48}), {0, y});
+    auto* go = Place(ui::CreateUIObject(name, parent, {540, 72}), {0, y});
     auto* hit = go->AddComponent<ui::Image>();
     hit->color = {0, 0, 0, 0};
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = hit;
     auto* entry = go->AddComponent<Entry>();
     entry->button = button;
-    entry->textComponentToMove = MakeText(go, "Label", {300, 44}, {0, 0}, term, 30, ui::Text::Alignment::MiddleLeft);
+    entry->textComponentToMove = MakeText(go, "Label", {460, 64}, {0, 0}, term, 44, ui::Text::Alignment::MiddleLeft);
     entry->localize = entry->textComponentToMove->gameObject()->template GetComponent<ui::LocalizedText>();
     if (!entry->localize) entry->localize = entry->textComponentToMove->gameObject()->template AddComponent<ui::LocalizedText>();
     entry->newMove = true;
-    entry->arrowImage = MakeImage(go, "Arrow", {16, 16}, {-170, 0}, kAccent);
+    entry->arrowImage = MakeImage(go, "Arrow", {24, 24}, {-268, 0}, kAccent);
     entry->canvasGroupButton = go->AddComponent<ui::CanvasGroup>();
     return entry;
 }
 
 QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& name,
                                       const std::vector<std::string>& terms) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {380, 300}), {-380, -140});
+    auto* go = Place(ui::CreateUIObject(name, parent, {560, 420}), {-560, -200});
     auto* panel = go->AddComponent<QL_MainMenuButtonPanel>();
-    panel->buttonsPanelGroup = ui::CreateUIObject("Entries", go, {380, 300});
+    panel->buttonsPanelGroup = ui::CreateUIObject("Entries", go, {560, 420});
     for (size_t i = 0; i < terms.size(); ++i)
         panel->buttonList.push_back(
-            MakeEntry(panel->buttonsPanelGroup, "Entry" + std::to_string(i), 100 - 52.0f * static_cast<float>(i), terms[i]));
+            MakeEntry(panel->buttonsPanelGroup, "Entry" + std::to_string(i), 150 - 72.0f * static_cast<float>(i), terms[i]));
     panel->RefreshIndexButton();
     return panel;
 }
@@ -64,6 +86,7 @@ struct TitleParts {
     GameObject* root = nullptr;
     GameObject* canvas = nullptr;
     QL_MainMenuManager* menu = nullptr;
+    QL_ExtrasMenuPanelUI* extras = nullptr;
 };
 
 void BuildBackground(TitleParts& t) {
@@ -73,14 +96,14 @@ void BuildBackground(TitleParts& t) {
     // Four background views, each behind its own overlay; the pans move their cameras.
     GameObject* views = GameObject::Create("BackgroundViews", t.root);
     const char* dirs[] = {"left", "right", "up", "down"};
-    const Vector2 quads[] = {{-320, 180}, {320, 180}, {-320, -180}, {320, -180}};
+    const Vector2 quads[] = {{-480, 270}, {480, 270}, {-480, -270}, {480, -270}};
     for (int i = 0; i < 4; ++i) {
         auto* camGo = GameObject::Create("RenderCamera" + std::to_string(i), views);
         auto* cam = camGo->AddComponent<Camera>();
         cam->SetEnabled(false);  // the overlays stand for the views; the pans only move the cameras
         auto* render = camGo->AddComponent<QL_MainMenuCameraRender>();
         render->cameraRender = cam;
-        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {640, 360}, quads[i], {0, 0, 0, 1});
+        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {960, 540}, quads[i], {0, 0, 0, 1});
         t.menu->mainMenuCameraRenderArray.push_back(render);
     }
     for (int i = 0; i < 8; ++i) {
@@ -93,7 +116,7 @@ void BuildBackground(TitleParts& t) {
         goal->transform().localPosition = {float(i) * 3 + (horizontal ? sign * (6 + i) : 0), horizontal ? 0 : sign * (4 + i), -10};
         t.menu->tweenList.push_back({origin, goal, horizontal, 4.0f + static_cast<float>(i % 3), false, dir});
     }
-    auto* logo = MakeImage(t.canvas, "TitleLogo", {640, 200}, {0, 120}, Color::white());
+    auto* logo = MakeImage(t.canvas, "TitleLogo", {900, 260}, {0, 290}, Color::white());
     logo->SetSprite("TitleLogo");
     logo->raycastTarget = false;
 }
@@ -104,49 +127,46 @@ void BuildEntryLists(TitleParts& t) {
                                          {"generalUI/playGame", "generalUI/endlessMode", "generalUI/extras",
                                           "generalUI/options", "generalUI/continue"});
     m->mainMenuGamePanelDemo = MakeEntryList(t.canvas, "MainMenuGamePanelDemo", {"generalUI/playGame", "generalUI/options"});
-    auto* expoGo = Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {380, 300}), {-380, -140});
+    auto* expoGo = Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {560, 420}), {-560, -200});
     auto* expo = expoGo->AddComponent<QL_MainMenuButtonExpoPanel>();
-    expo->buttonsPanelGroup = expo->buttonsInstantiatePanel = ui::CreateUIObject("Entries", expoGo, {380, 300});
+    expo->buttonsPanelGroup = expo->buttonsInstantiatePanel = ui::CreateUIObject("Entries", expoGo, {560, 420});
     expo->entryTemplate = [expo](GameObject* parent) {
-        const float y = 100 - 52.0f * static_cast<float>(expo->buttonList.size());
+        const float y = 150 - 72.0f * static_cast<float>(expo->buttonList.size());
         auto* e = MakeEntry<QL_MainMenuButtonExpo>(parent, "PlayButton", y, "");
-        e->flagImage = MakeImage(e->gameObject(), "Flag", {40, 26}, {150, 0}, Color::white());
+        e->flagImage = MakeImage(e->gameObject(), "Flag", {60, 40}, {225, 0}, Color::white());
         return e;
     };
     m->mainMenuGamePanelExpo = expo;
     auto* stop = ui::CreateUIObject("StopPositionPanel", t.canvas, {1, 1});
-    Place(stop, {-1100, -140});
+    Place(stop, {-1600, -200});
     m->stopPositionPanel = stop;
-    auto* quit = MakeImage(t.canvas, "CloseGameButton", {140, 40}, {540, -320}, {1, 1, 1, 0.08f});
-    m->closeGameButton = quit->gameObject()->AddComponent<ui::Button>();
-    m->closeGameButton->targetGraphic = quit;
-    MakeText(quit->gameObject(), "Label", {140, 40}, {0, 0}, "generalUI/quitGame", 22);
+    m->closeGameButton = MakeButton(t.canvas, "CloseGameButton", {220, 60}, {810, -480}, "generalUI/quitGame", 32);
 }
 
 void BuildOptionsPanel(TitleParts& t) {
     auto* m = t.menu;
     auto* canvas = ui::CreateUIObject("OptionCanvasPanel", t.canvas);
     ui::RectOf(canvas)->Stretch();
-    auto* panelGo = ui::CreateUIObject("OptionPanel", canvas, {620, 600});
+    auto* panelGo = ui::CreateUIObject("OptionPanel", canvas, {880, 620});
     auto* rect = ui::RectOf(panelGo);
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 1};
-    rect->SetAnchoredPosition({120, 0});
+    rect->SetAnchoredPosition({180, 0});
     panelGo->AddComponent<ui::Image>()->color = kPanel;
     m->optionPanelRect = rect;
     m->optionCanvasPanel = canvas;
-    auto* contentGo = ui::CreateUIObject("OptionsContent", panelGo, {620, 600});
+    auto* contentGo = Place(ui::CreateUIObject("OptionsContent", panelGo, {880, 620}), {0, 0});
     m->optionsContent = contentGo->AddComponent<ui::CanvasGroup>();
-    auto* lineGo = MakeImage(panelGo, "LineOption", {4, 560}, {-300, 0}, kAccent)->gameObject();
+    auto* lineGo = MakeImage(panelGo, "LineOption", {6, 580}, {-430, 0}, kAccent)->gameObject();
     m->lineOption = lineGo->AddComponent<ui::CanvasGroup>();
     auto* options = panelGo->AddComponent<QL_OptionMainMenuManager>();
     options->dialogueSpeedList = {DialogueSpeed::INSTANT, DialogueSpeed::DEFAULT, DialogueSpeed::FAST};
     auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
     rows->buttonsPanelGroup = contentGo;
-    float y = 250;
-    auto next = [&y] { return (y -= 52) + 52; };
+    float y = 262;
+    auto next = [&y] { return (y -= 58) + 58; };
     options->languageContent = MakeOptionRow(contentGo, "Language", next(), "generalUI/language", false);
-    options->flagImage = MakeImage(options->languageContent->gameObject(), "Flag", {36, 24}, {200, 0}, Color::white());
+    options->flagImage = MakeImage(options->languageContent->gameObject(), "Flag", {54, 36}, {300, 0}, Color::white());
     options->sfxContent = MakeOptionRow(contentGo, "SFX", next(), "generalUI/sfxVolume", true);
     options->bgmContent = MakeOptionRow(contentGo, "BGM", next(), "generalUI/bgmVolume", true);
     options->resolutionContent = MakeOptionRow(contentGo, "Resolution", next(), "generalUI/resolution", false);
@@ -171,101 +191,94 @@ void BuildOptionsPanel(TitleParts& t) {
 }
 
 void BuildExtrasPanel(TitleParts& t) {
-    auto* go = ui::CreateUIObject("ExtrasPanel", t.canvas, {420, 260});
+    auto* go = ui::CreateUIObject("ExtrasPanel", t.canvas, {620, 320});
     auto* rect = ui::RectOf(go);
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 1};
-    rect->SetAnchoredPosition({60, QL_MainMenuManager::DEFAULT_EXTRAS_MENU_POSITION});
+    rect->SetAnchoredPosition({90, QL_MainMenuManager::DEFAULT_EXTRAS_MENU_POSITION});
     go->AddComponent<ui::Image>()->color = kPanel;
     auto* extras = go->AddComponent<QL_ExtrasMenuPanelUI>();
     extras->extrasPanelRect = rect;
-    auto* content = ui::CreateUIObject("ExtrasContent", go, {420, 260});
+    auto* content = Place(ui::CreateUIObject("ExtrasContent", go, {620, 320}), {0, 0});
     extras->extrasContent = content->AddComponent<ui::CanvasGroup>();
-    extras->lineExtras = MakeImage(go, "LineExtras", {4, 220}, {-200, 0}, kAccent)->gameObject()->AddComponent<ui::CanvasGroup>();
+    extras->lineExtras = MakeImage(go, "LineExtras", {6, 290}, {-300, 0}, kAccent)->gameObject()->AddComponent<ui::CanvasGroup>();
     const char* terms[] = {"generalUI/gallery", "generalUI/comic", "generalUI/achievements", "generalUI/back"};
     for (int i = 0; i < QL_ExtrasMenuPanelUI::EXTRA_COUNT; ++i)
         extras->extrasButton[static_cast<size_t>(i)] =
-            MakeEntry(content, std::string("Extra") + terms[i], 80 - 52.0f * static_cast<float>(i), terms[i]);
-    t.menu->extrasMenuPanel = extras;
+            MakeEntry(content, std::string("Extra") + terms[i], 108 - 72.0f * static_cast<float>(i), terms[i]);
+    t.menu->extrasMenuPanel = t.extras = extras;
     go->SetActive(false);
 }
 
 void BuildProfileSelect(TitleParts& t) {
-    auto* badge = Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {420, 60}), {400, 300});
+    auto* badge = Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {600, 90}), {620, 480});
     auto* profiles = GameObject::Create("ProfileUIManager", t.root)->AddComponent<QL_ProfileUIManager>();
     profiles->singeltonDestroyOnLoad = true;
     profiles->changeProfilePanel = badge;
-    auto* badgeImg = MakeImage(badge, "Badge", {420, 60}, {0, 0}, {1, 1, 1, 0.06f});
+    auto* badgeImg = MakeImage(badge, "Badge", {600, 90}, {0, 0}, {1, 1, 1, 0.06f});
     auto* change = badge->AddComponent<QL_ChangeProfileButton>();
     change->button = badge->AddComponent<ui::Button>();
     change->button->targetGraphic = badgeImg;
     change->badgeImage = badgeImg;
-    change->welcomeText = MakeText(badge, "Welcome", {400, 30}, {0, 10}, "", 22);
-    change->notYouText = MakeText(badge, "NotYou", {400, 22}, {0, -16}, "generalUI/notYou", 16);
+    change->welcomeText = MakeText(badge, "Welcome", {580, 44}, {0, 16}, "", 32);
+    change->notYouText = MakeText(badge, "NotYou", {580, 32}, {0, -24}, "generalUI/notYou", 24);
     profiles->changeProfileButton = change;
     profiles->welcomeProfileText = change->welcomeText;
 
-    auto* panel = ui::CreateUIObject("ProfileSelectCanvasPanel", t.canvas);
-    ui::RectOf(panel)->Stretch();
-    panel->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
+    auto* panel = MakeLayer(t.canvas, "ProfileSelectCanvasPanel", kScreenFill);
     profiles->profileSelectCanvasPanel = panel;
-    MakeText(panel, "Title", {800, 60}, {0, 270}, "generalUI/selectProfile", 36);
-    auto* list = Place(ui::CreateUIObject("ProfileList", panel, {1000, 360}), {0, 0});
+    MakeText(panel, "Title", {1200, 90}, {0, 400}, "generalUI/selectProfile", 54);
+    auto* list = Place(ui::CreateUIObject("ProfileList", panel, {1500, 540}), {0, 0});
     profiles->profileListContainer = list;
     profiles->profileSlotTemplate = [profiles](GameObject* parent) {
-        const float x = -320 + 320.0f * static_cast<float>(profiles->profileSlotUIList.size());
-        auto* card = Place(ui::CreateUIObject("ProfileSlot", parent, {280, 340}), {x, 0});
+        const float x = -480 + 480.0f * static_cast<float>(profiles->profileSlotUIList.size());
+        auto* card = Place(ui::CreateUIObject("ProfileSlot", parent, {420, 510}), {x, 0});
         auto* face = card->AddComponent<ui::Image>();
         face->color = {0.16f, 0.13f, 0.2f, 1};
         auto* flip = card->AddComponent<QL_ProfileSlotFlipUI>();
         flip->button = card->AddComponent<ui::Button>();
         flip->button->targetGraphic = face;
-        flip->infoContentPanel = ui::CreateUIObject("Info", card, {280, 340});
-        flip->hoverInfoImage = MakeImage(flip->infoContentPanel, "Hover", {290, 350}, {0, 0}, {1, 1, 1, 0.08f});
+        flip->infoContentPanel = Place(ui::CreateUIObject("Info", card, {420, 510}), {0, 0});
+        flip->hoverInfoImage = MakeImage(flip->infoContentPanel, "Hover", {436, 526}, {0, 0}, {1, 1, 1, 0.08f});
         flip->hoverInfoImage->gameObject()->SetActive(false);
-        flip->profilePanel = ui::CreateUIObject("Profile", flip->infoContentPanel, {280, 340});
-        flip->profileNameText = MakeText(flip->profilePanel, "Name", {260, 40}, {0, 100}, "", 28);
-        flip->informationText = MakeText(flip->profilePanel, "Info", {260, 90}, {0, 10}, "", 16);
-        auto* bar = MakeImage(flip->profilePanel, "Progress", {200, 8}, {0, -90}, {1, 1, 1, 0.3f});
+        flip->profilePanel = Place(ui::CreateUIObject("Profile", flip->infoContentPanel, {420, 510}), {0, 0});
+        flip->profileNameText = MakeText(flip->profilePanel, "Name", {390, 60}, {0, 150}, "", 42);
+        flip->informationText = MakeText(flip->profilePanel, "Info", {390, 135}, {0, 15}, "", 24);
+        auto* bar = MakeImage(flip->profilePanel, "Progress", {300, 12}, {0, -135}, {1, 1, 1, 0.3f});
         flip->progressSlider = bar->gameObject()->AddComponent<ui::Slider>();
-        flip->currentPlayingPanel = MakeImage(flip->profilePanel, "Current", {20, 20}, {110, 140}, kAccent)->gameObject();
-        flip->createNewProfilePanel = ui::CreateUIObject("CreateNew", flip->infoContentPanel, {280, 340});
-        MakeText(flip->createNewProfilePanel, "Label", {260, 40}, {0, 0}, "generalUI/createNewProfile", 26);
-        flip->optionsContentPanel = ui::CreateUIObject("Options", card, {280, 340});
-        flip->hoverOptionsInfoImage = MakeImage(flip->optionsContentPanel, "Hover", {290, 350}, {0, 0}, {1, 1, 1, 0.08f});
+        flip->currentPlayingPanel = MakeImage(flip->profilePanel, "Current", {30, 30}, {165, 210}, kAccent)->gameObject();
+        flip->createNewProfilePanel = Place(ui::CreateUIObject("CreateNew", flip->infoContentPanel, {420, 510}), {0, 0});
+        MakeText(flip->createNewProfilePanel, "Label", {390, 60}, {0, 0}, "generalUI/createNewProfile", 38);
+        flip->optionsContentPanel = Place(ui::CreateUIObject("Options", card, {420, 510}), {0, 0});
+        flip->hoverOptionsInfoImage = MakeImage(flip->optionsContentPanel, "Hover", {436, 526}, {0, 0}, {1, 1, 1, 0.08f});
         flip->hoverOptionsInfoImage->gameObject()->SetActive(false);
         auto makeButton = [&flip](const std::string& n, float y, const std::string& term) {
-            auto* img = MakeImage(flip->optionsContentPanel, n, {200, 48}, {0, y}, {1, 1, 1, 0.1f});
+            auto* img = MakeImage(flip->optionsContentPanel, n, {300, 72}, {0, y}, {1, 1, 1, 0.1f});
             auto* b = img->gameObject()->AddComponent<QL_Button>();
             b->button = img->gameObject()->AddComponent<ui::Button>();
             b->button->targetGraphic = img;
-            MakeText(img->gameObject(), "Label", {200, 48}, {0, 0}, term, 22);
+            MakeText(img->gameObject(), "Label", {300, 72}, {0, 0}, term, 32);
             return b;
         };
-        flip->loadProfileButton = makeButton("Load", 40, "generalUI/loadProfile");
-        flip->deleteProfileButton = makeButton("Delete", -40, "generalUI/deleteProfile");
+        flip->loadProfileButton = makeButton("Load", 60, "generalUI/loadProfile");
+        flip->deleteProfileButton = makeButton("Delete", -60, "generalUI/deleteProfile");
         flip->optionsContentPanel->SetActive(false);
         return flip;
     };
-    auto* back = MakeImage(panel, "Back", {160, 44}, {0, -280}, {1, 1, 1, 0.08f});
-    profiles->backButton = back->gameObject()->AddComponent<ui::Button>();
-    profiles->backButton->targetGraphic = back;
-    MakeText(back->gameObject(), "Label", {160, 44}, {0, 0}, "generalUI/back", 22);
+    profiles->backButton = MakeButton(panel, "Back", {240, 66}, {0, -420}, "generalUI/back", 32);
     profiles->blackCoverPanel = MakeCover(panel, "ProfileCover");
     panel->SetActive(false);
 }
 
 void BuildNameEntry(TitleParts& t) {
-    auto* panel = ui::CreateUIObject("InputNameCanvasPanel", t.canvas);
-    ui::RectOf(panel)->Stretch();
-    panel->AddComponent<ui::Image>()->color = {0.05f, 0.04f, 0.08f, 1};
+    auto* panel = MakeLayer(t.canvas, "InputNameCanvasPanel", kScreenFill);
     t.menu->inputNameCanvasPanel = panel;
     auto* names = GameObject::Create("NameKeys", t.root)->AddComponent<QL_NameKeys>();
     names->singeltonDestroyOnLoad = true;
-    MakeText(panel, "Title", {800, 60}, {0, 250}, "inputNameUI/title", 34);
-    auto* field = MakeImage(panel, "PlayerNameInput", {480, 60}, {0, 150}, {1, 1, 1, 0.08f});
+    MakeText(panel, "Title", {1200, 90}, {0, 375}, "inputNameUI/title", 50);
+    auto* field = MakeImage(panel, "PlayerNameInput", {720, 90}, {0, 225}, {1, 1, 1, 0.08f});
     auto* input = field->gameObject()->AddComponent<ui::InputField>();
-    input->textComponent = MakeText(field->gameObject(), "Text", {460, 56}, {0, 0}, "", 30);
+    input->textComponent = MakeText(field->gameObject(), "Text", {690, 84}, {0, 0}, "", 44);
     input->targetGraphic = field;
     names->playerNameInput = input;
     // The on-screen keys: each types its own character.
@@ -274,26 +287,13 @@ void BuildNameEntry(TitleParts& t) {
         for (int c = 0; c < 10; ++c) {
             const std::string ch(1, rows[r][static_cast<size_t>(c)]);
             if (ch == " ") continue;
-            auto* key = MakeImage(panel, ch, {52, 52}, {-270 + 60.0f * c, 50 - 60.0f * r}, {1, 1, 1, 0.08f});
-            auto* b = key->gameObject()->AddComponent<ui::Button>();
-            b->targetGraphic = key;
-            b->onClick.AddListener([names, ch] { names->EnterCharacter(ch); });
-            MakeText(key->gameObject(), "Label", {52, 52}, {0, 0}, "", 24)->SetText(ch);
+            auto* key = MakeButton(panel, ch, {78, 78}, {-405 + 90.0f * c, 75 - 90.0f * r}, ch, 36, true);
+            key->onClick.AddListener([names, ch] { names->EnterCharacter(ch); });
         }
-    auto* del = MakeImage(panel, "Backspace", {120, 52}, {360, -70}, {1, 1, 1, 0.08f});
-    auto* delButton = del->gameObject()->AddComponent<ui::Button>();
-    delButton->targetGraphic = del;
-    delButton->onClick.AddListener([names] { names->Backspace(); });
-    MakeText(del->gameObject(), "Label", {120, 52}, {0, 0}, "", 22)->SetText("<-");
-    auto* submit = MakeImage(panel, "Submit", {200, 56}, {0, -190}, {1, 1, 1, 0.12f});
-    names->submitNameButton = submit->gameObject()->AddComponent<ui::Button>();
-    names->submitNameButton->targetGraphic = submit;
-    MakeText(submit->gameObject(), "Label", {200, 56}, {0, 0}, "inputNameUI/submit", 26);
-    auto* back = MakeImage(panel, "Back", {160, 44}, {0, -270}, {1, 1, 1, 0.08f});
-    names->backMainMenuButton = back->gameObject()->AddComponent<ui::Button>();
-    names->backMainMenuButton->targetGraphic = back;
-    MakeText(back->gameObject(), "Label", {160, 44}, {0, 0}, "generalUI/back", 22);
-    names->noTextAimationImage = MakeImage(field->gameObject(), "NoText", {480, 60}, {0, 0}, {0.8f, 0.2f, 0.2f, 0});
+    MakeButton(panel, "Backspace", {180, 78}, {540, -105}, "<-", 32, true)->onClick.AddListener([names] { names->Backspace(); });
+    names->submitNameButton = MakeButton(panel, "Submit", {300, 84}, {0, -285}, "inputNameUI/submit", 38);
+    names->backMainMenuButton = MakeButton(panel, "Back", {240, 66}, {0, -405}, "generalUI/back", 32);
+    names->noTextAimationImage = MakeImage(field->gameObject(), "NoText", {720, 90}, {0, 0}, {0.8f, 0.2f, 0.2f, 0});
     names->noTextAimationImage->gameObject()->SetActive(false);
     names->blackCoverPanel = MakeCover(panel, "NameCover");
     panel->SetActive(false);
@@ -302,15 +302,229 @@ void BuildNameEntry(TitleParts& t) {
 void BuildPopUp(TitleParts& t) { BuildPopUps(t.root, t.canvas); }
 
 void BuildPressAnyKey(TitleParts& t) {
-    auto* prompt = Place(ui::CreateUIObject("PressAnyKeyPanel", t.canvas, {700, 50}), {0, -250});
+    auto* prompt = Place(ui::CreateUIObject("PressAnyKeyPanel", t.canvas, {1050, 75}), {0, -375});
     auto* blink = prompt->AddComponent<QL_PressAnyBlinkTextUI>();
     blink->blinkTextArea = prompt->AddComponent<ui::Text>();
-    blink->blinkTextArea->fontSize = 28;
+    blink->blinkTextArea->fontSize = 42;
     blink->blinkTextArea->alignment = ui::Text::Alignment::MiddleCenter;
     blink->blinkTextArea->color = kInk;
     t.menu->pressAnyKeyPanel = prompt;
 }
 
+
+// ---- the extras viewers: each a full screen of its own, shown over the title by its entry.
+
+// A viewer's thumbnail: a frame that is the button, the picture, and a hover frame over it.
+template <class Cell>
+Cell* MakeThumbCell(GameObject* parent, const std::string& name, Vector2 size) {
+    auto* go = ui::CreateUIObject(name, parent, size);
+    auto* frame = go->AddComponent<ui::Image>();
+    frame->color = {0.16f, 0.13f, 0.2f, 1};
+    auto* cell = go->AddComponent<Cell>();
+    cell->button = go->AddComponent<ui::Button>();
+    cell->button->targetGraphic = frame;
+    cell->image = MakeImage(go, "Thumb", {size.x - 20, size.y - 20}, {0, 0}, Color::white());
+    cell->image->raycastTarget = false;
+    return cell;
+}
+
+ui::Image* MakeHoverFrame(GameObject* parent, Vector2 size) {
+    auto* hover = MakeImage(parent, "Hover", {size.x + 12, size.y + 12}, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0.25f});
+    hover->raycastTarget = false;
+    hover->SetEnabled(false);
+    return hover;
+}
+
+// The large preview beside a viewer's grid: clicking it opens the full view.
+struct Preview {
+    ui::Button* button;
+    ui::Image* image;
+};
+Preview MakePreview(GameObject* screen, Vector2 size, Vector2 pos) {
+    auto* frame = MakeImage(screen, "LargeImageFrame", size, pos, {1, 1, 1, 0.06f});
+    auto* button = frame->gameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = frame;
+    auto* image = MakeImage(frame->gameObject(), "LargeImage", {size.x - 20, size.y - 20}, {0, 0}, Color::white());
+    image->raycastTarget = false;
+    return {button, image};
+}
+
+// Under a viewer's grid: page buttons around the page label, back, and the pad's hints.
+struct PageBar {
+    ui::Button *left, *right, *back;
+    ui::Text *page, *hints;
+};
+PageBar MakePageBar(GameObject* screen, float y, const std::string& hints) {
+    PageBar bar{};
+    bar.left = MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "<", 36, true);
+    bar.right = MakeButton(screen, "NextPage", {80, 64}, {-120, y}, ">", 36, true);
+    bar.page = MakeText(screen, "PageNumber", {400, 64}, {-400, y}, "", 30);
+    bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back", 30);
+    bar.hints = MakeText(screen, "PadHints", {800, 50}, {500, -460}, "", 24);
+    bar.hints->SetText(hints);
+    return bar;
+}
+
+// The full view's controls: previous and next beside the picture, close at the top right.
+template <class Viewer>
+void MakeFullViewButtons(Viewer* viewer, GameObject* parent, float arrowX) {
+    viewer->biggestImageLeftButton = MakeButton(parent, "Previous", {80, 120}, {-arrowX, 0}, "<", 48, true);
+    viewer->biggestImageRightButton = MakeButton(parent, "Next", {80, 120}, {arrowX, 0}, ">", 48, true);
+    viewer->closeBiggestImageButton = MakeButton(parent, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
+}
+
+void BuildGallery(TitleParts& t) {
+    auto* screen = MakeLayer(t.canvas, "GalleryCanvasPanel", kScreenFill);
+    auto* gallery = screen->AddComponent<QL_GalleryManager>();
+    gallery->galleryCanvasPanel = screen;
+    MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/gallery", 52);
+    gallery->galleryContentContainer = MakeGrid(screen, "GalleryGrid", {1000, 520}, {-400, 40}, {300, 220}, {30, 40}, 3);
+    gallery->galleryItemTemplate = [](GameObject* parent) {
+        auto* cell = MakeThumbCell<QL_GalleryDisplay>(parent, "GalleryCell", {300, 220});
+        cell->hoverImage = MakeHoverFrame(cell->gameObject(), {300, 220});
+        cell->notifImage = MakeImage(cell->gameObject(), "New", {24, 24}, {136, 96}, kAccent);
+        return cell->gameObject();
+    };
+    gallery->galleryLockData = std::make_shared<QL_ScriptableGalleryData>();
+    gallery->galleryLockData->galleryPicture = Sprite::Register("Sprites/Gallery/locked", 40, 40);
+    auto preview = MakePreview(screen, {660, 500}, {540, 40});
+    gallery->largeImageButton = preview.button;
+    gallery->largeImage = preview.image;
+    auto bar = MakePageBar(screen, -300, "LB / RB  page      A  view      B  back");
+    gallery->leftButton = bar.left;
+    gallery->rightButton = bar.right;
+    gallery->pageNumberText = bar.page;
+    gallery->backMainMenuButton = bar.back;
+    gallery->infoControllerPanel = bar.hints->gameObject();
+
+    auto* big = MakeLayer(screen, "BiggestImageCanvasPanel", kScreenFill);
+    gallery->biggestImageCanvasPanel = big;
+    auto* bigFrame = ui::CreateUIObject("BiggestImageFrame", big, {1600, 900});
+    Place(bigFrame, {0, 0});
+    gallery->biggestImage = MakeImage(bigFrame, "BiggestImage", {1600, 900}, {0, 0}, Color::white());
+    auto* controls = ui::CreateUIObject("BiggestControls", big);
+    ui::RectOf(controls)->Stretch();
+    gallery->biggestButtonUICanvasGroup = controls->AddComponent<ui::CanvasGroup>();
+    MakeFullViewButtons(gallery, controls, 880);
+    gallery->biggestGalleryPageText = MakeText(controls, "Counter", {300, 50}, {0, 495}, "", 30);
+    gallery->biggestGalleryDescriptionText = MakeText(controls, "Credit", {1400, 50}, {0, -495}, "", 28);
+    big->SetActive(false);
+    gallery->blackCoverPanel = MakeCover(screen, "GalleryCover");
+    t.extras->galleryManager = gallery;
+    screen->SetActive(false);
+}
+
+void BuildComics(TitleParts& t) {
+    auto* screen = MakeLayer(t.canvas, "ComicCanvasPanel", kScreenFill);
+    auto* comics = screen->AddComponent<QL_ComicMenuManager>();
+    comics->comicCanvasPanel = screen;
+    comics->comicDataList = QL_ShippedContent().comics;
+    MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/comic", 52);
+    comics->comicContentContainer = MakeGrid(screen, "ComicGrid", {1000, 660}, {-400, 40}, {240, 300}, {40, 40}, 3);
+    comics->comicItemTemplate = [](GameObject* parent) {
+        auto* thumb = MakeThumbCell<QL_ComicDisplayUI>(parent, "ComicThumb", {240, 300});
+        // Unhovered thumbnails sit in shade; the hover frame lights the one under the cursor.
+        thumb->blackImage = MakeImage(thumb->gameObject(), "Shade", {240, 300}, {0, 0}, {0, 0, 0, 0.35f});
+        thumb->blackImage->raycastTarget = false;
+        thumb->hoverImage = MakeHoverFrame(thumb->gameObject(), {240, 300});
+        return thumb->gameObject();
+    };
+    auto preview = MakePreview(screen, {520, 660}, {560, 40});
+    comics->largeImageButton = preview.button;
+    comics->largeImage = preview.image;
+    auto bar = MakePageBar(screen, -360, "LB / RB  page      A  read      B  back");
+    comics->leftButton = bar.left;
+    comics->rightButton = bar.right;
+    comics->pageNumberText = bar.page;
+    comics->backMainMenuButton = bar.back;
+    comics->controllerUIPanels = {bar.hints->gameObject()};
+
+    // The reader: the pages stacked in a scrolling column, zoom at the side.
+    auto* reader = MakeLayer(screen, "ComicReadCanvasPanel", kScreenFill);
+    comics->biggestImageCanvasPanel = reader;
+    comics->comicTileText = MakeText(reader, "ComicTitle", {1200, 70}, {0, 490}, "", 40);
+    auto* view = Place(ui::CreateUIObject("ReadViewport", reader, {1100, 900}), {0, -20});
+    view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.4f};
+    view->AddComponent<ui::Mask>();  // a zoomed or long comic stays inside its frame
+    auto* pages = ui::CreateUIObject("ReadContent", view, {1000, 900});
+    auto* pagesRect = ui::RectOf(pages);
+    pagesRect->anchorMin = pagesRect->anchorMax = {0.5f, 1};
+    pagesRect->pivot = {0.5f, 1};
+    pagesRect->SetAnchoredPosition({0, 0});
+    auto* column = pages->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = 24;
+    column->childAlignment = ui::TextAnchor::UpperCenter;
+    pages->AddComponent<ui::ContentSizeFitter>();
+    comics->comicReadContentContainer = pages;
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    scroll->content = pagesRect;
+    scroll->horizontal = false;
+    comics->comicReadScrollRect = scroll;
+    comics->comicPageTemplate = [](GameObject* parent) {
+        auto* page = ui::CreateUIObject("ComicPage", parent, {900, 1270});
+        page->AddComponent<ui::Image>()->preserveAspect = true;
+        return page;
+    };
+    MakeFullViewButtons(comics, reader, 700);
+    auto* zoomBar = MakeImage(reader, "Zoom", {40, 400}, {840, 0}, {1, 1, 1, 0.2f});
+    auto* zoom = zoomBar->gameObject()->AddComponent<ui::Slider>();
+    zoom->direction = ui::Slider::Direction::BottomToTop;
+    zoom->maxValue = 3;
+    comics->zoomSliders = {zoom};
+    auto makeZoom = [reader](const std::string& name, float y, const char* sign) {
+        auto* b = MakeButton(reader, name, {64, 64}, {840, y}, sign, 36, true);
+        auto* q = b->gameObject()->AddComponent<QL_Button>();
+        q->button = b;
+        return q;
+    };
+    comics->zoomInButton = makeZoom("ZoomIn", 250, "+");
+    comics->zoomOutButton = makeZoom("ZoomOut", -250, "-");
+    reader->SetActive(false);
+    comics->blackCoverPanel = MakeCover(screen, "ComicCover");
+    t.extras->comicMenuManager = comics;
+    screen->SetActive(false);
+}
+
+void BuildAchievements(TitleParts& t) {
+    auto* screen = MakeLayer(t.canvas, "AchievementCanvasPanel", kScreenFill);
+    auto* menu = screen->AddComponent<QL_AchievementMenuManager>();
+    auto* title = MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/achievements", 52);
+    menu->achievementText = title->gameObject()->GetComponent<ui::LocalizedText>();
+    menu->achievementIconContainer =
+        MakeGrid(screen, "AchievementGrid", {1000, 700}, {-400, 20}, {132, 132}, {28, 28}, 6);
+    menu->gridLayoutGroup = menu->achievementIconContainer->GetComponent<ui::GridLayoutGroup>();
+    menu->achievementIconTemplate = [](GameObject* parent) {
+        auto* go = ui::CreateUIObject("AchievementIcon", parent, {132, 132});
+        auto* hit = go->AddComponent<ui::Image>();
+        hit->color = {0, 0, 0, 0};
+        auto* icon = go->AddComponent<QL_AchievementIconUI>();
+        icon->button = go->AddComponent<ui::Button>();
+        icon->button->targetGraphic = hit;
+        // The blinking cursor is a frame behind the picture.
+        icon->hoverCursor = MakeImage(go, "HoverCursor", {148, 148}, {0, 0}, kAccent);
+        icon->hoverCursor->raycastTarget = false;
+        icon->achievementImage = MakeImage(go, "Picture", {124, 124}, {0, 0}, {0.62f, 0.57f, 0.7f, 1});
+        icon->achievementImage->raycastTarget = false;
+        return go;
+    };
+    menu->hiddenAchievementSprite = Sprite::Get("Sprites/Achievements/hidden");
+    auto* details = MakeImage(screen, "Details", {640, 700}, {540, 20}, {1, 1, 1, 0.06f})->gameObject();
+    menu->achievementImage = MakeImage(details, "Picture", {220, 220}, {0, 200}, {0.62f, 0.57f, 0.7f, 1});
+    menu->achievementNameText = MakeText(details, "Name", {600, 60}, {0, 50}, "", 36);
+    menu->achievementDescriptionText = MakeText(details, "Description", {580, 120}, {0, -50}, "", 26);
+    menu->achievementHowToUnlockText = MakeText(details, "HowToUnlock", {580, 120}, {0, -170}, "", 24);
+    menu->achievementHowToUnlockText->color = kAccent;
+    auto* progress = MakeText(screen, "ProgressLabel", {400, 50}, {-600, -400}, "generalUI/achievementProgress", 28,
+                              ui::Text::Alignment::MiddleLeft);
+    menu->achievementProgressText = progress->gameObject()->GetComponent<ui::LocalizedText>();
+    auto* bar = MakeImage(screen, "ProgressBar", {400, 14}, {-220, -400}, {1, 1, 1, 0.3f});
+    menu->achievementProgressSlider = bar->gameObject()->AddComponent<ui::Slider>();
+    menu->achievementProgressNumberText = MakeText(screen, "ProgressNumber", {160, 50}, {60, -400}, "", 28);
+    menu->backButton = MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back", 30);
+    menu->blackCoverPanel = MakeCover(screen, "AchievementCover");
+    t.extras->achievementMenuManager = menu;
+    screen->SetActive(false);
+}
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -319,6 +533,8 @@ void BuildMainMenuScene() {
     t.root = GameObject::Create("MainMenuScene");
     t.canvas = GameObject::Create("Canvas", t.root);
     t.canvas->AddComponent<ui::Canvas>();
+    // Laid out for 1920 by 1080; other screen sizes scale the whole title.
+    t.canvas->AddComponent<QL_CanvasAdjuster>();
     // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
     BuildEventSystem(t.root);
     t.menu = t.root->AddComponent<QL_MainMenuManager>();
@@ -330,6 +546,9 @@ void BuildMainMenuScene() {
     BuildProfileSelect(t);
     BuildNameEntry(t);
     BuildPressAnyKey(t);
+    BuildGallery(t);
+    BuildComics(t);
+    BuildAchievements(t);
     auto* calendar = BuildCalendar(t.canvas, true);
     t.menu->openLoadGameScreen = [calendar] { calendar->OnClickSaveLoad(false); };
     BuildPopUp(t);

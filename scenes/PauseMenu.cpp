@@ -17,12 +17,12 @@ using namespace engine;
 using namespace widgets;
 using Align = ui::Text::Alignment;
 
-constexpr float kEntryPitch = 58;
+constexpr float kEntryPitch = 80;
 
 // A pause entry: its label, the arrow the pad cursor shows, and the button it presses.
 QL_OptionButtonContent* MakePauseEntry(GameObject* parent, const std::string& name, float y, const std::string& term) {
-    auto* entry = MakeMenuRow(parent, name, {340, 50}, y, -130);
-    MakeText(entry->gameObject(), "Label", {240, 46}, {10, 0}, term, 30, Align::MiddleLeft);
+    auto* entry = MakeMenuRow(parent, name, {510, 72}, y, -195);
+    MakeText(entry->gameObject(), "Label", {360, 64}, {15, 0}, term, 44, Align::MiddleLeft);
     return entry;
 }
 
@@ -34,14 +34,14 @@ QL_InGamePausePanel* MakePausePanel(GameObject* parent, const std::string& name,
         full ? std::vector<std::string>{"generalUI/resume", "generalUI/saveGame", "generalUI/loadGame",
                                         "generalUI/options", "generalUI/quitToTitle"}
              : std::vector<std::string>{"generalUI/resume", "generalUI/options", "generalUI/quitToTitle"};
-    const float height = 150 + kEntryPitch * static_cast<float>(terms.size());
-    auto* box = MakeImage(go, "GamePausedPanel", {440, height}, {0, 0}, kPanel)->gameObject();
+    const float height = 185 + kEntryPitch * static_cast<float>(terms.size());
+    auto* box = MakeImage(go, "GamePausedPanel", {660, height}, {0, 0}, kPanel)->gameObject();
     panel->gamePausedPanel = box;
     const float top = height / 2;
-    MakeText(box, "Heading", {360, 50}, {0, top - 50}, "generalUI/paused", 38);
-    MakeImage(box, "Line", {340, 2}, {0, top - 86}, kAccent);
+    MakeText(box, "Heading", {540, 75}, {0, top - 75}, "generalUI/paused", 54);
+    MakeImage(box, "Line", {510, 3}, {0, top - 129}, kAccent);
     for (size_t i = 0; i < terms.size(); ++i) {
-        const float y = top - 126 - kEntryPitch * static_cast<float>(i);
+        const float y = top - 189 - kEntryPitch * static_cast<float>(i);
         panel->buttonList.push_back(MakePauseEntry(box, "Entry" + std::to_string(i), y, terms[i]));
     }
     auto button = [&](size_t i) { return panel->buttonList[i]->buttonComponent; };
@@ -64,7 +64,7 @@ void BuildOptionsOverlay(QL_OptionsUIManager* menu, GameObject* root, bool dialo
     // Open, the panel's top edge stands this far above the screen's bottom edge.
     const float height = dialogueRows ? QL_OptionsUIManager::OPEN_OPTION_POSITION
                                       : QL_OptionsUIManager::OPEN_OPTIONENDLESS_POSITION;
-    auto* panelGo = ui::CreateUIObject("OptionsPanel", canvas, {660, height});
+    auto* panelGo = ui::CreateUIObject("OptionsPanel", canvas, {880, height});
     auto* rect = ui::RectOf(panelGo);
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->pivot = {0.5f, 1};
@@ -72,12 +72,12 @@ void BuildOptionsOverlay(QL_OptionsUIManager* menu, GameObject* root, bool dialo
     panelGo->AddComponent<ui::Image>()->color = kPanel;
     menu->optionsPanelRect = rect;
     // Placed on the panel's centre (a new child starts on the panel's pivot, its top edge).
-    auto* content = Place(ui::CreateUIObject("OptionsContent", panelGo, {660, height}), {0, 0});
+    auto* content = Place(ui::CreateUIObject("OptionsContent", panelGo, {880, height}), {0, 0});
     menu->optionsUICanvasGroup = content->AddComponent<ui::CanvasGroup>();
     auto* rows = panelGo->AddComponent<QL_OptionsButtonPanel>();
     rows->buttonsPanelGroup = content;
-    rows->optionArrowLine = MakeImage(panelGo, "OptionArrowLine", {4, height - 40}, {-310, 0}, kAccent);
-    const float pitch = dialogueRows ? 52 : 48;
+    rows->optionArrowLine = MakeImage(panelGo, "OptionArrowLine", {6, height - 40}, {-430, 0}, kAccent);
+    const float pitch = dialogueRows ? 56 : 52;
     const int count = dialogueRows ? 7 : 4;
     float y = pitch * static_cast<float>(count - 1) / 2;
     auto row = [&](const char* name, const char* term, bool slider) {
@@ -115,9 +115,9 @@ QL_OptionsUIManager* BuildPauseMenu(GameObject* canvas, bool dialogueRows) {
     menu->inGamePausePanelExpo = MakePausePanel(root, "PausePanelExpo", false);
     menu->inGamePausePanelDemo = MakePausePanel(root, "PausePanelDemo", false);
     BuildOptionsOverlay(menu, root, dialogueRows);
-    auto* notice = MakeImage(root, "SaveNotice", {760, 64}, {0, 300}, kPanel)->gameObject();
+    auto* notice = MakeImage(root, "SaveNotice", {1140, 96}, {0, 450}, kPanel)->gameObject();
     menu->saveNoticeObject = notice;
-    menu->saveNoticeText = MakeText(notice, "Text", {720, 56}, {0, 0}, "", 24);
+    menu->saveNoticeText = MakeText(notice, "Text", {1080, 84}, {0, 0}, "", 36);
     notice->SetActive(false);
     menu->spriteNoCharacterIconSave = Sprite::Get("NoCharacterIcon");
     // Blocks the pointer while a panel slides or fades.

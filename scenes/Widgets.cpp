@@ -61,29 +61,29 @@ QL_OptionButtonContent* MakeMenuRow(GameObject* parent, const std::string& name,
     auto* row = go->AddComponent<QL_OptionButtonContent>();
     row->buttonComponent = go->AddComponent<ui::Button>();
     row->buttonComponent->targetGraphic = hit;
-    row->arrowCursor = MakeImage(go, "Arrow", {14, 14}, {arrowX, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+    row->arrowCursor = MakeImage(go, "Arrow", {20, 20}, {arrowX, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
     return row;
 }
 
 QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& name, float y, const std::string& term,
                                       bool slider) {
-    auto* row = MakeMenuRow(parent, name, {560, 44}, y, -270);
+    auto* row = MakeMenuRow(parent, name, {800, 56}, y, -385);
     auto* go = row->gameObject();
-    MakeText(go, "Label", {240, 40}, {-130, 0}, term, 24, ui::Text::Alignment::MiddleLeft);
+    MakeText(go, "Label", {340, 52}, {-190, 0}, term, 34, ui::Text::Alignment::MiddleLeft);
     auto makeStep = [go](const std::string& n, float x, const char* sign) {
-        auto* img = MakeImage(go, n, {34, 34}, {x, 0}, kFace);
+        auto* img = MakeImage(go, n, {48, 48}, {x, 0}, kFace);
         auto* b = img->gameObject()->AddComponent<ui::Button>();
         b->targetGraphic = img;
-        MakeText(img->gameObject(), "Sign", {34, 34}, {0, 0}, "", 24)->SetText(sign);
+        MakeText(img->gameObject(), "Sign", {48, 48}, {0, 0}, "", 34)->SetText(sign);
         return b;
     };
-    row->minusButton = makeStep("Minus", 40, "<");
-    row->plusButton = makeStep("Plus", 250, ">");
+    row->minusButton = makeStep("Minus", 60, "<");
+    row->plusButton = makeStep("Plus", 360, ">");
     if (slider) {
-        auto* bar = MakeImage(go, "Slider", {160, 10}, {145, 0}, {1, 1, 1, 0.35f});
+        auto* bar = MakeImage(go, "Slider", {240, 14}, {210, 0}, {1, 1, 1, 0.35f});
         row->sliderValue = bar->gameObject()->AddComponent<ui::Slider>();
     } else {
-        row->textValue = MakeText(go, "Value", {170, 40}, {145, 0}, "", 22);
+        row->textValue = MakeText(go, "Value", {240, 52}, {210, 0}, "", 30);
         row->textValue->gameObject()->AddComponent<ui::LocalizedText>();
     }
     return row;
@@ -104,10 +104,10 @@ View* MakePopUpView(GameObject* canvas, const std::string& name, Vector2 box, fl
     auto* view = go->AddComponent<View>();
     view->popUpCanvasGroup = go->AddComponent<ui::CanvasGroup>();
     MakeImage(go, "Box", box, {0, 0}, kPanel);
-    MakeImage(go, "Line", {box.x - 80, 2}, {0, box.y / 2 - 16}, kAccent);
-    view->popUpText = MakeText(go, "Text", {box.x - 40, 110}, {0, textY}, "", 26);
-    view->yesButton = MakeButton(go, "Yes", {160, 50}, {-110, buttonsY}, "YES", 24, true);
-    view->noButton = MakeButton(go, "No", {160, 50}, {110, buttonsY}, "NO", 24, true);
+    MakeImage(go, "Line", {box.x - 120, 3}, {0, box.y / 2 - 24}, kAccent);
+    view->popUpText = MakeText(go, "Text", {box.x - 60, 165}, {0, textY}, "", 38);
+    view->yesButton = MakeButton(go, "Yes", {240, 75}, {-165, buttonsY}, "YES", 36, true);
+    view->noButton = MakeButton(go, "No", {240, 75}, {165, buttonsY}, "NO", 36, true);
     view->yesButton->navigation.mode = view->noButton->navigation.mode = ui::Navigation::Mode::Explicit;
     view->yesButton->navigation.selectOnRight = view->noButton;
     view->noButton->navigation.selectOnLeft = view->yesButton;
@@ -119,16 +119,16 @@ View* MakePopUpView(GameObject* canvas, const std::string& name, Vector2 box, fl
 QL_PopUpManager* BuildPopUps(GameObject* root, GameObject* canvas) {
     auto* manager = GameObject::Create("PopUpManager", root)->AddComponent<QL_PopUpManager>();
     manager->singeltonDestroyOnLoad = true;
-    manager->popUpConfirmationUI = MakePopUpView<QL_PopUpUI>(canvas, "PopUpConfirmation", {640, 260}, 50, -70);
+    manager->popUpConfirmationUI = MakePopUpView<QL_PopUpUI>(canvas, "PopUpConfirmation", {960, 390}, 75, -105);
     // The load view: the question on top, the day's lines, then who is in it.
-    auto* load = MakePopUpView<QL_PopUpLoadUI>(canvas, "PopUpLoad", {720, 460}, 170, -180);
-    load->infoText = MakeText(load->gameObject(), "Info", {640, 110}, {0, 70}, "", 22);
-    auto* row = Place(ui::CreateUIObject("Characters", load->gameObject(), {640, 96}), {0, -60});
+    auto* load = MakePopUpView<QL_PopUpLoadUI>(canvas, "PopUpLoad", {1080, 690}, 255, -270);
+    load->infoText = MakeText(load->gameObject(), "Info", {960, 165}, {0, 105}, "", 33);
+    auto* row = Place(ui::CreateUIObject("Characters", load->gameObject(), {960, 144}), {0, -90});
     auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->spacing = 16;
+    layout->spacing = 24;
     layout->childAlignment = ui::TextAnchor::MiddleCenter;
     load->characterAppearingContainer = row;
-    auto* first = ui::CreateUIObject("Character", row, {88, 88})->AddComponent<ui::Image>();
+    auto* first = ui::CreateUIObject("Character", row, {132, 132})->AddComponent<ui::Image>();
     first->preserveAspect = true;
     load->characterAppearingImage.push_back(first);
     manager->popUpLoadUI = load;

@@ -1,6 +1,7 @@
 #pragma once
 // The look shared by the menus of every scene: the colours, text and picture helpers, the option
-// row, a plain labelled button and the pop-up manager with its two views.
+// row, a plain labelled button and the pop-up manager with its two views. Sizes are in the
+// 1920 by 1080 units every scene canvas is laid out in.
 #include <string>
 
 #include "engine/core/Engine.h"

@@ -49,7 +49,7 @@ void PrintHelp() {
         "  --window          open a window (fails when none can open); without either, a window\n"
         "                    opens when a display is there\n"
         "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads (with\n"
-        "                    --frames: at the last frame), then quit\n"
+        "                    --frames N, at frame N), then quit\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
         "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
@@ -194,7 +194,9 @@ int main(int argc, char** argv) {
             if (scene == nightcafe::TitleScene()) titleFrame = frame;
         }
         const bool last = engine::Application::IsQuitRequested() || (frames >= 0 && frame + 1 >= frames);
-        const bool shoot = !screenshot.empty() && (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
+        // Given a frame count, the shot waits for it: a script can reach any screen first.
+        const bool shoot = !screenshot.empty() &&
+                           (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
             window->EndFrame(shoot ? screenshot : "");
             if (shoot) {

@@ -123,6 +123,7 @@ TermTable ReadTermTable(std::string_view text) {
         if (lang < 0 && !EqualsNoCase(name, "Type") && !EqualsNoCase(name, "Desc") && !EqualsNoCase(name, "Description"))
             out.faults.push_back({header.line, "unknown language column \"" + name + "\" is ignored"});
         column[c] = lang;
+        if (lang >= 0) out.columns[static_cast<size_t>(lang)] = true;
         anyLanguage = anyLanguage || lang >= 0;
     }
     if (!anyLanguage) out.faults.push_back({header.line, "the header names no language"});

@@ -43,6 +43,7 @@ struct TermTable {
     std::vector<CsvFault> faults;     // each with the line it is on
     int lostRows = 0;                 // rows left out by faults
     bool skipped = false;             // the header is unusable: nothing loads
+    std::array<bool, Localization::kLanguageCount> columns{};  // the languages the header names
 };
 
 TermTable ReadTermTable(std::string_view text);

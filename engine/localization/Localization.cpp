@@ -33,6 +33,7 @@ struct Tables {
     std::vector<std::string> keys;
     std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> index;
     std::unordered_map<std::string, Font, StringHash, std::equal_to<>> fonts;
+    std::vector<std::array<bool, Localization::kLanguageCount>> columns;  // per loaded table
     std::string current = "English";
     int currentIndex = 0;
     bool loaded = false;
@@ -75,6 +76,7 @@ void Localization::Clear() {
     t.terms.clear();
     t.keys.clear();
     t.index.clear();
+    t.columns.clear();
     t.loaded = false;
 }
 
@@ -87,6 +89,7 @@ void Localization::LoadCsvText(std::string_view text, const std::string& file) {
         Log::Error("localization: " + file + ": " + std::to_string(table.lostRows) + " row" +
                    (table.lostRows == 1 ? " was" : "s were") + " lost; " + std::to_string(table.terms.size()) +
                    " terms load");
+    if (!table.skipped) t.columns.push_back(table.columns);
     for (auto& row : table.terms) {
         if (t.index.contains(row.key)) {
             Log::Warning("localization: " + file + ":" + std::to_string(row.line) + ": term \"" + row.key +
@@ -158,6 +161,14 @@ const std::string* Localization::FindIn(std::string_view term, int languageIndex
     if (it == t.index.end()) return nullptr;
     const std::string& text = t.terms[it->second].texts[static_cast<size_t>(languageIndex)];
     return text.empty() ? nullptr : &text;
+}
+
+bool Localization::EveryTableHasColumn(std::string_view language) {
+    const int i = LanguageIndex(language);
+    if (i < 0) return false;
+    for (const auto& table : T().columns)
+        if (!table[static_cast<size_t>(i)]) return false;
+    return true;
 }
 
 const std::string* Localization::FindAt(size_t index) {

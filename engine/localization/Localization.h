@@ -52,6 +52,9 @@ public:
     static std::string GetTranslation(std::string_view term);
     static bool HasTerm(std::string_view term);
     static const std::string* FindIn(std::string_view term, int languageIndex);
+    // Whether every loaded table has a column for the language (true with no table loaded): a
+    // language missing from one table would show that table's terms empty.
+    static bool EveryTableHasColumn(std::string_view language);
     // The text of the i-th term of the table (current language); nullptr when it has none.
     static const std::string* FindAt(size_t index);
     // All term keys in table order.

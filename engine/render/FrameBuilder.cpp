@@ -431,7 +431,14 @@ void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alph
             }
         } else {
             auto* text = static_cast<ui::Text*>(g);
-            AddText(quad, text->text, color, text->fontSize, static_cast<uint8_t>(text->alignment));
+            // The letters scale with their box: a canvas drawn smaller than its layout keeps its lines.
+            int fontSize = text->fontSize;
+            const float localHeight = ui::RectOf(go)->rect().height;
+            const float dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;  // the left edge
+            const float shown = std::sqrt(dx * dx + dy * dy);
+            if (localHeight > 0 && shown > 0 && std::fabs(shown - localHeight) > 0.01f * localHeight)
+                fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * shown / localHeight)));
+            AddText(quad, text->text, color, fontSize, static_cast<uint8_t>(text->alignment));
             if (!text->text.empty()) {
                 list_.items.back().fontStyle = static_cast<uint8_t>(text->fontStyle);
                 list_.items.back().richText = text->richText;

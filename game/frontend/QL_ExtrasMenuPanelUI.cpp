@@ -1,10 +1,16 @@
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
 
 #include "game/core/ui/QL_Button.h"
+#include "game/frontend/QL_AchievementMenuManager.h"
+#include "game/frontend/QL_ComicMenuManager.h"
+#include "game/frontend/QL_GalleryManager.h"
 
 void QL_ExtrasMenuPanelUI::Init() {
+    if (comicMenuManager) comicMenuManager->InitStart();
+    if (galleryManager) galleryManager->InitStart();
     RefreshIndexButton();
     if (auto* a = GetButton(ExtraButton::ACIEVEMENTS)) a->SetTerm("generalUI/achievements");
+    if (achievementMenuManager) achievementMenuManager->ChangeAchievementTextForPS4();
 }
 
 void QL_ExtrasMenuPanelUI::RefreshIndexButton() {

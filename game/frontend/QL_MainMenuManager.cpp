@@ -438,18 +438,15 @@ void QL_MainMenuManager::DeleteMainMenuButton(QL_MainMenuButtonPanel* panel, std
 
 // ---------------------------------------------------------------- input rows of the title
 
+QL_OptionRowButtons QL_MainMenuManager::OptionRows::Row(int index) const {
+    auto* row = menu->optionButtonList[static_cast<size_t>(index)];
+    if (!row) return {};
+    return {row->plusButton, row->minusButton, row->buttonComponent};
+}
+
 namespace {
 void OnTitle(void (QL_MainMenuManager::*op)()) {
     if (auto* m = QL_MainMenuManager::Instance()) (m->*op)();
-}
-// A row's minus, plus or own button, each pressed only when interactable.
-void PressOptionRow(engine::ui::Button* QL_OptionButtonContent::*which) {
-    auto* m = QL_MainMenuManager::Instance();
-    if (!m || m->cursorMenuIdx < 0 || m->cursorMenuIdx >= static_cast<int>(m->optionButtonList.size())) return;
-    auto* row = m->optionButtonList[static_cast<size_t>(m->cursorMenuIdx)];
-    if (!row) return;
-    engine::ui::Button* b = row->*which;
-    if (b && b->IsInteractable()) b->onClick.Invoke();
 }
 template <class T>
 void On(void (T::*op)()) {
@@ -466,12 +463,6 @@ void QL_MainMenuManager::RegisterInputRows() {
     QL_InputRows::Pad("QL_MainMenuManager", menus, {P::Down, P::DownHold}, [] { OnTitle(&QL_MainMenuManager::ButtonDown); });
     QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::A},
                       [] { OnTitle(&QL_MainMenuManager::InvokeButton); });
-    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, {P::Left, P::LeftHold},
-                      [] { PressOptionRow(&QL_OptionButtonContent::minusButton); });
-    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, {P::Right, P::RightHold},
-                      [] { PressOptionRow(&QL_OptionButtonContent::plusButton); });
-    QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU}, {P::A},
-                      [] { PressOptionRow(&QL_OptionButtonContent::buttonComponent); });
     QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU}, {P::Pause}, [] { OnTitle(&QL_MainMenuManager::InitQuitGamePopUp); });
     QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::B},
                       [] { OnTitle(&QL_MainMenuManager::CloseMenu); });

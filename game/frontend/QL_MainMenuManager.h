@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_OptionRowsLink.h"
 #include "game/core/registry/QL_GenericSingelton.h"
 #include "game/frontend/QL_ExtrasMenuPanelUI.h"
 #include "game/frontend/QL_MainMenuButton.h"
@@ -90,11 +91,8 @@ public:
     bool openOption = false;
     bool openExtras = false;
 
-    // Screens built by other parts of the front end; unset, their entries do nothing beyond the
-    // cover (the calendar opens in load mode; the viewers show themselves and set up content).
-    std::function<void()> openLoadGameScreen;  // the calendar in load mode
-    std::function<void()> openGalleryScreen, openComicScreen, openAchievementScreen;
-    std::function<void()> hideViewerScreens;  // hides every viewer's canvas
+    // The calendar in load mode, built by the scene; unset, the load entry only fades the cover.
+    std::function<void()> openLoadGameScreen;
     // Quits the application (the scene may point it elsewhere in tests).
     std::function<void()> quitApplication;
 
@@ -108,6 +106,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // ---- building the menu
     void SetMainMenuButton();
@@ -176,12 +175,22 @@ public:
     void FadeBackToMenu();
 
 private:
+    // The options rows the pad's left, right and A press while this title exists.
+    struct OptionRows : QL_OptionRowsLink {
+        const QL_MainMenuManager* menu = nullptr;
+        int cursorMenuIdx() const override { return menu->cursorMenuIdx; }
+        int RowCount() const override { return static_cast<int>(menu->optionButtonList.size()); }
+        QL_OptionRowButtons Row(int index) const override;
+    };
+    OptionRows optionRows_;
+
     void MainMenuNormalBuild();
     void MainMenuDemoBuild();
     void MainMenuExpoBuild();
     void InitMainMenuOptions();
     void OpenPanel(int menuIdx, float goal);
-    void OpenViewer(const std::function<void()>& show);
+    void OpenViewer(const std::function<void()>& show, const std::function<void()>& shown = nullptr);
+    void HideViewers();
     void StepCursor(int by);
     // Shows the cover and fades it to `alpha`; kills the cover's running fades first.
     engine::tween::TweenHandle FadeCover(float alpha, float duration, bool realTime = false);

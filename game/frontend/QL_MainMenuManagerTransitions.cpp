@@ -9,7 +9,11 @@
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_BlinkingText.h"
 #include "game/core/ui/QL_Button.h"
+#include "game/frontend/QL_AchievementMenuManager.h"
+#include "game/frontend/QL_ComicMenuManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/QL_ExtrasBackSeam.h"
+#include "game/frontend/QL_GalleryManager.h"
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionButtonContent.h"
@@ -24,6 +28,7 @@ namespace {
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
+const QL_MainMenuManager* backSeamOwner = nullptr;
 }  // namespace
 
 tw::TweenHandle QL_MainMenuManager::FadeCover(float alpha, float duration, bool realTime) {
@@ -48,11 +53,24 @@ void QL_MainMenuManager::FadeBackToMenu() {
 void QL_MainMenuManager::Awake() {
     if (!QL_Static::CheckInitialized()) return;
     if (!RegisterSingleton()) return;
+    optionRows_.menu = this;
+    QL_OptionRowsLink::title = &optionRows_;
+    // The viewers hand back here; a title leaving after the next one arrived keeps its link.
+    QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu() = [this] { BackToMainMenuToExtrasMenu(); };
+    backSeamOwner = this;
     // Hovering an option row moves the options cursor to it.
     QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
         CursorMenuIdxManager(idx);
         ClearOptionArrows();
     });
+}
+
+void QL_MainMenuManager::OnDestroy() {
+    if (QL_OptionRowsLink::title == &optionRows_) QL_OptionRowsLink::title = nullptr;
+    if (backSeamOwner == this) {
+        QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu() = nullptr;
+        backSeamOwner = nullptr;
+    }
 }
 
 void QL_MainMenuManager::Start() {
@@ -282,23 +300,58 @@ engine::Routine QL_MainMenuManager::DoMoveButtonPanel(float goal, int menuIdx) {
 
 // ---------------------------------------------------------------- viewers and returns
 
-void QL_MainMenuManager::OpenViewer(const std::function<void()>& show) {
+void QL_MainMenuManager::OpenViewer(const std::function<void()>& show, const std::function<void()>& shown) {
     QL_MainMenuManager::SetInputState(State::TWEENING);
     // The viewer sets itself up once shown and takes the input state from there.
-    FadeCover(1, 0.5f, true).OnComplete([this, show] {
+    FadeCover(1, 0.5f, true).OnComplete([this, show, shown] {
         if (show) show();
-        FadeCover(0, 0.5f, true).OnComplete([this] { Show(blackCoverPanel->gameObject(), false); });
+        FadeCover(0, 0.5f, true).OnComplete([this, shown] {
+            Show(blackCoverPanel->gameObject(), false);
+            if (shown) shown();
+        });
     });
 }
 
-void QL_MainMenuManager::OpenGallery() { OpenViewer(openGalleryScreen); }
-void QL_MainMenuManager::OpenComic() { OpenViewer(openComicScreen); }
-void QL_MainMenuManager::OpenAchievement() { OpenViewer(openAchievementScreen); }
+void QL_MainMenuManager::OpenGallery() {
+    auto* gallery = extrasMenuPanel ? extrasMenuPanel->galleryManager : nullptr;
+    OpenViewer([gallery] {
+        if (!gallery) return;
+        Show(gallery->galleryCanvasPanel, true);
+        gallery->Initialize();
+    });
+}
+
+void QL_MainMenuManager::OpenComic() {
+    auto* comics = extrasMenuPanel ? extrasMenuPanel->comicMenuManager : nullptr;
+    OpenViewer([comics] {
+        if (!comics) return;
+        Show(comics->comicCanvasPanel, true);
+        comics->Initialize();
+    });
+}
+
+void QL_MainMenuManager::OpenAchievement() {
+    auto* achievements = extrasMenuPanel ? extrasMenuPanel->achievementMenuManager : nullptr;
+    if (achievements) achievements->Init();
+    OpenViewer(
+        [achievements] {
+            if (achievements) achievements->gameObject()->SetActive(true);
+        },
+        [achievements] {
+            if (achievements) achievements->SelectFirstButton();
+        });
+}
+
+void QL_MainMenuManager::HideViewers() {
+    if (!extrasMenuPanel) return;
+    if (auto* g = extrasMenuPanel->galleryManager) Show(g->galleryCanvasPanel, false);
+    if (auto* c = extrasMenuPanel->comicMenuManager) Show(c->comicCanvasPanel, false);
+}
 
 void QL_MainMenuManager::BackToMainMenu() {
     FadeCover(1, 0.5f).OnComplete([this] {
         Show(inputNameCanvasPanel, false);
-        if (hideViewerScreens) hideViewerScreens();
+        HideViewers();
         auto t = FadeCover(0, 0.5f);
         SetContinueButton();
         SetPlayOrLoadButton();
@@ -313,7 +366,9 @@ void QL_MainMenuManager::BackToMainMenu() {
 void QL_MainMenuManager::BackToMainMenuToExtrasMenu() {
     FadeCover(1, 0.5f).OnComplete([this] {
         Show(inputNameCanvasPanel, false);
-        if (hideViewerScreens) hideViewerScreens();
+        HideViewers();
+        if (extrasMenuPanel && extrasMenuPanel->achievementMenuManager)
+            extrasMenuPanel->achievementMenuManager->gameObject()->SetActive(false);
         FadeCover(0, 0.5f).OnComplete([this] {
             Show(blackCoverPanel->gameObject(), false);
             QL_MainMenuManager::SetInputState(State::EXTRAS_MAIN_MENU);

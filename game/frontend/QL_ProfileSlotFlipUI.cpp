@@ -45,34 +45,13 @@ void QL_ProfileSlotFlipUI::MouseUnHoverEvent() {
 }
 
 void QL_ProfileSlotFlipUI::InitCreateNewProfile(int slot) {
-    if (button && button->targetGraphic)
-        if (auto* img = dynamic_cast<engine::ui::Image*>(button->targetGraphic)) img->sprite = createNewBackground;
-    Show(profilePanel, false);
-    Show(createNewProfilePanel, true);
-    indexButton = slot;
-    isEmpty = true;
-    AddButtonOnClick(
-        [this] {
-            auto* m = QL_ProfileUIManager::Instance();
-            if (m) m->CloseProfileSelect();
-            if (auto* title = QL_MainMenuManager::Instance()) title->ShowEnterName(indexButton, 0.6f);
-        },
-        true);
+    ShowCreateNew(slot);
     if (deleteProfileButton && deleteProfileButton->button) deleteProfileButton->button->SetInteractable(false);
     if (isOpen) FlipToInfoAnimation([this] { SelectInfoButton(); });
 }
 
 void QL_ProfileSlotFlipUI::InitProfileData(const QL_ProfileData& profile, std::function<void()> deleteAction) {
-    if (button && button->targetGraphic)
-        if (auto* img = dynamic_cast<engine::ui::Image*>(button->targetGraphic)) img->sprite = loadProfileBackground;
-    Show(createNewProfilePanel, false);
-    Show(profilePanel, true);
-    try {
-        indexButton = std::stoi(profile.idProfileData.value_or(""));
-    } catch (...) {
-        // The slot the card was made for stays: a stored profile names its slot.
-    }
-    isEmpty = false;
+    ShowStored(profile);
     AddButtonOnClick([this] { OnClikButton(); }, true);
     InitDeleteProfileButtonClick(std::move(deleteAction));
     if (loadProfileButton) loadProfileButton->AddButtonOnClick([this] { LoadProfile(); }, true);
@@ -167,21 +146,6 @@ void QL_ProfileSlotFlipUI::LoadProfile() {
 
 void QL_ProfileSlotFlipUI::SelectInfoButton() {
     if (QL_PadActive()) MouseHoverEvent();
-}
-
-void QL_ProfileSlotFlipUI::InitDeleteProfileButtonClick(std::function<void()> action) {
-    if (deleteProfileButton) deleteProfileButton->AddButtonOnClick(std::move(action), true);
-}
-
-void QL_ProfileSlotFlipUI::SetCurrentPlaying(bool on) { Show(currentPlayingPanel, on); }
-void QL_ProfileSlotFlipUI::SetProfileNameText(const std::string& text) {
-    if (profileNameText) profileNameText->SetText(text);
-}
-void QL_ProfileSlotFlipUI::SetInformationProfileText(const std::string& text) {
-    if (informationText) informationText->SetText(text);
-}
-void QL_ProfileSlotFlipUI::SetProgressSlider(float value) {
-    if (progressSlider) progressSlider->SetValueWithoutNotify(value);
 }
 
 void QL_ChangeProfileButton::Record() {

@@ -5,30 +5,19 @@
 
 #include "engine/ui/UI.h"
 #include "game/core/ui/QL_Button.h"
+#include "game/frontend/QL_ProfileCard.h"
 
-class QL_ProfileData;
-
-class QL_ProfileSlotFlipUI : public QL_Button {
+class QL_ProfileSlotFlipUI : public QL_ProfileCard {
 public:
     engine::GameObject* infoContentPanel = nullptr;
-    engine::GameObject* currentPlayingPanel = nullptr;
-    engine::GameObject* profilePanel = nullptr;
-    engine::GameObject* createNewProfilePanel = nullptr;
     engine::ui::Image* hoverInfoImage = nullptr;
-    engine::ui::Text* profileNameText = nullptr;
-    engine::ui::Text* informationText = nullptr;
-    engine::ui::Slider* progressSlider = nullptr;
     QL_Button* loadProfileButton = nullptr;
-    QL_Button* deleteProfileButton = nullptr;
-    std::shared_ptr<engine::Sprite> loadProfileBackground, createNewBackground;
     engine::GameObject* optionsContentPanel = nullptr;
     engine::ui::Image* hoverOptionsInfoImage = nullptr;
-    float offsetAnimation = 20;
     engine::Vector3 normalSizeAnimation{1, 1, 1};
     engine::Vector3 scaleSizeAnimation{1.2f, 1.2f, 1};
     bool isAnimating = false;
     bool isOpen = false;
-    bool isEmpty = true;
 
     void MouseHoverEvent() override;
     void MouseUnHoverEvent() override;
@@ -40,11 +29,6 @@ public:
     void FlipToInfoAnimation(std::function<void()> onComplete);
     void LoadProfile();
     void SelectInfoButton();
-    void InitDeleteProfileButtonClick(std::function<void()> action);
-    void SetCurrentPlaying(bool on);
-    void SetProfileNameText(const std::string& text);
-    void SetInformationProfileText(const std::string& text);
-    void SetProgressSlider(float value);
     bool GetStatusOpen() const { return isOpen; }
     bool GetStausAnimating() const { return isAnimating; }
 

@@ -178,13 +178,15 @@ void QL_ProfileUIManager::HandleXButtonCurrentSelectProfileButton() {
 }
 
 void QL_ProfileUIManager::LoadSlot(QL_ProfileSlotFlipUI* card) {
-    if (!card) return;
-    const int slot = card->indexButton;
+    if (card) LoadSlot(card->indexButton, [card, slot = card->indexButton] { card->InitCreateNewProfile(slot); });
+}
+
+void QL_ProfileUIManager::LoadSlot(int slot, std::function<void()> markEmpty) {
     auto stored = QL_SaveLoadManager::LoadProfileData(slot);
     if (!stored || (!QL_Static::drmFreeLoad && stored->playerIdProfileData.value_or("") != QL_SaveLoadManager::PLAYERID())) {
         // Never reach the menu with the unslotted temporary profile: its progress would be lost.
         if (auto* popUp = QL_PopUpManager::Instance()) {
-            if (!stored) card->InitCreateNewProfile(slot);
+            if (!stored && markEmpty) markEmpty();
             popUp->SetPopUpConfirmation(
                 [this, slot] {
                     CloseProfileSelect();
@@ -192,8 +194,8 @@ void QL_ProfileUIManager::LoadSlot(QL_ProfileSlotFlipUI* card) {
                 },
                 [this] { SetSelectedButton(); }, Tr("popUpUI/couldntLoadProfileDataPopUp"), true,
                 QL_PopUpManager::ConfirmationButton::YES);
-        } else if (!stored) {
-            card->InitCreateNewProfile(slot);
+        } else if (!stored && markEmpty) {
+            markEmpty();
         }
         return;
     }
@@ -205,10 +207,16 @@ void QL_ProfileUIManager::LoadSlot(QL_ProfileSlotFlipUI* card) {
 }
 
 void QL_ProfileUIManager::DeleteProfileAction(int slot, QL_ProfileSlotFlipUI* card) {
+    DeleteProfileAction(slot, [card, slot] {
+        if (card) card->InitCreateNewProfile(slot);
+    });
+}
+
+void QL_ProfileUIManager::DeleteProfileAction(int slot, std::function<void()> markEmpty) {
     auto* popUp = QL_PopUpManager::Instance();
     if (!popUp) return;
     popUp->SetPopUpConfirmation(
-        [this, slot, card] {
+        [this, slot, markEmpty] {
             const std::string id = std::to_string(slot);
             QL_SaveLoadManager::DeleteProfileData(slot);
             // The deleted profile must not stay active: its next save would bring the file back.
@@ -216,7 +224,7 @@ void QL_ProfileUIManager::DeleteProfileAction(int slot, QL_ProfileSlotFlipUI* ca
                 QL_SaveLoadManager::CreateDefaultTemporaryProfileData();
                 UpdateProfileNameUI();
             }
-            if (card) card->InitCreateNewProfile(slot);
+            if (markEmpty) markEmpty();
             SetSelectedButton();
         },
         [this] { SetSelectedButton(); }, Tr(TERM_POP_UP_PROFILE), true, QL_PopUpManager::ConfirmationButton::NO);

@@ -48,6 +48,8 @@ public:
     void CloseProfileSelect();
     void BackToPressAnyKey();
     void DeleteProfileAction(int slot, QL_ProfileSlotFlipUI* card);
+    // The same for any card: `markEmpty` turns it into a create-new card once the file is gone.
+    void DeleteProfileAction(int slot, std::function<void()> markEmpty);
     void InitProfileList();
     void ClearAllProfileItem();
     void SetNavigation();
@@ -56,6 +58,7 @@ public:
     QL_ProfileSlotFlipUI* GetCurrentSelectedProfileButton() const { return currentSelected; }
     // Loads a card's slot; an unreadable one is refused with the couldn't-load question.
     void LoadSlot(QL_ProfileSlotFlipUI* card);
+    void LoadSlot(int slot, std::function<void()> markEmpty);
 
     // "3rd", "11th": the day and its ordinal as the card shows them; and the card's whole line.
     static std::string LastPlayedLine(const std::string& pattern, const std::string& timeText);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Sprite.h"
+#include "engine/localization/Localization.h"
 #include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
@@ -64,10 +65,22 @@ QL_Initialize::SpritePtr QL_Initialize::FlagOf(const std::string& key) const {
 
 void QL_Initialize::AddLanguageKey(const std::string& key) {
     if (key.empty() || QL_Static::flagImageList.count(key)) return;
+    // Offered only where every term table can show it; else whole screens would read empty.
+    if (!engine::Localization::EveryTableHasColumn(key)) {
+        engine::Log::Warning("language \"" + key + "\" is not offered: a term table has no column for it");
+        return;
+    }
     QL_Static::AddLanguage(key, FlagOf(key));
 }
 
 void QL_Initialize::InitLanguage() {
+    engine::Localization::EnsureLoaded();
+    AddLanguages();
+    // The pickers never stay empty: the default language is offered as a last resort.
+    if (QL_Static::languageList.empty()) QL_Static::AddLanguage(defaultLanguage, FlagOf(defaultLanguage));
+}
+
+void QL_Initialize::AddLanguages() {
     const auto& exhibition = QL_FrontEndHooks::Get().exhibitionLanguages;
     if (auto fromFile = exhibition ? exhibition() : std::nullopt) {
         for (const auto& key : *fromFile) AddLanguageKey(key);

@@ -63,6 +63,7 @@ public:
     void InitDebugMode();
 
 private:
+    void AddLanguages();
     void AddLanguageKey(const std::string& key);
     SpritePtr FlagOf(const std::string& key) const;
 };

@@ -1,6 +1,5 @@
-// Option rows through QL_OptionRowsLink: left and right (and their repeats) press the row's
-// minus and plus, A its own button. The title registers its own rows for these cells, so these
-// are registered only where a screen installs the link and asks for them.
+// The title's option rows: left and right (and their repeats) press the row's minus and
+// plus, A its own button.
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_OptionRowsLink.h"
@@ -19,3 +18,7 @@ void QL_RegisterOptionInputRows() {
         if (auto* i = input()) i->OptionButtonPressHandler();
     });
 }
+
+namespace {
+const QL_InputRowsRegistrar kRows([] { QL_RegisterOptionInputRows(); });
+}  // namespace

@@ -27,6 +27,5 @@ public:
     virtual QL_OptionRowButtons Row(int index) const = 0;
 };
 
-// Registers the rows above under the owner "options" for the title's option state (the title
-// controller registers its own rows for the same cells when it starts; the last one wins).
+// Registers the rows above under the owner "options" (at program start).
 void QL_RegisterOptionInputRows();

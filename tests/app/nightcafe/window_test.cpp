@@ -30,11 +30,12 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
     ASSERT_TRUE(engine::render::ReadPng(shot, p));
     ASSERT_GT(p.width, 640);
     ASSERT_GT(p.height, 360);
-    // The title's logo: 640 by 200 pixels, 120 above the centre. Its fill shows left of the
-    // middle, clear of the cross; its outline on the left edge.
-    const int cx = p.width / 2, cy = p.height / 2 - 120;
+    // The title's logo: 900 by 260 of the 1920 by 1080 layout, 290 above the centre, drawn at
+    // the 720-line window's scale of 0.67 (603 by 174 pixels). Its fill shows left and right of
+    // the middle, clear of the cross; its outline on the left edge.
+    const int cx = p.width / 2, cy = p.height / 2 - 194;
     const engine::Color fill = engine::render::kPlaceholderFill, line = engine::render::kPlaceholderLine;
-    for (auto [x, y, c] : {std::tuple{cx - 280, cy, fill}, {cx + 280, cy, fill}, {cx - 320, cy, line}}) {
+    for (auto [x, y, c] : {std::tuple{cx - 280, cy, fill}, {cx + 280, cy, fill}, {cx - 302, cy, line}}) {
         auto px = p.At(x, y);
         EXPECT_NEAR(px[0], Channel(c.r), 6) << x << "," << y;
         EXPECT_NEAR(px[1], Channel(c.g), 6) << x << "," << y;

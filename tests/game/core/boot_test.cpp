@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/localization/Localization.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/core/boot/QL_Initialize.h"
@@ -48,6 +49,16 @@ struct BootFixture : ::testing::Test {
         QL_Static::ResetForTests();
         QL_AchievementManager::ResetForTests();
         GogGalaxyManager::ResetForTests();
+    }
+    // Term tables of the given headers in place of the game's (one term each).
+    static void Tables(std::initializer_list<const char*> headers) {
+        int n = 0;
+        for (const char* header : headers) {
+            const std::string h = header;
+            std::string row = "term" + std::to_string(n);
+            for (size_t c = h.find(','); c != std::string::npos; c = h.find(',', c + 1)) row += ",text";
+            engine::Localization::LoadCsvText(h + "\n" + row + "\n", "table" + std::to_string(n++) + ".csv");
+        }
     }
     std::string SettingsPath() const { return world.DataDir() + "/Data/SettingsData"; }
     void StartIn(const std::string& first = "InitScene") {
@@ -114,6 +125,7 @@ TEST_F(Boot, SeveralLanguagesAskOnFirstRunInSwitchOrder) {
         init.polish = true;
         init.japanese = true;
     };
+    Tables({"Key,English,Japanese,Polish", "Key,Polish,Japanese,English"});
     StartIn();
     ASSERT_TRUE(world.RunUntil([] { return engine::FindGameObject("FlagPolish") != nullptr; }, 2000));
     EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"English", "Japanese", "Polish"}));
@@ -137,9 +149,33 @@ TEST_F(Boot, DefaultLanguageComesFirstAndEnglishOnce) {
         init.defaultLanguage = "Japanese";
         init.japanese = true;
     };
+    Tables({"Key,English,Japanese"});
     StartIn();
     world.Step();
     EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"Japanese", "English"}));
+}
+
+// A language is offered only when every table has its column: the first-run picker and the
+// options both read the list the boot builds.
+TEST_F(Boot, ALanguageMissingFromOneTableIsNotOffered) {
+    configure = [](QL_Initialize& init) {
+        init.polish = true;
+        init.japanese = true;
+    };
+    Tables({"Key,English,Japanese,Polish", "Key,English,Polish,Desc"});
+    StartIn();
+    ASSERT_TRUE(world.RunUntil([] { return engine::FindGameObject("FlagPolish") != nullptr; }, 2000));
+    EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"English", "Polish"}));
+    EXPECT_EQ(engine::FindGameObject("FlagJapanese"), nullptr);
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "\"Japanese\" is not offered"));
+}
+
+// The default language lacking a column still leaves the pickers one language.
+TEST_F(Boot, WithNoLanguageInEveryTableTheDefaultStays) {
+    Tables({"Key,Japanese", "Key,English"});
+    StartIn();
+    world.Step();
+    EXPECT_EQ(QL_Static::languageList, (std::vector<std::string>{"English"}));
 }
 
 TEST_F(Boot, SceneOpenedFirstBouncesThroughStartUpAndReturns) {

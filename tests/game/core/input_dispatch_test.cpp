@@ -4,7 +4,6 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_OptionRowsLink.h"
-#include "game/frontend/QL_MainMenuManager.h"
 #include "tests/support/World.h"
 
 using S = QL_ControllerInputManager::State;
@@ -51,13 +50,9 @@ struct OptionRows : ::testing::Test, QL_OptionRowsLink {
         rows.push_back({MakeButton("volume+"), MakeButton("volume-"), MakeButton("volume")});
         rows.push_back({nullptr, nullptr, MakeButton("fullscreen")});
         title = this;
-        QL_RegisterOptionInputRows();  // these rows, not the title controller's
         world.Step();
     }
-    void TearDown() override {
-        title = nullptr;
-        QL_MainMenuManager::RegisterInputRows();
-    }
+    void TearDown() override { title = nullptr; }
 };
 
 TEST_F(OptionRows, LeftRightAndAPressTheButtonsOfTheRowUnderTheCursor) {

@@ -11,6 +11,7 @@
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_NameKeys.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
+#include "game/frontend/QL_ProfileSlotUI.h"
 #include "game/frontend/QL_ProfileUIManager.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
@@ -258,6 +259,107 @@ TEST_F(TitleScreens, APanOfTenUnitsAtSizeFiveTakesTenSeconds) {
     world.RunFor(3.0);  // the next pan begins 0.6 s to 3 s later, from its origin
     EXPECT_TRUE(menu.tweenUsageDict["right"]);
     EXPECT_LT(camGo->transform().position().x, 10);
+}
+
+
+// The single-face card: no flip; a stored slot loads when chosen and deletes from its own
+// button, an empty or vanished slot leads to name entry.
+struct SingleCard : TitleScreens {
+    QL_ProfileSlotUI* card = nullptr;
+    void Make() {
+        auto* go = engine::ui::CreateUIObject("SingleCard", engine::FindGameObject("Canvas"), {280, 340});
+        card = go->AddComponent<QL_ProfileSlotUI>();
+        card->button = go->AddComponent<engine::ui::Button>();
+        card->button->targetGraphic = go->AddComponent<engine::ui::Image>();
+        card->contentPanel = engine::ui::CreateUIObject("Content", go, {280, 340});
+        card->hoverImage = engine::ui::CreateUIObject("Hover", go)->AddComponent<engine::ui::Image>();
+        card->profilePanel = engine::ui::CreateUIObject("Profile", card->contentPanel);
+        card->createNewProfilePanel = engine::ui::CreateUIObject("CreateNew", card->contentPanel);
+        auto* del = engine::ui::CreateUIObject("Delete", go);
+        card->deleteProfileButton = del->AddComponent<QL_Button>();
+        card->deleteProfileButton->button = del->AddComponent<engine::ui::Button>();
+        card->loadProfileBackground = engine::Sprite::Get("CardStored");
+        card->createNewBackground = engine::Sprite::Get("CardNew");
+    }
+    std::string Picture() const {
+        auto* img = dynamic_cast<engine::ui::Image*>(card->button->targetGraphic);
+        return img && img->sprite ? img->sprite->name : "";
+    }
+    void Fill(int slot) {
+        auto profile = QL_SaveLoadManager::LoadProfileData(slot);
+        if (profile)
+            card->InitProfileData(*profile, [this, slot] {
+                QL_ProfileUIManager::Instance()->DeleteProfileAction(slot, [this, slot] { card->InitCreateNewProfile(slot); });
+            });
+        else
+            card->InitCreateNewProfile(slot);
+    }
+};
+
+TEST_F(SingleCard, HoverLiftsAStoredSlotLoadsAndDeletesAndAnEmptyOneOpensNameEntry) {
+    Save("Dara", 2);
+    Reload();
+    Make();
+    Fill(2);
+    EXPECT_FALSE(card->isEmpty);
+    EXPECT_EQ(Picture(), "CardStored");
+    EXPECT_TRUE(card->deleteProfileButton->gameObject()->activeSelf());
+    card->MouseHoverEvent();
+    world.RunFor(0.4);
+    EXPECT_FLOAT_EQ(card->contentPanel->transform().localPosition.y, -20);
+    EXPECT_TRUE(card->hoverImage->gameObject()->activeSelf());
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(), card->gameObject());
+    card->MouseUnHoverEvent();
+    world.RunFor(0.4);
+    EXPECT_FLOAT_EQ(card->contentPanel->transform().localPosition.y, 0);
+    EXPECT_FALSE(card->hoverImage->gameObject()->activeSelf());
+
+    // Filled twice, the delete button still asks once.
+    Fill(2);
+    card->deleteProfileButton->button->onClick.Invoke();
+    world.Step(3);
+    auto* popUp = QL_PopUpManager::Instance();
+    EXPECT_EQ(popUp->lastConfirmationButtonSelected, QL_PopUpManager::ConfirmationButton::NO);
+    popUp->InvokeNoButtonPopUpConfirmation();
+    world.RunFor(0.5);
+    EXPECT_TRUE(engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(2)));
+
+    // Chosen, the stored slot becomes the active profile and the title menu returns.
+    card->button->onClick.Invoke();
+    world.RunFor(2.0);
+    EXPECT_EQ(QL_Static::profileData->profileName.value_or(""), "Dara");
+    EXPECT_EQ(Now(), State::MAIN_MENU);
+
+    card->deleteProfileButton->button->onClick.Invoke();
+    world.Step(3);
+    QL_PopUpManager::Instance()->InvokeYesButtonPopUpConfirmation();
+    world.RunFor(0.5);
+    EXPECT_FALSE(engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(2)));
+    EXPECT_TRUE(card->isEmpty);
+    EXPECT_EQ(Picture(), "CardNew");
+    EXPECT_FALSE(card->deleteProfileButton->gameObject()->activeSelf());
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Info, "new profile!!!"));
+
+    // An empty slot opens name entry for its own slot.
+    card->button->onClick.Invoke();
+    world.RunFor(1.5);
+    EXPECT_EQ(Now(), State::INPUT_NAME);
+    EXPECT_TRUE(QL_MainMenuManager::Instance()->inputNameCanvasPanel->activeSelf());
+}
+
+TEST_F(SingleCard, ASlotGoneSinceTheCardWasFilledAsksAndTurnsEmpty) {
+    Save("Eli", 0);
+    Reload();
+    Make();
+    Fill(0);
+    QL_SaveLoadManager::DeleteProfileData(0);
+    card->button->onClick.Invoke();
+    world.Step(3);
+    EXPECT_EQ(Now(), State::POP_UP_CONFIRMATION);
+    EXPECT_TRUE(card->isEmpty);
+    QL_PopUpManager::Instance()->InvokeNoButtonPopUpConfirmation();
+    world.RunFor(1.0);
+    EXPECT_EQ(Now(), State::SELECT_PROFILE);  // never the menu with a profile that has no file
 }
 
 }  // namespace

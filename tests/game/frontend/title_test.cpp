@@ -8,7 +8,11 @@
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
+#include "game/frontend/QL_AchievementMenuManager.h"
+#include "game/frontend/QL_ComicMenuManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/QL_ExtrasBackSeam.h"
+#include "game/frontend/QL_GalleryManager.h"
 #include "game/frontend/QL_MainMenuManager.h"
 #include "game/frontend/QL_OptionMainMenuManager.h"
 #include "game/frontend/QL_OptionButtonContent.h"
@@ -277,6 +281,55 @@ TEST_F(Title, PadLeftAndRightPressOnlyAnInteractableOptionButton) {
         button->SetInteractable(true);
     }
     EXPECT_NEAR(settings.SFXVolume(), start, 1e-4);
+}
+
+// Each extras entry opens its viewer with content, and the viewer's back button returns to the
+// open extras panel; the title's links go with its scene.
+TEST_F(Title, EachViewerOpensFromTheExtrasPanelAndComesBack) {
+    Reload();
+    auto& menu = Menu();
+    auto* extras = menu.extrasMenuPanel;
+    ASSERT_TRUE(extras->galleryManager && extras->comicMenuManager && extras->achievementMenuManager);
+    menu.OpenExtras();
+    world.RunFor(2.0);
+    ASSERT_EQ(Now(), State::EXTRAS_MAIN_MENU);
+    struct Case {
+        int entry;
+        State state;
+        engine::GameObject* screen;
+        engine::ui::Button* back;
+        std::function<size_t()> cells;
+    } cases[] = {
+        {0, State::GALLERY, extras->galleryManager->galleryCanvasPanel, extras->galleryManager->backMainMenuButton,
+         [g = extras->galleryManager] { return g->galleryContentList.size(); }},
+        {1, State::COMICMENU, extras->comicMenuManager->comicCanvasPanel, extras->comicMenuManager->backMainMenuButton,
+         [c = extras->comicMenuManager] { return c->comicContentList.size(); }},
+        {2, State::ACHIEVEMENT, extras->achievementMenuManager->gameObject(), extras->achievementMenuManager->backButton,
+         [a = extras->achievementMenuManager] { return a->achievementIconUIs.size(); }},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.entry);
+            menu.cursorMenuIdx = c.entry;
+            menu.InvokeButton();
+            world.RunFor(1.5);
+            EXPECT_EQ(Now(), c.state);
+            EXPECT_TRUE(c.screen->activeInHierarchy());
+            EXPECT_GT(c.cells(), 0u);
+            EXPECT_FALSE(menu.blackCoverPanel->gameObject()->activeSelf());
+            c.back->onClick.Invoke();
+            world.RunFor(1.5);
+            EXPECT_EQ(Now(), State::EXTRAS_MAIN_MENU);
+            EXPECT_FALSE(c.screen->activeSelf());
+            EXPECT_TRUE(menu.openExtras);
+            EXPECT_FALSE(menu.blackCoverPanel->gameObject()->activeSelf());
+        }
+    EXPECT_TRUE(QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu());
+    EXPECT_NE(QL_OptionRowsLink::title, nullptr);
+    engine::SceneManager::LoadScene(QL_Static::SCENE_OPENING_SCENE);
+    world.RunFor(0.5);
+    EXPECT_FALSE(QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu());
+    EXPECT_EQ(QL_OptionRowsLink::title, nullptr);
 }
 
 }  // namespace
