@@ -110,6 +110,9 @@ void Transcript::Sample() {
                 if (station) Add("brewed " + Glass(*station));
                 served_ = true;
             }
+            if (input->currentState == QL_ControllerInputManager::State::CHAT_LOG)
+                if (auto* game = QL_GameManager::Instance())
+                    Add("chat log of " + std::to_string(game->chatLogList().size()) + " lines");
         }
     }
     if (auto* day = engine::FindGameObject("DailyCutScene")) {
