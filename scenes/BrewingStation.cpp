@@ -5,10 +5,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_BrewingCommands.h"
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/core/localization/QL_Localizer.h"
 
 namespace scenes {
 
@@ -17,47 +19,162 @@ namespace {
 using namespace engine;
 using I = QL_Static::Ingredients;
 
+using SpritePtr = std::shared_ptr<Sprite>;
+
 constexpr int kBarSegments = 10;
+// Laid out at 1920 by 1080 reference units, origin in the middle, y up.
+const Color kInk{0.22f, 0.15f, 0.12f, 1};        // text on the light cards and the balloon
+const Color kCream{0.97f, 0.93f, 0.85f, 1};      // text on the dark station panel
+const Color kMuted{0.62f, 0.6f, 0.58f, 1};       // the text of a button that is off
+const Color kFocus{1.0f, 0.78f, 0.32f, 1};       // the frame of the button under the pointer or pad
+const Color kWood{0.2f, 0.14f, 0.11f, 0.96f};
+const Color kAccent{0.93f, 0.56f, 0.27f, 1};
+const Color kPlain{0.45f, 0.36f, 0.32f, 1};
+
+SpritePtr Art(const std::string& name) { return Sprite::Get("station/" + name); }
 
 ui::RectTransform* Panel(const std::string& name, GameObject* parent, Vector2 size) {
-    return ui::RectOf(ui::CreateUIObject(name, parent, size));
+    auto* rt = ui::RectOf(ui::CreateUIObject(name, parent, size));
+    rt->SetAnchoredPosition({0, 0});  // centred in its parent, whatever the parent's pivot
+    return rt;
 }
 
-ui::Image* AddImage(const std::string& name, GameObject* parent, Vector2 size = {64, 64}) {
-    return ui::CreateUIObject(name, parent, size)->AddComponent<ui::Image>();
+// Anchors and pivot at one corner or edge of the parent ((0, 1) is the top-left corner), the
+// panel flush with it: the flow slides panels along one axis and keeps the other as placed.
+void Pin(ui::RectTransform* rt, Vector2 corner) {
+    rt->anchorMin = rt->anchorMax = rt->pivot = corner;
+    rt->SetAnchoredPosition({0, 0});
 }
 
-ui::Text* AddText(const std::string& name, GameObject* parent) {
-    return ui::CreateUIObject(name, parent, {200, 40})->AddComponent<ui::Text>();
-}
-
-ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 size = {120, 48}) {
+ui::Image* AddImage(const std::string& name, GameObject* parent, Vector2 size = {64, 64}, Vector2 at = {0, 0},
+                    SpritePtr sprite = nullptr, Color color = Color::white()) {
     GameObject* go = ui::CreateUIObject(name, parent, size);
+    ui::RectOf(go)->SetAnchoredPosition(at);
     auto* image = go->AddComponent<ui::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;  // pictures never catch the pointer meant for a button
+    return image;
+}
+
+struct TextStyle {
+    int size = 28;
+    Color color = kCream;
+    ui::Text::Alignment alignment = ui::Text::Alignment::MiddleCenter;
+    ui::Text::FontStyle style = ui::Text::FontStyle::Normal;
+};
+
+// A text with its authored words; with a term, the term's translation replaces them and
+// follows every language switch.
+ui::Text* AddText(const std::string& name, GameObject* parent, Vector2 size, Vector2 at, TextStyle look,
+                  const std::string& text = "", const std::string& term = "") {
+    GameObject* go = ui::CreateUIObject(name, parent, size);
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* t = go->AddComponent<ui::Text>();
+    t->fontSize = look.size;
+    t->color = look.color;
+    t->alignment = look.alignment;
+    t->fontStyle = look.style;
+    t->SetText(text);
+    t->raycastTarget = false;
+    if (!term.empty()) go->AddComponent<ui::LocalizedText>()->term = term;
+    return t;
+}
+
+// Keeps a button's label, icon and focus frame in step with it: they fade with its face (an
+// ingredient the order leaves out hides them too), the label greys while the button is off, and
+// the frame shows where the pointer or the pad is.
+class StationButtonLook : public Behaviour {
+public:
+    ui::Button* button = nullptr;
+    ui::Graphic* face = nullptr;
+    ui::Text* label = nullptr;
+    ui::Graphic* icon = nullptr;
+    ui::Image* focus = nullptr;
+    Color labelColor = kInk;
+
+    void LateUpdate() override {
+        if (!button || !face) return;
+        const bool on = button->IsInteractable();
+        const float alpha = face->color.a;
+        if (label) {
+            Color c = on ? labelColor : kMuted;
+            c.a = alpha;
+            label->color = c;
+        }
+        if (icon) icon->color = Color{1, 1, 1, alpha * (on ? 1.0f : 0.45f)};
+        if (focus) {
+            const bool shown = on && alpha > 0 && (button->IsSelected() || button->IsHighlighted());
+            focus->color = Color{kFocus.r, kFocus.g, kFocus.b, shown ? 1.0f : 0.0f};
+        }
+    }
+};
+
+StationButtonLook* AddLook(ui::Button* button, ui::Text* label, SpritePtr focusArt) {
+    GameObject* go = button->gameObject();
+    const Vector2 size = ui::RectOf(go)->sizeDelta;
+    auto* look = go->AddComponent<StationButtonLook>();
+    look->button = button;
+    look->face = button->targetGraphic;
+    look->label = label;
+    look->labelColor = label ? label->color : kInk;
+    look->focus = AddImage("Focus", go, {size.x + 16, size.y + 16}, {0, 0}, std::move(focusArt), Color::clear());
+    return look;
+}
+
+// A wide button: a coloured face with its label.
+ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 size, Vector2 at, Color face,
+                      const std::string& text, const std::string& term) {
+    GameObject* go = ui::CreateUIObject(name, parent, size);
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* image = go->AddComponent<ui::Image>();
+    image->sprite = Art("button");
+    image->color = face;
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = image;
     go->AddComponent<QL_Button>()->button = button;
+    TextStyle look{30, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold};
+    AddLook(button, AddText("Label", go, {size.x - 20, size.y - 10}, {0, 0}, look, text, term), Art("buttonFocus"))
+        ->labelColor = kCream;
     return button;
 }
 
-ui::Button* AddIngredientButton(I kind, const std::string& name, GameObject* parent, QL_DrinkManager* station) {
-    GameObject* go = ui::CreateUIObject(name, parent, {96, 96});
+// An ingredient: a card with the ingredient's jar and its name. The station tints the card
+// (white on offer, dark when not, clear when the order leaves it out); the rest follows.
+ui::Button* AddIngredientButton(I kind, const std::string& name, GameObject* parent, Vector2 at,
+                                QL_DrinkManager* station) {
+    GameObject* go = ui::CreateUIObject(name, parent, {150, 150});
+    ui::RectOf(go)->SetAnchoredPosition(at);
     auto* image = go->AddComponent<ui::Image>();
+    image->sprite = Art("card");
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = image;
     auto* ib = go->AddComponent<QL_IngredientButton>();
     ib->button = button;
     ib->value = kind;
     ib->drinkManager = station;
+    auto record = QL_Static::GetIngredientScriptableObject(kind);
+    std::string id = record ? record->name : name;
+    for (auto& ch : id) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    auto* icon = AddImage("Icon", go, {84, 84}, {0, 18}, record && !record->icon.empty() ? Sprite::Get(record->icon) : nullptr);
+    // The name the tooltip and the slot caption use, so the three always agree.
+    ui::Text* label = AddText("Label", go, {146, 34}, {0, -50}, {22, kInk, ui::Text::Alignment::MiddleCenter},
+                              name, std::string(QL_Localizer::DRINK_DESC) + "/" + id + "Name");
+    AddLook(button, label, Art("focus"))->icon = icon;
     return button;
 }
 
-QL_BarStatsUI* AddBar(const std::string& name, GameObject* parent) {
-    GameObject* go = ui::CreateUIObject(name, parent, {kBarSegments * 20.0f, 16});
+QL_BarStatsUI* AddBar(const std::string& name, GameObject* parent, Vector2 at) {
+    constexpr float pitch = 44;
+    GameObject* go = ui::CreateUIObject(name, parent, {kBarSegments * pitch, 26});
+    ui::RectOf(go)->SetAnchoredPosition(at);
     auto* bar = go->AddComponent<QL_BarStatsUI>();
     for (int i = 0; i < kBarSegments; ++i) {
-        auto* seg = AddImage(name + "Segment" + std::to_string(i), go, {18, 16});
-        seg->color = Color{1, 1, 1, 0};
+        const Vector2 cell{(static_cast<float>(i) - (kBarSegments - 1) / 2.0f) * pitch, 0};
+        AddImage(name + "Track" + std::to_string(i), go, {40, 24}, cell, Art("track"));
+        // Filled segments are drawn white by the station: the picture carries the stat's colour.
+        auto* seg = AddImage(name + "Segment" + std::to_string(i), go, {40, 24}, cell, Art("segment" + name),
+                             Color{1, 1, 1, 0});
         bar->fillBarStatsImage.push_back(seg);
     }
     return bar;
@@ -73,57 +190,91 @@ void Link(ui::Button* from, ui::Button* left, ui::Button* right, ui::Button* up,
 
 AudioClipPtr Clip(const char* name, float seconds) { return AudioClips::Create(name, seconds); }
 
-}  // namespace
+std::string BrewTerm(const char* key) { return std::string(QL_Localizer::BREW_UI) + key; }
 
-QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
-    return BuildBrewingStation(parent, [](GameObject* go) { return go->AddComponent<QL_DrinkManager>(); });
-}
-
-QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
-    GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
-    auto* station = addStation(root);
-
-    // ---- the station panel: slots, brew and reset, stat bars, information
-    station->brewCanvas = Panel("BrewCanvas", root, {900, 1080});
+// ---- the station column on the right: slots, stat bars, brew and reset
+void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
+    station->brewCanvas = Panel("BrewCanvas", root, {860, 1080});
+    Pin(station->brewCanvas, {1, 0.5f});  // shown flush with the right edge; its width out, it is off screen
     GameObject* brewCanvas = station->brewCanvas->gameObject();
-    station->brewingPanel = Panel("BrewingPanel", brewCanvas, {800, 600});
-    GameObject* brewing = station->brewingPanel->gameObject();
-    for (int slot = 0; slot < 3; ++slot) {
-        GameObject* iconGo = ui::CreateUIObject("BrewingIcon" + std::to_string(slot), brewing, {120, 160});
-        station->brewingIcons[slot].brewingIconImage = iconGo->AddComponent<ui::Image>();
-        station->brewingIcons[slot].brewingIconText = AddText("Caption", iconGo);
-    }
-    station->brewingButton = AddButton("BrewButton", brewing);
-    station->resetBrewingButton = AddButton("ResetButton", brewing);
+    AddImage("Background", brewCanvas, {860, 1080}, {0, 0}, Art("panel"), kWood);
     for (int frame = 0; frame < 3; ++frame)
-        station->brewSceneAnimationImage[frame] = AddImage("BrewFrame" + std::to_string(frame + 1), brewCanvas, {400, 400});
+        station->brewSceneAnimationImage[frame] =
+            AddImage("BrewFrame" + std::to_string(frame + 1), brewCanvas, {420, 420}, {0, -20}, nullptr, Color{1, 1, 1, 0});
 
-    GameObject* barsGo = ui::CreateUIObject("StatsBars", brewing, {300, 120});
+    // The whole column's height: raised by it, it is off screen.
+    station->brewingPanel = Panel("BrewingPanel", brewCanvas, {800, 1080});
+    GameObject* brewing = station->brewingPanel->gameObject();
+    const TextStyle caption{28, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold};
+    for (int slot = 0; slot < 3; ++slot) {
+        const Vector2 at{(static_cast<float>(slot) - 1) * 250, 330};
+        AddImage("SlotWell" + std::to_string(slot), brewing, {190, 190}, at, Art("slot"));
+        GameObject* iconGo = ui::CreateUIObject("BrewingIcon" + std::to_string(slot), brewing, {130, 130});
+        ui::RectOf(iconGo)->SetAnchoredPosition(at);
+        station->brewingIcons[slot].brewingIconImage = iconGo->AddComponent<ui::Image>();
+        station->brewingIcons[slot].brewingIconText = AddText("Caption", iconGo, {240, 44}, {0, -125}, caption);
+        if (slot > 0) AddText("Plus" + std::to_string(slot), brewing, {60, 60}, {at.x - 125, 330}, {48, kCream}, "+");
+    }
+
+    GameObject* barsGo = ui::CreateUIObject("StatsBars", brewing, {720, 260});
+    ui::RectOf(barsGo)->SetAnchoredPosition({0, -10});
     auto* bars = barsGo->AddComponent<QL_BarStatsUIManager>();
-    bars->sweetnessStatsBar = AddBar("Sweetness", barsGo);
-    bars->bitternessStatsBar = AddBar("Bitterness", barsGo);
-    bars->warmthStatsBar = AddBar("Warmth", barsGo);
-    bars->coolnessStatsBar = AddBar("Coolness", barsGo);
+    const std::pair<const char*, const char*> stats[] = {
+        {"Sweet", "sweet"}, {"Bitter", "bitter"}, {"Warm", "warm"}, {"Cool", "cool"}};
+    QL_BarStatsUI* made[4];
+    for (int i = 0; i < 4; ++i) {
+        const float y = 90 - 60 * static_cast<float>(i);
+        AddText(std::string(stats[i].first) + "Label", barsGo, {190, 44}, {-255, y},
+                {28, kCream, ui::Text::Alignment::MiddleLeft}, stats[i].second, BrewTerm(stats[i].second));
+        made[i] = AddBar(stats[i].first, barsGo, {110, y});
+    }
+    bars->sweetnessStatsBar = made[0];
+    bars->bitternessStatsBar = made[1];
+    bars->warmthStatsBar = made[2];
+    bars->coolnessStatsBar = made[3];
     station->statsBarManager = bars;
 
-    GameObject* infoGo = ui::CreateUIObject("BrewInfo", brewing, {300, 120});
+    // Over the bars: the information button at their top-right corner and the text it opens.
+    GameObject* infoGo = ui::CreateUIObject("BrewInfo", brewing, {720, 260});
+    ui::RectOf(infoGo)->SetAnchoredPosition({0, -10});
     auto* info = infoGo->AddComponent<QL_BrewInfoUI>();
-    info->buttonInformation = AddButton("InformationButton", infoGo, {48, 48});
-    info->informationBrewText = AddText("InformationText", infoGo);
+    info->buttonInformation = AddButton("InformationButton", infoGo, {56, 56}, {360, 160}, kPlain, "?", "");
+    info->informationBrewText =
+        AddText("InformationText", infoGo, {680, 240}, {0, 0}, {26, kCream, ui::Text::Alignment::UpperLeft},
+                "Fill the three slots, then brew.", BrewTerm("brewInformation"));
     info->informationBrewText->gameObject()->SetActive(false);
     station->brewInfoPanel = info;
 
-    // ---- the ingredient shelf
-    station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1100, 300});
+    station->resetBrewingButton = AddButton("ResetButton", brewing, {300, 80}, {-175, -300}, kPlain, "Empty",
+                                            BrewTerm("resetButton"));
+    station->brewingButton = AddButton("BrewButton", brewing, {300, 80}, {175, -300}, kAccent, "Brew", BrewTerm("brewButton"));
+}
+
+// ---- the shelf across the top left: the base row over the row of primaries and secondaries.
+// Its top strip stays clear for the play screens' status line (timer, counters, end run).
+void BuildShelf(QL_DrinkManager* station, GameObject* root) {
+    constexpr float strip = 110, height = 470, shelfY = -strip / 2;
+    station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1060, height});
+    Pin(station->ingredientsCanvas, {0, 1});  // raised by its height, it is off screen
     GameObject* shelf = station->ingredientsCanvas->gameObject();
+    AddImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 0.9f});
     const std::pair<I, const char*> baseRow[] = {
         {I::chocolate, "Chocolate"}, {I::coffee, "Coffee"}, {I::tea, "Tea"}, {I::greentea, "GreenTea"}, {I::milk, "Milk"}};
     const std::pair<I, const char*> mixRow[] = {
         {I::ginger, "Ginger"}, {I::cinnamon, "Cinnamon"}, {I::lemon, "Lemon"}, {I::mint, "Mint"}, {I::honey, "Honey"}};
+    const float rowY[2] = {shelfY + 85, shelfY - 85};
+    const TextStyle header{26, kCream, ui::Text::Alignment::MiddleLeft, ui::Text::FontStyle::Bold};
+    AddText("BaseHeader", shelf, {180, 40}, {-420, rowY[0]}, header, "Base", BrewTerm("base"));
+    AddText("PrimaryHeader", shelf, {180, 40}, {-420, rowY[1] + 22}, header, "Primary", BrewTerm("primary"));
+    AddText("SecondaryHeader", shelf, {180, 40}, {-420, rowY[1] - 22}, header, "Secondary", BrewTerm("secondary"));
+    for (float y : rowY) AddImage("Plank", shelf, {1000, 10}, {0, y - 80}, nullptr, Color{0.45f, 0.3f, 0.2f, 1});
     ui::Button* top[5];
     ui::Button* bottom[5];
-    for (int i = 0; i < 5; ++i) top[i] = AddIngredientButton(baseRow[i].first, baseRow[i].second, shelf, station);
-    for (int i = 0; i < 5; ++i) bottom[i] = AddIngredientButton(mixRow[i].first, mixRow[i].second, shelf, station);
+    for (int i = 0; i < 5; ++i) {
+        const float x = -250 + 165 * static_cast<float>(i);
+        top[i] = AddIngredientButton(baseRow[i].first, baseRow[i].second, shelf, {x, rowY[0]}, station);
+        bottom[i] = AddIngredientButton(mixRow[i].first, mixRow[i].second, shelf, {x, rowY[1]}, station);
+    }
     for (int i = 0; i < 5; ++i) {
         Link(top[i], i > 0 ? top[i - 1] : nullptr, i < 4 ? top[i + 1] : nullptr, nullptr, bottom[i]);
         Link(bottom[i], i > 0 ? bottom[i - 1] : nullptr, i < 4 ? bottom[i + 1] : nullptr, top[i], nullptr);
@@ -133,68 +284,99 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->milkButton = top[4];
     station->leftMostMix = bottom[0];
     station->rightMostMix = bottom[4];
-    station->layerIngredients = AddImage("LayerIngredients", shelf, {1100, 300});
-    station->baseLayerScreenIngredients = Sprite::Get("brewing/baseLayer");
-    station->mixLayerScreenIngredients = Sprite::Get("brewing/mixLayer");
+    // Clear until a layer picture is faded in over the shelf.
+    station->layerIngredients =
+        AddImage("LayerIngredients", shelf, {1060, height - strip}, {0, shelfY}, nullptr, Color{1, 1, 1, 0});
+    station->baseLayerScreenIngredients = Art("baseLayer");
+    station->mixLayerScreenIngredients = Art("mixLayer");
+}
 
-    // The brew's dimming layer: over the shelf, under the order's line, the glass and its buttons;
-    // it starts clear and the brew fades it in.
-    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080});
-    station->backgroundBlackLayerBrewImage->color = Color{0, 0, 0, 0};
+// ---- the customer's balloon along the bottom left, its tail up towards the customer
+void BuildOrderBalloon(QL_DrinkManager* station, GameObject* root) {
+    station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {1040, 240});
+    Pin(station->chatBallonCanvas, {0, 0});  // moved left by its width, it is off screen
+    GameObject* balloon = station->chatBallonCanvas->gameObject();
+    AddImage("Balloon", balloon, {1000, 225}, {0, -4}, Art("balloon"), kCream);
+    // Three lines of the request fit in the box under the tail.
+    station->chatBallonBrewingText =
+        AddText("ChatBallonText", balloon, {920, 150}, {0, -22}, {34, kInk, ui::Text::Alignment::UpperLeft});
+}
 
-    // ---- the order's line, the glass, its options and the hand
-    station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {700, 200});
-    station->chatBallonBrewingText = AddText("ChatBallonText", station->chatBallonCanvas->gameObject());
+// ---- the brewed glass in the middle right, its options beside it and the latte art below
+void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
+    constexpr float glassX = 330;
     // The glass and the hand are screen-sized layers: sliding one by its own size takes it off screen.
     station->glassPanel = Panel("GlassPanel", root, {1920, 1080});
     GameObject* glass = station->glassPanel->gameObject();
-    station->drink = AddImage("Drink", glass, {300, 400});
-    station->drinkNameText = AddText("DrinkName", glass);
-    station->drinkColorDefaultSprite = Sprite::Get("brewing/drinkColorDefault");
+    // The station moves the drink within its holder as the recipe fills the glass.
+    GameObject* holder = Panel("GlassHolder", glass, {240, 320})->gameObject();
+    ui::RectOf(holder)->SetAnchoredPosition({glassX, 40});
+    station->drink = AddImage("Drink", holder, {240, 320});
+    station->drinkColorDefaultSprite = Art("glass");
+    station->drink->sprite = station->drinkColorDefaultSprite;
+    station->drinkNameText = AddText("DrinkName", glass, {760, 64}, {glassX, -250},
+                                     {40, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold});
+    // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
+    station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080}, {0, 0}, nullptr,
+                                                            Color{0, 0, 0, 0});
+    station->backgroundBlackLayerGlassServeImage->transform().SetAsFirstSibling();
 
-    station->glassOptionsPanel = Panel("GlassOptionsPanel", root, {400, 300});
+    station->glassOptionsPanel = Panel("GlassOptionsPanel", root, {340, 300});
     GameObject* options = station->glassOptionsPanel->gameObject();
-    station->serveGlassButton = AddButton("ServeButton", options);
-    station->trashItButton = AddButton("TrashButton", options);
+    station->serveGlassButton = AddButton("ServeButton", options, {300, 84}, {0, 60}, kAccent, "Serve", BrewTerm("serveButton"));
+    station->trashItButton = AddButton("TrashButton", options, {300, 84}, {0, -60}, kPlain, "Trash", BrewTerm("trashButton"));
     // Beside the glass, serve above trash; the flow slides the panel only up and down, and it
     // waits above the screen until a glass is brewed.
-    station->glassOptionsPanel->SetAnchoredPosition({450, 1080});
-    ui::RectOf(station->serveGlassButton->gameObject())->SetAnchoredPosition({0, 40});
-    ui::RectOf(station->trashItButton->gameObject())->SetAnchoredPosition({0, -40});
-    station->trashImage = AddImage("TrashImage", station->trashItButton->gameObject(), {48, 48});
-    station->remainingTrashText = AddText("RemainingTrash", station->trashItButton->gameObject());
-    station->trashIcon = Sprite::Get("brewing/trashIcon");
-    station->trashDecrestIcon = Sprite::Get("brewing/trashDecrease");
+    station->glassOptionsPanel->SetAnchoredPosition({720, 1080});
+    GameObject* trash = station->trashItButton->gameObject();
+    station->trashIcon = Art("trash");
+    station->trashDecrestIcon = Art("trashOpen");
+    station->trashImage = AddImage("TrashImage", trash, {44, 44}, {-112, 0}, station->trashIcon);
+    station->remainingTrashText = AddText("RemainingTrash", trash, {70, 40}, {108, 0}, {26, kCream});
 
-    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {300, 120});
+    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 160});
     // Centred on the bottom edge with its button above it: lowered by its height it is out of view.
     station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {0.5f, 0};
-    station->latteartButtonPanel->SetAnchoredPosition({450, -120});
-    station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject());
+    station->latteartButtonPanel->SetAnchoredPosition({glassX, -160});
+    station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject(), {300, 76},
+                                            {0, 100}, kAccent, "Latte art", BrewTerm("latteArtButton"));
     station->latteArtButton = station->latteArtButtonComp->gameObject();
-    ui::RectOf(station->latteArtButton)->SetAnchoredPosition({0, 90});
     // The glass's choices reach each other by pad and arrows (and nothing behind the glass); a
     // hidden one is skipped by the move.
     Link(station->serveGlassButton, nullptr, station->latteArtButtonComp, nullptr, station->trashItButton);
-    Link(station->trashItButton, nullptr, station->latteArtButtonComp, station->serveGlassButton, nullptr);
-    Link(station->latteArtButtonComp, station->serveGlassButton, nullptr, nullptr, nullptr);
+    Link(station->trashItButton, nullptr, station->latteArtButtonComp, station->serveGlassButton, station->latteArtButtonComp);
+    Link(station->latteArtButtonComp, station->serveGlassButton, nullptr, station->trashItButton, nullptr);
 
+    // The saucer the glass stands on, out of view until a glass is brewed.
     station->handPanel = Panel("HandPanel", root, {1920, 1080});
-    station->baristaHandImageComp = AddImage("BaristaHand", station->handPanel->gameObject(), {500, 400});
-    ui::RectOf(station->baristaHandImageComp->gameObject())->SetAnchoredPosition({-560, -300});
-    station->defaultBaristaHand = Sprite::Get("brewing/defaultBaristaHand");
-    station->baristaHandImageComp->sprite = station->defaultBaristaHand;
-    station->handPanel->SetAnchoredPosition({1920, -1080});  // out of view until a glass is brewed
+    station->defaultBaristaHand = Art("saucer");
+    station->baristaHandImageComp =
+        AddImage("BaristaHand", station->handPanel->gameObject(), {380, 100}, {glassX, -158}, station->defaultBaristaHand);
+    station->handPanel->SetAnchoredPosition({1920, -1080});
+}
 
-    // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
-    station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080});
-    station->backgroundBlackLayerGlassServeImage->color = Color{0, 0, 0, 0};
-    station->backgroundBlackLayerGlassServeImage->transform().SetAsFirstSibling();
+}  // namespace
+
+QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
+    return BuildBrewingStation(parent, [](GameObject* go) { return go->AddComponent<QL_DrinkManager>(); });
+}
+
+QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
+    GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
+    auto* station = addStation(root);
+    BuildStationPanel(station, root);
+    BuildShelf(station, root);
+    // The brew's dimming layer: over the shelf, under the order's line, the glass and its buttons;
+    // it starts clear and the brew fades it in.
+    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080}, {0, 0}, nullptr, Color{0, 0, 0, 0});
+    BuildGlassView(station, root);
+    // Over the glass too: the customer's request stays readable while the glass is judged.
+    BuildOrderBalloon(station, root);
 
     // ---- pictures and sounds of the brew
-    station->defaultSpoonBrewAnimation = Sprite::Get("brewing/defaultSpoon");
-    station->defaultStatsBrewAnimation = Sprite::Get("brewing/defaultStats");
-    station->defaultDrinkBrewAnimation = Sprite::Get("brewing/defaultDrink");
+    station->defaultSpoonBrewAnimation = Art("defaultSpoon");
+    station->defaultStatsBrewAnimation = Art("defaultStats");
+    station->defaultDrinkBrewAnimation = Art("defaultDrink");
     station->spoonBrewSFX = Clip("brewing/spoon", 0.9f);
     station->statsBrewSFX = Clip("brewing/stats", 0.9f);
     station->waterBrewSFX = Clip("brewing/water", 0.9f);

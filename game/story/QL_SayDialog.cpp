@@ -1,5 +1,6 @@
 #include "game/story/QL_SayDialog.h"
 
+#include "engine/core/Sprite.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/narrative/Stage.h"
@@ -72,10 +73,54 @@ SayDialog* QL_SayDialog::GetSayDialog(const std::string& position) {
     return SayDialog::ActiveSayDialog() ? SayDialog::ActiveSayDialog() : SayDialog::GetSayDialog();
 }
 
+namespace {
+void PlaceIn(GameObject* go, GameObject* parent, Vector2 size, Vector2 at) {
+    if (!go) return;
+    if (parent && go->Parent() != parent) go->SetParent(parent);
+    auto* rt = engine::ui::RectOf(go);
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(at);
+}
+
+// A stage point's balloon: the name and two lines of the text.
+constexpr Vector2 kWorldBalloon{700, 200};
+
+// The speaker's name over the line, the line below it, the continue arrow in the bottom-right
+// corner, all inside a box of the given size (centred on its parent).
+void LayOutBalloonText(SayDialog* dialog, GameObject* box, Vector2 size) {
+    const float w = size.x, h = size.y;
+    if (auto* name = dialog->nameTextComponent) {
+        PlaceIn(name->gameObject(), box, {w - 80, 46}, {0, h / 2 - 40});
+        name->fontSize = 32;
+        name->fontStyle = engine::ui::Text::FontStyle::Bold;
+        name->alignment = engine::ui::Text::Alignment::MiddleLeft;
+    }
+    if (auto* story = dialog->storyTextComponent) {
+        PlaceIn(story->gameObject(), box, {w - 80, h - 100}, {0, -22});
+        story->fontSize = 34;
+        story->alignment = engine::ui::Text::Alignment::UpperLeft;
+    }
+    // No portrait in the balloon: the speaker stands on the stage.
+    if (auto* portrait = dialog->characterImageComponent) PlaceIn(portrait->gameObject(), box, {0, 0}, {0, 0});
+    PlaceIn(dialog->continueButton, box, {36, 36}, {w / 2 - 40, -h / 2 + 32});
+    // The phone's down arrow serves as the continue mark.
+    if (auto* next = dialog->continueButton ? dialog->continueButton->GetComponent<engine::ui::Image>() : nullptr) {
+        next->sprite = engine::Sprite::Get("phone/arrow");
+        next->color = engine::Color{1.0f, 0.78f, 0.32f, 1};
+    }
+}
+}  // namespace
+
 GameObject* QL_SayDialog::CreateBalloon(GameObject* parent) {
-    return SayDialog::CreateDefault(parent, [](GameObject* go) -> engine::narrative::DialogInput* {
+    GameObject* balloon = SayDialog::CreateDefault(parent, [](GameObject* go) -> engine::narrative::DialogInput* {
         return go->AddComponent<QL_DialogInput>();
     });
+    // The story's box along the bottom of the 1920 by 1080 screen, clear of the corner buttons.
+    auto* dialog = balloon->GetComponent<SayDialog>();
+    PlaceIn(balloon, nullptr, {1560, 250}, {0, -395});
+    balloon->AddComponent<engine::ui::Image>()->color = engine::Color{0.08f, 0.06f, 0.11f, 0.92f};
+    LayOutBalloonText(dialog, balloon, {1560, 250});
+    return balloon;
 }
 
 GameObject* QL_SayDialog::BuildWorldBalloon(GameObject* parent) {
@@ -83,11 +128,17 @@ GameObject* QL_SayDialog::BuildWorldBalloon(GameObject* parent) {
     auto* placer = root->AddComponent<QL_SayDialog>();
     GameObject* balloon = CreateBalloon(root);
     engine::ui::RectOf(balloon);
-    GameObject* panel = engine::ui::CreateUIObject("Panel", balloon, {700, 160});
+    GameObject* panel = engine::ui::CreateUIObject("Panel", balloon, kWorldBalloon);
     placer->panelRectTranform = engine::ui::RectOf(panel);
     placer->canvasGroupPanel = panel->AddComponent<engine::ui::CanvasGroup>();
-    GameObject* content = engine::ui::CreateUIObject("Content", panel, {700, 160});
+    panel->AddComponent<engine::ui::Image>()->color = engine::Color{0.08f, 0.06f, 0.11f, 0.92f};
+    GameObject* content = engine::ui::CreateUIObject("Content", panel, kWorldBalloon);
     content->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    // A world balloon is its panel: the box, the name and the line fade and move with it.
+    engine::ui::RectOf(balloon)->sizeDelta = kWorldBalloon;
+    engine::ui::RectOf(balloon)->SetAnchoredPosition({0, 0});
+    if (auto* box = balloon->GetComponent<engine::ui::Image>()) box->SetEnabled(false);
+    LayOutBalloonText(balloon->GetComponent<SayDialog>(), panel, kWorldBalloon);
     GameObject* tail = engine::ui::CreateUIObject("Pointer", content, {40, 40});
     placer->saydialog = balloon->GetComponent<SayDialog>();
     placer->contentPanel = content;

@@ -23,9 +23,10 @@ def write_png(path, w, h, pixels):
         f.write(chunk(b"IEND", b""))
 
 
-def draw(name, size, layers):
-    """layers: list of (inside(x, y) -> bool over 0..1 coordinates, (r, g, b, a)), later on top."""
-    w = h = size
+def draw(name, size, layers, height=None, out=OUT):
+    """layers: list of (inside(x, y) -> bool over 0..1 coordinates, (r, g, b, a)), later on top.
+    A height makes a picture of size by height; out is the folder it is written to."""
+    w, h = size, height or size
     px = []
     for y in range(h):
         for x in range(w):
@@ -49,7 +50,7 @@ def draw(name, size, layers):
                 px += [int(acc[0] / acc[3]), int(acc[1] / acc[3]), int(acc[2] / acc[3]), int(alpha * 255 + 0.5)]
             else:
                 px += [0, 0, 0, 0]
-    write_png(os.path.join(OUT, name + ".png"), w, h, px)
+    write_png(os.path.join(out, name + ".png"), w, h, px)
 
 
 def circle(cx, cy, r):
