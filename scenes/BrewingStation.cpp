@@ -341,6 +341,11 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject(), {300, 76},
                                             {0, 100}, kAccent, "Latte art", BrewTerm("latteArtButton"));
     station->latteArtButton = station->latteArtButtonComp->gameObject();
+    // The glass's choices reach each other by pad and arrows (and nothing behind the glass); a
+    // hidden one is skipped by the move.
+    Link(station->serveGlassButton, nullptr, station->latteArtButtonComp, nullptr, station->trashItButton);
+    Link(station->trashItButton, nullptr, station->latteArtButtonComp, station->serveGlassButton, station->latteArtButtonComp);
+    Link(station->latteArtButtonComp, station->serveGlassButton, nullptr, station->trashItButton, nullptr);
 
     // The saucer the glass stands on, out of view until a glass is brewed.
     station->handPanel = Panel("HandPanel", root, {1920, 1080});

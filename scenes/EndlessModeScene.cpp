@@ -10,6 +10,7 @@
 #include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
 #include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
 #include "game/story/QL_CameraManager.h"
+#include "game/story/QL_DialogInput.h"
 #include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
@@ -145,7 +146,10 @@ EndlessModeScene BuildEndlessModeScene() {
     s.phone = BuildSmartPhone(canvas);
 
     // ---- the monologue
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas)->GetComponent<narrative::SayDialog>();
+    // The game's dialog input: the monologue reads on with the pad's A too.
+    s.sayDialog = narrative::SayDialog::CreateDefault(canvas, [](GameObject* go) -> narrative::DialogInput* {
+                      return go->AddComponent<QL_DialogInput>();
+                  })->GetComponent<narrative::SayDialog>();
     LayOutMonologueBox(s.sayDialog);
     s.sayDialog->gameObject()->SetActive(false);  // shown by the monologue
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);

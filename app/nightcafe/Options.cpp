@@ -41,6 +41,10 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a script of timed presses)");
             if (value.empty()) return fail("--input needs a file name, got an empty name");
             o.inputScript = value;
+        } else if (arg == "--transcript") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a text file)");
+            if (value.empty()) return fail("--transcript needs a file name, got an empty name");
+            o.transcript = value;
         } else if (arg == "--scene") {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a scene name)");
             if (value.empty()) return fail("--scene needs a scene name, got an empty name");

@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot;  // where --screenshot writes the title's frame
     bool realFonts = false;  // measure text with the installed fonts when headless too
     std::string inputScript;  // --input: timed presses for the headless backend
+    std::string transcript;   // --transcript: where the run's log of events goes
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)
     std::string error;  // with Action::Error: what was wrong, for the player
 };

@@ -2,19 +2,25 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/nightcafe/InputScript.h"
 #include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
+#include "app/nightcafe/Transcript.h"
 #include "engine/core/Engine.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/narrative/ContentCheck.h"
+#include "game/cafe/endless/QL_EndlessModeManager.h"
+#include "game/core/input/QL_ControllerInputManager.h"
 #include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/story/QL_GameManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
@@ -46,7 +52,12 @@ void PrintHelp() {
         "                    --frames N, at frame N), then quit\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
-        "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open\n"
+        "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
+        "                    '+0.5' counts from the line above, 'wait for state BREWING' holds the\n"
+        "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends\n"
+        "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE;\n"
+        "                    with --verbose each line is also printed with its frame, and the\n"
+        "                    selected button with it\n"
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
@@ -108,6 +119,25 @@ int main(int argc, char** argv) {
         if (window) engine::Input::SetBackend(std::make_shared<ScriptedWindowInput>(window->input()));
     }
     const bool scripted = !options.inputScript.empty();
+    // What the script may wait for: the scene, the input state and the scene controller's state.
+    script.SetProbe([](const std::string& kind) -> std::optional<std::string> {
+        if (kind == "scene") return engine::SceneManager::ActiveSceneName();
+        if (kind == "state") {
+            auto* input = QL_ControllerInputManager::Instance();
+            if (!input) return std::nullopt;
+            return QL_ControllerInputManager::StateName(input->currentState);
+        }
+        if (kind == "game") {
+            if (auto* game = QL_GameManager::Instance()) return nightcafe::GameStateName(game->GetGameState());
+            if (auto* endless = QL_EndlessModeManager::Instance())
+                return nightcafe::GameStateName(endless->GetCurrentGameState());
+        }
+        return std::nullopt;
+    });
+    nightcafe::Transcript transcript;
+    long frame = 0;
+    if (options.verbose) transcript.echo = [&frame](const std::string& line) { std::printf("frame %ld: %s\n", frame + 1, line.c_str()); };
+    std::string failure;
     engine::sdl::SdlAudio audio;
     if (window) audio.Open();
 
@@ -121,7 +151,7 @@ int main(int argc, char** argv) {
     const std::string settingsPath = nightcafe::SettingsFilePath();
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);
     std::printf("data folder: %s\n", engine::Application::persistentDataPath().c_str());
-    std::string shownScene;
+    std::string shownScene, shownSelection;
     // The screenshot waits two seconds after the title loads: the loading overlay has faded by then.
     constexpr long kShotDelay = 120;
     long titleFrame = -1;
@@ -132,14 +162,32 @@ int main(int argc, char** argv) {
     // game quits, or a while after its last step when nothing quits it.
     constexpr long kTitleSettle = 120, kAfterScript = 60L * 30L;
     long scriptDoneFrame = -1;
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+    // A script is bounded by its steps and waits; this only stops one that would never end.
+    constexpr long kMaxScriptedFrames = 60L * 60L * 60L;
+    for (frame = 0; frames < 0 || frame < frames; ++frame) {
         if (window) window->BeginFrame();
         if (scripted) {
             script.Run(static_cast<double>(frame) * step);
             if (script.Finished() && scriptDoneFrame < 0) scriptDoneFrame = frame;
+            if (!script.Failure().empty()) {
+                failure = script.Failure();
+                break;
+            }
+            if (script.Stopped()) break;
         }
         engine::Engine::Tick(step);
         audio.Sync();
+        if (!options.transcript.empty()) transcript.Sample();
+        // A verbose run also names the selected button, which helps in writing scripts.
+        if (options.verbose) {
+            auto* events = engine::ui::EventSystem::current();
+            auto* selected = events ? events->currentSelectedGameObject() : nullptr;
+            const std::string name = selected ? selected->name : std::string("none");
+            if (name != shownSelection) {
+                shownSelection = name;
+                std::printf("frame %ld: selected %s\n", frame + 1, name.c_str());
+            }
+        }
         if (std::string scene = engine::SceneManager::ActiveSceneName(); scene != shownScene) {
             shownScene = scene;
             std::printf("frame %ld: scene %s\n", frame + 1, scene.c_str());
@@ -166,13 +214,32 @@ int main(int argc, char** argv) {
             engine::Log::Warning("nightcafe: the input script ended 30 s ago and nothing quit the game; stopping");
             break;
         }
-        if (!window && frames < 0 && frame > 60L * 60L * 10L) {
+        if (!window && frames < 0 && scripted && frame > kMaxScriptedFrames) {
+            failure = "the input script still ran after an hour of game time; stopped";
+            break;
+        }
+        if (!window && frames < 0 && !scripted && frame > 60L * 60L * 10L) {
             engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
             break;
         }
     }
     // A quit ends the run: the profile written in the last frame reaches its file.
     QL_SaveLoadManager::FlushPendingProfileWrite();
+    if (!failure.empty()) {
+        std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
+        transcript.Add("script failed: " + failure);
+    } else if (scripted && !window && !script.Finished()) {
+        failure = "the run ended at frame " + std::to_string(frame) + ", before the input script did (at line " +
+                  std::to_string(script.CurrentLine()) + ")";
+        std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
+        transcript.Add("script failed: " + failure);
+    }
+    if (!options.transcript.empty()) {
+        if (std::string why; !transcript.Write(options.transcript, why)) {
+            std::fprintf(stderr, "nightcafe: --transcript: %s\n", why.c_str());
+            if (failure.empty()) failure = why;
+        }
+    }
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else
@@ -180,5 +247,5 @@ int main(int argc, char** argv) {
     engine::Engine::Reset();
     audio.Close();
     window.reset();
-    return 0;
+    return failure.empty() ? 0 : 3;
 }

@@ -16,19 +16,24 @@ QL_DialogueLinks* DialogueManager() {
     return link && link->HasGameManager() && link->HasDialogueManager() ? link : nullptr;
 }
 
-bool PauseMenuState(State s) {
+// The screens that lie over the line: the pause menu, and the phone and chat log, whose A,
+// Return and clicks would otherwise also move the story on behind them.
+bool OverTheLineState(State s) {
+    const int i = static_cast<int>(s);
     return s == State::MENU_IN_GAME || s == State::OPTION_IN_GAME || s == State::SAVE_LOAD_IN_GAME ||
-           s == State::POPUP_IN_GAME;
+           s == State::POPUP_IN_GAME || s == State::CHAT_LOG ||
+           (i >= static_cast<int>(State::PHONE_HOME) && i <= static_cast<int>(State::PHONE_NEWSPAPER_DETAIL));
 }
 }  // namespace
 
 bool QL_DialogInput::CheckCurrentStateOnDialogue() {
     if (!controllermanager) controllermanager = QL_ControllerInputManager::Instance();
     if (QL_Static::currentScene != QL_Static::SCENE_ENDLESSMODE) {
-        // The pause menu lies over the line; its clicks and keys are the menu's.
-        return !(controllermanager && PauseMenuState(controllermanager->currentState));
+        return !(controllermanager && OverTheLineState(controllermanager->currentState));
     }
-    return controllermanager && controllermanager->currentState == State::IN_DIALOGUE;
+    // The barista's monologue sets ENDLESS_DIALOGUE: its lines must be read on too.
+    return controllermanager && (controllermanager->currentState == State::IN_DIALOGUE ||
+                                 controllermanager->currentState == State::ENDLESS_DIALOGUE);
 }
 
 bool QL_DialogInput::GetStatusFastFowardPress() {
@@ -46,8 +51,13 @@ void QL_DialogInput::SetDialogClickedFlag() {
         nextLineInputFlag = true;
 }
 
-void QL_DialogInput::HandleInput(const engine::narrative::DialogInputSample& sample) {
-    const bool stateOk = CheckCurrentStateOnDialogue();
+void QL_DialogInput::HandleInput(const engine::narrative::DialogInputSample& given) {
+    // A scene that installs no reader (the endless mode's monologue) still hears the game's
+    // actions: the pad's A as well as Return and Space.
+    const engine::narrative::DialogInputSample sample = inputSource ? given : ReadGameInput();
+    const bool stateNow = CheckCurrentStateOnDialogue();
+    const bool stateOk = stateNow && !coveredLastFrame_;
+    coveredLastFrame_ = !stateNow;
     if (writer && writer->IsWriting() && stateOk) {
         bool fastForward = (cancelEnabled && sample.cancelHeld) || GetStatusFastFowardPress();
         if (fastForward && CheckContaintDialogue()) {

@@ -11,8 +11,8 @@ public:
     QL_ControllerInputManager* controllermanager = nullptr;
     bool initDialogManager = false;
 
-    // Outside the endless-mode scene: always, but never under the pause menu; in that scene only
-    // while the input state is IN_DIALOGUE.
+    // Outside the endless-mode scene: always, but never under the pause menu, the phone or the
+    // chat log; in that scene only while the input state is IN_DIALOGUE or ENDLESS_DIALOGUE.
     bool CheckCurrentStateOnDialogue();
     bool GetStatusFastFowardPress();
     bool CheckContaintDialogue();
@@ -24,6 +24,11 @@ public:
 
 protected:
     void HandleInput(const engine::narrative::DialogInputSample& sample) override;
+
+private:
+    // A press that opened a phone app (the state already TWEENING when the line reads it)
+    // belongs to the screen that was up the frame before.
+    bool coveredLastFrame_ = false;
 };
 
 // On a balloon: a left click while a balloon is active tells that balloon's input.

@@ -110,8 +110,11 @@ void QL_EndlessModeRequestDrinkManager::ChangeAnimationCharacter(const std::stri
     ChangeAnimationCharacterNGetTimeLength(animationName, facing, loop);
 }
 
+// The name as the records hold it ("mirel-look_front_HP_smile"): played as given, not built again
+// from the character and a facing.
 void QL_EndlessModeRequestDrinkManager::ChangeAnimationCharacter1(const std::string& animationName, bool loop) {
-    ChangeAnimationCharacterNGetTimeLength(animationName, "front", loop);
+    if (!Customer().Exists() || !Customer().RunAnimation(animationName, loop, false))
+        engine::Log::Warning("endless mode: the customer has no animation " + animationName);
 }
 
 void QL_EndlessModeRequestDrinkManager::CharacterResponseDrink(bool result) {

@@ -1,10 +1,28 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 
+#include <iterator>
+
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/input/QL_ControllerInputIcon.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
+
+const char* QL_ControllerInputManager::StateName(State state) {
+    static const char* const names[] = {
+        "MAIN_MENU", "OPTION_MAIN_MENU", "EXTRAS_MAIN_MENU", "ACHIEVEMENT", "LOAD_GAME", "GALLERY",
+        "GALLERY_BIG_IMAGE", "COMICMENU", "READCOMIC", "PRESS_ANY_KEY", "SELECT_PROFILE",
+        "CONFIRMATION_LOAD_GAME", "CALENDAR_LOAD_GAME", "CONFIRMATION_EXIT_GAME", "OPENING_CUTSCENE",
+        "DAILY_CUTSCENE", "IN_DIALOGUE", "BREWING", "VIEWING_GLASS", "MENU_IN_GAME", "OPTION_IN_GAME",
+        "SAVE_LOAD_IN_GAME", "POPUP_IN_GAME", "CHAT_LOG", "NOTEBOOK", "LATTE_ART", "READING_NEWSPAPER",
+        "PHONE_HOME", "PHONE_DRINK", "PHONE_SOCMED", "PHONE_SOCMED_ACCOUNT", "PHONE_MUSIC",
+        "PHONE_MUSIC_NOW_PLAYING", "PHONE_NEWSPAPER", "PHONE_NEWSPAPER_DETAIL", "ENDLESS_START_MENU",
+        "ENDLESS_RESULT", "ENDLESS_DIALOGUE", "ENDLESS_PAUSE_MENU", "INPUT_NAME", "NAME_CONFIRMATION",
+        "POP_UP_CONFIRMATION", "POP_UP_LOAD", "TWEENING", "INIT_SCREEN", "NEGATIVE",
+    };
+    const int i = static_cast<int>(state);
+    return i >= 0 && i < static_cast<int>(std::size(names)) ? names[i] : "?";
+}
 
 using engine::Input;
 using engine::InputDevice;

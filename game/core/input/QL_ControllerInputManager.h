@@ -56,6 +56,8 @@ public:
     QL_ControllerInputIcon* controllerInputIcon = nullptr;
     engine::RoutineHandle vibrateCorutine;
 
+    // The state's name as written above ("IN_DIALOGUE"); "?" for a value outside the list.
+    static const char* StateName(State state);
     void ChangeStateController(State state) { currentState = state; }
     ControllerType CurrentTypeControllerState() const { return currentTypeController; }
     void SetCurrentTypeControllerState(ControllerType type);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/nightcafe/InputScript.h"
+#include "engine/input/Input.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ TEST(InputScript, ReadsTimedCommandsAndNamesTheBadLine) {
         {"1.0\n", "s:1: expected SECONDS COMMAND"},
         {"-1 press A\n", "s:1: expected SECONDS COMMAND"},
         {"2 press A\n1 press B\n", "s:2: 1 s comes before the line above"},
+        {"+0 press A until state X\n", "s:1: a repeated press needs a time such as +0.5"},
+        {"1 press A until state X\n", "s:1: a repeated press needs a time such as +0.5"},
+        {"+1 wait for mood happy\n", "s:1: expected 'wait for scene|state|game NAME'"},
+        {"+1 press A until scene\n", "s:1: expected '... until scene|state|game NAME'"},
     };
     for (auto [text, message] : bad) {
         EXPECT_FALSE(script.Parse(text, "s", error)) << text;
@@ -24,6 +30,42 @@ TEST(InputScript, ReadsTimedCommandsAndNamesTheBadLine) {
     }
     EXPECT_FALSE(script.Load("/nonexistent/script.input", error));
     EXPECT_NE(error.find("/nonexistent/script.input"), std::string::npos);
+}
+
+// Waits hold the script until the probe reports the state, a repeat presses until it does, times
+// with "+" count from the step that ran last, stop ends it, and a wait that never holds gives up
+// with the line and what the game showed.
+TEST(InputScript, WaitsRepeatsAndStopsOnWhatTheGameShows) {
+    nc::test::World world;
+    engine::Input::InstallFrameHook();
+    nightcafe::InputScript script;
+    std::string error, state = "MENU";
+    ASSERT_TRUE(script.Parse("0.5 type a\n+0 wait for state READY\n+0.5 type b until state DONE\n+0.5 stop\n+1 type z\n",
+                             "s", error))
+        << error;
+    script.SetProbe([&](const std::string& kind) -> std::optional<std::string> {
+        if (kind == "state") return state;
+        return std::nullopt;
+    });
+    std::string typed;
+    int frame = 0;
+    for (; frame < 60 * 10 && !script.Stopped(); ++frame) {
+        const double t = frame * world.step();
+        if (t >= 2.0) state = "READY";
+        if (t >= 3.9) state = "DONE";
+        script.Run(t);
+        world.Step();
+        typed += engine::Input::inputString();
+    }
+    EXPECT_EQ(typed, "abbb");  // b at 2.5, 3.0 and 3.5 s; DONE before the fourth
+    EXPECT_TRUE(script.Stopped());
+    EXPECT_NEAR(frame * world.step(), 4.4, 0.05);
+    EXPECT_TRUE(script.Failure().empty());
+
+    ASSERT_TRUE(script.Parse("+0 wait for scene Nowhere\n", "s", error)) << error;
+    script.SetProbe([](const std::string&) -> std::optional<std::string> { return std::string("Somewhere"); });
+    for (double t = 0; t < 121 && script.Failure().empty(); t += 0.5) script.Run(t);
+    EXPECT_EQ(script.Failure(), "--input line 1: waited 120 s for scene Nowhere (the scene is Somewhere)");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST(GameOptions, ValuesAndMistakes) {
         {{"--check-content", "some/dir"}, Action::CheckContent, ""},
         {{"--screenshot"}, Action::Error, "--screenshot needs a value"},
         {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
+        {{"--transcript", ""}, Action::Error, "--transcript needs a file name"},
         {{"--scene", ""}, Action::Error, "--scene needs a scene name"},
     };
     for (const auto& c : cases) {
@@ -65,6 +66,7 @@ TEST(GameOptions, BackendAndScreenshot) {
     EXPECT_EQ(o.scene, "");
     EXPECT_EQ(Parse({"--scene", "EndlessModeScene"}).scene, "EndlessModeScene");
     EXPECT_TRUE(Parse({"--expo", "--headless"}).expo);
+    EXPECT_EQ(Parse({"--transcript", "run.txt"}).transcript, "run.txt");
 }
 
 TEST(GameOptions, RealFontsMeasureTextWithTheInstalledFontsWithoutAWindow) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/frontend/QL_AchievementMenuManager.h"
@@ -245,6 +248,40 @@ TEST_F(Title, PanelsSlideToTheirPlacesAndOptionsWriteSettingsOnce) {
     EXPECT_EQ(Now(), State::MAIN_MENU);
 }
 
+// Left and right on an option row press its minus and plus only while that button is
+// interactable, not merely the row.
+TEST_F(Title, PadLeftAndRightPressOnlyAnInteractableOptionButton) {
+    auto& menu = Menu();
+    menu.OpenOption();
+    world.RunFor(2.0);
+    ASSERT_EQ(Now(), State::OPTION_MAIN_MENU);
+    auto& options = *menu.optionMainMenuManager;
+    const auto it = std::find(menu.optionButtonList.begin(), menu.optionButtonList.end(), options.sfxContent);
+    ASSERT_NE(it, menu.optionButtonList.end());
+    menu.cursorMenuIdx = static_cast<int>(it - menu.optionButtonList.begin());
+    auto& settings = *QL_Static::userSettingsData;
+    const float start = settings.SFXVolume();
+    struct Case {
+        QL_InputRows::PadButton button;
+        bool interactable;
+        float change;
+    } cases[] = {
+        {QL_InputRows::PadButton::Right, false, 0},
+        {QL_InputRows::PadButton::Right, true, 0.1f},
+        {QL_InputRows::PadButton::Left, false, 0},
+        {QL_InputRows::PadButton::Left, true, -0.1f},
+    };
+    for (const auto& c : cases) {
+        auto* button = c.button == QL_InputRows::PadButton::Right ? options.sfxContent->plusButton : options.sfxContent->minusButton;
+        ASSERT_NE(button, nullptr);
+        button->SetInteractable(c.interactable);
+        const float before = settings.SFXVolume();
+        QL_InputRows::RunPad(State::OPTION_MAIN_MENU, c.button);
+        EXPECT_NEAR(settings.SFXVolume() - before, c.change, 1e-4) << c.interactable;
+        button->SetInteractable(true);
+    }
+    EXPECT_NEAR(settings.SFXVolume(), start, 1e-4);
+}
 
 // Each extras entry opens its viewer with content, and the viewer's back button returns to the
 // open extras panel; the title's links go with its scene.

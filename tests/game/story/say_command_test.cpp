@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/narrative/WriterAudio.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -210,7 +212,10 @@ TEST_F(SayCommandTest, InputAdvancesOnlyWhileDialogueOwnsItButTheContinueButtonA
     } cases[] = {
         {QL_Static::SCENE_INGAME, S::IN_DIALOGUE, true},
         {QL_Static::SCENE_INGAME, S::MENU_IN_GAME, false},  // the pause menu's click is the menu's
+        {QL_Static::SCENE_INGAME, S::PHONE_HOME, false},    // and the phone's, over the line
+        {QL_Static::SCENE_INGAME, S::CHAT_LOG, false},
         {QL_Static::SCENE_ENDLESSMODE, S::IN_DIALOGUE, true},
+        {QL_Static::SCENE_ENDLESSMODE, S::ENDLESS_DIALOGUE, true},  // the barista's monologue
         {QL_Static::SCENE_ENDLESSMODE, S::BREWING, false},
     };
     Character* mirel = Speaker("Mirel", "mirel");
@@ -218,11 +223,11 @@ TEST_F(SayCommandTest, InputAdvancesOnlyWhileDialogueOwnsItButTheContinueButtonA
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(static_cast<int>(c.state)));
         block->Stop();
+        QL_Static::currentScene = c.scene;
+        manager->currentState = c.state;
         Line("Line.", mirel);
         ASSERT_TRUE(block->Execute(block->CommandList().size() - 1));
         world.Step();
-        QL_Static::currentScene = c.scene;
-        manager->currentState = c.state;
         input.submitPressed = input.mouseLeftPressed = true;
         world.Step();
         input.submitPressed = input.mouseLeftPressed = false;
@@ -234,6 +239,26 @@ TEST_F(SayCommandTest, InputAdvancesOnlyWhileDialogueOwnsItButTheContinueButtonA
             EXPECT_FALSE(block->IsExecuting());
         }
     }
+}
+
+// Where no scene installed a reader (the endless mode's monologue), the balloon still hears the
+// game's actions: the pad's A, through the input singleton's UI actions.
+TEST_F(SayCommandTest, WithoutAReaderTheMonologueReadsOnWithThePad) {
+    auto* inputObject = engine::GameObject::Create("Input");
+    auto* manager = inputObject->AddComponent<QL_ControllerInputManager>();
+    engine::Engine::FlushCreation();
+    engine::narrative::DialogInput::inputSource = nullptr;
+    QL_Static::currentScene = QL_Static::SCENE_ENDLESSMODE;
+    manager->currentState = QL_ControllerInputManager::State::ENDLESS_DIALOGUE;
+    writer()->SetWritterSpeed(0);
+    Line("Closing time.", Speaker("Mirel", "mirel"));
+    ASSERT_TRUE(block->Execute(block->CommandList().size() - 1));
+    world.Step(2);
+    ASSERT_TRUE(block->IsExecuting());
+    ASSERT_TRUE(engine::Input::Headless().Do("attach pad Xbox"));
+    ASSERT_TRUE(engine::Input::Headless().Do("press pad A"));
+    world.Step(3);
+    EXPECT_FALSE(block->IsExecuting());
 }
 
 }  // namespace

@@ -225,6 +225,20 @@ TEST_F(EndlessRequests, FreeBrewResponseLines) {
     EXPECT_TRUE(scene.world.log.Contains("has no animation odalys-look_front_idle"));
 }
 
+// A challenge serve plays the customer's right or wrong reaction under the record's own name.
+TEST_F(EndlessRequests, ChallengeReactionsPlayTheRecordsAnimations) {
+    auto odalys = nc::test::Character("Odalys");
+    odalys->correctAnimation = "odalys-look_front_chill";
+    odalys->wrongAnimation = "odalys-look_front_dude";
+    generator->previousCharacter = odalys;
+    customer.Spawn(*odalys);
+    for (auto [right, name] : {std::pair{true, "odalys-look_front_chill"}, std::pair{false, "odalys-look_front_dude"}}) {
+        generator->CharacterResponseDrink(right);
+        EXPECT_EQ(customer.animations.back(), name);
+    }
+    EXPECT_FALSE(scene.world.log.Contains("has no animation"));
+}
+
 }  // namespace
 
 namespace {
