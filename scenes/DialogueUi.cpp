@@ -28,6 +28,7 @@ using namespace engine;
 // The panel: a scroll view whose content the list view fills, its bar and the back button.
 QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     GameObject* panel = ui::CreateUIObject("ChatLogPanel", canvas, {1000, 900});
+    panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 0.88f};  // the log reads over the bar
     auto* chat = panel->AddComponent<QL_ChatLogUI>();
     chat->chatLogUIPanel = panel;
     GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 820});
@@ -41,7 +42,7 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     chat->infiniteScroll = view->AddComponent<ui::ListView>();
     chat->chatLogScroolBar = ui::CreateUIObject("ChatLogScrollbar", panel, {20, 820})->AddComponent<ui::Scrollbar>();
     GameObject* back = ui::CreateUIObject("BackChatLogButton", panel, {120, 60});
-    back->AddComponent<ui::Image>();
+    back->AddComponent<ui::Image>()->sprite = Sprite::Get("UI/Back");
     chat->backChatLogButton = back->AddComponent<ui::Button>();
     panel->SetActive(false);  // opened from its button
     return chat;
@@ -80,6 +81,8 @@ QL_ComicPanelManager* BuildComicPages(GameObject* root, GameObject* canvas, Game
             cam->orthographicSize = 1;
             cam->transform().SetPosition(point->transform().position() + Vector3{0, 0, -10});
             comic->cameraRender.push_back(cam);
+            // Off until a comic page looks through it: on, it would draw over the bar's camera.
+            cam->gameObject()->SetActive(false);
         }
     for (int n = 1; n <= 4; ++n) comic->comicPanelLayout.push_back([n](GameObject* p) { return BuildComicLayout(p, n); });
     return comic;
@@ -116,6 +119,7 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group.
     GameObject* group = ui::CreateUIObject("IngameButtonUI", canvas, {1920, 1080});
     GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
+    chatButton->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/ChatLog");
     GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});
     d.fastForward = ff->AddComponent<QL_FastFowardButton>();
     GameObject* autoGo = ButtonObject("AutoDialogueButton", group, {860, 260});

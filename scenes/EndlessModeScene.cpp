@@ -22,6 +22,7 @@
 #include "game/core/ui/QL_PopUpUI.h"
 #include "game/core/ui/QL_ScreenFit.h"
 #include "game/phone/QL_SmartPhoneManager.h"
+#include "game/story/PortraitSpineController.h"
 #include "scenes/BrewingStation.h"
 #include "scenes/CafeBar.h"
 #include "scenes/LatteArtScreen.h"
@@ -138,11 +139,7 @@ EndlessModeScene BuildEndlessModeScene() {
         else s.generator->characterDataList.push_back(character);
     }
     s.station->requestDrinkManager = s.generator;
-    GameObject* spawn = ui::CreateUIObject("CharacterSpawnCanvas", canvas, {1920, 1080});
     auto* customer = s.generator->gameObject()->AddComponent<QL_EndlessModeSpineCustomer>();
-    customer->objectCharacterSpawnCanvas = spawn;
-    customer->stageCharacterSpawn = ui::RectOf(ui::CreateUIObject("StageCharacterSpawn", spawn, {600, 900}));
-    ui::RectOf(customer->stageCharacterSpawn->gameObject())->SetAnchoredPosition({320, -80});
     s.generator->customer = customer;
 
     // ---- the phone: over the station, under the screens (the mode selection covers it)
@@ -226,6 +223,9 @@ EndlessModeScene BuildEndlessModeScene() {
     // ---- the bar, the camera and the weather
     const CafeBar cafe = BuildCafeBar(root);
     s.stage = cafe.stage;
+    // The customer stands in the bar, where the brewing camera looks: a skeleton is drawn by the
+    // bar's camera, so under the screen canvas it would stand far outside the view.
+    customer->objectCharacterSpawnCanvas = cafe.stage->GetPosition("MiddleRight");
 
     // ---- the controller last: its creation initialises everything above
     GameObject* managers = GameObject::Create("EndlessModeManager", root);

@@ -141,7 +141,10 @@ void QL_SmartPhoneManager::CloseButtonSmartPhone() {
 
 void QL_SmartPhoneManager::OpenSmartPhone() {
     const State now = Apps::InputState();
-    if (now == State::TWEENING || now == State::VIEWING_GLASS || isTweening) return;
+    // The endless result screen and its monologue own the screen as the glass view does.
+    if (now == State::TWEENING || now == State::VIEWING_GLASS || now == State::ENDLESS_RESULT ||
+        now == State::ENDLESS_DIALOGUE || isTweening)
+        return;
     if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
     const bool blocked = !canOpenSmartPhone;
     lastActiveStateValue = now;

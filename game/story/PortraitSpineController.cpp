@@ -9,6 +9,7 @@
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
+#include "game/story/QL_CastStandIn.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -32,6 +33,7 @@ GameObject* BuildCharacterSpineObject(GameObject* parent) {
     GameObject* go = GameObject::Create("CharacterSpine", parent);
     auto* anim = go->AddComponent<SkeletonAnimation>();
     go->AddComponent<QL_CharacterSpineData>()->skeletonAnimation = anim;
+    QL_CastStandIn::AttachTo(go);
     return go;
 }
 }  // namespace

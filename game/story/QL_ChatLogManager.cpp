@@ -59,6 +59,7 @@ GameObject* QL_ChatLogContentBarUI::Create(GameObject* parent) {
     bar->characterNameText = name->AddComponent<engine::ui::Text>();
     GameObject* balloon = engine::ui::CreateUIObject("ChatBallon", row, {900, 30});
     bar->chatBallonImage = balloon->AddComponent<engine::ui::Image>();
+    bar->chatBallonImage->sprite = engine::Sprite::Get("UI/ChatBalloon");
     bar->horizontalOrVerticalLayoutGroup.push_back(balloon->AddComponent<engine::ui::HorizontalLayoutGroup>());
     bar->dialogueText = engine::ui::CreateUIObject("Dialogue", balloon, {650, 30})->AddComponent<engine::ui::Text>();
     return row;

@@ -213,6 +213,8 @@ public:
     engine::Routine DoGlassAnimationIn();
 
 protected:
+    // The glass view's count of trashes left today ("x" and the number).
+    void ShowRemainingTrash();
     // Hands the colour to the latte-art screen; the cafe controllers override it.
     virtual void SendLatteArtColor(LatteArtManager*, engine::Color) {}
     static void Show(engine::GameObject* go, bool on);

@@ -192,13 +192,17 @@ void QL_DrinkManager::SetImageAnimationBrew() {
     brewSceneAnimationSFX[1] = second ? clip(second->ingredientsAnimationSFX, statsBrewSFX) : statsBrewSFX;
 }
 
+void QL_DrinkManager::ShowRemainingTrash() {
+    if (remainingTrashText)
+        remainingTrashText->text = "x" + std::to_string(std::max(0, QL_Static::MAX_TRASH_PER_DAY - trashCounter));
+}
+
 void QL_DrinkManager::SetUpResultDrink() {
     if (glass_value < MAX_INGREDIENTS_ADD || brewLatched_) return;
     brewLatched_ = true;
     SetImageAnimationBrew();
     GetDrinkNameAndColor(arrIngredient);
-    if (remainingTrashText)
-        remainingTrashText->text = "x" + std::to_string(std::max(0, QL_Static::MAX_TRASH_PER_DAY - trashCounter));
+    ShowRemainingTrash();
     SetInputState(static_cast<int>(State::TWEENING));
     brewCoroutine_.Stop();
     brewCoroutine_ = StartCoroutine(DoBrewAnination([this] {

@@ -248,6 +248,7 @@ void QL_EndlessModeDrinkManager::SetUpResultDrink() {
     SetImageAnimationBrew();
     GetDrinkNameAndColor(arrIngredient);
     trashCounter = 0;
+    ShowRemainingTrash();
     doBrewAnimationCorutine.Stop();
     doBrewAnimationCorutine = StartCoroutine(DoBrewAnination([this] {
         glassLatched_ = false;

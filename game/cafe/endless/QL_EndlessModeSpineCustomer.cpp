@@ -5,6 +5,7 @@
 #include "engine/narrative/Stage.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/story/QL_CastStandIn.h"
 #include "game/story/QL_CharacterSpineData.h"
 
 using engine::skeletal::SkeletonAnimation;
@@ -17,6 +18,7 @@ void QL_EndlessModeSpineCustomer::Spawn(const QL_ScriptableCharacterData& charac
             go = engine::GameObject::Create("Customer", parent);
             go->AddComponent<SkeletonAnimation>();
             go->AddComponent<QL_CharacterSpineData>();
+            QL_CastStandIn::AttachTo(go);
         }
         auto* spine = go->GetComponentInChildren<QL_CharacterSpineData>(true);
         if (!spine) spine = go->AddComponent<QL_CharacterSpineData>();

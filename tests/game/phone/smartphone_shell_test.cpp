@@ -125,6 +125,8 @@ TEST_F(SmartPhoneShellTest, RaiseIsRefusedWhileTheCafeIsBusy) {
     };
     const Case cases[] = {{"tweening", S::TWEENING, true, false},
                           {"viewing the glass", S::VIEWING_GLASS, true, false},
+                          {"endless result", S::ENDLESS_RESULT, true, false},
+                          {"endless monologue", S::ENDLESS_DIALOGUE, true, false},
                           {"cafe buttons off", S::IN_DIALOGUE, false, false},
                           {"mid-slide", S::BREWING, true, true}};
     for (const Case& c : cases) {

@@ -86,6 +86,7 @@ TEST_F(Endless, ScriptedChallengeRunToItsResult) {
 
     Brew(Requested());
     EXPECT_FALSE(s.station->latteArtButton->activeSelf());
+    EXPECT_EQ(s.station->remainingTrashText->text, "x5");  // the glass view shows the station's count
     Click(s.station->serveGlassButton);
     EXPECT_EQ(s.game->correctOrder, 1);
     EXPECT_EQ(s.ui->timerAdedText->text, "+15s");
