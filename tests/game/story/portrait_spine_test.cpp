@@ -190,7 +190,8 @@ TEST_F(PortraitSpineTest, TheCommandReadsItsFileFormAndRunsOnTheStage) {
     ASSERT_TRUE(engine::narrative::LoadFlowchartText(R"({ "name": "Day1", "blocks": [ { "name": "Main", "commands": [
         { "id": 1, "type": "PortraitSpine", "character": "Mirel", "display": "Show", "toPosition": "Right",
           "showDrink": "Show", "waitUntilFinished": true,
-          "animations": [ { "name": "one", "track": 0, "loop": true }, { "name": "two", "track": 1 } ] } ] } ] })",
+          "animations": [ { "name": "one", "track": 0, "loop": true }, { "name": "two", "track": 1 } ] },
+        { "id": 2, "type": "PortraitSpine", "character": "Mirel", "display": "Hide" } ] } ] })",
                                                      "Day1.json", *fc, problems))
         << (problems.empty() ? "" : problems[0].ToString());
     auto* command = dynamic_cast<PortraitSpine*>(fc->FindBlock("Main")->CommandList()[0].get());
@@ -202,7 +203,8 @@ TEST_F(PortraitSpineTest, TheCommandReadsItsFileFormAndRunsOnTheStage) {
     EXPECT_TRUE(Object(a)->showDrink);
     EXPECT_FALSE(finished);
     world.RunFor(3.1);  // both tracks' lengths
-    EXPECT_TRUE(finished);
+    EXPECT_TRUE(finished);  // past the hide too: a hide in a file stays a hide
+    EXPECT_FALSE(a->SpineState().onScreen);
 
     for (const char* bad : {R"("animations": { "name": "one" })", R"("animations": [ { "track": 1 } ])",
                             R"("animations": [ { "name": "one", "speed": 2 } ])", R"("showPhone": "Maybe")"}) {
