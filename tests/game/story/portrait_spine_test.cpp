@@ -123,6 +123,27 @@ TEST_F(PortraitSpineTest, AHideFadesOutIn0_1sThenStopsTheAnimation) {
     EXPECT_TRUE(again);
 }
 
+TEST_F(PortraitSpineTest, ALaterFadeStopsAnEarlierOne) {
+    CharacterSpine* a = MakeCharacter("Mirel");
+    auto show = Request(a, DisplayType::Show);
+    show.animationList = {Anim(0, "one", true)};
+    // Hidden while the first show still brightens: it stays hidden.
+    stage->RunPortraitSpineCommand(show, nullptr);
+    world.RunFor(0.3);
+    stage->RunPortraitSpineCommand(Request(a, DisplayType::Hide), nullptr);
+    world.RunFor(2.5);
+    EXPECT_EQ(Skel(a)->color.a, 0);
+    // Shown again while the hide still fades: it comes back and keeps its animation.
+    stage->RunPortraitSpineCommand(show, nullptr);
+    world.RunFor(1);
+    stage->RunPortraitSpineCommand(Request(a, DisplayType::Hide), nullptr);
+    world.Step(1);
+    stage->RunPortraitSpineCommand(show, nullptr);
+    world.RunFor(1);
+    EXPECT_EQ(Skel(a)->color.a, 1);
+    EXPECT_NE(Object(a)->skeletonAnimation->state()->GetCurrent(0), nullptr);
+}
+
 TEST_F(PortraitSpineTest, AReplaceTakesThePlaceAndNeverLeavesAStrayCharacter) {
     CharacterSpine* a = MakeCharacter("Anselm");
     CharacterSpine* b = MakeCharacter("Brannoc");
