@@ -61,8 +61,6 @@ void PortraitSpine::OnEnter() {
     target->RunPortraitSpineCommand(BuildSpineOptions(target), [this] { Continue(); });
 }
 
-void PortraitSpine::OnCommandAdded(engine::narrative::Block*) { display = DisplayType::Show; }
-
 std::string PortraitSpine::GetSummary() const {
     bool noCharacter = characterName.empty() && !characterSpine;
     if (noCharacter && display == DisplayType::None) return "Error: No character or display selected";

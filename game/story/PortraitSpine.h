@@ -29,7 +29,6 @@ public:
     ShowItem& _ShowDrink() { return showDrink; }
 
     void OnEnter() override;
-    void OnCommandAdded(engine::narrative::Block* parentBlock) override;
     std::string GetSummary() const override;
     engine::Color GetButtonColor() const override { return {230 / 255.0f, 200 / 255.0f, 250 / 255.0f, 1}; }
     void ReadParameters(engine::narrative::CommandArgs& args) override;

@@ -255,21 +255,31 @@ void PortraitSpineController::FinishSpineCommand(PortraitSpineOptions& options) 
 void PortraitSpineController::StartFade(QL_CharacterSpineData* object, bool isFadeIn, float endValue, float duration,
                                         bool fadeColor, std::function<void()> onComplate) {
     Ref<SkeletonAnimation> skeleton(object ? object->skeletonAnimation.get() : nullptr);
+    if (object) ++object->fadeTurn;
     if (!skeleton || !gameObject() || !gameObject()->activeInHierarchy()) {
         if (skeleton && skeleton->skeleton()) skeleton->skeleton()->color.a = endValue;
         if (onComplate) onComplate();
         return;
     }
-    StartCoroutine(DoFadeSkeleton(skeleton, isFadeIn, endValue, duration, fadeColor, std::move(onComplate)));
+    StartCoroutine(DoFadeSkeleton(Ref<QL_CharacterSpineData>(object), object->fadeTurn, isFadeIn, endValue, duration,
+                                  fadeColor, std::move(onComplate)));
 }
 
-engine::Routine PortraitSpineController::DoFadeSkeleton(Ref<SkeletonAnimation> skeleton, bool isFadeIn, float endValue,
-                                                        float duration, bool fadeColor,
+namespace {
+// The character's skeleton colour while this fade is still the latest one on it.
+engine::Color* FadeColor(const Ref<QL_CharacterSpineData>& owner, int turn) {
+    return owner && owner->fadeTurn == turn ? SkeletonColor(owner->skeletonAnimation) : nullptr;
+}
+}  // namespace
+
+engine::Routine PortraitSpineController::DoFadeSkeleton(Ref<QL_CharacterSpineData> owner, int turn, bool isFadeIn,
+                                                        float endValue, float duration, bool fadeColor,
                                                         std::function<void()> onComplate) {
-    auto colour = [&skeleton] { return SkeletonColor(skeleton); };
+    auto colour = [&owner, turn] { return FadeColor(owner, turn); };
     if (engine::Color* c = colour(); c && !IsWhite(*c)) c->r = c->g = c->b = 1;
     if (fadeColor)
-        StartCoroutine(isFadeIn ? DOFadeInColorSkeleton(skeleton, duration) : DOFadeOutColorSkeleton(skeleton, duration));
+        StartCoroutine(isFadeIn ? DOFadeInColorSkeleton(owner, turn, duration)
+                                : DOFadeOutColorSkeleton(owner, turn, duration));
     if (duration > 0) {
         if (isFadeIn) {
             while (colour() && colour()->a < endValue) {
@@ -283,12 +293,13 @@ engine::Routine PortraitSpineController::DoFadeSkeleton(Ref<SkeletonAnimation> s
             }
         }
     }
+    if (owner && owner->fadeTurn != turn) co_return;  // a later fade took over
     if (engine::Color* c = colour()) c->a = endValue;
     if (onComplate) onComplate();
 }
 
-engine::Routine PortraitSpineController::DOFadeInColorSkeleton(Ref<SkeletonAnimation> skeleton, float time) {
-    auto colour = [&skeleton] { return SkeletonColor(skeleton); };
+engine::Routine PortraitSpineController::DOFadeInColorSkeleton(Ref<QL_CharacterSpineData> owner, int turn, float time) {
+    auto colour = [&owner, turn] { return FadeColor(owner, turn); };
     if (engine::Color* c = colour()) *c = engine::Color(0, 0, 0, 1);
     // Each frame steps by its own time, so a pause holds the fade and a zero time ends it at once.
     while (time > 0 && colour() && (colour()->r < 1 || colour()->g < 1 || colour()->b < 1)) {
@@ -303,9 +314,9 @@ engine::Routine PortraitSpineController::DOFadeInColorSkeleton(Ref<SkeletonAnima
     if (engine::Color* c = colour()) c->r = c->g = c->b = 1;
 }
 
-engine::Routine PortraitSpineController::DOFadeOutColorSkeleton(Ref<SkeletonAnimation> skeleton, float time) {
+engine::Routine PortraitSpineController::DOFadeOutColorSkeleton(Ref<QL_CharacterSpineData> owner, int turn, float time) {
     constexpr float kFloor = 0.25f;
-    auto colour = [&skeleton] { return SkeletonColor(skeleton); };
+    auto colour = [&owner, turn] { return FadeColor(owner, turn); };
     while (time > 0 && colour() && (colour()->r > kFloor || colour()->g > kFloor || colour()->b > kFloor)) {
         co_await engine::NextFrame{};
         float step = engine::Time::deltaTime() / time * 3;

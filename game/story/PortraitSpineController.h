@@ -59,10 +59,13 @@ public:
     virtual void HideSpine(CharacterSpine* character, const std::string& positionName);
     virtual void MoveToFrontSpine(PortraitSpineOptions& options);
 
-    engine::Routine DoFadeSkeleton(engine::Ref<engine::skeletal::SkeletonAnimation> skeleton, bool isFadeIn,
-                                   float endValue, float duration, bool fadeColor, std::function<void()> onComplate);
-    engine::Routine DOFadeInColorSkeleton(engine::Ref<engine::skeletal::SkeletonAnimation> skeleton, float time);
-    engine::Routine DOFadeOutColorSkeleton(engine::Ref<engine::skeletal::SkeletonAnimation> skeleton, float time);
+    // A fade gives way to a later one on the same character (its `fadeTurn` moves on): it stops
+    // where it is and never calls its end, so a show cut short by a hide cannot bring the
+    // character back, nor a hide cut short by a show stop the new animation.
+    engine::Routine DoFadeSkeleton(engine::Ref<QL_CharacterSpineData> owner, int turn, bool isFadeIn, float endValue,
+                                   float duration, bool fadeColor, std::function<void()> onComplate);
+    engine::Routine DOFadeInColorSkeleton(engine::Ref<QL_CharacterSpineData> owner, int turn, float time);
+    engine::Routine DOFadeOutColorSkeleton(engine::Ref<QL_CharacterSpineData> owner, int turn, float time);
 
     // ---- lookups
     // Index of the first point whose name matches, blanks and case ignored; 0 when none.

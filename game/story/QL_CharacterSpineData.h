@@ -45,6 +45,7 @@ public:
     std::string lastActiveAnimation;
     bool loopLastActive = false;
     int lastActiveID = 0;
+    int fadeTurn = 0;  // counts the stage's fades; only the latest one runs on
     engine::Ref<engine::GameObject> drinkSteamParticleSpawn;
     engine::Ref<engine::GameObject> cigaratteParticleSpawn;
     engine::Ref<engine::GameObject> smokeParticleSpawn;

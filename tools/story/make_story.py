@@ -29,6 +29,23 @@ CAST = {int(m.group(1)): re.findall(r'"(\w+)"', m.group(2))
         for m in re.finditer(r'\{(\d+), \{([^}]*)\}\}', read("QL_DailyAppearingCharacterDatabase.cpp"))}
 DRINKS = {m.group(1): m.group(2) for m in re.finditer(r'\{"(\w+)", "([^"]+)", Ing::', read("QL_DrinkList.cpp"))}
 DAYS = sorted(CAST)
+with open(os.path.join(ROOT, "assets", "data", "characters.json"), encoding="utf-8") as f:
+    SKELETONS = {k: os.path.basename(v.get("skeletonDataCharacter", ""))
+                 for k, v in json.load(f)["characters"].items()}
+# Stage points a customer takes, in turn: the first is the one the brewing camera frames beside
+# its panel; one who arrives while another is still at the bar takes the next free one.
+STAGE_POINTS = ["MiddleRight", "MiddleLeft", "Right", "Left"]
+
+
+def idle_animation(who):
+    """The character's front-facing idle loop, from its skeleton's own animation names."""
+    skeleton = SKELETONS.get(who, "")
+    with open(os.path.join(ROOT, "assets", "skeletons", skeleton + ".json"), encoding="utf-8") as f:
+        names = list(json.load(f).get("animations", {}))
+    wanted = skeleton.replace("_skeleton", "") + "-look_front_idle"
+    if wanted not in names:
+        sys.exit("make_story: skeleton %s of %s has no %s" % (skeleton, who, wanted))
+    return wanted
 
 
 def day_of(brew):
@@ -83,6 +100,7 @@ class Chart:
         self.index = {}
         self.next_id = 1
         self.terms = []
+        self.late = []  # stage commands, numbered after every other command
 
     def block(self, name, entry=False, description=""):
         if name in self.index:
@@ -111,6 +129,23 @@ class Chart:
             self.cmd(block, "Say", character=character, text=text)
         else:
             self.cmd(block, "Say", text=text)
+
+    def stage(self, blk, who, display, point=None):
+        """Shows a customer at a point (fading in) or hides them. Numbered by number_late(), so
+        adding stage commands leaves every line's id, and so its term, as it was."""
+        c = {"id": None, "type": "PortraitSpine", "character": who, "display": display}
+        if point:
+            c["toPosition"] = point
+        if display == "Show":
+            c["animations"] = [{"name": idle_animation(who), "loop": True}]
+        blk["commands"].append(c)
+        self.late.append(c)
+
+    def number_late(self):
+        for c in self.late:
+            c["id"] = self.next_id
+            self.next_id += 1
+        self.late = []
 
     def write(self, folder):
         doc = {
@@ -257,12 +292,29 @@ def make_day(d, introduced):
     if d > 1:
         chart.cmd(opening, "QL_NewspaperCommand", displayMode="hide")
     chart.say(opening, "Night %d. The cafe opens at midnight." % d)
+    # Who stands at the bar: a customer's visit runs from their first order of the night to the
+    # outcome of their last, and visits that overlap share the bar, each at its own point. The
+    # one who orders first is at the bar from coming in; everyone else greets as they come in,
+    # then sits down until their order.
+    last_order = {s[3]: i for i, s in enumerate(steps) if s[0] == "order"}
+    on_stage = {}  # who -> stage point
+
+    def show(blk, who):
+        if who not in on_stage:
+            on_stage[who] = next(p for p in STAGE_POINTS if p not in on_stage.values())
+            chart.stage(blk, who, "Show", on_stage[who])
+
+    first_order = steps[0][3] if steps and steps[0][0] == "order" else None
     for who in CAST[d]:
+        show(opening, who)
         chart.say(opening, "%s comes in out of the night." % who)
         chart.say(opening, "Evening, {$barista_name}.", who)
         if who not in introduced:
             introduced.add(who)
             chart.cmd(opening, "QL_UnlockCharacterCommand", character=who, descriptionKeys=[0])
+        if who != first_order:
+            chart.stage(opening, who, "Hide")
+            del on_stage[who]
     for i, s in enumerate(steps):
         b = chart.block(step_block(i))
         nxt = step_block(i + 1)
@@ -277,6 +329,7 @@ def make_day(d, introduced):
             continue
         _, n, brew, who = s
         rules = RULES[brew]
+        show(b, who)
         chart.say(b, hint(rules[0][3]), who)
         chart.cmd(b, "QL_BrewingCommand", brewEventSO=brew)
         for block, target_char, _pts, _cond in rules:
@@ -292,13 +345,18 @@ def make_day(d, introduced):
                           description="Upset by a wrong drink")
             for m in OUTCOME_MARKS.get(block, []):
                 chart.cmd(o, "QL_StoryArcFlagCommand", storyArc=m)
+            if last_order[who] == i:
+                chart.stage(o, who, "Hide")
             chart.cmd(o, "Call", block=nxt)
+        if last_order[who] == i:
+            del on_stage[who]
     if d == DAYS[-1]:
         chain(chart, FINALE, "QL_EndGame")
     else:
         end = chart.block("EndOfDay%d" % d)
         chart.say(end, "The last customer leaves. Closing time.")
         chart.cmd(end, "QL_EndDay")
+    chart.number_late()
     return chart
 
 

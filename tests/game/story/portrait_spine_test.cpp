@@ -123,6 +123,27 @@ TEST_F(PortraitSpineTest, AHideFadesOutIn0_1sThenStopsTheAnimation) {
     EXPECT_TRUE(again);
 }
 
+TEST_F(PortraitSpineTest, ALaterFadeStopsAnEarlierOne) {
+    CharacterSpine* a = MakeCharacter("Mirel");
+    auto show = Request(a, DisplayType::Show);
+    show.animationList = {Anim(0, "one", true)};
+    // Hidden while the first show still brightens: it stays hidden.
+    stage->RunPortraitSpineCommand(show, nullptr);
+    world.RunFor(0.3);
+    stage->RunPortraitSpineCommand(Request(a, DisplayType::Hide), nullptr);
+    world.RunFor(2.5);
+    EXPECT_EQ(Skel(a)->color.a, 0);
+    // Shown again while the hide still fades: it comes back and keeps its animation.
+    stage->RunPortraitSpineCommand(show, nullptr);
+    world.RunFor(1);
+    stage->RunPortraitSpineCommand(Request(a, DisplayType::Hide), nullptr);
+    world.Step(1);
+    stage->RunPortraitSpineCommand(show, nullptr);
+    world.RunFor(1);
+    EXPECT_EQ(Skel(a)->color.a, 1);
+    EXPECT_NE(Object(a)->skeletonAnimation->state()->GetCurrent(0), nullptr);
+}
+
 TEST_F(PortraitSpineTest, AReplaceTakesThePlaceAndNeverLeavesAStrayCharacter) {
     CharacterSpine* a = MakeCharacter("Anselm");
     CharacterSpine* b = MakeCharacter("Brannoc");
@@ -190,7 +211,8 @@ TEST_F(PortraitSpineTest, TheCommandReadsItsFileFormAndRunsOnTheStage) {
     ASSERT_TRUE(engine::narrative::LoadFlowchartText(R"({ "name": "Day1", "blocks": [ { "name": "Main", "commands": [
         { "id": 1, "type": "PortraitSpine", "character": "Mirel", "display": "Show", "toPosition": "Right",
           "showDrink": "Show", "waitUntilFinished": true,
-          "animations": [ { "name": "one", "track": 0, "loop": true }, { "name": "two", "track": 1 } ] } ] } ] })",
+          "animations": [ { "name": "one", "track": 0, "loop": true }, { "name": "two", "track": 1 } ] },
+        { "id": 2, "type": "PortraitSpine", "character": "Mirel", "display": "Hide" } ] } ] })",
                                                      "Day1.json", *fc, problems))
         << (problems.empty() ? "" : problems[0].ToString());
     auto* command = dynamic_cast<PortraitSpine*>(fc->FindBlock("Main")->CommandList()[0].get());
@@ -202,7 +224,8 @@ TEST_F(PortraitSpineTest, TheCommandReadsItsFileFormAndRunsOnTheStage) {
     EXPECT_TRUE(Object(a)->showDrink);
     EXPECT_FALSE(finished);
     world.RunFor(3.1);  // both tracks' lengths
-    EXPECT_TRUE(finished);
+    EXPECT_TRUE(finished);  // past the hide too: a hide in a file stays a hide
+    EXPECT_FALSE(a->SpineState().onScreen);
 
     for (const char* bad : {R"("animations": { "name": "one" })", R"("animations": [ { "track": 1 } ])",
                             R"("animations": [ { "name": "one", "speed": 2 } ])", R"("showPhone": "Maybe")"}) {

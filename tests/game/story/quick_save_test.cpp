@@ -3,6 +3,7 @@
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/SayDialog.h"
 #include "engine/narrative/Writer.h"
+#include "game/story/PortraitSpineController.h"
 #include "tests/game/story/story_fixture.h"
 
 namespace nc::test {
@@ -119,6 +120,9 @@ TEST_F(QuickSave, ASaveWhileBrewingReopensTheStationAndAnyOtherMovesTheCamera) {
     Build();
     world.RunUntil([&] { return Game().GetGameState() == GameState::BREW_MODE; }, 3000);
     ASSERT_EQ(Game().GetGameState(), GameState::BREW_MODE) << Executing();
+    // The customer ordering stands at the bar, where the brewing camera frames them.
+    ASSERT_TRUE(PortraitSpineController::ActiveStage());
+    EXPECT_EQ(PortraitSpineController::ActiveStage()->GetPositionCharacterByCharacterName("odalys"), "MiddleRight");
     Save().SaveGameState(false);
     ASSERT_TRUE(Profile().quickSaveData->isBrewingDrink);
     EXPECT_EQ(Profile().quickSaveData->currentGameState, QL_SaveStateData::STATE_BREWING);
