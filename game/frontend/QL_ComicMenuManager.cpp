@@ -124,7 +124,6 @@ void QL_ComicMenuManager::DeleteGalleryContent() {
 }
 
 void QL_ComicMenuManager::DisplayItems(bool setNavigation) {
-    activeButtons = 0;
     for (int i = 0; i < DISPLAY_PER_PAGE; ++i) {
         auto* thumb = V::MakeCell<QL_ComicDisplayUI>(comicItemTemplate, comicContentContainer, this,
                                                      [this](QL_ComicDisplayUI* t) {
@@ -133,31 +132,22 @@ void QL_ComicMenuManager::DisplayItems(bool setNavigation) {
                                                      });
         if (!thumb) break;
         comicContentList.push_back(thumb);
-        auto* go = thumb->gameObject();
-        // A thumbnail without a comic is hidden: it has nothing to open.
-        if (i < static_cast<int>(comicDataList.size())) {
-            ++activeButtons;
-            thumb->SetValues(comicDataList[i]);
-            thumb->SetMenuIndex(i);
-        } else {
-            go->SetActive(false);
-        }
     }
+    // A thumbnail without a comic is hidden: it has nothing to open.
+    activeButtons = ShowItemsFrom(0);
     if (setNavigation) SetNavigation();
 }
 
+int QL_ComicMenuManager::ShowItemsFrom(int first) {
+    return V::ShowPage(comicContentList, first, static_cast<int>(comicDataList.size()),
+                       [this](QL_ComicDisplayUI* thumb, int index) {
+                           thumb->SetValues(comicDataList[index]);
+                           thumb->SetMenuIndex(index);
+                       });
+}
+
 void QL_ComicMenuManager::UpdateItems() {
-    activeButtons = 0;
-    for (int i = 0; i < static_cast<int>(comicContentList.size()); ++i) {
-        auto* thumb = comicContentList[i];
-        const int index = page * DISPLAY_PER_PAGE + i;
-        const bool used = index < static_cast<int>(comicDataList.size());
-        thumb->gameObject()->SetActive(used);
-        if (!used) continue;
-        ++activeButtons;
-        thumb->SetValues(comicDataList[index]);
-        thumb->SetMenuIndex(index);
-    }
+    activeButtons = ShowItemsFrom(page * DISPLAY_PER_PAGE);
     SetNavigation();
 }
 

@@ -81,6 +81,8 @@ public:
     void SetCurrentSelectItem(QL_ComicDisplayUI* thumbnail);
     void DisplayItems(bool setNavigation);
     void UpdateItems();
+    // Shows the page of cells starting at item `first`; returns how many are shown.
+    int ShowItemsFrom(int first);
     void SetNavigation();
     void SelectFirstIdxButton();
     void SelectIdxButton(int index);

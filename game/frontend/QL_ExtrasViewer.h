@@ -48,6 +48,20 @@ struct QL_ExtrasViewer {
         if (!container) return;
         for (auto* child : std::vector<engine::GameObject*>(container->Children())) engine::Destroy(child);
     }
+    // Shows the cells of the page starting at item `first` (cells past the last item hidden),
+    // fills each shown cell with its item and returns how many are shown.
+    template <class Cell, class Fill>
+    static int ShowPage(const std::vector<Cell*>& cells, int first, int count, Fill fill) {
+        int shown = 0;
+        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+            const bool used = first + i < count;
+            cells[i]->gameObject()->SetActive(used);
+            if (!used) continue;
+            ++shown;
+            fill(cells[i], first + i);
+        }
+        return shown;
+    }
     // A cell from the template under the parent, its click bound to `onClick` (other listeners kept).
     template <class Cell, class Manager>
     static Cell* MakeCell(const engine::Prefab& prefab, engine::GameObject* parent, Manager* manager,

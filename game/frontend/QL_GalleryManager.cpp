@@ -153,7 +153,6 @@ void QL_GalleryManager::FillCell(QL_GalleryDisplay* cell, int item) {
 }
 
 void QL_GalleryManager::DisplayItems(bool setNavigation) {
-    activeButtons = 0;
     for (int i = 0; i < DISPLAY_PER_PAGE; ++i) {
         auto* cell = QL_ExtrasViewer::MakeCell<QL_GalleryDisplay>(galleryItemTemplate, galleryContentContainer, this,
                                                                   [this](QL_GalleryDisplay* c) {
@@ -162,29 +161,19 @@ void QL_GalleryManager::DisplayItems(bool setNavigation) {
                                                                   });
         if (!cell) break;
         galleryContentList.push_back(cell);
-        auto* go = cell->gameObject();
-        // A short first page shows only the cells that carry a picture.
-        if (i < galleryCount) {
-            ++activeButtons;
-            FillCell(cell, i);
-        } else {
-            go->SetActive(false);
-        }
     }
+    // A short first page shows only the cells that carry a picture.
+    activeButtons = ShowItemsFrom(0);
     if (setNavigation) SetNavigation();
 }
 
+int QL_GalleryManager::ShowItemsFrom(int first) {
+    return QL_ExtrasViewer::ShowPage(galleryContentList, first, galleryCount,
+                                     [this](QL_GalleryDisplay* cell, int n) { FillCell(cell, n); });
+}
+
 void QL_GalleryManager::UpdateItems() {
-    activeButtons = 0;
-    for (int i = 0; i < static_cast<int>(galleryContentList.size()); ++i) {
-        auto* cell = galleryContentList[i];
-        const int n = DISPLAY_PER_PAGE * page + i;
-        cell->gameObject()->SetActive(n < galleryCount);
-        if (n < galleryCount) {
-            ++activeButtons;
-            FillCell(cell, n);
-        }
-    }
+    activeButtons = ShowItemsFrom(DISPLAY_PER_PAGE * page);
     SetNavigation();
 }
 

@@ -85,6 +85,8 @@ public:
     void SelectIdxButton(int cell);
     void DisplayItems(bool setNavigation);
     void UpdateItems();
+    // Shows the page of cells starting at item `first`; returns how many are shown.
+    int ShowItemsFrom(int first);
     void CheckPage();
     void SetNavigation();
     void DeleteGalleryContent();
