@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Rain.h"
-#include "game/story/PortraitSpineController.h"
-#include "game/story/QL_BackgroundAnimationManager.h"
-#include "game/story/QL_CameraMovementInput.h"
-#include "game/story/QL_RainParticleManager.h"
+#include "game/story/stage/PortraitSpineController.h"
+#include "game/story/ambience/QL_BackgroundAnimationManager.h"
+#include "game/story/camera/QL_CameraMovementInput.h"
+#include "game/story/ambience/QL_RainParticleManager.h"
 
 namespace scenes {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/frontend/QL_CalendarUIManager.h"
-#include "game/frontend/QL_MainMenuManager.h"
-#include "game/frontend/QL_SaveMenuManager.h"
-#include "game/frontend/QL_SaveMenuTitleLink.h"
+#include "game/frontend/calendar/QL_CalendarUIManager.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/calendar/QL_SaveMenuTitleLink.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {

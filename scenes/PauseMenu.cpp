@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
-#include "game/frontend/QL_CalendarUIManager.h"
-#include "game/frontend/QL_OptionsUIManager.h"
-#include "game/frontend/QL_SaveMenuManager.h"
+#include "game/frontend/calendar/QL_CalendarUIManager.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {

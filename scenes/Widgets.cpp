@@ -3,8 +3,8 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
-#include "game/frontend/QL_OptionButtonContent.h"
-#include "game/frontend/QL_PopUpLoadUI.h"
+#include "game/frontend/options/QL_OptionButtonContent.h"
+#include "game/frontend/calendar/QL_PopUpLoadUI.h"
 
 namespace scenes::widgets {
 

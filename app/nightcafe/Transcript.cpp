@@ -18,8 +18,8 @@
 #include "game/phone/QL_DrinkRecipesApp.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
-#include "game/story/QL_DialogueManager.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/dialogue/QL_DialogueManager.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
 #include "game/story/cutscene/QL_CutsceneManager.h"
 

@@ -19,8 +19,8 @@
 #include "engine/narrative/ContentCheck.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
-#include "game/story/QL_GameManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/core/records/QL_ScriptableObjectComicLayout.h"
 #include "game/core/records/QL_ScriptableStoryArcData.h"
 #include "game/persistence/QL_AchievementData.h"
-#include "game/story/QL_CustomBranchingEventScriptableObject.h"
+#include "game/story/controller/QL_CustomBranchingEventScriptableObject.h"
 
 struct QL_ContentLibrary {
     template <class T>

@@ -10,7 +10,7 @@
 
 #include "game/core/records/ArcEndingStatus.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/story/QL_CustomBranchingEventScriptableObject.h"
+#include "game/story/controller/QL_CustomBranchingEventScriptableObject.h"
 
 namespace nc::content {
 

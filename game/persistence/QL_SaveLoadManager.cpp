@@ -17,7 +17,7 @@
 #include "game/core/boot/QL_PlatformManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_KeySettings.h"

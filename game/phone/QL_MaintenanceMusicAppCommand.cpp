@@ -2,7 +2,7 @@
 
 #include "engine/narrative/CommandFactory.h"
 #include "game/phone/QL_MusicApp.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 
 namespace {
 engine::narrative::RegisterCommand<QL_MaintenanceMusicAppCommand> reg("QL_MaintenanceMusicAppCommand");

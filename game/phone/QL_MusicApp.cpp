@@ -5,8 +5,8 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
-#include "game/story/QL_GameManager.h"
-#include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/controller/QL_GameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 
 namespace {
 using SetTextFn = void (*)(engine::ui::Text*, const std::string&);

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweening.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/phone/QL_NewspaperManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/core/registry/QL_Static.h"
 #include "game/phone/QL_PhoneSceneLink.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 
 using State = QL_SmartPhoneApps::State;
 

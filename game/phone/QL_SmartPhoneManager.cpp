@@ -11,8 +11,8 @@
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_PhoneSceneLink.h"
 #include "game/phone/QL_SocialMediaApp.h"
-#include "game/story/QL_GameManager.h"
-#include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/controller/QL_GameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 
 using State = QL_SmartPhoneManager::State;
 using Apps = QL_SmartPhoneApps;

@@ -6,9 +6,9 @@
 #include "engine/platform/Unicode.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_CharacterSmartPhoneReaction.h"
-#include "game/story/CharacterSpine.h"
-#include "game/story/QL_CharacterSpineData.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/stage/CharacterSpine.h"
+#include "game/story/stage/QL_CharacterSpineData.h"
+#include "game/story/controller/QL_GameManager.h"
 
 namespace {
 engine::narrative::RegisterCommand<QL_ToggleBlockSmartPhoneCommand> reg("QL_ToggleBlockSmartPhoneCommand");

@@ -8,7 +8,7 @@
 #include "engine/ui/UI.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ScreenFit.h"
-#include "tests/game/frontend/title_fixture.h"
+#include "tests/game/frontend/title/title_fixture.h"
 
 namespace {
 

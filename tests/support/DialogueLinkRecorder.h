@@ -11,8 +11,8 @@
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SettingData.h"
-#include "game/story/QL_DialogueLinks.h"
-#include "game/story/QL_FastFowardButton.h"
+#include "game/story/dialogue/QL_DialogueLinks.h"
+#include "game/story/dialogue/QL_FastFowardButton.h"
 
 namespace nc::test {
 

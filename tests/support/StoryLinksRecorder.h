@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 
 namespace nc::test {
 

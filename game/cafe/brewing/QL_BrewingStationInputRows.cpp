@@ -5,7 +5,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_InputScenes.h"
-#include "game/story/QL_ChatLogManager.h"
+#include "game/story/chatlog/QL_ChatLogManager.h"
 
 namespace {
 

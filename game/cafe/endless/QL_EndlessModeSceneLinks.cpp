@@ -3,9 +3,9 @@
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_SmartPhoneManager.h"
-#include "game/story/QL_BackgroundAnimationManager.h"
-#include "game/story/QL_CameraManager.h"
-#include "game/story/QL_RainParticleManager.h"
+#include "game/story/ambience/QL_BackgroundAnimationManager.h"
+#include "game/story/camera/QL_CameraManager.h"
+#include "game/story/ambience/QL_RainParticleManager.h"
 
 void QL_EndlessModeSceneLinks::Install(QL_EndlessModeManager* game) {
     camera_.owner = ambience_.owner = this;

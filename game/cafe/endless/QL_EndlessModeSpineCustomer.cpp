@@ -5,8 +5,8 @@
 #include "engine/narrative/Stage.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
-#include "game/story/QL_CastStandIn.h"
-#include "game/story/QL_CharacterSpineData.h"
+#include "game/story/stage/QL_CastStandIn.h"
+#include "game/story/stage/QL_CharacterSpineData.h"
 
 using engine::skeletal::SkeletonAnimation;
 

@@ -6,7 +6,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/core/ui/QL_ChangeScreen.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 
 namespace tw = engine::tween;
 

@@ -2,7 +2,7 @@
 
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 
 void QL_CreditsEndGameManager::Initialize() {
     creditIdx = 0;

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweening.h"
 #include "game/core/audio/QL_AudioManager.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "game/story/ending/QL_CreditPanelUI.h"
 #include "game/story/ending/QL_EndingCutsceneItem.h"
 

@@ -12,7 +12,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_SettingData.h"
-#include "game/story/QL_CustomBranchingEventScriptableObject.h"
+#include "game/story/controller/QL_CustomBranchingEventScriptableObject.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_ToolTipManager.h"
-#include "game/frontend/QL_PopUpLoadUI.h"
+#include "game/frontend/calendar/QL_PopUpLoadUI.h"
 #include "engine/tween/Tweening.h"
 #include "tests/game/core/widgets_fixture.h"
-#include "tests/game/frontend/pause_menu_fixture.h"
+#include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
 
 using namespace engine;
 using CB = QL_PopUpManager::ConfirmationButton;

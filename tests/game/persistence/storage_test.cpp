@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/Crypto.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/persistence/QL_PersistenceJson.h"
 #include "tests/game/persistence/PersistenceTestSupport.h"
 

@@ -5,9 +5,9 @@
 #include "game/persistence/QL_PersistenceJson.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/phone/QL_ToggleBlockSmartPhoneCommand.h"
-#include "game/story/CharacterSpine.h"
-#include "game/story/QL_CharacterSpineData.h"
-#include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/stage/CharacterSpine.h"
+#include "game/story/stage/QL_CharacterSpineData.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "tests/game/phone/phone_fixture.h"
 
 namespace nc::test {

@@ -4,7 +4,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/persistence/QL_GameStatisticData.h"
 #include "game/persistence/QL_ProfileRecords.h"
-#include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "tests/game/phone/phone_fixture.h"
 
 namespace nc::test {

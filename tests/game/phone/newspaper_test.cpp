@@ -3,7 +3,7 @@
 #include "engine/narrative/Flowchart.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/phone/QL_NewspaperManager.h"
-#include "game/story/QL_SaveLoadInGameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "tests/game/phone/phone_fixture.h"
 
 namespace nc::test {

@@ -24,7 +24,7 @@
 #include "game/phone/QL_PhoneSceneLink.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/phone/QL_SocialMediaApp.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "scenes/SmartPhone.h"
 #include "tests/support/World.h"
 

@@ -1,6 +1,6 @@
 // The phone's input rows and the pad focus between the phone and the brewing station.
 #include "game/core/input/QL_InputRows.h"
-#include "game/story/QL_StageLinks.h"
+#include "game/story/stage/QL_StageLinks.h"
 #include "tests/game/phone/phone_fixture.h"
 
 namespace nc::test {

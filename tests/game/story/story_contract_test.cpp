@@ -1,7 +1,7 @@
 // What the phone, the counter newspaper, the pause menu, the calendar and the endless mode rely on
 // of the story scene, in one walk through its contract.
 #include "engine/narrative/FlowchartLoader.h"
-#include "game/story/QL_StoryCommands.h"
+#include "game/story/controller/QL_StoryCommands.h"
 #include "tests/game/story/story_fixture.h"
 
 namespace nc::test {

@@ -1,7 +1,7 @@
 // The endless scene's own pause menu: the short panel, the scene's pause state, and the mode
 // selection's title button quitting through it (the profile is written).
-#include "game/frontend/QL_MenuSceneChange.h"
-#include "game/frontend/QL_OptionsUIManager.h"
+#include "game/frontend/pausemenu/QL_MenuSceneChange.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
 

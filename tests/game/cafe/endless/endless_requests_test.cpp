@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
-#include "game/story/QL_CharacterSpineData.h"
+#include "game/story/stage/QL_CharacterSpineData.h"
 #include "tests/game/cafe/endless/endless_fixture.h"
 
 using nc::test::I;

@@ -6,7 +6,7 @@
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/game/cafe/latteart/latte_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/HeadlessInputBackend.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
-#include "game/frontend/QL_ExpoBuildManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
 #include "scenes/DailyCutScene.h"
 #include "tests/game/story/cutscene/cutscene_fixture.h"

@@ -8,7 +8,7 @@
 #include "engine/narrative/FlowchartLoader.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/story/QL_GameManager.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "game/story/ending/QL_CreditsEndGameManager.h"
 #include "scenes/InGameScene.h"
 #include "tests/support/ScriptedPlayer.h"

@@ -1,0 +1,602 @@
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
+
+#include <algorithm>
+
+#include "engine/tween/Tweening.h"
+#include "engine/platform/Unicode.h"
+#include "game/core/audio/QL_AudioManager.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_InputRows.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/core/ui/QL_Button.h"
+#include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/cafe/endless/QL_EndlessModeManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "game/frontend/pausemenu/QL_MenuSceneChange.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/persistence/QL_SaveStateData.h"
+#include "game/persistence/QL_SettingData.h"
+#include "game/story/dialogue/QL_DialogueManager.h"
+#include "game/story/controller/QL_GameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
+
+using State = QL_ControllerInputManager::State;
+using CB = QL_PopUpManager::ConfirmationButton;
+namespace tw = engine::tween;
+
+namespace {
+void SetInput(State s) {
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
+}
+State CurrentInput() {
+    auto* input = QL_ControllerInputManager::Instance();
+    return input ? input->currentState : State::TWEENING;
+}
+void Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+std::string Term(const std::string& key) {
+    return QL_Static::localizer ? QL_Static::localizer->DirectLocalization(key) : key;
+}
+void Raise(const std::vector<std::function<void()>>& listeners) {
+    for (const auto& f : listeners)
+        if (f) f();
+}
+}  // namespace
+
+bool QL_OptionsUIManager::InEndless() const { return QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE; }
+
+void QL_OptionsUIManager::Awake() {
+    instance_ = this;
+    InstallAsLink();
+}
+
+// Again at the start: the scene's controller may wake after this menu. A pause link already in
+// place (set with the scene, or a test's stand-in) stays.
+void QL_OptionsUIManager::InstallAsLink() {
+    if (auto* game = QL_GameManager::Instance()) {
+        game->optionsUIManager = this;
+        if (!game->links.pauseMenu) game->links.pauseMenu = this;
+    }
+    if (auto* endless = QL_EndlessModeManager::Instance(); endless && !endless->links.pauseMenu)
+        endless->links.pauseMenu = this;
+}
+
+void QL_OptionsUIManager::OnDestroy() {
+    if (auto* game = QL_GameManager::Instance()) {
+        if (game->optionsUIManager == this) game->optionsUIManager = nullptr;
+        if (game->links.pauseMenu == this) game->links.pauseMenu = nullptr;
+    }
+    if (auto* endless = QL_EndlessModeManager::Instance(); endless && endless->links.pauseMenu == this)
+        endless->links.pauseMenu = nullptr;
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void QL_OptionsUIManager::Start() {
+    InstallAsLink();
+    PrepareOptions();
+    auto settings = QL_Static::userSettingsData;
+    if (auto* game = QL_GameManager::Instance()) {
+        dialogueManager = game->dialogueManager;
+        if (dialogueManager && settings) {
+            dialogueManager->autoDialog = settings->autoDialogue;
+            dialogueManager->skipAllText = settings->skipAllText;
+            dialogueManager->dialogueSpeed = settings->dialogueSpeed;
+            dialogueManager->SetTextSpeedWritter(static_cast<float>(settings->dialogueSpeed));
+            SetAutoDialogueValueTerm(dialogueManager->autoDialog);
+            SetSkipDialogueValueTerm(dialogueManager->skipAllText);
+            SetTextSpeedValueTerm(dialogueManager->dialogueSpeed);
+        }
+        // Pointer hover over a row moves this menu's cursor there.
+        QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
+            CursorMenuIdxManager(idx);
+            ClearArrows();
+        });
+    }
+    // Without a dialogue manager (the endless scene) the rows change the settings record only.
+    BindDialogueRows();
+    ChoosePausePanel();
+    Show(pauseOverlayPanel, false);
+    Show(overlayPanel, false);
+    ClearArrows();
+}
+
+// ---------------------------------------------------------------- panels
+
+void QL_OptionsUIManager::ChoosePausePanel() {
+    InitListOptions();
+    if (InEndless()) {
+        UsePanel(inGamePausePanelDemo);
+    } else if (auto* expo = QL_ExpoBuildManager::Instance()) {
+        UsePanel(expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo ? inGamePausePanelDemo
+                                                                                  : inGamePausePanelExpo);
+    } else if (QL_Static::activeSaveLoadFeature) {
+        normalBuildActivable = true;
+        UsePanel(inGamePausePanelNormal ? inGamePausePanelNormal : inGamePausePanelExpo);
+    } else {
+        UsePanel(inGamePausePanelDemo);
+    }
+}
+
+void QL_OptionsUIManager::UsePanel(QL_InGamePausePanel* panel) {
+    if (!panel) {
+        engine::Log::Error("pause menu: the scene sets no pause panel for this build");
+        return;
+    }
+    panelInUse_ = panel;
+    gamePausedCanvasPanel = panel->gameObject();
+    gamePausedPanel = panel->gamePausedPanel;
+    pauseButtonList = panel->buttonList;
+    resumeGameButton = panel->resumeGameButton;
+    saveGameButton = panel->saveGameButton;
+    loadGameButton = panel->loadGameButton;
+    optionsMenuButton = panel->optionsMenuButton;
+    quitGameButton = panel->quitGameButton;
+    BindPauseButtons();
+}
+
+void QL_OptionsUIManager::BindPauseButtons() {
+    auto bind = [](engine::ui::Button* b, std::function<void()> f) {
+        if (!b) return;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(std::move(f));
+    };
+    bind(pauseGameButton, [this] { PauseGame(); });
+    bind(resumeGameButton, [this] { ResumeGame(); });
+    bind(saveGameButton, [this] { SaveGameButtonOnclick(); });
+    bind(loadGameButton, [this] { LoadGameButtonOnclick(); });
+    bind(quitGameButton, [this] { MainMenuButtonOnClick(); });
+    bind(optionsMenuButton, [this] {
+        for (auto* e : pauseButtonList)
+            if (e) e->EventExitMouse();
+        OpenOptions();
+    });
+    bind(closeOptionsMenuButton, [this] { CloseOptions(); });
+}
+
+void QL_OptionsUIManager::ActivateNormalBuildPause() {
+    if (inGamePausePanelNormal && normalBuildActivable) UsePanel(inGamePausePanelNormal);
+}
+
+void QL_OptionsUIManager::ActivateDemoBuildPause() { UsePanel(inGamePausePanelDemo); }
+
+void QL_OptionsUIManager::ShowPauseOverlay(bool on) { Show(pauseOverlayPanel, on); }
+
+// ---------------------------------------------------------------- game states
+
+void QL_OptionsUIManager::ChangeGameState(GameState state) {
+    if (InEndless()) {
+        if (auto* endless = QL_EndlessModeManager::Instance()) endless->ChangeInGameState(state);
+        return;
+    }
+    if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(state);
+}
+
+void QL_OptionsUIManager::PauseGame() {
+    if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
+    QL_PlayButtonClickSound();
+    GameState state;
+    if (auto* game = QL_GameManager::Instance()) {
+        if (game->isOpeningMenu) {
+            ResumeGame();
+            return;
+        }
+        state = GameState::MENU_IN_GAME;
+    } else {
+        auto* endless = QL_EndlessModeManager::Instance();
+        if (endless && endless->isOpeningMenu) {
+            ResumeGame();
+            return;
+        }
+        state = GameState::ENDLESS_MODE_MENU;
+    }
+    cursorIdx = 0;
+    ChangeGameState(state);
+    ClearArrows();
+    Show(pauseOverlayPanel, true);
+    Show(gamePausedCanvasPanel, true);
+    if (QL_PadActive()) StartCoroutine(DoHoverAfterFrame());
+}
+
+engine::Routine QL_OptionsUIManager::DoHoverAfterFrame() {
+    co_await engine::EndOfFrame{};
+    if (cursorIdx < 0 || cursorIdx >= static_cast<int>(pauseButtonList.size())) co_return;
+    if (auto* e = pauseButtonList[static_cast<size_t>(cursorIdx)]) {
+        e->EventExitMouse();
+        e->EventHoverMouse();
+    }
+}
+
+void QL_OptionsUIManager::ResumeGame() {
+    QL_PlayButtonClickSound();
+    for (auto* e : pauseButtonList)
+        if (e) e->EventExitMouse();
+    cursorIdx = 0;
+    ChangeGameState(GameState::RESUME_GAME);
+    Show(gamePausedCanvasPanel, false);
+    Show(optionsCanvasPanel, false);
+    Show(saveDataUICanvasPanel, false);
+}
+
+// ---------------------------------------------------------------- cursor
+
+void QL_OptionsUIManager::MoveCursor(int step) {
+    const State s = CurrentInput();
+    std::vector<QL_OptionButtonContent*>* list = nullptr;
+    int* idx = nullptr;
+    if (s == State::MENU_IN_GAME) {
+        list = &pauseButtonList;
+        idx = &cursorIdx;
+    } else if (s == State::OPTION_IN_GAME) {
+        list = &optionButtonList;
+        idx = &cursorMenuIdx;
+    } else {
+        return;  // TWEENING and everything else
+    }
+    const int n = static_cast<int>(list->size());
+    if (n == 0) return;
+    auto at = [&](int i) { return i >= 0 && i < n ? (*list)[static_cast<size_t>(i)] : nullptr; };
+    if (auto* e = at(*idx)) e->EventExitMouse();
+    int next = *idx + step;
+    if (next < 0) next = n - 1;
+    if (next >= n) next = 0;
+    *idx = next;
+    if (auto* e = at(*idx)) e->EventHoverMouse();
+    *idx = next;  // a row's hover may move the options cursor; the pad's position holds
+}
+
+void QL_OptionsUIManager::InvokeButton() {
+    if (CurrentInput() != State::MENU_IN_GAME) return;
+    auto click = [](engine::ui::Button* b) {
+        if (b) b->onClick.Invoke();
+    };
+    const bool full = panelInUse_ && panelInUse_ == inGamePausePanelNormal;
+    if (full) {
+        switch (cursorIdx) {
+            case 0: ResumeGame(); break;
+            case 1: click(saveGameButton); break;
+            case 2: click(loadGameButton); break;
+            case 3: OpenOptions(); break;
+            case 4: click(quitGameButton); break;
+            default: break;
+        }
+        return;
+    }
+    switch (cursorIdx) {
+        case 0: ResumeGame(); break;
+        case 1: OpenOptions(); break;
+        case 2: click(quitGameButton); break;
+        default: break;
+    }
+}
+
+void QL_OptionsUIManager::ClearArrows() {
+    for (auto* e : pauseButtonList)
+        if (e) e->SetArrowAlpha(0);
+    for (auto* e : optionButtonList)
+        if (e) e->SetArrowAlpha(0);
+}
+
+void QL_OptionsUIManager::ResetPauseCursor() {
+    ClearArrows();
+    if (cursorIdx >= 0 && cursorIdx < static_cast<int>(pauseButtonList.size()) && pauseButtonList[cursorIdx])
+        pauseButtonList[static_cast<size_t>(cursorIdx)]->EventHoverMouse();
+}
+
+void QL_OptionsUIManager::ResetOptionCursor() {
+    ClearArrows();
+    if (auto* row = FocusedOptionRow()) row->EventHoverMouse();
+}
+
+void QL_OptionsUIManager::SetLastButtonHover() {
+    if (!QL_PadActive()) return;
+    if (cursorIdx >= 0 && cursorIdx < static_cast<int>(pauseButtonList.size()) && pauseButtonList[cursorIdx])
+        pauseButtonList[static_cast<size_t>(cursorIdx)]->EventHoverMouse();
+}
+
+QL_OptionButtonContent* QL_OptionsUIManager::FocusedOptionRow() const {
+    if (cursorMenuIdx < 0 || cursorMenuIdx >= static_cast<int>(optionButtonList.size())) return nullptr;
+    return optionButtonList[static_cast<size_t>(cursorMenuIdx)];
+}
+
+// ---------------------------------------------------------------- options overlay
+
+void QL_OptionsUIManager::OpenOptions() {
+    QL_PlayButtonClickSound();
+    cursorMenuIdx = 0;
+    SetInput(State::TWEENING);
+    StartCoroutine(DoOpenOptions());
+}
+
+engine::Routine QL_OptionsUIManager::DoOpenOptions() {
+    Show(optionsCanvasPanel, true);
+    Show(gamePausedPanel, false);
+    if (optionsUICanvasGroup) optionsUICanvasGroup->alpha = 0;
+    Show(overlayPanel, true);
+    const float y = InEndless() ? OPEN_OPTIONENDLESS_POSITION : OPEN_OPTION_POSITION;
+    engine::tween::TweenHandle slide;
+    if (optionsPanelRect) slide = tw::DOAnchorPosY(optionsPanelRect, y, TWEEN_DURATION_OPTION).SetUpdate(true);
+    ClearArrows();
+    if (auto* row = FocusedOptionRow()) row->EventHoverMouse();
+    cursorMenuIdx = 0;
+    co_await slide.WaitForCompletion();
+    Show(gamePausedCanvasPanel, false);
+    if (optionsUICanvasGroup) tw::DOFade(optionsUICanvasGroup, 1, FADE_DURATION).SetEase(engine::tween::Ease::Linear).SetUpdate(true);
+    if (optionButtonPanel && optionButtonPanel->optionArrowLine)
+        tw::DOFade(optionButtonPanel->optionArrowLine, 1, FADE_DURATION).SetEase(engine::tween::Ease::Linear).SetUpdate(true);
+    Show(gamePausedPanel, true);
+    Show(overlayPanel, false);
+    ChangeGameState(GameState::OPTIONS_INGAME);
+}
+
+void QL_OptionsUIManager::CloseOptions() {
+    QL_PlayButtonClickSound();
+    cursorMenuIdx = 0;
+    SetInput(State::TWEENING);
+    Show(overlayPanel, true);
+    StartCoroutine(DoCloseOptions());
+}
+
+engine::Routine QL_OptionsUIManager::DoCloseOptions() {
+    if (optionButtonPanel && optionButtonPanel->optionArrowLine)
+        tw::DOFade(optionButtonPanel->optionArrowLine, 0, FADE_DURATION).SetEase(engine::tween::Ease::Linear).SetUpdate(true);
+    engine::tween::TweenHandle fade;
+    if (optionsUICanvasGroup)
+        fade = tw::DOFade(optionsUICanvasGroup, 0, FADE_DURATION).SetEase(engine::tween::Ease::Linear).SetUpdate(true);
+    co_await fade.WaitForCompletion();
+    engine::tween::TweenHandle slide;
+    if (optionsPanelRect)
+        slide = tw::DOAnchorPosY(optionsPanelRect, CLOSE_OPTION_POSITION, TWEEN_DURATION_OPTION).SetUpdate(true);
+    co_await slide.WaitForCompletion();
+    Show(optionsCanvasPanel, false);
+    Show(gamePausedCanvasPanel, true);
+    Show(overlayPanel, false);
+    SetLastButtonHover();
+    QL_SaveLoadManager::SaveSettingData();
+    ChangeGameState(GameState::CLOSE_OPTIONS_INGAME);
+}
+
+// ---------------------------------------------------------------- dialogue settings
+
+void QL_OptionsUIManager::ChangeAutoDialogue() {
+    if (!dialogueManager) {
+        QL_OptionMainMenuManager::ChangeAutoDialogue();
+        Raise(onAutoDialogueChange);
+        return;
+    }
+    dialogueManager->autoDialog = !dialogueManager->autoDialog;
+    if (auto s = QL_Static::userSettingsData) s->autoDialogue = dialogueManager->autoDialog;
+    SetAutoDialogueValueTerm(dialogueManager->autoDialog);
+    Raise(onAutoDialogueChange);
+}
+
+void QL_OptionsUIManager::ChangeSkipTextDialogue() {
+    if (!dialogueManager) {
+        QL_OptionMainMenuManager::ChangeSkipTextDialogue();
+        return;
+    }
+    dialogueManager->skipAllText = !dialogueManager->skipAllText;
+    if (auto s = QL_Static::userSettingsData) s->skipAllText = dialogueManager->skipAllText;
+    SetSkipDialogueValueTerm(dialogueManager->skipAllText);
+    Raise(onSkipDialogueChange);
+}
+
+void QL_OptionsUIManager::ChangeTextSpeed(bool faster) {
+    if (!dialogueManager) {
+        QL_OptionMainMenuManager::ChangeTextSpeed(faster);
+        return;
+    }
+    dialogueManager->dialogueSpeed = StepSpeed(dialogueManager->dialogueSpeed, faster);
+    dialogueManager->SetTextSpeedWritter(static_cast<float>(dialogueManager->dialogueSpeed));
+    if (auto s = QL_Static::userSettingsData) s->dialogueSpeed = dialogueManager->dialogueSpeed;
+    SetTextSpeedValueTerm(dialogueManager->dialogueSpeed);
+}
+
+// ---------------------------------------------------------------- save, load, quit
+
+void QL_OptionsUIManager::SaveGameButtonOnclick() {
+    QL_PlayButtonClickSound();
+    auto profile = QL_Static::profileData;
+    auto record = profile ? profile->quickSaveData : nullptr;
+    auto* popups = QL_PopUpManager::Instance();
+    if (!popups) {
+        engine::Log::Error("pause menu: no pop-up manager to ask before saving");
+        return;
+    }
+    auto yes = [this] {
+        StartCloseDelay();
+        TakeQuickSave();
+    };
+    auto no = [this] { StartCloseDelay(); };
+    if (QL_SaveLoadManager::ValidateQuickSaveData(record) != QuickSaveDataStatus::VALID) {
+        popups->SetPopUpConfirmation(yes, no, Term("popUpUI/saveGamePopUp"), true, CB::YES);
+        return;
+    }
+    const auto t = QL_Static::ToCivil(QL_Static::ConvertStringToDateTime(record->saveTime.value_or("")));
+    std::string date = QL_Static::GetShortDateFormatLocalization();
+    auto put = [&date](const std::string& key, const std::string& value) {
+        for (size_t at = date.find(key); at != std::string::npos; at = date.find(key, at + value.size()))
+            date.replace(at, key.size(), value);
+    };
+    put("[YEAR]", std::to_string(t.year));
+    put("[MONTH]", std::to_string(t.month));
+    put("[DAY]", std::to_string(t.day));
+    put("[ORDINAL]", QL_Static::SetOrdinalNumber(t.day));
+    const std::string clock =
+        QL_Static::FormatClock12(QL_Static::ConvertStringToDateTime(record->saveTime.value_or("")));
+    const std::string value = "\n" + QL_Static::GetDayNumberFormatLocalization(record->currentDay + 1) + "\n" + date +
+                              "\n" + clock;
+    std::string text = Term("popUpUI/loadGamePopUp");
+    // A translation without the placeholder still shows which save is overwritten.
+    if (auto at = text.find("[VALUE]"); at != std::string::npos) text.replace(at, 7, value);
+    else text += value;
+    // The icons come from the character records, as the calendar's do, so a character who has
+    // left the stage since still shows.
+    QL_PopUpManager::Sprites icons;
+    if (record->characterSaveDataList)
+        for (const auto& c : *record->characterSaveDataList) {
+            auto data = QL_Static::GetCharacterDataScriptableObject(engine::unicode::ToLower(c.charaName.value_or("")));
+            if (data && data->characterSaveIcon) icons.push_back(data->characterSaveIcon);
+        }
+    if (icons.empty()) icons.push_back(spriteNoCharacterIconSave);
+    popups->SetPopUpLoad(yes, no, icons, Term("popUpUI/saveGameOverwritePopUp"), text, true, CB::YES);
+}
+
+void QL_OptionsUIManager::TakeQuickSave() {
+    auto* game = QL_GameManager::Instance();
+    auto* save = game ? game->saveLoadInGameManager : nullptr;
+    if (save && save->SaveGameState(false)) return;
+    engine::Log::Warning("pause menu: nothing to save now (no story block is running); the quick save is unchanged");
+    ShowSaveNotice();
+}
+
+void QL_OptionsUIManager::ShowSaveNotice() {
+    if (!saveNoticeObject) return;
+    if (saveNoticeText) saveNoticeText->text = Term(SAVE_NOTHING_TERM);
+    StopCoroutine(saveNotice_);
+    saveNotice_ = StartCoroutine(DoSaveNotice());
+}
+
+engine::Routine QL_OptionsUIManager::DoSaveNotice() {
+    saveNoticeObject->SetActive(true);
+    co_await engine::WaitForSecondsRealtime{SAVE_NOTICE_DURATION};
+    saveNoticeObject->SetActive(false);
+}
+
+void QL_OptionsUIManager::StartCloseDelay() {
+    StopCoroutine(closeDelay_);
+    closeDelay_ = StartCoroutine(DoCloseDelay());
+}
+
+engine::Routine QL_OptionsUIManager::DoCloseDelay() {
+    co_await engine::EndOfFrame{};
+    SetInput(State::MENU_IN_GAME);
+}
+
+void QL_OptionsUIManager::LoadGameButtonOnclick() {
+    QL_PlayButtonClickSound();
+    auto* game = QL_GameManager::Instance();
+    if (game && game->saveMenuManager) game->saveMenuManager->OnClickSaveLoad(false);
+    else engine::Log::Error("pause menu: the scene has no calendar to load from");
+}
+
+void QL_OptionsUIManager::MainMenuButtonOnClick() {
+    QL_PlayButtonClickSound();
+    auto* popups = QL_PopUpManager::Instance();
+    if (!popups) {
+        engine::Log::Error("pause menu: no pop-up manager to ask before quitting");
+        return;
+    }
+    popups->SetPopUpConfirmation([this] { QuitGameButtonClick(); }, [this] { StartCloseDelay(); },
+                                 Term("popUpUI/confirmationMainMenuPopUp"), true, CB::NO);
+}
+
+void QL_OptionsUIManager::QuitGameButtonClick() {
+    QL_SaveLoadManager::SaveProfileData();
+    ChangeGameState(GameState::QUITGAME);
+    QL_Static::fromSplashScreen = false;
+    QL_MenuSceneChange change;
+    change.scene = QL_Static::SCENE_MAIN_MENU;
+    QL_MenuSceneChange::Ask(change);
+}
+
+void QL_OptionsUIManager::CloseSaveLoadMenu(bool isSave) {
+    SetInput(State::TWEENING);
+    Show(overlayPanel, true);
+    StartCoroutine(DoCloseSaveLoad(isSave));
+}
+
+engine::Routine QL_OptionsUIManager::DoCloseSaveLoad(bool isSave) {
+    // The panel slides and fades away; it is put back as it was for its next opening.
+    const float groupAlpha = saveLoadUICanvasGroup ? saveLoadUICanvasGroup->alpha : 1;
+    const float textAlpha = closeSaveLoadButton ? closeSaveLoadButton->color.a : 1;
+    const float panelY = saveDataUIPanelRect ? saveDataUIPanelRect->anchoredPosition().y : 0;
+    auto linear = [](engine::tween::TweenHandle h) { return h.SetEase(engine::tween::Ease::Linear).SetUpdate(true); };
+    if (saveLoadUICanvasGroup) linear(tw::DOFade(saveLoadUICanvasGroup, 0, FADE_DURATION));
+    engine::tween::TweenHandle text;
+    if (closeSaveLoadButton) text = linear(tw::DOFade(closeSaveLoadButton, 0, FADE_DURATION));
+    if (cursorIdx >= 0 && cursorIdx < static_cast<int>(pauseButtonList.size()) && pauseButtonList[cursorIdx])
+        pauseButtonList[static_cast<size_t>(cursorIdx)]->EventHoverMouse();
+    co_await text.WaitForCompletion();
+    engine::tween::TweenHandle slide;
+    if (saveDataUIPanelRect)
+        slide = linear(tw::DOAnchorPosY(saveDataUIPanelRect, isSave ? CLOSE_SAVEUI_POSITION : CLOSE_LOADUI_POSITION,
+                                        TWEEN_DURATION_SAVE_LOAD));
+    co_await slide.WaitForCompletion();
+    Show(saveDataUICanvasPanel, false);
+    if (saveLoadUICanvasGroup) saveLoadUICanvasGroup->alpha = groupAlpha;
+    if (closeSaveLoadButton) closeSaveLoadButton->SetAlpha(textAlpha);
+    if (saveDataUIPanelRect) saveDataUIPanelRect->SetAnchoredPositionY(panelY);
+    Show(gamePausedCanvasPanel, true);
+    Show(overlayPanel, false);
+    auto* game = QL_GameManager::Instance();
+    if (isSave) {
+        if (game) game->ChangeGameState(GameState::CLOSE_SAVE_LOAD_IN_GAME);
+        co_return;
+    }
+    ChangeGameState(GameState::CLOSE_SAVE_LOAD_IN_GAME);
+    auto* input = QL_ControllerInputManager::Instance();
+    if (input && input->isLoadingGame) {
+        input->isLoadingGame = false;
+        ChangeGameState(GameState::DIALOGUE_INGAME);
+    }
+}
+
+// ---------------------------------------------------------------- input rows
+
+namespace {
+void WithMenu(void (QL_OptionsUIManager::*op)()) {
+    if (auto* m = QL_OptionsUIManager::Instance()) (m->*op)();
+}
+void ClickRowButton(engine::ui::Button* QL_OptionButtonContent::*which, bool onlyInteractable) {
+    auto* m = QL_OptionsUIManager::Instance();
+    auto* row = m ? m->FocusedOptionRow() : nullptr;
+    engine::ui::Button* b = row ? row->*which : nullptr;
+    if (b && (!onlyInteractable || b->IsInteractable())) b->onClick.Invoke();
+}
+
+const QL_InputRowsRegistrar kPauseRows([] {
+    using S = QL_ControllerInputManager::State;
+    using P = QL_InputRows::PadButton;
+    using K = QL_InputRows::Hotkey;
+    constexpr const char* owner = "pause menu";
+    // IN_DIALOGUE's pause is the dialogue's row: it is refused while a comic panel plays.
+    QL_InputRows::Pad(owner,
+                      {S::BREWING, S::NOTEBOOK, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
+                       S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
+                       S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
+                      {P::Pause}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
+    QL_InputRows::Keyboard(owner,
+                           {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
+                            S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
+                            S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
+                           {K::Escape}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
+    QL_InputRows::Pad(owner, {S::MENU_IN_GAME}, {P::B}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::B}, [] { WithMenu(&QL_OptionsUIManager::CloseOptions); });
+    QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Escape}, [] { WithMenu(&QL_OptionsUIManager::CloseOptions); });
+    QL_InputRows::Pad(owner, {S::MENU_IN_GAME, S::OPTION_IN_GAME, S::SAVE_LOAD_IN_GAME}, {P::Up, P::UpHold},
+                      [] { WithMenu(&QL_OptionsUIManager::ButtonUp); });
+    QL_InputRows::Pad(owner, {S::MENU_IN_GAME, S::OPTION_IN_GAME, S::SAVE_LOAD_IN_GAME}, {P::Down, P::DownHold},
+                      [] { WithMenu(&QL_OptionsUIManager::ButtonDown); });
+    QL_InputRows::Pad(owner, {S::MENU_IN_GAME, S::SAVE_LOAD_IN_GAME}, {P::A},
+                      [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
+    QL_InputRows::Keyboard(owner, {S::MENU_IN_GAME, S::SAVE_LOAD_IN_GAME}, {K::Submit},
+                           [] { WithMenu(&QL_OptionsUIManager::InvokeButton); });
+    // Held left or right steps again, at the pad's repeat delay and rate, as the title's rows do.
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Left, P::LeftHold},
+                      [] { ClickRowButton(&QL_OptionButtonContent::minusButton, true); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::Right, P::RightHold},
+                      [] { ClickRowButton(&QL_OptionButtonContent::plusButton, true); });
+    QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::A}, [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
+    QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Submit},
+                           [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
+    QL_InputRows::PluggedIn(owner, {S::MENU_IN_GAME}, [] { WithMenu(&QL_OptionsUIManager::ResetPauseCursor); });
+    QL_InputRows::PluggedIn(owner, {S::OPTION_IN_GAME}, [] { WithMenu(&QL_OptionsUIManager::ResetOptionCursor); });
+    QL_InputRows::Removed(owner, {S::MENU_IN_GAME, S::OPTION_IN_GAME}, [] { WithMenu(&QL_OptionsUIManager::ClearArrows); });
+});
+}  // namespace

@@ -1,0 +1,463 @@
+#include "game/story/controller/QL_GameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/ui/EventSystem.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/core/audio/QL_AudioManager.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/records/QL_ScriptableCharacterData.h"
+#include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "engine/narrative/Character.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "game/persistence/QL_GameStatisticData.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/story/dialogue/QL_DialogueManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
+
+using InputState = QL_ControllerInputManager::State;
+
+std::function<void(const QL_StorySceneChange&)> QL_GameManager::changeScene = [](const QL_StorySceneChange& c) {
+    if (auto* changer = QL_ChangeScreen::Instance())
+        changer->ChangeScreen(c.scene, c.usingInputToLoad, c.showProgressLoading, c.showInformationLoading,
+                              c.stopAllAudio, c.fadeIn, c.fadeOut, c.wait);
+    else
+        engine::SceneManager::LoadScene(c.scene);
+};
+
+void QL_GameManager::Awake() {
+    blackScreenShown = true;
+    if (!QL_Static::CheckInitialized()) return;  // the scene is loaded again after start-up
+    QL_BaseUpdateManager<QL_GameManager>::Awake();
+    QL_BrewingStationLink::current = this;
+    QL_PlayAudioCommand::storyLink = this;
+    updateFunction = [this](float t) { return UpdateDefault(t); };
+}
+
+void QL_GameManager::OnDestroy() {
+    if (QL_BrewingStationLink::current == this) QL_BrewingStationLink::current = nullptr;
+    if (QL_PlayAudioCommand::storyLink == this) QL_PlayAudioCommand::storyLink = nullptr;
+}
+
+void QL_GameManager::Update() {
+    if (!startUpDone && QL_Static::haveBeenInitialized && blackScreenShown && !init_started_) {
+        init_started_ = true;
+        StartCoroutine(DoGameInit());
+    }
+    if (updateFunction) updateFunction(engine::Time::deltaTime());
+}
+
+// ---------------------------------------------------------------- start-up
+
+engine::Routine QL_GameManager::DoGameInit() {
+    InitLocalization();
+    if (!QL_Static::stateData) QL_SaveLoadInGameManager::StaticDataInit();
+    Camera().Init();
+    co_await engine::NextFrame{};
+    ChatLog().Init();
+    co_await engine::NextFrame{};
+    if (drinkManager) drinkManager->Init();
+    co_await engine::NextFrame{};
+    Phone().Init();
+    co_await engine::NextFrame{};
+    LatteArt().Init();
+    co_await engine::NextFrame{};
+    if (dialogueManager) dialogueManager->Init(&PauseMenu());
+    co_await engine::NextFrame{};
+    Camera().CalculateBrewOffsetCamera();
+    InitPhoneStateList();
+    Newspaper().Initialize();
+    ChatLog().InitStart();
+    Phone().InitUIPostion();
+    if (drinkManager) drinkManager->InitPositionBrewingCanvas();
+    canvasUIManager = QL_CanvasUIManager::Instance();
+    co_await engine::NextFrame{};
+    if (saveLoadInGameManager) co_await saveLoadInGameManager->GameStart();
+    // The black cover fades out over 0.3 s.
+    for (float t = 0; t < 0.3f; t += engine::Time::deltaTime()) {
+        blackScreenAlpha = 1 - t / 0.3f;
+        co_await engine::NextFrame{};
+    }
+    blackScreenShown = false;
+    blackScreenAlpha = 1;
+    Ambience().InitBackgroundAnimation();
+    startUpDone = true;
+}
+
+void QL_GameManager::InitLocalization() {
+    auto localizer = QL_Static::localizer;
+    if (!localizer) return;
+    QL_Static::socialMediaLockedStatusLocalization = localizer->GetSocialMediaLockedStatusLocalization();
+    QL_Static::characterNameLocaliztionDictionary.clear();
+    for (const auto& [key, entry] : localizer->GetLocalizationCharacterName())
+        QL_Static::characterNameLocaliztionDictionary[key] = entry;
+    for (auto* c : characterSpineDatas) {
+        if (!c) continue;
+        std::string id = c->dialogueNameId;
+        for (auto& ch : id) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        auto it = QL_Static::characterNameLocaliztionDictionary.find(id);
+        if (it == QL_Static::characterNameLocaliztionDictionary.end() || !it->second) continue;
+        c->nameText = it->second->characterName;
+        c->unknownName = it->second->unknownName;
+    }
+}
+
+void QL_GameManager::InitPhoneStateList() {
+    phoneStateList = {InputState::PHONE_DRINK, InputState::PHONE_HOME, InputState::PHONE_MUSIC,
+                      InputState::PHONE_NEWSPAPER, InputState::PHONE_SOCMED, InputState::PHONE_SOCMED_ACCOUNT};
+}
+
+// ---------------------------------------------------------------- game states
+
+void QL_GameManager::SetInput(InputState s) {
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
+}
+
+InputState QL_GameManager::CurrentInput() const {
+    auto* input = QL_ControllerInputManager::Instance();
+    return input ? input->currentState : InputState::TWEENING;
+}
+
+void QL_GameManager::MenuFlagOff() {
+    isOpeningMenu = false;
+    engine::Time::SetTimeScale(1);
+    ChatLog().SetChatLogButtonInteractable(true);
+}
+
+void QL_GameManager::SelectIngredientIfBrewing(InputState s) {
+    if (s == InputState::BREWING && drinkManager) drinkManager->SelectAnyInteractableIngredient();
+}
+
+void QL_GameManager::ChangeGameState(GameState state) {
+    gameState = state;
+    UpdateFn fn = [this](float t) { return UpdateDefault(t); };
+    UpdateFn phone = [this](float t) { return Phone().UpdateFunction(t); };
+    switch (state) {
+    case GameState::LOAD_GAME_STATE:
+        MenuFlagOff();
+        SetInput(InputState::TWEENING);
+        break;
+    case GameState::DIALOGUE_INGAME:
+        MenuFlagOff();
+        SetInput(InputState::IN_DIALOGUE);
+        break;
+    case GameState::BREW_MODE:
+        if (auto* canvas = QL_CanvasUIManager::Instance()) canvas->SetActiveIngameButtonBrewMode(false);
+        if (drinkManager) drinkManager->SetactiveCanvasBrew(true);
+        SetInput(InputState::BREWING);
+        if (drinkManager) drinkManager->ResetIngredients(true);
+        break;
+    case GameState::SERVE_OPTIONS_BREW_MODE: {
+        SetInput(InputState::VIEWING_GLASS);
+        auto* input = QL_ControllerInputManager::Instance();
+        if (input && drinkManager &&
+            input->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK)
+            drinkManager->SelectServeGlassButton();
+        break;
+    }
+    case GameState::FINISH_BREW_MODE:
+        if (auto* canvas = QL_CanvasUIManager::Instance()) canvas->SetActiveIngameButtonBrewMode(true);
+        if (saveLoadInGameManager) {
+            saveLoadInGameManager->StopAllRunningBlocks();
+            saveLoadInGameManager->isBrewingDrink = false;
+        }
+        break;
+    case GameState::SMART_PHONE:
+    case GameState::SMART_PHONE_HOME:
+        SetInput(InputState::PHONE_HOME);
+        fn = phone;
+        break;
+    case GameState::SMART_PHONE_SOCMED:
+        SetInput(InputState::PHONE_SOCMED);
+        fn = phone;
+        break;
+    case GameState::SMART_PHONE_SOCMED_ACCOUNT:
+        SetInput(InputState::PHONE_SOCMED_ACCOUNT);
+        fn = phone;
+        break;
+    case GameState::SMART_PHONE_RECIPES:
+        SetInput(InputState::PHONE_DRINK);
+        fn = phone;
+        break;
+    case GameState::SMART_PHONE_MUSIC:
+        SetInput(InputState::PHONE_MUSIC_NOW_PLAYING);
+        fn = phone;
+        break;
+    case GameState::SMART_PHONE_NEWS:
+    case GameState::SMART_PHONE_NEWS_DETAIL:
+        SetInput(InputState::PHONE_NEWSPAPER);
+        fn = phone;
+        break;
+    case GameState::CLOSE_SMART_PHONE:
+        phoneReturnRetries_ = 0;
+        StartCoroutine(ChangeToPreviousState(Phone().lastActiveState()));
+        break;
+    case GameState::MENU_IN_GAME:
+        engine::ui::ClearSelection();
+        PauseMenu().SetLastActiveState(CurrentInput());
+        lastUpdateFunction = updateFunction;
+        SetInput(InputState::MENU_IN_GAME);
+        isOpeningMenu = true;
+        engine::Time::SetTimeScale(0);
+        ChatLog().SetChatLogButtonInteractable(false);
+        break;
+    case GameState::RESUME_GAME:
+        MenuFlagOff();
+        StartCoroutine(WaitThenChangeResumeGameState());
+        break;
+    case GameState::OPEN_SAVE_LOAD_IN_GAME:
+        break;
+    case GameState::CLOSE_SAVE_LOAD_IN_GAME:
+        SetInput(InputState::MENU_IN_GAME);
+        break;
+    case GameState::OPEN_CHAT_LOG:
+        engine::ui::ClearSelection();
+        isOpeningMenu = true;
+        lastUpdateFunction = updateFunction;
+        ChatLog().SetLastActiveState(CurrentInput());
+        SetInput(InputState::CHAT_LOG);
+        fn = [this](float t) { return ChatLog().UpdateDefaultChatLog(t); };
+        break;
+    case GameState::CLOSE_CHAT_LOG:
+        isOpeningMenu = false;
+        phoneReturnRetries_ = 0;
+        StartCoroutine(ChangeToPreviousState(ChatLog().lastActiveState()));
+        break;
+    case GameState::OPTIONS_INGAME:
+        SetInput(InputState::OPTION_IN_GAME);
+        break;
+    case GameState::CLOSE_OPTIONS_INGAME:
+        StartCoroutine(WaitEndOfFrameThenInput(InputState::MENU_IN_GAME, false));
+        break;
+    case GameState::LATTEART:
+        StartCoroutine(WaitEndOfFrameThenInput(InputState::LATTE_ART, true));
+        fn = [this](float t) { return LatteArt().UpateFunction(t); };
+        break;
+    case GameState::QUITGAME:
+        isOpeningMenu = true;
+        engine::Time::SetTimeScale(1);
+        StopShuffledMusicPlayer();
+        break;
+    case GameState::TWINNING:
+        SetInput(InputState::TWEENING);
+        return;  // the running function stays
+    default:  // the endless-mode states
+        break;
+    }
+    updateFunction = std::move(fn);
+}
+
+engine::Routine QL_GameManager::WaitEndOfFrameThenInput(InputState state, bool clearSelection) {
+    if (clearSelection) engine::ui::ClearSelection();
+    co_await engine::EndOfFrame{};
+    SetInput(state);
+}
+
+engine::Routine QL_GameManager::ChangeToPreviousState(InputState state) {
+    co_await engine::EndOfFrame{};
+    SetInput(state);
+    SelectIngredientIfBrewing(state);
+    CheckReturnToPhoneState();
+    updateFunction = lastUpdateFunction ? lastUpdateFunction : UpdateFn([this](float t) { return UpdateDefault(t); });
+}
+
+engine::Routine QL_GameManager::WaitThenChangeResumeGameState() {
+    PauseMenu().ShowPauseOverlay(true);
+    SetInput(InputState::TWEENING);
+    co_await engine::WaitForSecondsRealtime{0.1f};
+    const InputState state = PauseMenu().lastActiveState();
+    SetInput(state);
+    updateFunction = lastUpdateFunction ? lastUpdateFunction : UpdateFn([this](float t) { return UpdateDefault(t); });
+    SelectIngredientIfBrewing(state);
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
+    PauseMenu().ShowPauseOverlay(false);
+    phoneReturnRetries_ = 0;
+    CheckReturnToPhoneState();
+}
+
+void QL_GameManager::CheckReturnToPhoneState() {
+    const InputState now = CurrentInput();
+    if (std::find(phoneStateList.begin(), phoneStateList.end(), now) == phoneStateList.end()) return;
+    if (Phone().IsActive()) {
+        Phone().HandleResumeToSmartPhone();
+        return;
+    }
+    // The phone is gone: try its remembered state once, then go back to what the cafe is doing
+    // (a loop between two closed states would never end).
+    if (phoneReturnRetries_++ < 1) {
+        StartCoroutine(ChangeToPreviousState(Phone().lastActiveState()));
+        return;
+    }
+    const bool brewing = saveLoadInGameManager && saveLoadInGameManager->isBrewingDrink;
+    SetInput(brewing ? InputState::BREWING : InputState::IN_DIALOGUE);
+    SelectIngredientIfBrewing(brewing ? InputState::BREWING : InputState::IN_DIALOGUE);
+}
+
+// ---------------------------------------------------------------- music
+
+void QL_GameManager::PlayShuffledMusicPlayer(float waitTime) {
+    if (!Phone().MusicPanelIsMusicApp()) return;
+    playShuffledMusic.Stop();
+    if (saveLoadInGameManager) saveLoadInGameManager->isLoopingBgm = false;
+    playShuffledMusic = StartCoroutine(DoShuffledMusic(waitTime));
+}
+
+engine::Routine QL_GameManager::DoShuffledMusic(float waitTime) {
+    float clipLength = 0;
+    if (auto* audio = QL_AudioManager::Instance())
+        if (audio->currentBGMAudioClip) clipLength = audio->currentBGMAudioClip->length();
+    float wait = waitTime <= 0 ? 2 * clipLength : waitTime - 0.6f;
+    // No clip (or a clip of length 0) has nothing to advance from: never arm a 0 s wait, which
+    // would skip through the playlist every frame.
+    if (wait <= 0) {
+        playShuffledMusic.Reset();
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{wait};
+    Phone().NextButtonClick();
+}
+
+void QL_GameManager::StopShuffledMusicPlayer() {
+    if (!playShuffledMusic.Lock()) return;
+    playShuffledMusic.Stop();
+    playShuffledMusic.Reset();
+    if (saveLoadInGameManager) saveLoadInGameManager->isLoopingBgm = true;
+}
+
+// ---------------------------------------------------------------- day and story end
+
+void QL_GameManager::SetEndOfDayFlowChart() {
+    ChangeGameState(GameState::QUITGAME);
+    const int d = QL_Static::inGameDay + 1;
+    if (auto profile = QL_Static::profileData) profile->UnlockhDay(d, true);
+    const int count = saveLoadInGameManager ? static_cast<int>(saveLoadInGameManager->flowcharts.size()) : 0;
+    if (d < count) {
+        QL_Static::inGameDay = d;
+        QL_Static::CalculateInGameStoryDate(d, true);
+        Newspaper().SetDateForCutscene();
+        saveLoadInGameManager->NextDay();
+    } else {
+        ShowToBeContinued();
+    }
+    QL_SaveLoadManager::SaveProfileData();
+}
+
+void QL_GameManager::ShowEndGame() {
+    QL_Static::showEnding = 1;
+    ChangeGameState(GameState::QUITGAME);
+    changeScene({QL_Static::SCENE_ENDING_SCENE, false, true, false, true, 0.6f, 0.3f, 0.5f});
+}
+
+void QL_GameManager::ShowToBeContinued() {
+    SetInput(InputState::TWEENING);
+    toBeContinuedShown = true;
+    toBeContinuedTextShown = true;
+    ChangeGameState(GameState::QUITGAME);
+}
+
+void QL_GameManager::ShowCredits() {
+    ChangeGameState(GameState::QUITGAME);
+    toBeContinuedTextShown = false;
+    ShowThankYou();
+}
+
+void QL_GameManager::ShowThankYou() {
+    dekstopThanksPanelShown = anotherThanksPanelShown = false;
+    if (auto* expo = QL_ExpoBuildManager::Instance()) {
+        if (QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP) {
+            dekstopThanksPanelShown = true;
+            wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
+        } else {
+            anotherThanksPanelShown = true;
+        }
+    }
+    StartCoroutine(DoThankYou());
+}
+
+engine::Routine QL_GameManager::DoThankYou() {
+    co_await engine::WaitForSecondsRealtime{1};
+    thankYouShown = true;
+    ChangeGameState(GameState::QUITGAME);
+}
+
+void QL_GameManager::BackToMainMenu() {
+    if (gameState != GameState::QUITGAME) return;
+    QL_Static::fromSplashScreen = false;
+    changeScene({QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f, 0.5f});
+}
+
+void QL_GameManager::ShownewGamePlusNotifAndBackToMainMenu() {
+    ChangeGameState(GameState::QUITGAME);
+    StartCoroutine(DoEndingNotice());
+}
+
+engine::Routine QL_GameManager::DoEndingNotice() {
+    auto profile = QL_Static::profileData;
+    endGameNotificationTextShown = !(profile && profile->gameCleared && QL_Static::CheckAllStoryArcGood());
+    endGameNotificationShown = true;
+    for (float t = 0; t < 1.2f; t += engine::Time::unscaledDeltaTime()) {
+        endGameNotificationAlpha = t / 1.2f;
+        co_await engine::NextFrame{};
+    }
+    endGameNotificationAlpha = 1;
+    co_await engine::WaitForSecondsRealtime{0.3f};
+    if ((profile = QL_Static::profileData)) {
+        profile->AddGameStatisticProgress(QL_GameStatisticData::ConvertToKey(QL_GameStatisticType::FINISH_ALL_DAY, ""), 1);
+        profile = QL_Static::profileData;
+        profile->gameCleared = true;
+        // Only a quick save that exists is marked; none is made up for it.
+        if (profile->quickSaveData) profile->quickSaveData->gameCleared = true;
+        QL_SaveLoadManager::SaveProfileData();
+    }
+    co_await engine::WaitForSeconds{2.7f};
+    changeScene({QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f, 0.5f});
+}
+
+// ---------------------------------------------------------------- the brewing station's link
+
+void QL_GameManager::RequestDrink2(engine::narrative::Flowchart* targetFlowchart,
+                                   const std::vector<QL_DrinkBranchingRule>& ruleList,
+                                   const std::string& affectedCharacterKey, const std::string& brewID) {
+    if (dialogueManager) dialogueManager->RequestDrink2(targetFlowchart, ruleList, affectedCharacterKey, brewID);
+}
+
+void QL_GameManager::SetActualTierList(const std::vector<int>& list) {
+    if (dialogueManager) dialogueManager->SetActualTierList(list);
+}
+
+void QL_GameManager::CheckDrink(const std::vector<Ingredients>& arrIngredient, bool latteart) {
+    if (dialogueManager) dialogueManager->CheckDrink(arrIngredient, latteart);
+}
+
+void QL_GameManager::SaveBrewedDrink(const std::vector<Ingredients>& arrIngredient, bool latteArtMade,
+                                     const std::string& drinkName) {
+    if (dialogueManager) dialogueManager->SaveBrewedDrink(arrIngredient, latteArtMade, drinkName);
+}
+
+void QL_GameManager::EndDrinkMix() {
+    SetInput(InputState::TWEENING);
+    if (drinkManager) drinkManager->ToggleBrewCanvas(false, false, "", nullptr);
+}
+
+void QL_GameManager::MoveCameraBrewMode(bool isBrewMode, const std::string& position, std::function<void()> onComplete) {
+    if (isBrewMode) {
+        Camera().MoveCameraBrewMode(true, position, std::move(onComplete));
+        return;
+    }
+    // Back from brewing: the outcome block runs once the camera is back, and never in the frame
+    // of the serve itself (the serve stops the day's blocks right after judging).
+    engine::Ref<QL_GameManager> self(this);
+    Camera().MoveCameraBrewMode(false, position, [self, onComplete] {
+        if (onComplete) onComplete();
+        if (auto* gm = self.get()) gm->StartCoroutine(gm->DoReturnFromBrewing());
+    });
+}
+
+engine::Routine QL_GameManager::DoReturnFromBrewing() {
+    co_await engine::NextFrame{};
+    if (dialogueManager) dialogueManager->ExecuteNextBlock();
+}

@@ -1,0 +1,216 @@
+// The pause menu and the calendar as the scenes build them: Escape and Start open the story
+// scene's own menu, saving asks first and the calendar's save mode closes back to the menu, held
+// left and right step the options again, quitting writes the profile, and the title's load entry
+// opens its calendar and comes back.
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
+#include "game/core/localization/QL_Localizer.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/frontend/calendar/QL_CalendarUIManager.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
+#include "game/frontend/pausemenu/QL_MenuSceneChange.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
+#include "game/frontend/calendar/QL_PopUpLoadUI.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/persistence/QL_SaveStateData.h"
+#include "game/persistence/QL_SettingData.h"
+#include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
+#include "tests/game/frontend/title/title_fixture.h"
+#include "tests/game/story/story_fixture.h"
+
+namespace nc::test {
+namespace {
+
+using S = QL_ControllerInputManager::State;
+
+// The story scene with its own pause menu as the controller's pause link.
+struct PauseScene : StoryScene {
+    std::vector<QL_MenuSceneChange> changes;
+    std::function<void(const QL_MenuSceneChange&)> keep = QL_MenuSceneChange::changeScene;
+
+    PauseScene() {
+        QL_Static::activeSaveLoadFeature = true;
+        QL_Static::currentScene = QL_Static::SCENE_INGAME;
+        QL_MenuSceneChange::changeScene = [this](const QL_MenuSceneChange& c) { changes.push_back(c); };
+        LoadShippedTerms();
+        input->keyboardHotkeyManager = input->gameObject()->AddComponent<QL_KeyboardHotkeyManager>();
+    }
+    ~PauseScene() override {
+        QL_MenuSceneChange::changeScene = keep;
+        engine::Time::SetTimeScale(1);
+    }
+    void BuildScene() {
+        scene = scenes::BuildInGameScene();
+        links.Install(*scene.game);
+        scene.game->links.pauseMenu = scene.pauseMenu;
+        ASSERT_TRUE(world.RunUntil([&] { return scene.game->startUpDone; }, 600));
+        ASSERT_TRUE(world.RunUntil([&] { return Input() == S::IN_DIALOGUE; }, 600));
+    }
+    QL_OptionsUIManager& Menu() const { return *scene.pauseMenu; }
+    QL_SaveMenuManager& Calendar() const { return *scene.calendar; }
+    QL_PopUpUI* Confirm() const { return scene.popUps->popUpConfirmationUI; }
+    QL_PopUpUI* Load() const { return scene.popUps->popUpLoadUI; }
+    static std::string Term(const char* key) { return QL_Static::localizer->DirectLocalization(key); }
+    void Do(const char* command, int frames = 2) {
+        ASSERT_TRUE(engine::Input::Headless().Do(command)) << command;
+        world.Step(frames);
+    }
+    bool Paused() const { return Menu().gamePausedCanvasPanel && Menu().gamePausedCanvasPanel->activeInHierarchy(); }
+};
+
+TEST_F(PauseScene, EscapeAndStartOpenTheScenesMenuAndThePauseKeyResumes) {
+    BuildScene();
+    ASSERT_EQ(&Game().PauseMenu(), static_cast<QL_PauseMenuLink*>(&Menu()));
+    ASSERT_EQ(Menu().PanelInUse(), Menu().inGamePausePanelNormal);
+    struct Case {
+        const char* device;
+        const char* attach;
+        const char* pause;
+    };
+    const Case cases[] = {{"keyboard", nullptr, "press Escape"}, {"pad", "attach pad XboxOne", "press pad Start"}};
+    for (const auto& c : cases) {
+        if (c.attach) Do(c.attach);
+        ASSERT_EQ(Input(), S::IN_DIALOGUE) << c.device;
+        Do(c.pause);
+        EXPECT_TRUE(Paused()) << c.device;
+        EXPECT_TRUE(Menu().pauseOverlayPanel->activeInHierarchy()) << c.device;
+        EXPECT_EQ(Input(), S::MENU_IN_GAME) << c.device;
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f) << c.device;
+        world.RunFor(0.5);  // paused: the dialogue waits
+        EXPECT_TRUE(Paused()) << c.device;
+        Do(c.pause);
+        EXPECT_FALSE(Paused()) << c.device;
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << c.device;
+        world.RunFor(0.2);
+        EXPECT_EQ(Input(), S::IN_DIALOGUE) << c.device;
+        EXPECT_FALSE(Menu().pauseOverlayPanel->activeInHierarchy()) << c.device;
+    }
+}
+
+TEST_F(PauseScene, SavingAsksFirstAndTheCalendarsSaveModeClosesBackToTheMenu) {
+    BuildScene();
+    Menu().PauseGame();
+    // The day's auto-save is a valid quick save: the overwrite question; no keeps it.
+    auto autoSave = Profile().quickSaveData;
+    ASSERT_EQ(QL_SaveLoadManager::ValidateQuickSaveData(autoSave), QuickSaveDataStatus::VALID);
+    Menu().saveGameButton->onClick.Invoke();
+    world.Step(2);
+    ASSERT_TRUE(Load()->gameObject()->activeSelf());
+    EXPECT_EQ(Load()->popUpText->text, Term("popUpUI/saveGameOverwritePopUp"));
+    Load()->noButton->onClick.Invoke();
+    world.Step();
+    EXPECT_EQ(Input(), S::MENU_IN_GAME);
+    EXPECT_EQ(Profile().quickSaveData, autoSave);
+    // No quick save: the plain question; yes takes one at the running command.
+    Profile().quickSaveData = nullptr;
+    Menu().saveGameButton->onClick.Invoke();
+    world.Step(2);
+    ASSERT_TRUE(Confirm()->gameObject()->activeSelf());
+    EXPECT_EQ(Confirm()->popUpText->text, Term("popUpUI/saveGamePopUp"));
+    Confirm()->yesButton->onClick.Invoke();
+    ASSERT_NE(Profile().quickSaveData, nullptr);
+    world.Step();
+    EXPECT_EQ(Input(), S::MENU_IN_GAME);
+
+    // The calendar in save mode over the paused game: a day's yes saves and closes it.
+    auto* screen = Calendar().calendarCanvasPanel;
+    const auto before = Profile().quickSaveData;
+    Calendar().OnClickSaveLoad(true);
+    world.RunFor(1.0);
+    ASSERT_EQ(Input(), S::CALENDAR_LOAD_GAME);
+    EXPECT_TRUE(screen->activeInHierarchy());
+    Calendar().OnClickDay(0);
+    world.Step(2);
+    ASSERT_EQ(Input(), S::POP_UP_LOAD);
+    EXPECT_EQ(Load()->popUpText->text, Term("popUpUI/loadGameMainMenuPopUp"));
+    Load()->yesButton->onClick.Invoke();
+    EXPECT_NE(Profile().quickSaveData, before);
+    EXPECT_EQ(Input(), S::TWEENING);
+    world.RunFor(1.5);  // the panel fades and slides away on unscaled time
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Input(), S::MENU_IN_GAME);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(changes.empty());
+    // Put back for its next opening: load mode from the menu shows it whole, back returns.
+    EXPECT_FLOAT_EQ(screen->GetComponent<engine::ui::CanvasGroup>()->alpha, 1);
+    EXPECT_FLOAT_EQ(engine::ui::RectOf(screen)->anchoredPosition().y, 0);
+    Menu().loadGameButton->onClick.Invoke();
+    world.RunFor(1.0);
+    ASSERT_EQ(Input(), S::CALENDAR_LOAD_GAME);
+    EXPECT_TRUE(screen->activeInHierarchy());
+    Do("press Escape");
+    world.RunFor(1.0);
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_EQ(Input(), S::MENU_IN_GAME);
+}
+
+TEST_F(PauseScene, HeldRightStepsTheOptionRowAgainWhileHeld) {
+    QL_Static::userSettingsData->sFXVolume = 0.1f;
+    BuildScene();
+    Do("attach pad XboxOne");
+    Do("press pad Start");
+    ASSERT_EQ(Input(), S::MENU_IN_GAME);
+    Menu().cursorIdx = 3;  // options
+    Do("press pad A");
+    world.RunFor(1.5);
+    ASSERT_EQ(Input(), S::OPTION_IN_GAME);
+    ASSERT_EQ(Menu().FocusedOptionRow(), Menu().sfxContent);
+    auto volume = [&] { return Menu().sfxContent->sliderValue->value(); };
+    ASSERT_TRUE(engine::Input::Headless().Do("hold pad DPadRight"));
+    world.Step(2);
+    EXPECT_FLOAT_EQ(volume(), 0.2f);  // the press
+    world.RunFor(0.5);
+    EXPECT_FLOAT_EQ(volume(), 0.2f);  // before the repeat delay
+    world.RunFor(0.6);
+    EXPECT_GE(volume(), 0.4f);  // then again and again, on real time while paused
+    ASSERT_TRUE(engine::Input::Headless().Do("release pad DPadRight"));
+    world.Step(2);
+    const float released = volume();
+    world.RunFor(1.0);
+    EXPECT_FLOAT_EQ(volume(), released);
+}
+
+TEST_F(PauseScene, QuitToTheTitleWritesTheProfileFile) {
+    BuildScene();
+    const std::string file = QL_SaveLoadManager::FOLDER_SAVEDATA_PATH() +
+                             QL_SaveLoadManager::ProfileFileName(Profile().idProfileData);
+    std::filesystem::remove(file);
+    Do("press Escape");
+    Menu().cursorIdx = 4;
+    Do("press Return");
+    ASSERT_TRUE(Confirm()->gameObject()->activeSelf());
+    Confirm()->yesButton->onClick.Invoke();
+    QL_SaveLoadManager::FlushPendingProfileWrite();
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].scene, "MainMenuScene");
+}
+
+// The title's load entry opens its calendar; back returns to the menu.
+using TitleCalendar = TitleBoot;
+
+TEST_F(TitleCalendar, TheLoadEntryOpensTheCalendarAndBackReturnsToTheMenu) {
+    auto* title = QL_MainMenuManager::Instance();
+    ASSERT_NE(title, nullptr);
+    auto* calendar = QL_SaveMenuManager::Instance();
+    ASSERT_NE(calendar, nullptr);
+    title->OpenLoadGame();
+    world.RunFor(2.0);
+    EXPECT_EQ(Now(), State::CALENDAR_LOAD_GAME);
+    EXPECT_TRUE(calendar->calendarCanvasPanel->activeInHierarchy());
+    EXPECT_EQ(calendar->calendarLoadContent.size(), QL_Static::dailyDataList.size());
+    ASSERT_NE(QL_PopUpManager::Instance()->popUpLoadUI, nullptr);  // the day pop-up has its view
+    calendar->calendarUIManager->backMainMenuButton->onClick.Invoke();
+    world.RunFor(2.0);
+    EXPECT_FALSE(calendar->calendarCanvasPanel->activeSelf());
+    EXPECT_EQ(Now(), State::MAIN_MENU);
+}
+
+}  // namespace
+}  // namespace nc::test

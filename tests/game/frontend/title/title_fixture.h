@@ -1,0 +1,49 @@
+#pragma once
+// The game booted for real to its title, in a fresh data folder; Reload opens a new title scene
+// that is not reached from the intro.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
+#include "game/persistence/GogGalaxyManager.h"
+#include "game/persistence/QL_AchievementManager.h"
+#include "scenes/Scenes.h"
+#include "tests/support/World.h"
+
+namespace nc::test {
+
+struct TitleBoot : ::testing::Test {
+    using State = QL_ControllerInputManager::State;
+    World world;
+    // Boots to the title unless `toTitle` is false (the test drives the boot itself).
+    void Boot(bool toTitle = true) {
+        QL_Static::ResetForTests();
+        QL_AchievementManager::ResetForTests();
+        GogGalaxyManager::ResetForTests();
+        scenes::RegisterAll();
+        QL_MainMenuManager::RegisterInputRows();  // another suite may have replaced a row
+        if (!toTitle) return;
+        engine::SceneManager::LoadScene(scenes::FirstScene());
+        ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenuScene"; }));
+        world.RunFor(1.5);
+    }
+    void SetUp() override { Boot(); }
+    void TearDown() override {
+        world.Step();
+        engine::Engine::Reset();
+        QL_Static::ResetForTests();
+    }
+    static State Now() {
+        auto* input = QL_ControllerInputManager::Instance();
+        return input ? input->currentState : State::NEGATIVE;
+    }
+    void Reload() {
+        QL_Static::fromSplashScreen = false;
+        engine::SceneManager::LoadScene("MainMenuScene");
+        world.RunFor(0.5);
+    }
+};
+
+}  // namespace nc::test
