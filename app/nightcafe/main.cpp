@@ -1,6 +1,7 @@
 // The game's executable: parses the command line, registers the scenes and runs the frame loop.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!window) std::printf("no window could open (%s); running headless\n", why.c_str());
+        else std::printf("window: drawing with %s\n", window->drawingWith().c_str());
     } else if (options.backend == Backend::Choose) {
         std::printf("no display; running headless\n");
     }

@@ -50,6 +50,12 @@ struct DrawList {
     }
 };
 
+// Everything that decides an item's pixels folded into 64 bits (texts by their content, art by
+// its key, run-time pictures by their version): items of equal signatures draw the same.
+uint64_t Signature(const DrawItem& item);
+// The same for a whole frame: equal signatures, an equal picture.
+uint64_t Signature(const DrawList& list);
+
 // The colour missing art is filled with, and its outline and cross.
 constexpr Color kPlaceholderFill{0.42f, 0.16f, 0.46f, 1};
 constexpr Color kPlaceholderLine{0.95f, 0.85f, 0.35f, 1};
