@@ -1,5 +1,6 @@
 // The game's executable: parses the command line, registers the scenes and runs the frame loop.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -61,7 +62,8 @@ void PrintHelp() {
         "                    with --verbose each line is also printed with its frame, and the\n"
         "                    selected button with it\n"
         "  --frame-stats     at exit, print how long the frames' work took (frames, mean, 99th percentile,\n"
-        "                    worst, frames over 16.7 ms), for the whole run and by scene\n"
+        "                    worst, frames over 16.7 ms), for the whole run and by scene, in wall time\n"
+        "                    and in the game thread's processor time\n"
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
@@ -169,10 +171,18 @@ int main(int argc, char** argv) {
     long scriptDoneFrame = -1;
     // A script is bounded by its steps and waits; this only stops one that would never end.
     constexpr long kMaxScriptedFrames = 60L * 60L * 60L;
-    engine::FrameStats frameStats;
+    // Wall time, and the processor time of the game's own thread, which a busy machine does not
+    // stretch (the display server's and the drivers' work is not in it).
+    engine::FrameStats frameStats, frameCpuStats;
+    auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+    };
     std::string statsScene = engine::SceneManager::ActiveSceneName();
     for (frame = 0; frames < 0 || frame < frames; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
+        const double cpuStart = options.frameStats ? threadMs() : 0;
         if (window) window->BeginFrame();
         if (scripted) {
             script.Run(static_cast<double>(frame) * step);
@@ -213,6 +223,7 @@ int main(int argc, char** argv) {
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
             std::string now = engine::SceneManager::ActiveSceneName();
             frameStats.Add(now, ms, now != statsScene);
+            frameCpuStats.Add(now, threadMs() - cpuStart, now != statsScene);
             statsScene = std::move(now);
         }
         if (window) {
@@ -257,7 +268,8 @@ int main(int argc, char** argv) {
             if (failure.empty()) failure = why;
         }
     }
-    if (options.frameStats) std::printf("%s", frameStats.Report().c_str());
+    if (options.frameStats)
+        std::printf("%s%s", frameStats.Report().c_str(), frameCpuStats.Report("frame stats, processor time").c_str());
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else

@@ -116,9 +116,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
     const char* asked = std::getenv("NIGHTCAFE_RENDERER");
     std::string want = asked ? asked : "";
     if (want.empty()) {
-        // Measured at 1920x1080 under a virtual X display, the story's first day: the OpenGL
-        // driver there (llvmpipe) spends about 6.6 ms a frame over three cores; SDL's software
-        // renderer a full frame every frame too; drawing only what changed well under 1 ms.
+        // Measured at 1920x1080 under a virtual X display over the story's first day: with the
+        // OpenGL driver there (llvmpipe) frames took 6.6 ms over three cores and an idle title
+        // kept the cores busy; SDL's own software renderer needs 23 ms for a busy full frame
+        // (render_bench); drawing only what changed costs a few milliseconds of one thread in
+        // the busiest frames and an idle title a few hundredths of a core.
         const std::string gl = OpenGlRenderer();
         if (gl.empty() || SoftwareGl(gl)) {
             want = "software";
