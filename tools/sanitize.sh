@@ -5,8 +5,8 @@
 #                            same build's game (the PlayThrough tests), and a short soak
 #   tools/sanitize.sh tsan   ThreadSanitizer over the tests whose work runs off the main thread
 #                            (the fluid solver's team and lane, the latte-art screen on it, sound,
-#                            video, the window, atomic file writes) and the story script, whose
-#                            latte-art pour runs the fluid on its workers
+#                            video, the window, atomic file writes) and the two played scripts
+#                            (the story's latte-art pour runs the fluid on its workers)
 # Each test case runs in a process of its own (ctest over the cases gtest_discover_tests found),
 # so one failure hides no other; ctest lists every failing case at the end. Only the test binary
 # and the game are built. JOBS sets the parallel jobs of the build and of the run.
@@ -32,7 +32,7 @@ case "$kind" in
     threaded+='|LatteManager|LatteTools|LatteArtPattern|EtchHeading|SdlAudio|SdlVideoTest|VideoPlayer'
     threaded+='|SdlWindow|SdlText|SdlPad|SdlWindowEvents|NightcafeWindow|Files|Scripts/PlayThrough)\.'
     select=(-R "$threaded")
-    skip='^fluid_native_bit_identity$|PlayThrough\.MatchesItsTranscript/endless$'
+    skip='^fluid_native_bit_identity$'
     ;;
   *) echo "usage: tools/sanitize.sh asan|tsan" >&2; exit 2 ;;
 esac
