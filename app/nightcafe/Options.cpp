@@ -69,6 +69,8 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a folder)");
             if (value.empty()) return fail("--soak-out needs a folder, got an empty name");
             o.soakOut = value;
+        } else if (arg == "--frame-stats") {
+            o.frameStats = true;
         } else if (arg == "--expo") {
             o.expo = true;
         } else if (arg == "--verbose") {

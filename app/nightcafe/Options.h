@@ -26,6 +26,7 @@ struct Options {
     bool soakCheck = false;
     long soakKillAt = -1;    // --soak-kill-at FRAME: the process kills itself there (the kill test)
     std::string soakOut;     // --soak-out DIR: the replay script and a failure's report (default: the data folder)
+    bool frameStats = false;  // --frame-stats: print the frames' work times at exit
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)
     std::string error;  // with Action::Error: what was wrong, for the player
 };

@@ -20,7 +20,7 @@
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 class LatteArtManager;
 class QL_BarStatsUIManager;
