@@ -229,6 +229,13 @@ protected:
     // One press per glass: a click and a pad button in one frame must not judge twice.
     bool brewLatched_ = false;
     bool glassLatched_ = true;  // no glass until a brew has finished
+    // The glass view's panels leave with the glass and wait out of view (and out of the
+    // pointer's way) until the next brew; their authored x is where they come back.
+    void SlideGlassViewOut(float time);
+    void StowGlassView();
+    bool glassViewPlaced_ = false;
+    float glassOptionsX_ = 0;
+    float latteArtButtonX_ = 0;
 
 private:
     void Serve(bool latteArt);
