@@ -63,9 +63,9 @@ struct Seed {
 // chat log opened twice, the endless end-run, the pause menu over brewing); a seed joins this
 // table once its run is clean, and its fault's replay joins tests/app/nightcafe/soak.
 const std::vector<Seed> kSeeds = {
-    {5, 10, {"story-day-2", "brewing", "pause", "PHONE_DRINK", "PHONE_NEWSPAPER", "PHONE_SOCMED"}},
-    {26, 10, {"story-day-2", "brewing", "calendar", "pause"}},
-    {34, 10, {"brewing", "endless-free", "PHONE_NEWSPAPER"}},
+    {41, 10, {"story-day-2", "brewing", "calendar", "pause", "PHONE_SOCMED"}},
+    {42, 10, {"story-day-2", "brewing", "calendar", "pause", "PHONE_DRINK", "PHONE_NEWSPAPER", "PHONE_SOCMED"}},
+    {44, 10, {"story-day-2", "brewing", "endless-free", "extras", "pause", "PHONE_NEWSPAPER"}},
 };
 
 void PrintTo(const Seed& s, std::ostream* os) { *os << "seed " << s.seed << ", " << s.minutes << " min"; }
@@ -154,7 +154,7 @@ TEST(SoakKill, KilledAtAnyFrameTheLastSaveStaysAndEveryProfileReads) {
     const std::string dir = world.DataDir(), data = dir + "/data";
     std::map<std::string, std::string> last;
     // Killed in the middle of play: after name entry, in the first day, later in the day.
-    const std::vector<std::pair<unsigned, long>> kills = {{5, 2500}, {26, 9000}, {34, 17000}, {5, 23000}};
+    const std::vector<std::pair<unsigned, long>> kills = {{41, 2500}, {42, 9000}, {44, 17000}, {41, 23000}};
     for (const auto& [seed, frame] : kills) {
         const GameRun r = Game("--soak " + std::to_string(seed) + " --soak-minutes 10 --soak-kill-at " + std::to_string(frame) +
                                " --data-dir " + data + " --soak-out " + dir,
@@ -175,9 +175,9 @@ TEST(SoakKill, KilledAtAnyFrameTheLastSaveStaysAndEveryProfileReads) {
     EXPECT_FALSE(last.empty()) << "no save was completed before the kills";
     // Restarted on the same folder: every profile reads at start-up, no temporary file stays,
     // and the soak plays on without a failure.
-    const GameRun r = Game("--soak 5 --soak-minutes 1 --data-dir " + data + " --soak-out " + dir, dir + "/restart.log");
+    const GameRun r = Game("--soak 42 --soak-minutes 1 --data-dir " + data + " --soak-out " + dir, dir + "/restart.log");
     EXPECT_FALSE(DataFault(r)) << Why(r, dir);
-    EXPECT_NE(r.output.find("soak: seed 5, "), std::string::npos) << Tail(r.output, 30);
+    EXPECT_NE(r.output.find("soak: seed 42, "), std::string::npos) << Tail(r.output, 30);
     for (const auto& e : std::filesystem::recursive_directory_iterator(data))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
