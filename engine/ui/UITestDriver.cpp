@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Raycast.h"
 
 namespace engine::ui::driver {
 namespace {
@@ -61,6 +62,13 @@ GameObject* FindShown(std::string_view name) {
     std::vector<GameObject*> found;
     for (Canvas* c : Canvas::allCanvases())
         if (c->IsAlive() && c->isActiveAndEnabled() && c->isRootCanvas()) Collect(c->gameObject(), name, found);
+    // Of several with the name, the one a click at its centre reaches, as the player sees it.
+    for (GameObject* go : found) {
+        auto centre = ScreenCentre(go);
+        GameObject* hit = centre ? RaycastTop(*centre) : nullptr;
+        for (GameObject* g = hit; g; g = g->Parent())
+            if (g == go) return go;
+    }
     for (GameObject* go : found)
         if (go->activeInHierarchy() && GroupsBlockRaycasts(go)) return go;
     return found.empty() ? nullptr : found.front();

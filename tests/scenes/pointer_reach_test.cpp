@@ -70,9 +70,29 @@ const std::vector<std::string> kJars = {"Chocolate", "Coffee", "Tea", "GreenTea"
 TEST_F(PointerPlay, EveryStationButtonAndJarOfTheStoryTakesItsOwnClickOrderAfterOrder) {
     engine::SceneManager::LoadScene("InGameScene");
     ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 3000));
-    // Two orders of the first day, brewed and served by clicks alone: the second order's station
-    // must be as open to the pointer as the first one's.
-    const std::vector<std::vector<std::string>> orders = {{"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}};
+    world.RunFor(1.0);
+    // The phone over the first line: every app's icon opens its app, and home comes back.
+    Click("OpenSmartPhoneButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::PHONE_HOME; }, 300));
+    world.RunFor(1.0);
+    for (const char* app : {"SocialMedia", "Music", "Recipes", "Newspaper"}) {
+        SCOPED_TRACE(app);
+        ExpectEachTakesItsClick({app});
+        Click(app);
+        EXPECT_TRUE(world.RunUntil([] { return Now() != State::PHONE_HOME && Now() != State::TWEENING; }, 300));
+        world.RunFor(0.6);
+        ExpectEachTakesItsClick({"Home", "Close"});
+        Click("Home");
+        ASSERT_TRUE(world.RunUntil([] { return Now() == State::PHONE_HOME; }, 300));
+        world.RunFor(0.6);
+    }
+    Click("Close");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 300));
+    // The first day's first three orders, brewed and served by clicks alone: each order's
+    // station must be as open to the pointer as the first one's, and the third goes through
+    // latte art.
+    const std::vector<std::vector<std::string>> orders = {
+        {"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}, {"Coffee", "Coffee", "Milk"}};
     for (size_t order = 0; order < orders.size(); ++order) {
         SCOPED_TRACE("order " + std::to_string(order + 1));
         ASSERT_TRUE(ReadOnUntil(State::BREWING));
@@ -92,9 +112,43 @@ TEST_F(PointerPlay, EveryStationButtonAndJarOfTheStoryTakesItsOwnClickOrderAfter
         ASSERT_TRUE(world.RunUntil([] { return Now() == State::VIEWING_GLASS; }, 600));
         world.RunFor(0.5);
         ExpectEachTakesItsClick({"ServeButton", "TrashButton"});
+        if (order == 2) {
+            Click("LatteArtButton");
+            ASSERT_TRUE(world.RunUntil([] { return Now() == State::LATTE_ART; }, 600));
+            world.RunFor(1.0);
+            ExpectEachTakesItsClick({"PourMilkButton", "EtchButton", "InvertFlowButton", "LatteArtPanel/ResetButton",
+                                     "ServeButton", "BackButton"});
+            Click("EtchButton");
+        }
         Click("ServeButton");
-        ASSERT_TRUE(world.RunUntil([] { return Now() != State::VIEWING_GLASS; }, 60));
+        ASSERT_TRUE(world.RunUntil([] { return Now() != State::VIEWING_GLASS && Now() != State::LATTE_ART; }, 60));
     }
+}
+
+// The endless station, free brew and then the challenge after a return to the modes: every jar
+// and station button takes its click each time the station opens.
+TEST_F(PointerPlay, EveryStationButtonAndJarOfTheEndlessModeTakesItsOwnClick) {
+    engine::SceneManager::LoadScene("EndlessModeScene");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::ENDLESS_START_MENU; }, 3000));
+    world.RunFor(0.5);
+    ExpectEachTakesItsClick({"FreeBrewModeButton", "ChallengeModeButton", "BackToMainMenuButton"});
+    Click("FreeBrewModeButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::BREWING; }, 600));
+    world.RunFor(1.5);
+    std::vector<std::string> station = kJars;
+    station.insert(station.end(), {"BrewButton", "ResetButton", "InformationButton"});
+    ExpectEachTakesItsClick(station);
+    for (const char* jar : {"Milk", "Honey", "Lemon"}) Click(jar);
+    ASSERT_EQ(Station()->brewList.size(), 3u);
+    Click("BrewButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::VIEWING_GLASS; }, 600));
+    world.RunFor(0.5);
+    ExpectEachTakesItsClick({"ServeButton", "TrashButton"});
+    Click("ServeButton");
+    // The next free brew opens on a station as open as the first.
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::BREWING; }, 1200));
+    world.RunFor(1.5);
+    ExpectEachTakesItsClick(station);
 }
 
 }  // namespace

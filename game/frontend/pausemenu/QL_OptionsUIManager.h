@@ -13,7 +13,7 @@
 #include "game/frontend/pausemenu/QL_InGamePausePanel.h"
 #include "game/frontend/options/QL_OptionMainMenuManager.h"
 #include "game/core/registry/GameState.h"
-#include "game/cafe/endless/QL_EndlessModeLinks.h"
+#include "game/cafe/links/QL_EndlessModeLinks.h"
 
 class QL_DialogueManager;
 

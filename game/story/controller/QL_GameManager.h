@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/core/audio/QL_AudioCommand.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
