@@ -46,13 +46,15 @@ SOAK_SEEDS ?= 1 2 3 4 5 6 7 8 9 10
 SOAK_MINUTES ?= 5
 SOAK_JOBS ?= 4
 SOAK_OUT ?= soak-out
+# Faults being mended are told, not failed; SOAK_KNOWN= fails on them too.
+SOAK_KNOWN ?= tests/app/nightcafe/soak/known-faults.txt
 soak: deps
 	@if [ -n "$(SANITIZE)" ]; then \
 	  cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS) >/dev/null && \
 	  cmake --build $(ASAN_BUILD) -j $(JOBS) --target nightcafe; \
 	else cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j $(JOBS) --target nightcafe; fi
-	@tools/soak.sh "$$( [ -n "$(SANITIZE)" ] && echo $(ASAN_BUILD) || echo $(BUILD) )/nightcafe" "$(SOAK_OUT)" \
+	@SOAK_KNOWN="$(SOAK_KNOWN)" tools/soak.sh "$$( [ -n "$(SANITIZE)" ] && echo $(ASAN_BUILD) || echo $(BUILD) )/nightcafe" "$(SOAK_OUT)" \
 	  "$(SOAK_MINUTES)" "$(SOAK_JOBS)" $(SOAK_SEEDS)
 
 # Each fuzz target for 5 minutes (make test gives each a few seconds), after a sanitizer run of

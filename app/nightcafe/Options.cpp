@@ -65,6 +65,10 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a frame)");
             if (!engine::cli::ParseWhole(value, 0, kMaxFrames, o.soakKillAt))
                 return fail("--soak-kill-at needs a frame from 0 to " + std::to_string(kMaxFrames) + ", got '" + value + "'");
+        } else if (arg == "--soak-known") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a list of known faults)");
+            if (value.empty()) return fail("--soak-known needs a file name, got an empty name");
+            o.soakKnown = value;
         } else if (arg == "--soak-out") {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a folder)");
             if (value.empty()) return fail("--soak-out needs a folder, got an empty name");

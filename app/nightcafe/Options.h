@@ -25,6 +25,7 @@ struct Options {
     double soakMinutes = 2;  // of game time
     bool soakCheck = false;
     long soakKillAt = -1;    // --soak-kill-at FRAME: the process kills itself there (the kill test)
+    std::string soakKnown;   // --soak-known FILE: faults already known, told but not failed
     std::string soakOut;     // --soak-out DIR: the replay script and a failure's report (default: the data folder)
     bool frameStats = false;  // --frame-stats: print the frames' work times at exit
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)

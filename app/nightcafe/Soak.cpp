@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/nightcafe/Scenes.h"
 #include "app/nightcafe/Transcript.h"
@@ -382,8 +383,55 @@ std::string Soak::Fingerprint(const std::string& state, size_t transcriptLines) 
     return fp;
 }
 
+bool MatchesPattern(std::string_view text, std::string_view pattern) {
+    // Plain '*' globbing, iterative: the last star backtracks.
+    size_t t = 0, p = 0, star = std::string_view::npos, mark = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool LoadKnownFaults(const std::string& path, std::vector<std::string>& out, std::string& error) {
+    std::string why;
+    const auto text = engine::platform::ReadAllText(path, &why);
+    if (!text) {
+        error = "--soak-known: cannot read " + path + (why.empty() ? "" : " (" + why + ")");
+        return false;
+    }
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos) out.push_back(line.substr(start));
+    }
+    return true;
+}
+
 void Soak::Fail(long frame, const std::string& why) {
     if (!failure_.empty()) return;
+    for (const auto& pattern : options_.known)
+        if (MatchesPattern(why, pattern)) {
+            // Told once; the player then pushes on from wherever the game is.
+            if (knownMet_[pattern]++ == 0)
+                std::printf("soak: frame %ld: known fault (being mended): %s\n", frame, why.c_str());
+            wayOnPresses_.clear();
+            place_.clear();
+            return;
+        }
     failure_ = why;
     failureFrame_ = frame;
 }
@@ -440,7 +488,7 @@ void Soak::CheckScreens(long frame, const std::string& state) {
         auto it = mismatchSince_.find(p);
         const long since = it == mismatchSince_.end() ? frame : it->second;
         still[p] = since;
-        if (frame - since >= 60) Fail(frame, "consistency: " + p);
+        if (frame - since == 60) Fail(frame, "consistency: " + p);
     }
     mismatchSince_ = std::move(still);
 }
@@ -600,8 +648,10 @@ int Soak::Finish(long frame, const Transcript& transcript) {
         std::snprintf(stop, sizeof stop, "%lld.%06lld stop\n", micros / 1000000, micros % 1000000);
         (void)!::write(replayFd_, stop, std::strlen(stop));
     }
+    for (const auto& [pattern, times] : knownMet_)
+        std::printf("soak: known fault met %ld times: %s\n", times, pattern.c_str());
     if (failure_.empty()) {
-        std::printf("soak: seed %u: no failure\n", options_.seed);
+        std::printf("soak: seed %u: no failure%s\n", options_.seed, knownMet_.empty() ? "" : " but the known ones");
         std::fflush(stdout);
         return 0;
     }

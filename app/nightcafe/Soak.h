@@ -25,7 +25,15 @@ struct SoakOptions {
     double minutes = 2;      // of game time
     long killAt = -1;        // the process kills itself (as kill -9 would) at this frame
     std::string outDir;      // where the replay script and a failure's report go
+    // Faults already known and being mended: patterns ('*' matches anything) of the failure
+    // text. One of them is told and the soak plays on instead of failing.
+    std::vector<std::string> known;
 };
+
+// Reads a list of known faults: one pattern a line, '#' starts a comment. False with a message
+// naming the file when it cannot be read.
+bool LoadKnownFaults(const std::string& path, std::vector<std::string>& out, std::string& error);
+bool MatchesPattern(std::string_view text, std::string_view pattern);
 
 class Soak {
 public:
@@ -73,6 +81,7 @@ private:
     long frame_ = 0;
     std::string failure_;
     long failureFrame_ = -1;
+    std::map<std::string, long> knownMet_;  // known pattern -> times met
     std::deque<std::string> lastInputs_;
     long commandsRun_ = 0;
     std::set<std::string> distinctCommands_;

@@ -72,6 +72,7 @@ void PrintHelp() {
         "                    saves read back, Continue restores them); prints what it reached and the\n"
         "                    worst frame, and on a failure writes a report and a replay --input script\n"
         "  --soak-minutes M  how long the soak plays, in minutes of game time (default 2)\n"
+        "  --soak-known FILE faults already known (one pattern a line, '*' for anything): told, not failed\n"
         "  --soak-out DIR    where the soak writes its replay script and report (default: the data folder)\n"
         "  --soak-check      the soak's checks over an --input script, such as a soak's replay\n"
         "  --soak-kill-at N  the soak kills itself at frame N, as kill -9 would (for the kill test)\n"
@@ -169,6 +170,10 @@ int main(int argc, char** argv) {
         so.minutes = options.soakMinutes;
         so.killAt = options.soakKillAt;
         so.outDir = options.soakOut.empty() ? dataDir : options.soakOut;
+        if (std::string why; !options.soakKnown.empty() && !nightcafe::LoadKnownFaults(options.soakKnown, so.known, why)) {
+            std::fprintf(stderr, "nightcafe: %s\n", why.c_str());
+            return 2;
+        }
         soak = std::make_unique<nightcafe::Soak>(so);
     }
     nightcafe::Transcript transcript;
