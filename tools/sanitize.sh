@@ -56,15 +56,12 @@ ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 -E "$skip
   2>&1 | tee "$build/$kind-tests.log"
 rc=${PIPESTATUS[0]}
 
-# A short soak of the same game, where the game can play one.
-if [ "$kind" = asan ] && "$build/nightcafe" --help 2>&1 | grep -q -- '--soak'; then
-  dir=$(mktemp -d)
-  echo "$kind: a two-minute soak (seed 1) in $dir"
-  if "$build/nightcafe" --headless --data-dir "$dir" --soak 1 --soak-minutes 2 > "$build/$kind-soak.log" 2>&1; then
-    rm -rf "$dir"
-  else
-    echo "$kind: the soak FAILED (see $build/$kind-soak.log)"; tail -n 40 "$build/$kind-soak.log"; rc=1
-  fi
+# A short soak of the same game: two seeds for two minutes of game time each, then the kill
+# test (faults being mended are told, not failed, as in make soak).
+if [ "$kind" = asan ]; then
+  echo "$kind: a short soak on $build/nightcafe"
+  SOAK_KNOWN=tests/app/nightcafe/soak/known-faults.txt tools/soak.sh "$build/nightcafe" "$build/soak-out" 2 2 1 2 \
+    || { echo "$kind: the soak FAILED (see $build/soak-out)"; rc=1; }
 fi
 
 ran=$(grep -Eo 'tests passed, [0-9]+ tests failed out of [0-9]+' "$build/$kind-tests.log" | grep -Eo '[0-9]+$' || echo 0)

@@ -91,7 +91,7 @@ public:
     void CloseSaveLoadMenu(bool isSave);
     void ActivateNormalBuildPause() override;
     void ActivateDemoBuildPause() override;
-    void AddOnAutoDialogueChange(std::function<void()> listener) { onAutoDialogueChange.push_back(std::move(listener)); }
+    void AddOnAutoDialogueChange(std::function<void()> listener) override { onAutoDialogueChange.push_back(std::move(listener)); }
     void AddOnSkipDialogueChange(std::function<void()> listener) override {
         onSkipDialogueChange.push_back(std::move(listener));
     }
