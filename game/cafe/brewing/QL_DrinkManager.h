@@ -229,6 +229,10 @@ protected:
     // One press per glass: a click and a pad button in one frame must not judge twice.
     bool brewLatched_ = false;
     bool glassLatched_ = true;  // no glass until a brew has finished
+    // The glass went to latte art: serve and trash wait until the screen hands it back.
+    bool latteArtHolds_ = false;
+    // Latte art gives the glass back (to the glass view or to be served); false when it had none.
+    bool TakeGlassFromLatteArt();
 
 private:
     void Serve(bool latteArt);
