@@ -50,7 +50,10 @@ void QL_ComicMenuManager::InitStart() {
     initComplete = false;
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     if (auto* in = QL_ControllerInputManager::Instance(); in && !inputChangedId_)
-        inputChangedId_ = in->InputChangedFunction.Add([this](engine::DeviceStyle) { SetInfoControllerPanel(); });
+        // Through a reference: the listener may outlive a browser whose input manager is gone first.
+        inputChangedId_ = in->InputChangedFunction.Add([self = engine::Ref<QL_ComicMenuManager>(this)](engine::DeviceStyle) {
+            if (QL_ComicMenuManager* c = self.get()) c->SetInfoControllerPanel();
+        });
     SetInfoControllerPanel();
 }
 
@@ -83,6 +86,9 @@ void QL_ComicMenuManager::Initialize() {
         bind(backMainMenuButton, [this] { BackToMainMenu(); });
         bind(largeImageButton, [this] {
             if (currentIdx < 0) return;  // nothing previewed yet
+            // The preview keeps its comic across a page turn: its page comes back first so the
+            // cell opened is the comic previewed.
+            CheckPage();
             ShowBiggestImage();
             SetBiggestImage(ThumbnailOf(currentIdx));
         });

@@ -87,7 +87,10 @@ void QL_GalleryManager::InitStart() {
     initComplete = false;
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     if (auto* in = InputManager(); in && !inputChangedId_)
-        inputChangedId_ = in->InputChangedFunction.Add([this](engine::DeviceStyle) { SetInfoControllerPanel(); });
+        // Through a reference: the listener may outlive a gallery whose input manager is gone first.
+        inputChangedId_ = in->InputChangedFunction.Add([self = engine::Ref<QL_GalleryManager>(this)](engine::DeviceStyle) {
+            if (QL_GalleryManager* g = self.get()) g->SetInfoControllerPanel();
+        });
     SetInfoControllerPanel();
 }
 
@@ -112,6 +115,9 @@ void QL_GalleryManager::Initialize() {
         if (largeImageButton)
             largeImageButton->onClick.AddListener([this] {
                 if (galleryCount == 0) return;
+                // The preview keeps its item across a page turn: its page comes back first so
+                // the cell opened is the picture previewed.
+                CheckPage();
                 ShowBiggestImage();
                 SetBiggestImage(CellOf(currentIdx));
             });
