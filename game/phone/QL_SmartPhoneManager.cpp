@@ -392,6 +392,10 @@ bool QL_SmartPhoneManager::MusicPanelIsMusicApp() const { return dynamic_cast<QL
 
 QL_MusicApp* QL_SmartPhoneManager::MusicApp() { return dynamic_cast<QL_MusicApp*>(musicScreenPanel); }
 
+void QL_SmartPhoneManager::SetMusicAppMaintenance(bool maintenance) {
+    if (QL_MusicApp* app = MusicApp()) app->SetAppMaintenance(maintenance);
+}
+
 void QL_SmartPhoneManager::NextButtonClick() {
     if (musicScreenPanel) musicScreenPanel->NextButtonClick();
 }

@@ -43,6 +43,9 @@ void QL_CutInAnimationUI::ResetUI() {
         canvasGroup->alpha = 1;
     }
     if (backgroundImagePanel) backgroundImagePanel->gameObject()->SetActive(true);
+    // The character's picture shows only once its camera has something to show; an empty one
+    // would be a blank square over the bar.
+    if (characterImage) characterImage->gameObject()->SetActive(characterImage->texture != nullptr);
     if (cutIncamera) cutIncamera->SetEnabled(true);
 }
 

@@ -20,7 +20,7 @@
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 class LatteArtManager;
 class QL_BarStatsUIManager;
@@ -233,6 +233,13 @@ protected:
     bool latteArtHolds_ = false;
     // Latte art gives the glass back (to the glass view or to be served); false when it had none.
     bool TakeGlassFromLatteArt();
+    // The glass view's panels leave with the glass and wait out of view (and out of the
+    // pointer's way) until the next brew; their authored x is where they come back.
+    void SlideGlassViewOut(float time);
+    void StowGlassView();
+    bool glassViewPlaced_ = false;
+    float glassOptionsX_ = 0;
+    float latteArtButtonX_ = 0;
 
 private:
     void Serve(bool latteArt);

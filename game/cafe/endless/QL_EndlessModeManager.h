@@ -13,7 +13,7 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
 #include "game/phone/QL_PhoneSceneLink.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 class QL_EndlessModeDrinkManager;
 class QL_EndlessModeUIManager;

@@ -34,6 +34,7 @@ private:
         bool MusicPanelIsMusicApp() const override;
         void NextButtonClick() override;
         QL_MusicApp* MusicApp() override;
+        void SetMusicAppMaintenance(bool maintenance) override;
         void BlockPhone(const std::string& blockToExecute) override;
         void UnblockPhone() override;
         bool IsBlocked() const override;

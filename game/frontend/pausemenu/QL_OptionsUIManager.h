@@ -12,7 +12,7 @@
 #include "engine/ui/UI.h"
 #include "game/frontend/pausemenu/QL_InGamePausePanel.h"
 #include "game/frontend/options/QL_OptionMainMenuManager.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 #include "game/cafe/endless/QL_EndlessModeLinks.h"
 
 class QL_DialogueManager;

@@ -12,7 +12,7 @@
 #include "game/core/audio/QL_AudioCommand.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 #include "game/story/links/QL_AmbienceLink.h"
 #include "game/story/links/QL_CameraLink.h"
 #include "game/story/links/QL_ChatLogLink.h"
@@ -105,7 +105,7 @@ public:
     void OpenSteamPage() { openedLinks.push_back(STORE_PAGE_URL); }
     void PlayShuffledMusicPlayer(float waitTime) override;
     void StopShuffledMusicPlayer() override;
-    QL_MusicApp* MusicApp() override { return Phone().MusicApp(); }
+    void SetMusicAppMaintenance(bool maintenance) override { Phone().SetMusicAppMaintenance(maintenance); }
     void CheckReturnToPhoneState();
     void InitPhoneStateList();
     void InitLocalization();
