@@ -50,9 +50,8 @@ void QL_ComicMenuManager::InitStart() {
     initComplete = false;
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     if (auto* in = QL_ControllerInputManager::Instance(); in && !inputChangedId_)
-        // Through a reference: the listener may outlive a browser whose input manager is gone first.
         inputChangedId_ = in->InputChangedFunction.Add([self = engine::Ref<QL_ComicMenuManager>(this)](engine::DeviceStyle) {
-            if (QL_ComicMenuManager* c = self.get()) c->SetInfoControllerPanel();
+            if (auto* m = self.get()) m->SetInfoControllerPanel();
         });
     SetInfoControllerPanel();
 }

@@ -87,9 +87,8 @@ void QL_GalleryManager::InitStart() {
     initComplete = false;
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     if (auto* in = InputManager(); in && !inputChangedId_)
-        // Through a reference: the listener may outlive a gallery whose input manager is gone first.
         inputChangedId_ = in->InputChangedFunction.Add([self = engine::Ref<QL_GalleryManager>(this)](engine::DeviceStyle) {
-            if (QL_GalleryManager* g = self.get()) g->SetInfoControllerPanel();
+            if (auto* m = self.get()) m->SetInfoControllerPanel();
         });
     SetInfoControllerPanel();
 }
