@@ -106,8 +106,12 @@ void Writer::Stop() {
 }
 
 void Writer::OnDisable() {
-    // A deactivated dialog ends its line so the command waiting on it is not left hanging.
-    if (isWriting_) Stop();
+    if (!isWriting_) return;
+    // A deactivated dialog ends its line so the command waiting on it is not left hanging; a
+    // dialog that is going (a scene change, a reset) stops its story instead of running it on
+    // into commands whose objects are going too.
+    if (isBeingDestroyed()) onComplete_ = nullptr;
+    Stop();
 }
 
 void Writer::Finish(bool stopAudio) {
@@ -147,6 +151,8 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
                     while (!instant_ && budget_ + kEpsilon < 1) {
                         co_await NextFrame{};
                         budget_ += static_cast<double>(Time::deltaTime()) * writingSpeed;
+                        // The speed may be set to instant while the line types: the rest comes at once.
+                        if (writingSpeed <= 0) instant_ = true;
                         if (inputFlag_ && inputCompletesLine) {
                             inputFlag_ = false;
                             instant_ = true;
