@@ -213,6 +213,8 @@ int main(int argc, char** argv) {
     // Wall time, and the processor time of the game's own thread, which a busy machine does not
     // stretch (the display server's and the drivers' work is not in it).
     engine::FrameStats frameStats, frameCpuStats;
+    // A soak always reports them: a long run is where a slow frame shows.
+    const bool frameStatsOn = options.frameStats || soaking;
     auto threadMs = [] {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -221,7 +223,7 @@ int main(int argc, char** argv) {
     std::string statsScene = engine::SceneManager::ActiveSceneName();
     for (frame = 0; frames < 0 || frame < frames; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
-        const double cpuStart = options.frameStats ? threadMs() : 0;
+        const double cpuStart = frameStatsOn ? threadMs() : 0;
         if (window) window->BeginFrame();
         if (soak) soak->BeforeFrame(frame, static_cast<double>(frame) * step);
         if (scripted) {
@@ -270,7 +272,7 @@ int main(int argc, char** argv) {
         if (window) {
             window->EndFrame(shoot ? screenshot : "");
         }
-        if (options.frameStats) {
+        if (frameStatsOn) {
             // The frame's work: everything but the wait for the next frame's turn.
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
             std::string now = engine::SceneManager::ActiveSceneName();
@@ -320,7 +322,7 @@ int main(int argc, char** argv) {
             if (failure.empty()) failure = why;
         }
     }
-    if (options.frameStats)
+    if (frameStatsOn)
         std::printf("%s%s", frameStats.Report().c_str(), frameCpuStats.Report("frame stats, processor time").c_str());
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
