@@ -59,7 +59,7 @@ for script in tests/app/nightcafe/soak/expected/*.input; do
         >"$out/replay-$name.log" 2>&1; then
         echo "  [replay] $name now runs clean: move it up to tests/app/nightcafe/soak/ and drop its known fault"
     else
-        echo "  [replay] $name: still $(grep -m1 -oE 'frame [0-9]+: .{0,90}' "$out/replay-$name.log")"
+        echo "  [replay] $name: still fails at $(grep -m1 -oE 'frame [0-9]+: (soft-lock|consistency|data|an error).{0,80}' "$out/replay-$name.log")"
     fi
 done
 echo "soak took $(( $(date +%s) - start )) s"
