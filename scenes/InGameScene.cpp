@@ -160,6 +160,8 @@ InGameScene BuildInGameScene(bool demo) {
     auto profile = QL_Static::profileData;
     b->nameText = profile && QL_HasText(profile->profileName) ? *profile->profileName : QL_Static::PLAYERDEFAULT_NAME;
     b->dialogueNameId = "barista";
+    // The barista stands behind the counter, not on the stage: their lines use the story's box.
+    b->setSayDialog = s.sayDialog;
 
     GameObject* managers = GameObject::Create("GameManager", root);
     s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
