@@ -6,7 +6,7 @@ JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600
 CMAKE_FLAGS ?=
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan
+.PHONY: play test fuzz deps configure build bench clean asan sounds
 
 deps:
 	@tools/deps.sh
@@ -46,6 +46,13 @@ fuzz: asan
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
+
+# Makes the game's sounds again (assets/audio/*.ogg) from assets/audio/clips.json; seeded, so the
+# files come out the same.
+sounds: deps
+	@mkdir -p $(BUILD)
+	@g++ -O2 -std=c++20 tools/sound/make_sounds.cpp -lvorbisenc -lvorbis -logg -o $(BUILD)/make_sounds
+	@$(BUILD)/make_sounds assets/audio
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -170,7 +170,7 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     handler->cupHandleImage = handle;
     handler->hoverImage = Sprite::Register("LatteArt/CupHandleHover", 32, 32);
     handler->unHoverImage = Sprite::Register("LatteArt/CupHandle", 32, 32);
-    handler->glassDropSFX = AudioClips::Create("GlassDrop", 0.4f);
+    handler->glassDropSFX = AudioClips::Find("GlassDrop");
 
     ui->cursorLatteArt = AddImage("Cursor", cup, {32, 32});
     ui->cursorLatteArt->raycastTarget = false;

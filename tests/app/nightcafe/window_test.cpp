@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -41,6 +48,36 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
         EXPECT_NEAR(px[1], Channel(c.g), 6) << x << "," << y;
         EXPECT_NEAR(px[2], Channel(c.b), 6) << x << "," << y;
     }
+}
+
+// The daily cutscene's music reaches the sound device: SDL's disk driver writes what the mixer
+// plays to a file (16-bit stereo), and it is not silence.
+TEST(NightcafeWindow, TheDailyCutscenesMusicIsHeard) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window sound test is skipped";
+    nc::test::World world;
+    const std::string sound = world.DataDir() + "/sound.raw";
+    const std::string cmd = std::string("cd ") + world.DataDir() +
+                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound +
+                            " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
+                            " --window --scene DailyCutScene --frames 240 --screenshot " + world.DataDir() +
+                            "/daily.png --data-dir " + world.DataDir() + "/data > run.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << world.DataDir() << "/run.log";
+    std::ifstream in(sound, std::ios::binary);
+    ASSERT_TRUE(in) << "the disk driver wrote no " << sound;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 44100u) << "less than a quarter second of sound";
+    double sum = 0;
+    int peak = 0;
+    const size_t n = bytes.size() / 2;
+    for (size_t i = 0; i < n; ++i) {
+        int16_t v;
+        std::memcpy(&v, bytes.data() + 2 * i, 2);
+        sum += static_cast<double>(v) * v;
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(n));
+    EXPECT_GT(peak, 2000) << "the music never got loud";
+    EXPECT_GT(rms, 100) << "mostly silence";
 }
 
 }  // namespace
