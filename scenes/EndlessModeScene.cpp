@@ -232,6 +232,7 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game = managers->AddComponent<QL_EndlessModeManager>();
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = cafe.stage;
+    camera->blurPanel = cafe.blurPanel;
     auto* links = managers->AddComponent<QL_EndlessModeSceneLinks>();
     links->cameraManager = camera;
     links->rainParticleManager = cafe.rain;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Unicode.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
@@ -230,8 +231,12 @@ TEST_F(TitleScreens, PickerWithTwoLanguagesWrapsBothWays) {
 
 TEST_F(TitleScreens, APanOfTenUnitsAtSizeFiveTakesTenSeconds) {
     auto& menu = *QL_MainMenuManager::Instance();
-    // One camera and one pan of our own; the scene's pans are stopped.
+    // One camera and one pan of our own; the scene's pans are stopped, and so are its waits for
+    // the next pan (which would take ours for the scene's camera).
     menu.StopAllTweens();
+    menu.StopAllCoroutines();
+    for (auto* c : menu.mainMenuCameraRenderArray)
+        if (c && c->overlayImage) engine::tween::DOKill(c->overlayImage);
     auto* origin = engine::GameObject::Create("O");
     auto* goal = engine::GameObject::Create("G");
     origin->transform().localPosition = {0, 0, -10};
