@@ -19,6 +19,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
@@ -190,6 +191,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
     for (int day = 0; day < maxDays; ++day) {
         if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
         engine::Engine::Tick(step);
+        QL_Static::currentScene = QL_Static::SCENE_INGAME;  // as the scene changer sets it on a load
         scenes::InGameScene scene = scenes::BuildInGameScene();
         scene.sayDialog->GetWriter()->writingSpeed = 0;  // waits skipped: lines appear whole
         const bool afterCredits = QL_Static::showEnding != -1;
@@ -203,6 +205,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                                      line);
         };
         bool served = false;
+        bool reachedForPhone = false;
         for (int frame = 0; frame < 200000; ++frame) {
             engine::Engine::Tick(step);
             ++res.frames;
@@ -249,6 +252,14 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                         " | points " + std::to_string(profile ? profile->baristaPoint : 0));
                 }
             running = std::move(now);
+            // A phone the story has blocked: reach for it anyway (its on-screen button), once, to
+            // see the reaction.
+            if (auto* phone = scene.phone; phone && !phone->canOpenSmartPhone && !reachedForPhone &&
+                QL_ControllerInputManager::Instance()->currentState == QL_ControllerInputManager::State::IN_DIALOGUE) {
+                reachedForPhone = true;
+                if (phone->openSmartPhoneButton) phone->openSmartPhoneButton->onClick.Invoke();
+                log("reach for the blocked phone");
+            }
             if (auto* cards = QL_CreditsEndGameManager::Instance(); cards && cards->creditIdx > res.creditCards) {
                 res.creditCards = cards->creditIdx;
                 log("credit card " + std::to_string(res.creditCards));
@@ -291,6 +302,16 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                 else scene.station->ServeGlassDrink();
             }
             if (!pendingScene.empty() || game->thankYouShown || game->toBeContinuedShown) break;
+        }
+        {
+            std::vector<Flowchart*> charts = scene.save->flowcharts;
+            charts.push_back(scene.save->afterCreditsFlowchart);
+            charts.push_back(scene.save->badEndingFlowchart);
+            for (Flowchart* fc : charts)
+                if (fc)
+                    for (const auto& b : fc->Blocks())
+                        for (const auto& c : b->CommandList())
+                            if (c->WasEntered()) res.commandsRun.insert(c->TypeName());
         }
         res.daysPlayed += afterCredits ? 0 : 1;
         auto profile = QL_Static::profileData;
