@@ -50,34 +50,39 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
     }
 }
 
-// The daily cutscene's music reaches the sound device: SDL's disk driver writes what the mixer
-// plays to a file (16-bit stereo), and it is not silence.
-TEST(NightcafeWindow, TheDailyCutscenesMusicIsHeard) {
+// Each cutscene's music reaches the sound device: SDL's disk driver writes what the mixer plays
+// to a file (16-bit stereo), and it is not silence; neither scene finds its music list empty.
+TEST(NightcafeWindow, TheCutscenesMusicIsHeard) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window sound test is skipped";
-    nc::test::World world;
-    const std::string sound = world.DataDir() + "/sound.raw";
-    const std::string cmd = std::string("cd ") + world.DataDir() +
-                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound +
-                            " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
-                            " --window --scene DailyCutScene --frames 240 --screenshot " + world.DataDir() +
-                            "/daily.png --data-dir " + world.DataDir() + "/data > run.log 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << world.DataDir() << "/run.log";
-    std::ifstream in(sound, std::ios::binary);
-    ASSERT_TRUE(in) << "the disk driver wrote no " << sound;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 44100u) << "less than a quarter second of sound";
-    double sum = 0;
-    int peak = 0;
-    const size_t n = bytes.size() / 2;
-    for (size_t i = 0; i < n; ++i) {
-        int16_t v;
-        std::memcpy(&v, bytes.data() + 2 * i, 2);
-        sum += static_cast<double>(v) * v;
-        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    for (const char* scene : {"OpeningCutScene", "DailyCutScene"}) {
+        SCOPED_TRACE(scene);
+        nc::test::World world;
+        const std::string sound = world.DataDir() + "/sound.raw", log = world.DataDir() + "/run.log";
+        const std::string cmd = std::string("cd ") + world.DataDir() +
+                                " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+                                sound + " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
+                                " --verbose --window --scene " + scene + " --frames 240 --screenshot " + world.DataDir() +
+                                "/shot.png --data-dir " + world.DataDir() + "/data > " + log + " 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << log;
+        std::ifstream in(sound, std::ios::binary);
+        ASSERT_TRUE(in) << "the disk driver wrote no " << sound;
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 44100u) << "less than a quarter second of sound";
+        double sum = 0;
+        int peak = 0;
+        const size_t n = bytes.size() / 2;
+        for (size_t i = 0; i < n; ++i) {
+            int16_t v;
+            std::memcpy(&v, bytes.data() + 2 * i, 2);
+            sum += static_cast<double>(v) * v;
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_GT(peak, 2000) << "the music never got loud";
+        EXPECT_GT(std::sqrt(sum / static_cast<double>(n)), 100) << "mostly silence";
+        std::ifstream runLog(log);
+        const std::string text((std::istreambuf_iterator<char>(runLog)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("empty clip list"), std::string::npos) << text;
     }
-    const double rms = std::sqrt(sum / static_cast<double>(n));
-    EXPECT_GT(peak, 2000) << "the music never got loud";
-    EXPECT_GT(rms, 100) << "mostly silence";
 }
 
 }  // namespace
