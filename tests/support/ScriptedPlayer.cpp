@@ -193,7 +193,10 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
         engine::Engine::Tick(step);
         QL_Static::currentScene = QL_Static::SCENE_INGAME;  // as the scene changer sets it on a load
         scenes::InGameScene scene = scenes::BuildInGameScene();
-        scene.sayDialog->GetWriter()->writingSpeed = 0;  // waits skipped: lines appear whole
+        // Waits skipped: lines appear whole, in the story's box and in every stage balloon.
+        if (auto* root = engine::FindGameObject("InGameScene"))
+            for (auto* balloon : root->GetComponentsInChildren<engine::narrative::SayDialog>(true))
+                if (balloon->GetWriter()) balloon->GetWriter()->writingSpeed = 0;
         const bool afterCredits = QL_Static::showEnding != -1;
         pendingScene.clear();
         std::string lastBrew;
