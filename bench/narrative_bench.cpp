@@ -14,15 +14,16 @@ using namespace engine::narrative;
 
 namespace {
 
-// One day of a generated story: blocks of says, branches, variable sets and calls.
-std::string MakeDay(int day, int commands) {
+// One day of a generated story: blocks of says, branches and variable sets, each block an entry;
+// every line's term is appended to `terms`, so the story checks clean.
+std::string MakeDay(int day, int commands, std::string& terms) {
     std::string s = "{\"name\":\"Day" + std::to_string(day) + "\",\"variables\":[" +
                     "{\"key\":\"barista_name\",\"type\":\"string\",\"value\":\"\"}," +
                     "{\"key\":\"affection\",\"type\":\"integer\",\"value\":0}],\"blocks\":[";
     int id = 1, written = 0, block = 0;
     while (written < commands) {
         if (block > 0) s += ",";
-        s += "{\"name\":\"Chapter" + std::to_string(day) + "-" + std::to_string(block + 1) + "\",\"commands\":[";
+        s += "{\"name\":\"Chapter" + std::to_string(day) + "-" + std::to_string(block + 1) + "\",\"entry\":true,\"commands\":[";
         for (int i = 0; i < 20 && written < commands; ++i, ++written) {
             if (i > 0) s += ",";
             std::string ids = std::to_string(id++);
@@ -30,10 +31,14 @@ std::string MakeDay(int day, int commands) {
                 case 0:
                     s += "{\"id\":" + ids + ",\"type\":\"Say\",\"character\":\"Rowan\",\"text\":\"Line " + ids +
                          " for {$barista_name}, {i}softly{/i}.\"}";
+                    terms += "SAY.Day" + std::to_string(day) + "." + ids + ".rowan,Line " + ids + "\n";
                     break;
                 case 1: s += "{\"id\":" + ids + ",\"type\":\"SetVariable\",\"variable\":\"affection\",\"operator\":\"+=\",\"value\":1}"; break;
                 case 2: s += "{\"id\":" + ids + ",\"type\":\"If\",\"variable\":\"affection\",\"compare\":\">=\",\"value\":3}"; break;
-                case 3: s += "{\"id\":" + ids + ",\"type\":\"Say\",\"text\":\"Narration " + ids + ".\"}"; break;
+                case 3:
+                    s += "{\"id\":" + ids + ",\"type\":\"Say\",\"text\":\"Narration " + ids + ".\"}";
+                    terms += "SAY.Day" + std::to_string(day) + "." + ids + ".,Narration " + ids + "\n";
+                    break;
                 case 4: s += "{\"id\":" + ids + ",\"type\":\"End\"}"; break;
             }
         }
@@ -51,13 +56,16 @@ std::string StoryFolder() {
         fs::remove_all(root);
         fs::create_directories(root / "flowcharts");
         fs::create_directories(root / "localization");
+        fs::create_directories(root / "narrative");
+        std::ofstream(root / "narrative" / "speakers.json") << "{\"speakers\": {\"Rowan\": \"rowan\"}}\n";
+        std::string terms = "Key,English\n";
         int total = 0;
         for (int d = 1; d <= 14; ++d) {
             int n = d == 14 ? 2000 - total : 145;  // whole If..End groups of five
             total += n;
-            std::ofstream(root / "flowcharts" / ("Day" + std::to_string(d) + ".json")) << MakeDay(d, n);
+            std::ofstream(root / "flowcharts" / ("Day" + std::to_string(d) + ".json")) << MakeDay(d, n, terms);
         }
-        std::ofstream(root / "localization" / "story.csv") << "Key,English\nSAY.Day1.1.rowan,Line one\n";
+        std::ofstream(root / "localization" / "story.csv") << terms;
         return root.string();
     }();
     return folder;

@@ -390,9 +390,14 @@ QL_CutInAnimationUI* BuildCutInOverlay(GameObject* parent) {
     auto* cutIn = root->AddComponent<QL_CutInAnimationUI>();
     cutIn->canvasGroup = root->AddComponent<ui::CanvasGroup>();
     cutIn->canvasGroup->alpha = 0;
-    cutIn->backgroundImagePanel = AddImage("Background", root, {1920, 1080});
+    // A picture over the bar: the pointer passes through it, shown or not.
+    cutIn->canvasGroup->blocksRaycasts = false;
+    // The verdict's moment: the bar dimmed warm behind the customer.
+    cutIn->backgroundImagePanel = AddImage("Background", root, {1920, 1080}, {0, 0}, nullptr, Color{0.1f, 0.06f, 0.04f, 0.55f});
     cutIn->backgroundImagePanel->gameObject()->SetActive(false);
     cutIn->characterImage = ui::CreateUIObject("Character", root, {800, 800})->AddComponent<ui::RawImage>();
+    cutIn->characterImage->raycastTarget = false;
+    cutIn->characterImage->gameObject()->SetActive(false);
     cutIn->cutIncamera = GameObject::Create("CutInCamera", root)->AddComponent<Camera>();
     cutIn->cutIncamera->SetEnabled(false);
     return cutIn;

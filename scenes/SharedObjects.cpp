@@ -2,9 +2,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/ui/UI.h"
+#include "game/cafe/brewing/QL_DrinkImageUI.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/ui/QL_TransitionController.h"
 
 namespace scenes {
@@ -62,10 +64,11 @@ engine::GameObject* BuildSceneChanger() {
     ui::RectOf(description)->SetAnchoredPosition({120, -40});
     uiManager->drinkInfoUI->drinkDescriptionText = description->AddComponent<ui::Text>();
     uiManager->drinkInfoUI->drinkDescriptionText->fontSize = 20;
-    uiManager->drinkImageUI = uiManager->informationLoadingPanel->AddComponent<QL_DrinkImageUI>();
+    auto* drinkImage = uiManager->informationLoadingPanel->AddComponent<QL_DrinkImageUI>();
+    uiManager->drinkImageUI = drinkImage;
     auto* cup = ui::CreateUIObject("Cup", uiManager->informationLoadingPanel, {200, 200});
     ui::RectOf(cup)->SetAnchoredPosition({-240, 0});
-    uiManager->drinkImageUI->drinkBaseImage = cup->AddComponent<ui::Image>();
+    drinkImage->drinkBaseImage = cup->AddComponent<ui::Image>();
     changer->transitionController = overlay;
     o->SetActive(false);
     return root;
@@ -87,7 +90,9 @@ engine::GameObject* BuildAudioManager() {
 
 engine::GameObject* BuildInputManager() {
     auto* go = engine::GameObject::Create("ControllerInputManager");
-    go->AddComponent<QL_ControllerInputManager>();
+    auto* input = go->AddComponent<QL_ControllerInputManager>();
+    // The keyboard's hotkeys live next to the input singleton and go where it goes.
+    input->keyboardHotkeyManager = go->AddComponent<QL_KeyboardHotkeyManager>();
     return go;
 }
 

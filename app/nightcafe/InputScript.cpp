@@ -7,6 +7,7 @@
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/UITestDriver.h"
 
 namespace nightcafe {
 
@@ -95,6 +96,26 @@ std::string InputScript::Describe(const Condition& c) const {
     return c.kind + " " + c.value + " (the " + c.kind + " is " + (now ? *now : std::string("unknown")) + ")";
 }
 
+bool InputScript::Execute(const std::string& command, int line) {
+    if (command.rfind("click ", 0) == 0) {
+        // As a player's mouse does it: the pointer moves onto the object, and the button goes
+        // down and up within the frame; the hit test decides what takes the click.
+        const std::string name = command.substr(6);
+        engine::GameObject* target = engine::ui::driver::FindShown(name);
+        const auto centre = engine::ui::driver::ScreenCentre(target);
+        if (!centre) {
+            engine::Log::Error("--input line " + std::to_string(line) + ": no shown object is called '" + name +
+                               "'; the click is skipped");
+            return true;
+        }
+        auto& input = engine::Input::Headless();
+        input.PlaceMouse(centre->x, centre->y);
+        input.TapMouse(engine::MouseButton::Left);
+        return true;
+    }
+    return engine::Input::Headless().Do(command);
+}
+
 void InputScript::Run(double seconds) {
     while (next_ < steps_.size() && !stopped_ && failure_.empty()) {
         const Step& s = steps_[next_];
@@ -127,7 +148,7 @@ void InputScript::Run(double seconds) {
             lastRan_ = seconds;
             ++next_;
         }
-        if (!engine::Input::Headless().Do(s.command))
+        if (!Execute(s.command, s.line))
             engine::Log::Error("--input line " + std::to_string(s.line) + ": the command '" + s.command +
                                "' was not understood; skipped");
         if (!s.until.kind.empty()) return;  // one press of a repeat a frame

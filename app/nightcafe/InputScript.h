@@ -3,6 +3,9 @@
 // time since the start ("12.5") or since the step above ran ("+0.5"). COMMAND is a command of the
 // headless input backend ("press Return", "press pad A", "attach pad Xbox", "type Mia"), or one
 // of the script's own:
+//   "click Milk"                        the pointer moves to the centre of the shown object of
+//                                       that name ("Shelf/Milk" by its parent too) and the
+//                                       left button goes down and up in one frame
 //   "wait for state BREWING"            holds the script until the condition holds
 //   "press pad A until state BREWING"   the press, again every TIME seconds, until it holds
 //   "stop"                              ends the run
@@ -51,6 +54,8 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
 private:
+    // Runs one command; false when the backend does not understand it.
+    bool Execute(const std::string& command, int line);
     bool Holds(const Condition& c) const;
     std::string Describe(const Condition& c) const;
     std::vector<Step> steps_;

@@ -49,6 +49,8 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a scene name)");
             if (value.empty()) return fail("--scene needs a scene name, got an empty name");
             o.scene = value;
+        } else if (arg == "--frame-stats") {
+            o.frameStats = true;
         } else if (arg == "--expo") {
             o.expo = true;
         } else if (arg == "--verbose") {

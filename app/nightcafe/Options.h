@@ -19,6 +19,7 @@ struct Options {
     bool realFonts = false;  // measure text with the installed fonts when headless too
     std::string inputScript;  // --input: timed presses for the headless backend
     std::string transcript;   // --transcript: where the run's log of events goes
+    bool frameStats = false;  // --frame-stats: print the frames' work times at exit
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)
     std::string error;  // with Action::Error: what was wrong, for the player
 };

@@ -10,6 +10,7 @@
 #include "app/nightcafe/Scenes.h"
 #include "app/nightcafe/Transcript.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -60,6 +61,8 @@ void PrintHelp() {
         "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE;\n"
         "                    with --verbose each line is also printed with its frame, and the\n"
         "                    selected button with it\n"
+        "  --frame-stats     at exit, print how long the frames' work took (frames, mean, 99th percentile,\n"
+        "                    worst, frames over 16.7 ms), for the whole run and by scene\n"
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
@@ -173,7 +176,10 @@ int main(int argc, char** argv) {
     long scriptDoneFrame = -1;
     // A script is bounded by its steps and waits; this only stops one that would never end.
     constexpr long kMaxScriptedFrames = 60L * 60L * 60L;
+    engine::FrameStats frameStats;
+    std::string statsScene = engine::SceneManager::ActiveSceneName();
     for (frame = 0; frames < 0 || frame < frames; ++frame) {
+        const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->BeginFrame();
         if (scripted) {
             script.Run(static_cast<double>(frame) * step);
@@ -208,6 +214,15 @@ int main(int argc, char** argv) {
                            (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
             window->EndFrame(shoot ? screenshot : "");
+        }
+        if (options.frameStats) {
+            // The frame's work: everything but the wait for the next frame's turn.
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+            std::string now = engine::SceneManager::ActiveSceneName();
+            frameStats.Add(now, ms, now != statsScene);
+            statsScene = std::move(now);
+        }
+        if (window) {
             if (shoot) {
                 std::printf("screenshot: %s\n", screenshot.c_str());
                 break;
@@ -257,6 +272,7 @@ int main(int argc, char** argv) {
             if (failure.empty()) failure = why;
         }
     }
+    if (options.frameStats) std::printf("%s", frameStats.Report().c_str());
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else

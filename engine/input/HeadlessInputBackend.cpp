@@ -55,7 +55,7 @@ bool HeadlessInputBackend::Do(std::string_view command) {
     if (w.empty()) return fail();
     const std::string& verb = w[0];
 
-    if (verb == "press" || verb == "hold" || verb == "release") {
+    if (verb == "press" || verb == "hold" || verb == "release" || verb == "tap") {
         if (w.size() < 2) return fail();
         int pad = PadIndex(w[1]);
         if (pad >= 0) {
@@ -64,6 +64,7 @@ bool HeadlessInputBackend::Do(std::string_view command) {
             float value = 1;
             if (w.size() > 3 && !ToFloat(w[3], value)) return fail();
             if (verb == "press") PressPad(c, pad);
+            else if (verb == "tap") TapPad(c, pad);
             else if (verb == "hold") HoldPad(c, value, pad);
             else ReleasePad(c, pad);
             return true;
@@ -72,6 +73,7 @@ bool HeadlessInputBackend::Do(std::string_view command) {
             MouseButton b;
             if (w.size() < 3 || !MouseButtonFromName(w[2], b)) return fail();
             if (verb == "press") PressMouse(b);
+            else if (verb == "tap") TapMouse(b);
             else if (verb == "hold") HoldMouse(b);
             else ReleaseMouse(b);
             return true;
@@ -79,6 +81,7 @@ bool HeadlessInputBackend::Do(std::string_view command) {
         Key k;
         if (w.size() != 2 || !KeyFromName(w[1], k)) return fail();
         if (verb == "press") PressKey(k);
+        else if (verb == "tap") TapKey(k);
         else if (verb == "hold") HoldKey(k);
         else ReleaseKey(k);
         return true;
@@ -144,12 +147,20 @@ void HeadlessInputBackend::PressKey(Key k) {
     HoldKey(k);
     nextFrame_.push_back(Ev(InputEvent::Type::KeyUp, static_cast<uint8_t>(k)));
 }
+void HeadlessInputBackend::TapKey(Key k) {
+    HoldKey(k);
+    ReleaseKey(k);
+}
 void HeadlessInputBackend::HoldKey(Key k) { Push(Ev(InputEvent::Type::KeyDown, static_cast<uint8_t>(k))); }
 void HeadlessInputBackend::ReleaseKey(Key k) { Push(Ev(InputEvent::Type::KeyUp, static_cast<uint8_t>(k))); }
 
 void HeadlessInputBackend::PressMouse(MouseButton b) {
     HoldMouse(b);
     nextFrame_.push_back(Ev(InputEvent::Type::MouseUp, static_cast<uint8_t>(b)));
+}
+void HeadlessInputBackend::TapMouse(MouseButton b) {
+    HoldMouse(b);
+    ReleaseMouse(b);
 }
 void HeadlessInputBackend::HoldMouse(MouseButton b) {
     Push(Ev(InputEvent::Type::MouseDown, static_cast<uint8_t>(b)));
@@ -171,6 +182,10 @@ int HeadlessInputBackend::PadId(int pad) const {
 void HeadlessInputBackend::PressPad(PadControl c, int pad) {
     HoldPad(c, 1, pad);
     nextFrame_.push_back(Ev(InputEvent::Type::PadValue, static_cast<uint8_t>(c), PadId(pad)));
+}
+void HeadlessInputBackend::TapPad(PadControl c, int pad) {
+    HoldPad(c, 1, pad);
+    ReleasePad(c, pad);
 }
 void HeadlessInputBackend::HoldPad(PadControl c, float value, int pad) {
     Push(Ev(InputEvent::Type::PadValue, static_cast<uint8_t>(c), PadId(pad), value));

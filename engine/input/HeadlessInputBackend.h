@@ -1,6 +1,8 @@
 #pragma once
 // The backend tests drive: commands by name, delivered at the next input update.
-//   "press Return"          down this frame, up the next (a tap)
+//   "press Return"          down this frame, up the next
+//   "tap Return"            down and up in the same frame, as a quick tap arrives
+//                           ("tap mouse left", "tap pad A" too)
 //   "hold pad RB"           down until released ("hold pad RT 0.4" holds a trigger part way)
 //   "release E"             up
 //   "move left stick -1 0"  sets a stick ("move pad2 right stick 0 1" for the second pad)
@@ -24,14 +26,17 @@ public:
     bool Do(std::string_view command);
 
     void PressKey(Key k);
+    void TapKey(Key k);
     void HoldKey(Key k);
     void ReleaseKey(Key k);
     void PressMouse(MouseButton b);
+    void TapMouse(MouseButton b);
     void HoldMouse(MouseButton b);
     void ReleaseMouse(MouseButton b);
     void MoveMouse(float dx, float dy);
     void PlaceMouse(float x, float y);
     void PressPad(PadControl c, int pad = 0);
+    void TapPad(PadControl c, int pad = 0);
     void HoldPad(PadControl c, float value = 1, int pad = 0);
     void ReleasePad(PadControl c, int pad = 0);
     void MoveStick(bool left, float x, float y, int pad = 0);

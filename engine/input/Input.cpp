@@ -25,6 +25,10 @@ struct State {
 
     std::bitset<kKeyCount> keys, lastKeys;
     std::array<bool, kMouseButtonCount> mouse{}, lastMouse{};
+    // Keys and buttons that went down this frame: a release in the same frame waits for the
+    // next one, so a press shorter than a frame still counts for the frame it arrived in.
+    std::bitset<kKeyCount> keysDownNow, keysUpNext;
+    std::array<bool, kMouseButtonCount> mouseDownNow{}, mouseUpNext{};
     Vector2 mousePos, mouseDelta;
     float scroll = 0;
     std::string typed;
@@ -101,12 +105,30 @@ void Apply(const InputEvent& e) {
     auto& s = S();
     switch (e.type) {
         case InputEvent::Type::KeyDown:
+            if (e.code > 0 && e.code < kKeyCount) {
+                if (!s.keys[e.code]) s.keysDownNow[e.code] = true;
+                s.keys[e.code] = true;
+                s.keysUpNext[e.code] = false;
+            }
+            break;
         case InputEvent::Type::KeyUp:
-            if (e.code > 0 && e.code < kKeyCount) s.keys[e.code] = e.type == InputEvent::Type::KeyDown;
+            if (e.code > 0 && e.code < kKeyCount) {
+                if (s.keysDownNow[e.code]) s.keysUpNext[e.code] = true;
+                else s.keys[e.code] = false;
+            }
             break;
         case InputEvent::Type::MouseDown:
+            if (e.code < kMouseButtonCount) {
+                if (!s.mouse[e.code]) s.mouseDownNow[e.code] = true;
+                s.mouse[e.code] = true;
+                s.mouseUpNext[e.code] = false;
+            }
+            break;
         case InputEvent::Type::MouseUp:
-            if (e.code < kMouseButtonCount) s.mouse[e.code] = e.type == InputEvent::Type::MouseDown;
+            if (e.code < kMouseButtonCount) {
+                if (s.mouseDownNow[e.code]) s.mouseUpNext[e.code] = true;
+                else s.mouse[e.code] = false;
+            }
             break;
         case InputEvent::Type::MouseMoveTo:
             s.mouseDelta = s.mouseDelta + Vector2{e.x - s.mousePos.x, e.y - s.mousePos.y};
@@ -161,8 +183,12 @@ void Input::Reset() {
     s.sets.clear();
     s.keys.reset();
     s.lastKeys.reset();
+    s.keysDownNow.reset();
+    s.keysUpNext.reset();
     s.mouse.fill(false);
     s.lastMouse.fill(false);
+    s.mouseDownNow.fill(false);
+    s.mouseUpNext.fill(false);
     s.mousePos = s.mouseDelta = {};
     s.scroll = 0;
     s.typed.clear();
@@ -227,6 +253,15 @@ void Input::Update(float unscaledDt) {
     s.detachedLastFrame.clear();
     s.lastKeys = s.keys;
     s.lastMouse = s.mouse;
+    // Releases held back from last frame's short presses land now.
+    s.keys &= ~s.keysUpNext;
+    s.keysUpNext.reset();
+    s.keysDownNow.reset();
+    for (int i = 0; i < kMouseButtonCount; ++i) {
+        auto b = static_cast<size_t>(i);
+        if (s.mouseUpNext[b]) s.mouse[b] = false;
+        s.mouseUpNext[b] = s.mouseDownNow[b] = false;
+    }
     s.mouseDelta = {};
     s.scroll = 0;
     s.typed.clear();

@@ -58,7 +58,17 @@ void InputDevice::StopVibration() {
     vibrationLeft_ = -1;
 }
 
-void InputDevice::SetValue(PadControl c, float v) { values_[Index(c)] = std::clamp(v, 0.0f, 1.0f); }
+void InputDevice::SetValue(PadControl c, float v) {
+    const size_t i = Index(c);
+    v = std::clamp(v, 0.0f, 1.0f);
+    const bool wentDownNow = values_[i] > kPressThreshold && previous_[i] <= kPressThreshold;
+    if (v <= kPressThreshold && wentDownNow) {
+        releaseNext_[i] = v;
+        return;
+    }
+    releaseNext_[i] = -1;
+    values_[i] = v;
+}
 
 void InputDevice::SetStick(bool left, float x, float y) {
     x = std::clamp(x, -1.0f, 1.0f);
@@ -73,6 +83,11 @@ void InputDevice::SetStick(bool left, float x, float y) {
 
 void InputDevice::BeginFrame(float unscaledDt) {
     previous_ = values_;
+    for (size_t i = 0; i < values_.size(); ++i)
+        if (releaseNext_[i] >= 0) {
+            values_[i] = releaseNext_[i];
+            releaseNext_[i] = -1;
+        }
     if (vibrationLeft_ >= 0) {
         vibrationLeft_ -= unscaledDt;
         if (vibrationLeft_ <= 0) StopVibration();

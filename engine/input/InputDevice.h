@@ -61,6 +61,14 @@ private:
     bool attached_ = true;
     std::array<float, kPadControlCount> values_{};
     std::array<float, kPadControlCount> previous_{};
+    // A button let go in the frame it went down stays down for that frame; its release lands
+    // at the next frame (negative: none waiting).
+    std::array<float, kPadControlCount> releaseNext_ = MakeNoRelease();
+    static std::array<float, kPadControlCount> MakeNoRelease() {
+        std::array<float, kPadControlCount> a{};
+        a.fill(-1);
+        return a;
+    }
     float vibration_ = 0;
     float vibrationLeft_ = -1;  // < 0: no timed stop
 };

@@ -135,7 +135,10 @@ void SayDialog::ShowStoryText(const std::string& text) {
 }
 
 void SayDialog::ApplyAlpha() {
-    if (canvasGroup && canvasGroup->IsAlive()) canvasGroup->alpha = alpha;
+    if (!canvasGroup || !canvasGroup->IsAlive()) return;
+    canvasGroup->alpha = alpha;
+    // A balloon faded away is not there for the pointer either.
+    canvasGroup->blocksRaycasts = alpha > 0;
 }
 
 void SayDialog::SetCharacterImage(const std::string& portrait) {

@@ -1,5 +1,8 @@
 #pragma once
 // Drives widgets by object, as a pointer or a pad would: used by tests and headless tools.
+#include <optional>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
@@ -23,5 +26,14 @@ bool Move(GameObject* go, MoveDirection dir);
 GameObject* HoverAt(Vector2 screen);
 GameObject* ClickAt(Vector2 screen, int button = 0);
 GameObject* ScrollAt(Vector2 screen, float steps);
+
+// The shown object a player would aim at by this name: active, under an enabled root canvas,
+// with a rectangle, preferring one the pointer can reach (no canvas group above it lets
+// raycasts through). "Parent/Child" names the object by its parent too. None when no object
+// of that name is shown.
+GameObject* FindShown(std::string_view name);
+// The centre of the object's rectangle in screen pixels (origin bottom-left, y up), where the
+// pointer's hit test would look for it; none when it has no rectangle.
+std::optional<Vector2> ScreenCentre(GameObject* go);
 
 }  // namespace engine::ui::driver

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/records/ArcEndingStatus.h"
 #include "game/persistence/QL_Text.h"
 #include "game/persistence/SerializableDictionary.h"
 
-enum class ArcEndingStatus : int32_t { NORMAL = 0, GOOD = 1 };
 
 // Text speed in characters per second.
 enum class DialogueSpeed : int32_t { INSTANT = 0, DEFAULT = 60, FAST = 120 };

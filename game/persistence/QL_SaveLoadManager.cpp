@@ -17,7 +17,7 @@
 #include "game/core/boot/QL_PlatformManager.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
-#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "game/core/boot/QL_FrontEndHooks.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_KeySettings.h"
@@ -96,7 +96,7 @@ std::string QL_SaveLoadManager::FOLDER_SAVEDATA_PATH() {
 std::string QL_SaveLoadManager::PLAYERID() { return StoreUserId(); }
 
 bool QL_SaveLoadManager::SaveLoadAllowed() {
-    return QL_Static::activeSaveLoadFeature && QL_ExpoBuildManager::Instance() == nullptr;
+    return QL_Static::activeSaveLoadFeature && !QL_FrontEndHooks::ExhibitionRunning();
 }
 
 std::string QL_SaveLoadManager::ProfileFileName(const QL_Text& id) {

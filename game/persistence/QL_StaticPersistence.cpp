@@ -9,6 +9,7 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
+#include "game/persistence/QL_CharacterSmartPhoneReaction.h"
 
 namespace {
 std::string Number(float v) { return engine::platform::ShortestFloatText(v); }
@@ -23,6 +24,18 @@ void ClampVolume(const char* field, float& volume) {
     volume = fixed;
 }
 }  // namespace
+
+// The registry's slots for the save system's records live here, with the records they hold.
+std::shared_ptr<QL_SettingData> QL_Static::userSettingsData = std::make_shared<QL_SettingData>();
+std::shared_ptr<QL_ProfileData> QL_Static::profileData;
+std::shared_ptr<QL_CharacterSmartPhoneReaction> QL_Static::smartPhoneReactionData =
+    std::make_shared<QL_CharacterSmartPhoneReaction>();
+
+void QL_Static::ResetRecords() {
+    userSettingsData = std::make_shared<QL_SettingData>();
+    profileData.reset();
+    smartPhoneReactionData = std::make_shared<QL_CharacterSmartPhoneReaction>();
+}
 
 void QL_Static::SetSettingsData(const QL_SettingData& record) {
     auto copy = std::make_shared<QL_SettingData>(record);

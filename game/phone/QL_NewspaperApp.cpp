@@ -3,7 +3,7 @@
 #include "engine/tween/Tweening.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "game/core/boot/QL_FrontEndHooks.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/phone/QL_NewspaperManager.h"
 
@@ -24,7 +24,7 @@ void QL_NewspaperApp::Open(State state, std::function<void()> onComplete) {
         if (rightButton) rightButton->onClick.AddListener([this] { RightButtonClick(); });
     }
     if (pleaseSubscribeObject) pleaseSubscribeObject->SetActive(false);
-    if (QL_ExpoBuildManager::Instance()) {
+    if (QL_FrontEndHooks::ExhibitionRunning()) {
         if (pleaseSubscribeObject) pleaseSubscribeObject->SetActive(true);
     } else {
         int day = QL_Static::inGameDay;

@@ -8,7 +8,7 @@
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/phone/QL_NewspaperApp.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 #include "game/story/controller/QL_GameManager.h"
 
 using State = QL_ControllerInputManager::State;

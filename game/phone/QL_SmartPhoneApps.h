@@ -11,7 +11,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/UI.h"
 #include "game/core/input/QL_ControllerInputManager.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 class QL_SmartPhoneApps : public engine::Behaviour {
 public:

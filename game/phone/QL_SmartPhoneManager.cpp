@@ -9,7 +9,7 @@
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_NewspaperApp.h"
 #include "game/phone/QL_NewspaperManager.h"
-#include "game/phone/QL_PhoneSceneLink.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 #include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
@@ -388,6 +388,10 @@ void QL_SmartPhoneManager::CloseAllCursorSwitch() {
 bool QL_SmartPhoneManager::MusicPanelIsMusicApp() const { return dynamic_cast<QL_MusicApp*>(musicScreenPanel) != nullptr; }
 
 QL_MusicApp* QL_SmartPhoneManager::MusicApp() { return dynamic_cast<QL_MusicApp*>(musicScreenPanel); }
+
+void QL_SmartPhoneManager::SetMusicAppMaintenance(bool maintenance) {
+    if (QL_MusicApp* app = MusicApp()) app->SetAppMaintenance(maintenance);
+}
 
 void QL_SmartPhoneManager::NextButtonClick() {
     if (musicScreenPanel) musicScreenPanel->NextButtonClick();

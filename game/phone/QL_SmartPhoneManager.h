@@ -76,6 +76,7 @@ public:
     void HandleResumeToSmartPhone() override;
     bool MusicPanelIsMusicApp() const override;
     QL_MusicApp* MusicApp() override;
+    void SetMusicAppMaintenance(bool maintenance) override;
     void NextButtonClick() override;
     void BlockPhone(const std::string& block) override;
     void UnblockPhone() override;

@@ -4,7 +4,7 @@
 #include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/tween/Shortcuts.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
@@ -43,6 +43,9 @@ void QL_CutInAnimationUI::ResetUI() {
         canvasGroup->alpha = 1;
     }
     if (backgroundImagePanel) backgroundImagePanel->gameObject()->SetActive(true);
+    // The character's picture shows only once its camera has something to show; an empty one
+    // would be a blank square over the bar.
+    if (characterImage) characterImage->gameObject()->SetActive(characterImage->texture != nullptr);
     if (cutIncamera) cutIncamera->SetEnabled(true);
 }
 

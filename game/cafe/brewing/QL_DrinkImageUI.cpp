@@ -53,7 +53,6 @@ void QL_DrinkImageUI::ResetDrinkDecoration() {
         if (img) img->gameObject()->SetActive(false);
 }
 
-void QL_DrinkInfoUI::SetDrinkInformationtext(const std::string& drinkName, const std::string& drinkDescription) {
-    if (drinkNameText) drinkNameText->text = drinkName;
-    if (drinkDescriptionText) drinkDescriptionText->text = drinkDescription;
+std::string QL_DrinkImageUI::DrinkNameOf(const std::vector<std::shared_ptr<QL_ScriptableIngredient>>& list) const {
+    return QL_DrinkManager::GenerateDrinkName(list);
 }

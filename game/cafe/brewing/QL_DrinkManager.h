@@ -20,7 +20,7 @@
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 class LatteArtManager;
 class QL_BarStatsUIManager;
@@ -229,6 +229,13 @@ protected:
     // One press per glass: a click and a pad button in one frame must not judge twice.
     bool brewLatched_ = false;
     bool glassLatched_ = true;  // no glass until a brew has finished
+    // The glass view's panels leave with the glass and wait out of view (and out of the
+    // pointer's way) until the next brew; their authored x is where they come back.
+    void SlideGlassViewOut(float time);
+    void StowGlassView();
+    bool glassViewPlaced_ = false;
+    float glassOptionsX_ = 0;
+    float latteArtButtonX_ = 0;
 
 private:
     void Serve(bool latteArt);

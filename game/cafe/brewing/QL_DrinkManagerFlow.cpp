@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Shortcuts.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -68,6 +68,11 @@ void QL_DrinkManager::RestoreTrashCounter(int count) {
 }
 
 void QL_DrinkManager::InitPositionBrewingCanvas() {
+    if (!glassViewPlaced_) {
+        glassViewPlaced_ = true;
+        if (glassOptionsPanel) glassOptionsX_ = glassOptionsPanel->anchoredPosition().x;
+        if (latteartButtonPanel) latteArtButtonX_ = latteartButtonPanel->anchoredPosition().x;
+    }
     Place(brewCanvas, {Width(brewCanvas), brewCanvas ? brewCanvas->anchoredPosition().y : 0});
     Place(ingredientsCanvas, {ingredientsCanvas ? ingredientsCanvas->anchoredPosition().x : 0, Height(ingredientsCanvas)});
     Place(chatBallonCanvas, {-Width(chatBallonCanvas), chatBallonCanvas ? chatBallonCanvas->anchoredPosition().y : 0});
@@ -137,12 +142,38 @@ void QL_DrinkManager::SetInteractableGlassOptionsButton(bool value) {
 
 // ---------------------------------------------------------------- opening and closing
 
+// The saucer, the glass's buttons and the latte-art button belong with the glass: they leave
+// with it, by the same distance, so nothing drifts off it or stays behind on the counter.
+void QL_DrinkManager::SlideGlassViewOut(float time) {
+    const float by = Width(glassPanel);
+    for (auto* rt : {handPanel, glassOptionsPanel, latteartButtonPanel})
+        if (rt) {
+            tw::TweenManager::KillTarget(&rt->transform());
+            MoveX(rt, rt->anchoredPosition().x + by, time);
+        }
+}
+
+// Out of view and out of the pointer's way: the glass view's panels at their hidden places
+// (their x back where the brew expects it), and the brew's pictures clear.
+void QL_DrinkManager::StowGlassView() {
+    Place(handPanel, {Width(handPanel), -Height(handPanel)});
+    Place(glassOptionsPanel, {glassOptionsX_, static_cast<float>(engine::Screen::height())});
+    Place(latteartButtonPanel, {latteArtButtonX_, -Height(latteartButtonPanel)});
+    for (auto* frame : brewSceneAnimationImage)
+        if (frame) {
+            tw::TweenManager::KillTarget(frame);
+            frame->color = Color{1, 1, 1, 0};
+        }
+}
+
 void QL_DrinkManager::ToggleBrewCanvas(bool show, bool tweenless, const std::string& position,
                                        std::function<void()> customCameraFunction) {
     KillBrewToggleAnimation();
     ChangeGameState(GameState::TWINNING);
     const float time = brewanimationTime;
     if (show) {
+        // Each order starts on a clean station, whatever the last one left on the counter.
+        StowGlassView();
         SetactiveCanvasBrew(true);
         SetChatBallonDialogue(GetLastChat(), false);
         if (brewingPanel) brewingPanel->SetAnchoredPositionY(0);
@@ -156,9 +187,11 @@ void QL_DrinkManager::ToggleBrewCanvas(bool show, bool tweenless, const std::str
         MoveY(ingredientsCanvas, Height(ingredientsCanvas), out).SetEase(brewPanelAniamtionEasing);
         MoveX(chatBallonCanvas, -Width(chatBallonCanvas), out).SetEase(brewPanelAniamtionEasing);
         auto glass = MoveX(glassPanel, Width(glassPanel), time);
+        SlideGlassViewOut(time);
         auto done = [this] {
             ChangeGameState(GameState::DIALOGUE_INGAME);
             SetactiveCanvasBrew(false);
+            StowGlassView();
         };
         if (glass) glass.OnComplete(done);
         else done();
@@ -325,7 +358,9 @@ engine::Routine QL_DrinkManager::DoRemaningTextAnimation() {
 engine::Routine QL_DrinkManager::DoTrashBrewAnination(float time, std::function<void()> onComplate) {
     HideBlack(backgroundBlackLayerBrewImage);
     MoveX(glassPanel, Width(glassPanel), time);
+    SlideGlassViewOut(time);
     co_await MoveX(brewCanvas, 0, time).WaitForCompletion();
+    StowGlassView();
     MoveY(ingredientsCanvas, 0, time);
     co_await MoveY(brewingPanel, 0, time).WaitForCompletion();
     co_await engine::NextFrame{};

@@ -180,6 +180,7 @@ void QL_EndlessModeDrinkManager::ToggleBrewCanvas(bool show, bool tweenless, con
     auto width = [](RectTransform* rt) { return rt ? rt->rect().width : 0.0f; };
     auto height = [](RectTransform* rt) { return rt ? rt->rect().height : 0.0f; };
     if (show) {
+        StowGlassView();
         if (brewCanvas) Show(brewCanvas->gameObject(), true);
         SetactiveCanvasBrew(true);
         if (brewingPanel) brewingPanel->SetAnchoredPositionY(0);
@@ -199,7 +200,11 @@ void QL_EndlessModeDrinkManager::ToggleBrewCanvas(bool show, bool tweenless, con
             Show(black->gameObject(), false);
         }
         auto glass = tw::DOAnchorPosX(glassPanel, width(glassPanel), time);
-        auto done = [this] { SetactiveCanvasBrew(false); };
+        SlideGlassViewOut(time);
+        auto done = [this] {
+            SetactiveCanvasBrew(false);
+            StowGlassView();
+        };
         if (glass) glass.OnComplete(done);
         else done();
     }

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
-#include "game/cafe/endless/QL_EndlessModeLinks.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_EndlessModeLinks.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
-#include "game/phone/QL_PhoneSceneLink.h"
-#include "game/story/controller/GameState.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
+#include "game/core/registry/GameState.h"
 
 class QL_EndlessModeDrinkManager;
 class QL_EndlessModeUIManager;

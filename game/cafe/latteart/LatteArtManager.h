@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/fluid/FluidSimScript.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 #include "game/story/links/QL_LatteArtLink.h"
 
 class LatteArtTools;

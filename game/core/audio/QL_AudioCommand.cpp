@@ -4,7 +4,6 @@
 
 #include "engine/narrative/CommandFactory.h"
 #include "game/core/audio/QL_AudioManager.h"
-#include "game/phone/QL_MusicApp.h"
 
 namespace {
 engine::narrative::RegisterCommand<QL_PlayAudioCommand> regMusic("QL_PlayAudioCommand");
@@ -92,7 +91,7 @@ void QL_PlayAudioCommand::PlayAudio() {
     if (recordPlayingBgmKey) recordPlayingBgmKey(clip->name);
     if (!storyLink) return;
     // The story's own music holds: no auto-advance and the music app closed while it loops.
-    if (QL_MusicApp* app = storyLink->MusicApp()) app->SetAppMaintenance(loop);
+    storyLink->SetMusicAppMaintenance(loop);
     if (loop) storyLink->StopShuffledMusicPlayer();
     else storyLink->PlayShuffledMusicPlayer(-1);
 }

@@ -61,7 +61,8 @@ class QL_MusicApp;
 class QL_StoryMusicLink {
 public:
     virtual ~QL_StoryMusicLink() = default;
-    virtual QL_MusicApp* MusicApp() = 0;
+    // Puts the phone's music app under maintenance (a looping story track) or back.
+    virtual void SetMusicAppMaintenance(bool maintenance) = 0;
     virtual void StopShuffledMusicPlayer() = 0;
     virtual void PlayShuffledMusicPlayer(float waitTime) = 0;
 };

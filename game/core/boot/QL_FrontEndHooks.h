@@ -12,6 +12,13 @@ struct QL_FrontEndHooks {
     // The developer panel at the end of start-up: the shipped game removes it, a developer
     // build binds its controls.
     std::function<void()> debugModeAtStartUp;
+    // True while an exhibition build runs (nothing is saved then); unset, none runs.
+    std::function<bool()> exhibitionRunning;
+
+    static bool ExhibitionRunning() {
+        const auto& running = Get().exhibitionRunning;
+        return running && running();
+    }
 
     static QL_FrontEndHooks& Get() {
         static QL_FrontEndHooks hooks;

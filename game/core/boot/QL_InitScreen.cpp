@@ -4,7 +4,7 @@
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/core/boot/QL_PersistenceHooks.h"
 
 void QL_InitScreen::InitScreenStart() {
     if (QL_Static::isFirstPlay && QL_Static::languageList.size() <= 1) {
@@ -22,7 +22,7 @@ void QL_InitScreen::InitScreenStart() {
 
 void QL_InitScreen::FinishChoosingLanguage() {
     QL_Static::isFirstPlay = false;
-    QL_SaveLoadManager::CreateAndSaveSettingData();
+    if (auto& save = QL_PersistenceHooks::Get().createAndSaveSettings) save();
     Splash();
 }
 

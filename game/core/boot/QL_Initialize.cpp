@@ -10,17 +10,15 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/boot/QL_FrontEndHooks.h"
 #include "game/core/boot/QL_InitScreen.h"
+#include "game/core/boot/QL_PersistenceHooks.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/core/records/QL_ScriptableStoryArcData.h"
+#include "game/core/registry/QL_SettingsAccess.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/persistence/QL_AchievementData.h"
-#include "game/persistence/QL_AchievementManager.h"
-#include "game/persistence/QL_SaveLoadManager.h"
-#include "game/persistence/QL_SettingData.h"
 
 void QL_Initialize::Awake() {
     engine::Application::vSyncCount = 1;
@@ -31,15 +29,13 @@ void QL_Initialize::Awake() {
 
 void QL_Initialize::InitListSetting() {
     QL_Static::activeSaveLoadFeature = activeSaveLoadFeature;
-    QL_AchievementManager::achievementDataList =
-        achievementLibrarySO ? achievementLibrarySO->achievementDataList : decltype(QL_AchievementManager::achievementDataList){};
-    QL_AchievementManager::InitAchivment();
-    QL_SaveLoadManager::InitSaveDirectory();
+    auto& save = QL_PersistenceHooks::Get();
+    if (save.initSaveSystem) save.initSaveSystem(achievementLibrarySO);
     InitResolutionList();
     InitLanguage();
-    QL_SaveLoadManager::LoadSetting();
+    if (save.loadSettings) save.loadSettings();
     if (auto* audio = QL_AudioManager::Instance()) audio->SetAllVolumeFromSettingData();
-    QL_SaveLoadManager::CreateDefaultTemporaryProfileData();
+    if (save.createDefaultTemporaryProfile) save.createDefaultTemporaryProfile();
 }
 
 void QL_Initialize::InitResolutionList() {
@@ -161,9 +157,8 @@ engine::Routine QL_Initialize::InitializeInGameLibrary() {
 
 void QL_Initialize::InitLocalization() {
     QL_Static::localizer = std::make_shared<QL_Localizer>();
-    auto settings = QL_Static::userSettingsData;
-    QL_Static::localizer->ChangeLanguage(settings && settings->currentLanguage ? *settings->currentLanguage
-                                                                              : std::string("English"));
+    QL_Static::localizer->ChangeLanguage(QL_SettingsAccess::HasCurrentLanguage() ? QL_SettingsAccess::CurrentLanguage()
+                                                                               : std::string("English"));
 }
 
 void QL_Initialize::InitDebugMode() {

@@ -5,7 +5,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/persistence/QL_SettingData.h"
+#include "game/core/registry/QL_SettingsAccess.h"
 
 void QL_VideoPlayer::OnEnable() {
     if (started_) return;
@@ -28,7 +28,7 @@ void QL_VideoPlayer::PlayVideoPlayer() {
     videoPlayer->audioTrackEnabled = true;
 
     audioSource = nullptr;
-    float musicVolume = QL_Static::userSettingsData ? QL_Static::userSettingsData->bGMVolume : 0.8f;
+    float musicVolume = QL_SettingsAccess::BGMVolume();
     if (auto* audio = QL_AudioManager::Instance()) {
         if (musicVolume > 0)
             for (auto* source : audio->normalBgmSources)

@@ -3,11 +3,10 @@
 
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/persistence/QL_SettingData.h"
+#include "game/core/registry/QL_SettingsAccess.h"
 
 std::shared_ptr<engine::Sprite> QL_ScriptableComicData::GetPreviewPicture() const {
-    const auto& settings = QL_Static::userSettingsData;
-    return GetPreviewPicture(settings ? settings->currentLanguage.value_or("") : std::string());
+    return GetPreviewPicture(QL_SettingsAccess::CurrentLanguage());
 }
 
 std::string QL_ScriptableComicData::GetTitleComic() const {

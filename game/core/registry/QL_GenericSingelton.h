@@ -1,6 +1,9 @@
 #pragma once
 // Base of every scene manager reached from anywhere through Instance().
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/core/registry/QL_TypeName.h"
@@ -11,13 +14,24 @@ public:
     // Set per object in the scene: when false and the object has no parent, it survives loads.
     bool singeltonDestroyOnLoad = false;
 
+    QL_GenericSingelton() { Live().push_back(this); }
+    ~QL_GenericSingelton() override { std::erase(Live(), this); }
+
     // The registered object; when none is registered (or it was destroyed), the first active
-    // object of type T in the loaded scenes becomes the registered one.
+    // object of type T in the loaded scenes becomes the registered one. Code asks every frame,
+    // often while none exists: the search walks only the objects of this type.
     static T* Instance() {
+        static_assert(std::is_base_of_v<QL_GenericSingelton<T>, T>);
         if (T* t = instance.get()) return t;
-        T* found = engine::FindFirstObjectByType<T>();
-        instance = engine::Ref<T>(found);
-        return found;
+        for (QL_GenericSingelton* s : Live()) {
+            const engine::GameObject* go = s->gameObject();
+            if (s->IsAlive() && go && go->activeInHierarchy()) {
+                T* found = static_cast<T*>(s);
+                instance = engine::Ref<T>(found);
+                return found;
+            }
+        }
+        return nullptr;
     }
     static bool HasInstance() { return instance.get() != nullptr; }
 
@@ -39,5 +53,11 @@ protected:
     }
 
 private:
+    // Every object of this type from its construction to its destruction, in creation order
+    // (the order the engine creates behaviours in). Never freed: objects may outlive statics.
+    static std::vector<QL_GenericSingelton*>& Live() {
+        static auto* live = new std::vector<QL_GenericSingelton*>();
+        return *live;
+    }
     static inline engine::Ref<T> instance;
 };

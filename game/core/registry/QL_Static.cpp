@@ -6,8 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/registry/QL_Updater.h"
-#include "game/persistence/QL_CharacterSmartPhoneReaction.h"
-#include "game/persistence/QL_SettingData.h"
 
 using namespace std::chrono;
 
@@ -49,7 +47,6 @@ QL_Static::DateTime QL_Static::inGameDate{};
 std::string QL_Static::dateFormat = "yyyy-MM-dd HH:mm:ss,fff";
 int QL_Static::MAX_DAY = 0;
 QL_Static::Platform QL_Static::currentPlatform = QL_Static::Platform::DEKSTOP;
-std::shared_ptr<QL_SettingData> QL_Static::userSettingsData = std::make_shared<QL_SettingData>();
 std::shared_ptr<QL_SaveStateData> QL_Static::stateData;
 bool QL_Static::isFirstPlay = false;
 std::vector<std::string> QL_Static::languageList;
@@ -57,9 +54,6 @@ std::vector<engine::Resolution> QL_Static::resolutionList;
 bool QL_Static::drmFreeLoad = false;
 bool QL_Static::loadDialogueLocalizationFromFile = false;
 std::shared_ptr<QL_Localizer> QL_Static::localizer;
-std::shared_ptr<QL_ProfileData> QL_Static::profileData;
-std::shared_ptr<QL_CharacterSmartPhoneReaction> QL_Static::smartPhoneReactionData =
-    std::make_shared<QL_CharacterSmartPhoneReaction>();
 bool QL_Static::musicSongAdded = false;
 
 void QL_Static::AddLanguage(const std::string& key, std::shared_ptr<engine::Sprite> flag) {
@@ -231,7 +225,6 @@ void QL_Static::ResetForTests() {
     inGameDate = {};
     MAX_DAY = 0;
     currentPlatform = Platform::DEKSTOP;
-    userSettingsData = std::make_shared<QL_SettingData>();
     stateData.reset();
     isFirstPlay = false;
     languageList.clear();
@@ -239,7 +232,6 @@ void QL_Static::ResetForTests() {
     drmFreeLoad = false;
     loadDialogueLocalizationFromFile = false;
     localizer.reset();
-    profileData.reset();
-    smartPhoneReactionData = std::make_shared<QL_CharacterSmartPhoneReaction>();
+    ResetRecords();
     musicSongAdded = false;
 }

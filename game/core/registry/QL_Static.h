@@ -225,4 +225,7 @@ public:
 
     // Back to the start values (tests; a run never needs it).
     static void ResetForTests();
+    // The settings, profile and phone-reaction records back to a fresh start; defined with the
+    // records in game/persistence.
+    static void ResetRecords();
 };

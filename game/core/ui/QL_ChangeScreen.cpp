@@ -5,7 +5,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
-#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/core/boot/QL_PersistenceHooks.h"
 
 namespace {
 // A keyboard key or mouse button held, or a pad button pressed in this frame.
@@ -96,7 +96,7 @@ void QL_ChangeScreen::FreezeInput() {
     QL_Static::DisableAllUpdater();
     engine::ui::ClearSelection();
     // The profile written this frame reaches its file before the scene goes.
-    QL_SaveLoadManager::FlushPendingProfileWrite();
+    if (auto& save = QL_PersistenceHooks::Get().flushPendingProfileWrite) save();
 }
 
 bool QL_ChangeScreen::ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,

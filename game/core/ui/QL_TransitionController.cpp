@@ -2,7 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweening.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/brewing/QL_ScriptableIngredient.h"
+#include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 
@@ -96,7 +97,7 @@ void QL_LoadingInfoManager::GenerateRandomInfo() {
     auto other = loadingInfoGenerator->GeneratePredifinedDrink();
     if (loadingInfoUIManager->drinkInfoUI)
         loadingInfoUIManager->drinkInfoUI->SetDrinkInformationtext(
-            QL_DrinkManager::GenerateDrinkName(drink), other ? GetDescriptionsPredefinedDrink(other->drinkID) : "");
+            loadingInfoUIManager->drinkImageUI ? loadingInfoUIManager->drinkImageUI->DrinkNameOf(drink) : std::string(), other ? GetDescriptionsPredefinedDrink(other->drinkID) : "");
 }
 
 // ---------------------------------------------------------------- overlay

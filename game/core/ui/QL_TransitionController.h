@@ -8,14 +8,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
-#include "game/cafe/brewing/QL_DrinkImageUI.h"
+#include "game/core/ui/QL_DrinkInfoUI.h"
+#include "game/core/ui/QL_LoadingDrinkPicture.h"
 #include "game/core/ui/QL_BlinkingText.h"
 
 class QL_LoadingInfoUIManager : public engine::Behaviour {
 public:
     engine::GameObject* informationLoadingPanel = nullptr;
     QL_DrinkInfoUI* drinkInfoUI = nullptr;
-    QL_DrinkImageUI* drinkImageUI = nullptr;
+    QL_LoadingDrinkPicture* drinkImageUI = nullptr;
     void SetActiveLoadingPanel(bool on) {
         if (informationLoadingPanel) informationLoadingPanel->SetActive(on);
     }

@@ -24,6 +24,7 @@ namespace {
             return expo->languageListFromIniFile;
         return std::nullopt;
     };
+    QL_FrontEndHooks::Get().exhibitionRunning = [] { return QL_ExpoBuildManager::Instance() != nullptr; };
     return true;
 }();
 

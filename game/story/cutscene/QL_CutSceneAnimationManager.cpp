@@ -6,7 +6,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/core/ui/QL_ChangeScreen.h"
-#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "game/core/boot/QL_FrontEndHooks.h"
 
 namespace tw = engine::tween;
 
@@ -151,7 +151,7 @@ void QL_CutSceneAnimationManager::InitDailyCutsceneText() {
 }
 
 std::string QL_CutSceneAnimationManager::StorySceneName() {
-    return QL_ExpoBuildManager::HasInstance() ? QL_Static::SCENE_INGAME_DEMO : QL_Static::SCENE_INGAME;
+    return QL_FrontEndHooks::ExhibitionRunning() ? QL_Static::SCENE_INGAME_DEMO : QL_Static::SCENE_INGAME;
 }
 
 void QL_CutSceneAnimationManager::Update() {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 namespace engine::narrative {
 class Character;

@@ -21,6 +21,8 @@ public:
     virtual void NextButtonClick() {}
     // The full music player of the phone, for the story's music command; none without one.
     virtual QL_MusicApp* MusicApp() { return nullptr; }
+    // The music app under maintenance (or back), where the phone has one.
+    virtual void SetMusicAppMaintenance(bool /*maintenance*/) {}
     virtual void BlockPhone(const std::string& /*blockToExecute*/) {}
     virtual void UnblockPhone() {}
     virtual bool IsBlocked() const { return false; }

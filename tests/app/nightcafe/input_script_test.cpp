@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/nightcafe/InputScript.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UI.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -66,6 +68,36 @@ TEST(InputScript, WaitsRepeatsAndStopsOnWhatTheGameShows) {
     script.SetProbe([](const std::string&) -> std::optional<std::string> { return std::string("Somewhere"); });
     for (double t = 0; t < 121 && script.Failure().empty(); t += 0.5) script.Run(t);
     EXPECT_EQ(script.Failure(), "--input line 1: waited 120 s for scene Nowhere (the scene is Somewhere)");
+}
+
+// "click NAME" aims the pointer at the centre of the shown object and clicks it through the
+// same hit test a mouse goes through; a name nothing on screen carries is a logged error.
+TEST(InputScript, ClickAimsAtTheNamedObjectThroughThePointer) {
+    nc::test::World world;
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto* es = engine::GameObject::Create("EventSystem");
+    es->AddComponent<engine::ui::EventSystem>();
+    es->AddComponent<engine::ui::UIInputProcessor>();
+    auto* go = engine::ui::CreateUIObject("Milk", canvas, {80, 80});
+    go->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({300, -200});
+    go->AddComponent<engine::ui::Image>();
+    int clicks = 0;
+    go->AddComponent<engine::ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    // A see-through layer that lets the pointer through does not take the click.
+    auto* veil = engine::ui::CreateUIObject("Veil", canvas, {2000, 2000});
+    veil->AddComponent<engine::ui::Image>();
+    veil->AddComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+    engine::Engine::FlushCreation();
+    nightcafe::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("0.1 click Milk\n+0.2 click Canvas/Milk\n+0.2 click Sugar\n", "s", error)) << error;
+    for (int frame = 0; frame < 60; ++frame) {
+        script.Run(frame * world.step());
+        world.Step();
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(world.log.Contains("--input line 3: no shown object is called 'Sugar'"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The game played end to end by key and pad presses alone: each script under assets/input runs
-// in the real binary, headless, in a fresh data folder, and its transcript must match the
-// committed one. NIGHTCAFE_UPDATE_TRANSCRIPTS=1 writes the transcripts instead.
+// The game played end to end by key and pad presses and clicks alone: each script under
+// assets/input runs in the real binary, headless, in a fresh data folder, and its transcript must
+// match the committed one. NIGHTCAFE_UPDATE_TRANSCRIPTS=1 writes the transcripts instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +72,22 @@ TEST_P(PlayThrough, MatchesItsTranscript) {
     EXPECT_TRUE(diff.empty()) << name << ": the play-through differs from " << committed << "\n" << diff;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough, ::testing::Values("story", "endless"),
+// A player asking for frame statistics gets the run's and each scene's at exit.
+TEST(PlayThroughStats, FrameStatsAtExitByScene) {
+    nc::test::World world;
+    const std::string log = world.DataDir() + "/run.log";
+    const std::string cmd = std::string(NIGHTCAFE_BINARY) + " --headless --frame-stats --frames 400 --data-dir " +
+                            world.DataDir() + "/data > " + log + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Tail(log, 30);
+    std::string out;
+    for (const auto& l : Lines(log)) out += l + "\n";
+    EXPECT_NE(out.find("frame stats: "), std::string::npos) << out;
+    for (const char* scene : {"InitScene", "MainMenuScene"})
+        EXPECT_NE(out.find("  " + std::string(scene) + ": "), std::string::npos) << scene << "\n" << out;
+    EXPECT_NE(out.find("99th percentile"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough, ::testing::Values("story", "endless", "keyboard", "badending"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

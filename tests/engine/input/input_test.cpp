@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/Cursor.h"
@@ -159,6 +161,42 @@ TEST_F(InputTest, ActionEdgesValuesAndSources) {
     Frame();
     EXPECT_TRUE(set.fire->WasPressed());
     EXPECT_EQ(set.fire->LastInputType(), InputSourceKind::Keyboard);
+}
+
+// A press whose release arrives in the same frame (a quick tap, a short click) counts for that
+// frame, and its release comes on the next, for keys, mouse buttons and pad buttons alike; an
+// action bound to it fires once.
+TEST_F(InputTest, APressReleasedWithinItsFrameStillCountsForThatFrame) {
+    Do("attach pad Xbox");
+    TestSet set;
+    Frame();
+    struct Case {
+        const char* tap;
+        std::function<bool()> down, held, up;
+        bool fires;
+    } cases[] = {
+        {"tap E", [] { return Input::GetKeyDown(Key::E); }, [] { return Input::GetKey(Key::E); },
+         [] { return Input::GetKeyUp(Key::E); }, true},
+        {"tap mouse left", [] { return Input::GetMouseButtonDown(0); }, [] { return Input::GetMouseButton(0); },
+         [] { return Input::GetMouseButtonUp(0); }, false},
+        {"tap pad RT", [] { return Input::ActiveDevice().WasPressed(PadControl::RightTrigger); },
+         [] { return Input::ActiveDevice().IsPressed(PadControl::RightTrigger); },
+         [] { return Input::ActiveDevice().WasReleased(PadControl::RightTrigger); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap);
+        ASSERT_TRUE(Do(c.tap));
+        Frame();
+        EXPECT_TRUE(c.down());
+        EXPECT_TRUE(c.held());
+        EXPECT_EQ(set.fire->WasPressed(), c.fires);
+        Frame();
+        EXPECT_FALSE(c.held());
+        EXPECT_TRUE(c.up());
+        EXPECT_FALSE(set.fire->IsPressed());
+        Frame();
+        EXPECT_FALSE(c.up());
+    }
 }
 
 TEST_F(InputTest, RepeatFollowsFirstDelayThenInterval) {

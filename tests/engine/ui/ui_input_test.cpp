@@ -143,6 +143,32 @@ TEST(UiPointer, MouseDrivesEnterExitDownUpAndClickThroughTheProcessor) {
     EXPECT_FALSE(b->IsHighlighted());
 }
 
+// A click whose press and release arrive within one frame clicks once, as a slow one does; the
+// driver finds the button by name and aims at its centre.
+TEST(UiPointer, AClickShorterThanAFrameClicksOnce) {
+    Scene s;
+    GameObject* button = s.Box("button", nullptr, {-120, 40}, {100, 50});
+    auto* b = button->AddComponent<Button>();
+    s.Box("hidden", nullptr, {0, 0}, {10, 10})->SetActive(false);
+    Engine::FlushCreation();
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    EXPECT_EQ(driver::FindShown("hidden"), nullptr);
+    EXPECT_EQ(driver::FindShown("Canvas/button"), button);
+    const auto centre = driver::ScreenCentre(driver::FindShown("button"));
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(*centre, At(-120, 40));
+    auto& in = Input::Headless();
+    in.PlaceMouse(centre->x, centre->y);
+    in.TapMouse(MouseButton::Left);
+    s.world.Step();
+    EXPECT_EQ(clicks, 0);  // the release lands on the next frame
+    s.world.Step();
+    EXPECT_EQ(clicks, 1);
+    s.world.Step(3);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(UiPointer, WheelAndBarsScrollTheScrollRect) {
     Scene s;
     GameObject* view = s.Box("view", nullptr, {0, 0}, {100, 100});

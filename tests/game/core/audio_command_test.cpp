@@ -163,7 +163,9 @@ class FakeStory : public QL_StoryMusicLink {
 public:
     QL_MusicApp* app = nullptr;
     std::vector<std::string> calls;
-    QL_MusicApp* MusicApp() override { return app; }
+    void SetMusicAppMaintenance(bool maintenance) override {
+        if (app) app->SetAppMaintenance(maintenance);
+    }
     void StopShuffledMusicPlayer() override { calls.push_back("stop"); }
     void PlayShuffledMusicPlayer(float wait) override { calls.push_back("play " + std::to_string(int(wait))); }
 };

@@ -128,6 +128,35 @@ TEST_F(Registry, SingletonDuplicateDestroysItselfAndInstanceRefinds) {
     EXPECT_EQ(TestManager::Instance()->marker, 3);
 }
 
+namespace {
+struct DerivedTestManager : TestManager {};
+}  // namespace
+
+TEST_F(Registry, InstanceSkipsInactiveAndGoingObjectsAndFindsDerivedOnes) {
+    EXPECT_EQ(TestManager::Instance(), nullptr);  // none at all
+    auto* hidden = engine::GameObject::Create("hidden");
+    hidden->AddComponent<TestManager>()->marker = 1;
+    hidden->SetActive(false);
+    auto* going = engine::GameObject::Create("going");
+    going->AddComponent<TestManager>()->marker = 2;
+    engine::DestroyImmediate(going);  // its memory stays until the frame ends; it is not found
+    // Neither an inactive object nor a destroyed one is a candidate.
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+    auto* derived = engine::GameObject::Create("derived");
+    derived->AddComponent<DerivedTestManager>()->marker = 3;
+    ASSERT_NE(TestManager::Instance(), nullptr);
+    EXPECT_EQ(TestManager::Instance()->marker, 3);
+    world.Step();
+    EXPECT_EQ(TestManager::Instance()->marker, 3);
+    // Once the registered one goes, the inactive one is still not found; shown, it is.
+    engine::Destroy(derived);
+    world.Step();
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+    hidden->SetActive(true);
+    ASSERT_NE(TestManager::Instance(), nullptr);
+    EXPECT_EQ(TestManager::Instance()->marker, 1);
+}
+
 TEST_F(Registry, ControllerRegistersAndDisableAllUpdaterTwice) {
     QL_Static::haveBeenInitialized = true;
     auto* go = engine::GameObject::Create("ctl");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/cafe/brewing/QL_DrinkImageUI.h"
+#include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/registry/QL_Updater.h"
 #include "tests/game/core/scene_change_fixture.h"
@@ -231,7 +233,7 @@ TEST_F(SceneChangeTest, InformationPanelShowsARecipeOrNothing) {
     QL_Static::allPredefinedDrinkList.clear();
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(s.infoName->text, "Caramel macchiato");  // no translation loaded: the authored name
-    auto* cup = s.overlay->loadingInfoManager->loadingInfoUIManager->drinkImageUI->drinkBaseImage;
+    auto* cup = dynamic_cast<QL_DrinkImageUI*>(s.overlay->loadingInfoManager->loadingInfoUIManager->drinkImageUI)->drinkBaseImage;
     EXPECT_EQ(cup->sprite->name, "caramel_full");
 }
 

@@ -11,7 +11,7 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_SaveStateData.h"
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 namespace engine::narrative {
 class Flowchart;

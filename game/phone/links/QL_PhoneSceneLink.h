@@ -2,7 +2,7 @@
 // What the phone asks of the endless-mode scene, which is built apart from the story: its
 // controller's game-state sink, its phone and its brewing station. The endless controller
 // installs itself as `endless` while it exists; with none, the phone's calls there do nothing.
-#include "game/story/controller/GameState.h"
+#include "game/core/registry/GameState.h"
 
 class QL_SmartPhoneManager;
 

@@ -27,6 +27,7 @@ void SetBGMVolume(float v) { Write().bGMVolume = v; }
 void SetSFXVolume(float v) { Write().sFXVolume = v; }
 void SetAmbienceVolume(float v) { Write().ambienceVolume = v; }
 std::string CurrentLanguage() { return Read().currentLanguage.value_or(""); }
+bool HasCurrentLanguage() { return QL_Static::userSettingsData && QL_Static::userSettingsData->currentLanguage.has_value(); }
 void SetCurrentLanguage(const std::string& language) { Write().currentLanguage = language; }
 void ResetForTests() { QL_Static::userSettingsData = std::make_shared<QL_SettingData>(); }
 

@@ -1,4 +1,4 @@
-#include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
+#include "scenes/links/QL_EndlessModeSceneLinks.h"
 
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/phone/QL_MusicApp.h"
@@ -85,6 +85,10 @@ bool QL_EndlessModeSceneLinks::PhoneLink::MusicPanelIsMusicApp() const {
 void QL_EndlessModeSceneLinks::PhoneLink::NextButtonClick() {
     if (auto* p = phone.get()) p->NextButtonClick();
 }
+void QL_EndlessModeSceneLinks::PhoneLink::SetMusicAppMaintenance(bool maintenance) {
+    if (QL_MusicApp* app = MusicApp()) app->SetAppMaintenance(maintenance);
+}
+
 QL_MusicApp* QL_EndlessModeSceneLinks::PhoneLink::MusicApp() {
     auto* p = phone.get();
     return p ? p->MusicApp() : nullptr;
