@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "engine/render/RenderBackend.h"
@@ -40,10 +41,27 @@ int MilkInTheCup(const engine::render::Pixels& p) {
     return milk;
 }
 
+// The frame at which the script first reaches the latte-art screen, read from a verbose run.
+long LatteArtFrame(const nc::test::World& world) {
+    const std::string root = std::string(NIGHTCAFE_ASSETS_DIR) + "/..", log = world.DataDir() + "/verbose.log";
+    const std::string cmd = std::string(NIGHTCAFE_BINARY) + " --headless --verbose --frames 100000 --data-dir " +
+                            world.DataDir() + "/verbose --input " + root + "/assets/input/story.input --transcript " +
+                            world.DataDir() + "/story.txt > " + log + " 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("frame ", 0) == 0 && line.find(": input LATTE_ART") != std::string::npos)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
 TEST(HeadlessScreenshot, TheStorysFirstPourShowsTheMilkInTheCup) {
     nc::test::World world;
-    // The screen opens at frame 7978; the trigger is held from about frame 8070 to 8200.
-    const auto before = StoryShot(world, 8040), during = StoryShot(world, 8150);
+    // The pour tool is chosen a second after the screen opens and the trigger held half a
+    // second later, for a little over two seconds.
+    const long open = LatteArtFrame(world);
+    ASSERT_GT(open, 0) << "the script never reached latte art";
+    const auto before = StoryShot(world, open + 60), during = StoryShot(world, open + 170);
     ASSERT_GT(before.width, 0);
     ASSERT_GT(during.width, 0);
     const int area = static_cast<int>(3.14159f * 300 * 300 * std::min(during.width / 1920.0f, during.height / 1080.0f) *
