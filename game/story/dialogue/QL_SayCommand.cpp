@@ -100,8 +100,9 @@ void QL_SayCommand::OnEnter() {
             CustomSetSayDialog(position, dialog);
         }
     }
-    // A narrator's line names no stage point: it goes to the default balloon, not lost.
-    if (!dialog && !speaker) dialog = SayDialog::GetSayDialog();
+    // A narrator's line names no stage point: it goes to the balloon of the middle of the stage
+    // (the story's box), not into the last speaker's balloon, and is never lost.
+    if (!dialog && !speaker) dialog = QL_SayDialog::GetSayDialog("Middle");
     if (!dialog) {
         Command::Continue();
         return;
