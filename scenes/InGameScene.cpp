@@ -160,6 +160,8 @@ InGameScene BuildInGameScene(bool demo) {
     auto profile = QL_Static::profileData;
     b->nameText = profile && QL_HasText(profile->profileName) ? *profile->profileName : QL_Static::PLAYERDEFAULT_NAME;
     b->dialogueNameId = "barista";
+    // The barista stands behind the counter, not on the stage: their lines use the story's box.
+    b->setSayDialog = s.sayDialog;
 
     GameObject* managers = GameObject::Create("GameManager", root);
     s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
@@ -178,9 +180,9 @@ InGameScene BuildInGameScene(bool demo) {
 
     GameObject* charts = GameObject::Create("Flowcharts", root);
     for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
-        auto* fc = narrative::LoadFlowchartObject("Day" + std::to_string(day) + ".json", charts);
-        if (!fc) break;  // logged by the loader; the story ends at the last day that loads
-        s.save->flowcharts.push_back(fc);
+        // Days are found by position: a day that cannot be read (logged by the loader) keeps its
+        // place as a gap, so the days after it stay where they are.
+        s.save->flowcharts.push_back(narrative::LoadFlowchartObject("Day" + std::to_string(day) + ".json", charts));
     }
     s.save->afterCreditsFlowchart = narrative::LoadFlowchartObject("AfterCredits.json", charts);
     s.save->badEndingFlowchart = narrative::LoadFlowchartObject("BadEnding.json", charts);

@@ -5,6 +5,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Sprite.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
@@ -12,6 +14,7 @@
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/stage/CharacterSpine.h"
 #include "game/story/controller/QL_GameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "game/story/dialogue/QL_AutoDialogueButton.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
 #include "game/story/dialogue/QL_SayDialog.h"
@@ -209,6 +212,35 @@ TEST_F(ShippedStory, ACustomersLineSpeaksFromTheBalloonAtHerStagePoint) {
     ASSERT_EQ(engine::narrative::SayDialog::ActiveSayDialog(), box) << Line();
     EXPECT_EQ(colour(box->gameObject()), dm.activeDialogueBoxColor);
     EXPECT_EQ(colour(placer->panelRectTranform->gameObject()), dm.nonActiveDialogueBoxColor);
+}
+
+}  // namespace
+}  // namespace nc::test
+
+namespace nc::test {
+namespace {
+
+// The barista's own line (their shown name is the profile's) speaks from the story's box in the
+// player's colours.
+TEST_F(ShippedStory, TheBaristasLineTakesThePlayersColours) {
+    EnterStory();
+    world.RunFor(1.0);
+    engine::narrative::Flowchart* chart = nullptr;
+    auto* go = engine::GameObject::Create("BaristaLines");
+    chart = go->AddComponent<engine::narrative::Flowchart>();
+    std::vector<engine::narrative::ContentProblem> problems;
+    ASSERT_TRUE(engine::narrative::LoadFlowchartText(
+        R"({"name": "BaristaLines", "localizationId": "BaristaLines", "blocks": [{"name": "Start", "commands": [
+             {"id": 1, "type": "Say", "character": "Barista", "text": "Welcome in."}]}]})",
+        "BaristaLines.json", *chart, problems));
+    for (auto* fc : engine::FindFirstObjectByType<QL_SaveLoadInGameManager>()->flowcharts) fc->StopAllBlocks();
+    ASSERT_TRUE(chart->ExecuteBlock("Start"));
+    world.RunFor(0.5);
+    EXPECT_EQ(Line(), "SAY.BaristaLines.1.barista");
+    engine::narrative::SayDialog* box = QL_SayDialog::GetSayDialog("Middle");
+    EXPECT_EQ(engine::narrative::SayDialog::ActiveSayDialog(), box);
+    EXPECT_EQ(box->gameObject()->GetComponent<engine::ui::Image>()->color,
+              Game().dialogueManager->playerActiveDialogueBoxColor);
 }
 
 }  // namespace
