@@ -103,6 +103,7 @@ FrameBuilder::Kind FrameBuilder::KindOf(const Component* c) {
     else if (dynamic_cast<const ui::RawImage*>(c)) k = Kind::RawImage;
     else if (dynamic_cast<const ui::Text*>(c)) k = Kind::Text;
     else if (dynamic_cast<const narrative::PortraitImage*>(c)) k = Kind::Portrait;
+    else if (dynamic_cast<const ui::Slider*>(c)) k = Kind::Slider;
     else if (dynamic_cast<const ui::Mask*>(c)) k = Kind::Mask;
     else if (dynamic_cast<const ui::CanvasGroup*>(c)) k = Kind::Group;
     else if (dynamic_cast<const ui::RectTransform*>(c)) k = Kind::RectT;
@@ -472,9 +473,13 @@ void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha,
 void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad) {
     for (const auto& comp : go->Components()) {
         const Kind kind = KindOf(comp.get());
-        if (kind < Kind::Drawable || kind > Kind::Portrait) continue;
+        if (kind < Kind::Drawable || kind > Kind::Slider) continue;
         auto* b = static_cast<Behaviour*>(comp.get());
         if (!b->IsAlive() || !b->enabled()) continue;
+        if (kind == Kind::Slider) {
+            DrawSliderLevel(*static_cast<const ui::Slider*>(b), go, alpha, quad);
+            continue;
+        }
         if (kind == Kind::Drawable) {
             DrawContext ctx{*this, camera, Color{1, 1, 1, alpha}};
             dynamic_cast<Drawable*>(b)->Draw(ctx);
@@ -544,6 +549,26 @@ void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alph
             }
         }
     }
+}
+
+void FrameBuilder::DrawSliderLevel(const ui::Slider& slider, GameObject* go, float alpha, std::array<Vector2, 4> c) {
+    const float f = slider.normalizedValue();
+    if (f <= 0) return;
+    // The track's own colour, opaque: the filled part reads as the same bar, lit.
+    Color color = Color::white();
+    if (const auto* track = go->GetComponent<ui::Image>()) color = Mul(track->color, track->tint);
+    color.a = alpha;
+    if (color.a <= 0) return;
+    // Corners: top-left, top-right, bottom-right, bottom-left; the far edge moves in.
+    using D = ui::Slider::Direction;
+    auto towards = [f](Vector2 from, Vector2 to) { return from + (to - from) * f; };
+    switch (slider.direction) {
+        case D::LeftToRight: c[1] = towards(c[0], c[1]), c[2] = towards(c[3], c[2]); break;
+        case D::RightToLeft: c[0] = towards(c[1], c[0]), c[3] = towards(c[2], c[3]); break;
+        case D::BottomToTop: c[0] = towards(c[3], c[0]), c[1] = towards(c[2], c[1]); break;
+        case D::TopToBottom: c[3] = towards(c[0], c[3]), c[2] = towards(c[1], c[2]); break;
+    }
+    AddQuad(c, color);
 }
 
 }  // namespace engine::render

@@ -3,7 +3,8 @@
 // (their clear, then the flat meshes, the world's sprites and skeletons by sorting order, the
 // other drawables such as particles and rain, then world-space canvases, each only of the
 // layers the camera sees), then the screen canvases by sorting order, each tree depth-first in
-// sibling order, and last the narrative screen fade over the whole screen. A camera with a
+// sibling order (a slider draws its level over its own picture), and last the narrative screen
+// fade over the whole screen. A camera with a
 // target texture is built the same way into a pass of its own, which raw images showing that
 // texture then draw. No window code here: backends only draw what the list says.
 #include <string>
@@ -25,6 +26,7 @@ class MeshRenderer;
 class VideoPlayer;
 namespace ui {
 class Canvas;
+class Slider;
 }
 namespace skeletal {
 class SkeletonAnimation;
@@ -122,7 +124,7 @@ private:
     // What a component is to the builder, found once per type: the walk casts nothing.
     enum class Kind : uint8_t {
         Other, Sprite, Mesh, Skeleton, Video, Fade, Canvas, Drawable,
-        Image, RawImage, Text, Portrait, Mask, Group, RectT,
+        Image, RawImage, Text, Portrait, Slider, Mask, Group, RectT,
     };
     Kind KindOf(const Component* c);
     struct Affine;
@@ -132,6 +134,7 @@ private:
                     Vector2 parentSize, bool root);
     void DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad);
     bool HasArt(const std::string& key);
+    void DrawSliderLevel(const ui::Slider& slider, GameObject* go, float alpha, std::array<Vector2, 4> quad);
 
     ArtLibrary* art_;
     FileArtLibrary defaultArt_;

@@ -400,3 +400,35 @@ TEST(FrameBuilder, ARoundMaskCutsItsPictureAndItsChildrenToItsEllipse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameBuilder, ASliderDrawsItsLevelOverItsTrackFromItsStartingSide) {
+    RenderWorld w;
+    auto* c = w.Canvas(0);
+    struct Case {
+        ui::Slider::Direction direction;
+        Rect level;
+    };
+    // A 200 by 100 track at the centre of 800 by 600 (x 300..500, rows 250..350), a quarter full.
+    const Case cases[] = {{ui::Slider::Direction::LeftToRight, {300, 250, 50, 100}},
+                          {ui::Slider::Direction::RightToLeft, {450, 250, 50, 100}},
+                          {ui::Slider::Direction::BottomToTop, {300, 325, 200, 25}},
+                          {ui::Slider::Direction::TopToBottom, {300, 250, 200, 25}}};
+    auto* track = w.Box("Track", c, 0, 0, 200, 100, {0.5f, 0.5f, 0.5f, 0.3f});
+    auto* slider = track->gameObject()->AddComponent<ui::Slider>();
+    slider->maxValue = 4;
+    slider->SetValueWithoutNotify(1);
+    for (const Case& k : cases) {
+        slider->direction = k.direction;
+        const auto quads = WithRed(w.Build(), 0.5f);
+        ASSERT_EQ(quads.size(), 2u);
+        EXPECT_NEAR(quads[0]->color.a, 0.3f, 1e-5f);  // the track, then its level, opaque
+        EXPECT_NEAR(quads[1]->color.a, 1, 1e-5f);
+        EXPECT_EQ(quads[1]->Bounds(), k.level);
+    }
+    slider->SetValueWithoutNotify(0);
+    EXPECT_EQ(WithRed(w.Build(), 0.5f).size(), 1u);  // empty: the track alone
+}
+
+}  // namespace
