@@ -3,7 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Unicode.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UITestDriver.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
@@ -70,6 +74,54 @@ TEST_F(TitleScreens, OnScreenKeysReplaceTheDefaultNameAndStopAtTwelve) {
     EXPECT_EQ(Now(), State::INPUT_NAME);
     world.RunFor(1.0);
     EXPECT_FALSE(names.noTextAimationImage->gameObject()->activeSelf());
+}
+
+// Played by keyboard and mouse: the default name stands selected and typing replaces it, a
+// click on an on-screen key leaves the field taking the keyboard, the case key gives small
+// letters, and the caret shows while the field takes keys.
+TEST_F(TitleScreens, TypingReplacesTheSelectedDefaultAndMixesWithOnScreenKeys) {
+    auto& names = *QL_NameKeys::Instance();
+    QL_MainMenuManager::Instance()->ShowEnterName(0, 0.1f);
+    world.RunFor(1.0);
+    ASSERT_EQ(Now(), State::INPUT_NAME);
+    auto* field = names.playerNameInput;
+    EXPECT_TRUE(field->allSelected());
+    EXPECT_TRUE(field->selectionHighlight->enabled());
+    auto& in = engine::Input::Headless();
+    auto click = [&](const char* name) {
+        auto centre = engine::ui::driver::ScreenCentre(engine::ui::driver::FindShown(name));
+        ASSERT_TRUE(centre) << name;
+        in.PlaceMouse(centre->x, centre->y);
+        in.TapMouse(engine::MouseButton::Left);
+        world.Step(2);
+    };
+    in.TypeText("Mi");
+    world.Step();
+    EXPECT_EQ(field->text(), "Mi");
+    EXPECT_FALSE(field->selectionHighlight->enabled());
+    EXPECT_TRUE(field->caret->enabled());
+    click("CaseKey");
+    click("a");
+    in.TypeText("x");
+    world.Step();
+    EXPECT_EQ(field->text(), "Miax");
+    click("CaseKey");
+    click("B");
+    in.PressKey(engine::Key::Backspace);
+    world.Step(2);
+    in.TypeText("y");
+    world.Step();
+    EXPECT_EQ(field->text(), "Miaxy");
+    EXPECT_TRUE(field->isFocused());
+    // An empty name still only flashes.
+    for (int i = 0; i < 5; ++i) {
+        in.PressKey(engine::Key::Backspace);
+        world.Step(2);
+    }
+    EXPECT_EQ(field->text(), "");
+    click("Submit");
+    EXPECT_TRUE(names.noTextAimationImage->gameObject()->activeSelf());
+    EXPECT_EQ(Now(), State::INPUT_NAME);
 }
 
 TEST_F(TitleScreens, ProfileCardsFollowTheSlotsOnDisk) {
