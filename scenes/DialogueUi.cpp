@@ -114,6 +114,10 @@ void StoreComicSummaries(const InGameScene& scene) {
 DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* canvas, GameObject* managers,
                            QL_CameraManager* camera, PortraitSpineController* stage) {
     DialogueUi d;
+    // The link first: the buttons below find it when they wake (the auto-dialogue button registers
+    // with the in-game options through it).
+    d.link = managers->AddComponent<QL_DialogueSceneLink>();
+    d.link->cameraManager = camera;
     d.comic = BuildComicPages(root, canvas, managers, stage);
 
     // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group.
@@ -141,9 +145,7 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     d.chatLog->chatLogButton = chatButton->GetComponent<ui::Button>();
     scene.game->links.chatLog = d.chatLog->Link();
 
-    d.link = managers->AddComponent<QL_DialogueSceneLink>();
     d.link->chatLog = d.chatLog;
-    d.link->cameraManager = camera;
     d.link->button = d.fastForward;
     // Every balloon of the scene gets the colour record the dialogue manager highlights with.
     for (narrative::SayDialog* balloon : root->GetComponentsInChildren<narrative::SayDialog>(true)) {

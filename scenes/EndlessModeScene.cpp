@@ -8,7 +8,7 @@
 #include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
-#include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
+#include "scenes/links/QL_EndlessModeSceneLinks.h"
 #include "game/story/camera/QL_CameraManager.h"
 #include "game/story/dialogue/QL_DialogInput.h"
 #include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"

@@ -40,6 +40,50 @@
 
 namespace scenes {
 
+namespace {
+
+// The story's end and cover screens over everything else of the scene: to be continued, the
+// thank-you screen with the exhibition's two panels, the after-credits notice and the black
+// cover that hides the start-up. All start hidden; the controller shows them.
+void BuildEndScreens(engine::GameObject* canvas, QL_GameManager* game) {
+    using namespace engine;
+    using widgets::MakeButton;
+    using widgets::MakeText;
+    auto* more = widgets::MakeLayer(canvas, "ToBeContinuedScreen", Color::black());
+    game->ToBeContinuedScreen = more;
+    game->ToBeContinuedText = MakeText(more, "ToBeContinuedText", {1200, 120}, {0, 60}, "generalUI/toBeContinued", 64)
+                                  ->gameObject();
+    game->ToBeContinuedButton = MakeButton(more, "ToBeContinuedButton", {320, 72}, {0, -300}, "generalUI/continue", 32);
+    more->SetActive(false);
+
+    auto* thanks = widgets::MakeLayer(canvas, "ThankYouScreen", Color::black());
+    game->thankYouScreen = thanks;
+    MakeText(thanks, "ThankYouText", {1400, 120}, {0, 200}, "generalUI/thankYouForPlaying", 60);
+    auto* desktop = ui::CreateUIObject("DekstopThanksPanel", thanks, {1200, 300});
+    MakeText(desktop, "Text", {1200, 160}, {0, 60}, "generalUI/thankYouDesktop", 30);
+    game->wishListUsButton = MakeButton(desktop, "WishListUsButton", {320, 72}, {0, -90}, "generalUI/wishList", 30);
+    game->dekstopThanksPanel = desktop;
+    desktop->SetActive(false);
+    auto* another = ui::CreateUIObject("AnotherThanksPanel", thanks, {1200, 300});
+    MakeText(another, "Text", {1200, 160}, {0, 60}, "generalUI/thankYouAnother", 30);
+    game->anotherThanksPanel = another;
+    another->SetActive(false);
+    game->thankYouButton = MakeButton(thanks, "ThankYouButton", {360, 72}, {0, -330}, "generalUI/quitToTitle", 32);
+    thanks->SetActive(false);
+
+    auto* notice = ui::CreateUIObject("EndGameNotificationPanel", canvas, {1920, 1080});
+    ui::RectOf(notice)->Stretch();
+    notice->AddComponent<ui::Image>()->color = {0, 0, 0, 0.85f};
+    MakeText(notice, "EndGameNotificationText", {1400, 200}, {0, 0}, "generalUI/endGameNotification", 36);
+    game->endGameNotificationPanel = notice->AddComponent<ui::CanvasGroup>();
+    game->endGameNotificationPanel->alpha = 0;
+    notice->SetActive(false);
+
+    game->blackScreenImage = widgets::MakeCover(canvas, "BlackScreenImage");
+}
+
+}  // namespace
+
 InGameScene BuildInGameScene(bool demo) {
     using namespace engine;
     InGameScene s;
@@ -116,6 +160,8 @@ InGameScene BuildInGameScene(bool demo) {
     links->rainParticleManager = bar.rain;
     links->backgroundAnimationManager = bar.street;
     links->Install(s.game);
+    // An order asks the stage where its customer stands, for the station and the camera.
+    s.dialogue->stage = s.game->links.stage;
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
     BuildDialogueUi(s, root, canvas, managers, camera, stage);
@@ -128,6 +174,7 @@ InGameScene BuildInGameScene(bool demo) {
     s.game->saveMenuManager = s.calendar;
     UseCalendarAsSaveLoadPanel(s.pauseMenu, s.calendar);
     s.popUps = widgets::BuildPopUps(root, canvas);
+    BuildEndScreens(canvas, s.game);
     return s;
 }
 

@@ -576,6 +576,9 @@ void BuildMainMenuScene() {
     BuildPopUp(t);
     // Over everything: the title's own black cover.
     t.menu->blackCoverPanel = MakeCover(t.canvas, "BlackCoverPanel");
+    // The options panel is prepared with its scene, not at its first opening: the rows are bound
+    // and show the settings before the player ever opens it.
+    t.menu->optionMainMenuManager->PrepareOptions();
 }
 
 }  // namespace scenes

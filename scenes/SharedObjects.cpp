@@ -6,6 +6,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/ui/QL_TransitionController.h"
 
 namespace scenes {
@@ -89,7 +90,9 @@ engine::GameObject* BuildAudioManager() {
 
 engine::GameObject* BuildInputManager() {
     auto* go = engine::GameObject::Create("ControllerInputManager");
-    go->AddComponent<QL_ControllerInputManager>();
+    auto* input = go->AddComponent<QL_ControllerInputManager>();
+    // The keyboard's hotkeys live next to the input singleton and go where it goes.
+    input->keyboardHotkeyManager = go->AddComponent<QL_KeyboardHotkeyManager>();
     return go;
 }
 

@@ -9,6 +9,6 @@ namespace scenes {
 engine::GameObject* BuildSceneChanger();
 // The audio manager with its music, effect and ambience sources.
 engine::GameObject* BuildAudioManager();
-// The input manager (devices, pad action set, input states).
+// The input manager (devices, pad action set, input states) with the keyboard's hotkeys.
 engine::GameObject* BuildInputManager();
 }  // namespace scenes

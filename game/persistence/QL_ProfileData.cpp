@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/records/QL_CharacterKey.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/registry/QL_Static.h"
@@ -61,7 +62,7 @@ std::shared_ptr<QL_CharacterUnlockedData> QL_ProfileData::GetCharacterDataById(c
     // Looks in the active profile, as the rules that call it do.
     const QL_ProfileData* profile = QL_Static::profileData ? QL_Static::profileData.get() : this;
     for (const auto& character : profile->unlockedCharacterDataList) {
-        if (character && character->key == characterKey) return character;
+        if (character && character->key && QL_SameCharacterKey(*character->key, characterKey)) return character;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/core/records/QL_CharacterKey.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -129,7 +130,8 @@ void QL_CharacterUnlockedData::CheckedUnlockedAllCharacterMaxAfffection() {
 void QL_CharacterUnlockedData::SortAffectionData() { SortTable(affectionData); }
 
 void QL_DayUnlockedSaveData::AddCharacterKey(const std::string& key) {
-    if (std::find(characterKeyList.begin(), characterKeyList.end(), key) == characterKeyList.end()) {
+    if (std::none_of(characterKeyList.begin(), characterKeyList.end(),
+                     [&](const std::string& k) { return QL_SameCharacterKey(k, key); })) {
         characterKeyList.push_back(key);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/registry/QL_Static.h"
-#include "game/phone/QL_PhoneSceneLink.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 #include "game/story/controller/QL_GameManager.h"
 
 using State = QL_SmartPhoneApps::State;

@@ -1,6 +1,6 @@
 // The phone's rows of the input tables: raising it from the cafe, its apps' pad controls, the
 // pad focus between phone and brewing station, and the counter newspaper's confirm.
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"

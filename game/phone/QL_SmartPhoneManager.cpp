@@ -9,7 +9,7 @@
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_NewspaperApp.h"
 #include "game/phone/QL_NewspaperManager.h"
-#include "game/phone/QL_PhoneSceneLink.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 #include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"

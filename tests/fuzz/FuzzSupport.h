@@ -22,4 +22,10 @@ inline void InitOnce() {
     (void)done;
 }
 
+// A throwaway folder of this process for targets that must hand the reader a file.
+inline std::string ScratchFolder() {
+    InitOnce();
+    return engine::Application::persistentDataPath();
+}
+
 }  // namespace nc::fuzz

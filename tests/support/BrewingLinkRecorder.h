@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 
 namespace nc::test {

@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITestDriver.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/latteart/LatteArtManager.h"
 #include "game/cafe/latteart/LatteArtUIManager.h"
 #include "scenes/LatteArtScreen.h"

@@ -4,7 +4,7 @@
 #include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/tween/Shortcuts.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"

@@ -1,7 +1,7 @@
 // The brewing station's and the glass view's own input rows, in the story and the endless scene
 // (the phone and the pause menu register theirs for the station).
 #include "engine/ui/Selectable.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_InputScenes.h"

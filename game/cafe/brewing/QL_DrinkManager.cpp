@@ -6,7 +6,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/platform/Unicode.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 
 using engine::Color;
 using I = QL_Static::Ingredients;

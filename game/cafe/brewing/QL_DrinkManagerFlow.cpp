@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Shortcuts.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"

@@ -6,7 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Unicode.h"
 #include "engine/tween/Shortcuts.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"

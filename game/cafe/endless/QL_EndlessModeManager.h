@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
-#include "game/cafe/endless/QL_EndlessModeLinks.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_EndlessModeLinks.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
-#include "game/phone/QL_PhoneSceneLink.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 #include "game/core/registry/GameState.h"
 
 class QL_EndlessModeDrinkManager;

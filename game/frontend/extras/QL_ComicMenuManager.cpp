@@ -50,7 +50,9 @@ void QL_ComicMenuManager::InitStart() {
     initComplete = false;
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     if (auto* in = QL_ControllerInputManager::Instance(); in && !inputChangedId_)
-        inputChangedId_ = in->InputChangedFunction.Add([this](engine::DeviceStyle) { SetInfoControllerPanel(); });
+        inputChangedId_ = in->InputChangedFunction.Add([self = engine::Ref<QL_ComicMenuManager>(this)](engine::DeviceStyle) {
+            if (auto* m = self.get()) m->SetInfoControllerPanel();
+        });
     SetInfoControllerPanel();
 }
 

@@ -62,6 +62,8 @@ public:
     engine::RoutineHandle selectIdxButtonRoutine;
 
     void OnDestroy() override;
+    // A screen never shown is never woken, so its OnDestroy never runs: the listener goes here too.
+    ~QL_ComicMenuManager() override { OnDestroy(); }
     // Once a frame: the reader scrolls by each frame's time once.
     void Update() override;
 

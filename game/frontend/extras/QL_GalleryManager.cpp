@@ -87,7 +87,9 @@ void QL_GalleryManager::InitStart() {
     initComplete = false;
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     if (auto* in = InputManager(); in && !inputChangedId_)
-        inputChangedId_ = in->InputChangedFunction.Add([this](engine::DeviceStyle) { SetInfoControllerPanel(); });
+        inputChangedId_ = in->InputChangedFunction.Add([self = engine::Ref<QL_GalleryManager>(this)](engine::DeviceStyle) {
+            if (auto* m = self.get()) m->SetInfoControllerPanel();
+        });
     SetInfoControllerPanel();
 }
 

@@ -65,6 +65,8 @@ public:
     float counter = DEFAULT_HIDE_TIME;
 
     void OnDestroy() override;
+    // A screen never shown is never woken, so its OnDestroy never runs: the listener goes here too.
+    ~QL_GalleryManager() override { OnDestroy(); }
     // Once a frame: the full-screen view's timer counts each frame's time once.
     void Update() override;
     void OnGUI() override;

@@ -19,6 +19,8 @@ void ApplyVolume(int which, float v) {
 }  // namespace
 
 void QL_OptionMainMenuManager::PrepareOptions() {
+    if (optionsPrepared_) return;
+    optionsPrepared_ = true;
     auto settings = QL_Static::userSettingsData;
     QL_OptionButtonContent* rows[3] = {sfxContent, bgmContent, ambienceContent};
     const float values[3] = {settings ? settings->sFXVolume : 0.8f, settings ? settings->bGMVolume : 0.8f,

@@ -33,7 +33,12 @@ public:
     int textSpeedIdx = 0;
     std::vector<DialogueSpeed> dialogueSpeedList;
 
+    // The scene prepares the panel as it creates it (the panel starts hidden, so its Start would
+    // wait for the first opening); Start covers a panel built without that call.
     void Start() override { PrepareOptions(); }
+    // Sliders and volume rows everywhere; the dialogue rows only on the title screen (the play
+    // scenes bind their own). Runs once per panel: a second call binds nothing twice.
+    void PrepareOptions();
 
     virtual void ChangeAutoDialogue();
     virtual void ChangeSkipTextDialogue();
@@ -54,9 +59,6 @@ public:
     void RefreshFlagPosition();
 
 protected:
-    // Sliders and volume rows everywhere; the dialogue rows only on the title screen (the play
-    // scenes bind their own).
-    void PrepareOptions();
     // The speed next to `speed` in dialogueSpeedList (wrapping; a speed not listed goes to the
     // first entry when faster, the last when slower); logs the trace line.
     DialogueSpeed StepSpeed(DialogueSpeed speed, bool faster);
@@ -65,6 +67,7 @@ protected:
     void BindDialogueRows();
 
 private:
+    bool optionsPrepared_ = false;
     void PrepareTitleRows();
     void ShowFlag();
     void StepVolume(QL_OptionButtonContent* row, float step, int which);

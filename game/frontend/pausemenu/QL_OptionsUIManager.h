@@ -13,7 +13,7 @@
 #include "game/frontend/pausemenu/QL_InGamePausePanel.h"
 #include "game/frontend/options/QL_OptionMainMenuManager.h"
 #include "game/core/registry/GameState.h"
-#include "game/cafe/endless/QL_EndlessModeLinks.h"
+#include "game/cafe/links/QL_EndlessModeLinks.h"
 
 class QL_DialogueManager;
 
@@ -91,7 +91,7 @@ public:
     void CloseSaveLoadMenu(bool isSave);
     void ActivateNormalBuildPause() override;
     void ActivateDemoBuildPause() override;
-    void AddOnAutoDialogueChange(std::function<void()> listener) { onAutoDialogueChange.push_back(std::move(listener)); }
+    void AddOnAutoDialogueChange(std::function<void()> listener) override { onAutoDialogueChange.push_back(std::move(listener)); }
     void AddOnSkipDialogueChange(std::function<void()> listener) override {
         onSkipDialogueChange.push_back(std::move(listener));
     }

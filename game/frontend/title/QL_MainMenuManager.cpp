@@ -498,11 +498,13 @@ void QL_MainMenuManager::RegisterInputRows() {
     QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::Pause}, [] { On(&QL_NameKeys::ConfirmName); });
     QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Confirm}, [] { On(&QL_NameKeys::ConfirmName); });
     QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::B}, [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
-    // Switching from the pad to the keyboard must leave the name field ready for typing.
-    QL_InputRows::Removed("QL_NameKeys", {State::INPUT_NAME}, [] {
+    // Switching device either way must leave the name field ready for typing.
+    auto activateName = [] {
         if (auto* names = QL_NameKeys::Instance(); names && names->playerNameInput)
             names->playerNameInput->ActivateInputField();
-    });
+    };
+    QL_InputRows::Removed("QL_NameKeys", {State::INPUT_NAME}, activateName);
+    QL_InputRows::PluggedIn("QL_NameKeys", {State::INPUT_NAME}, activateName);
     QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Escape},
                            [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
 }

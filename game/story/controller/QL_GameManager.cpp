@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/localization/QL_Localizer.h"
@@ -21,6 +22,21 @@
 
 using InputState = QL_ControllerInputManager::State;
 
+namespace {
+void Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+// A button bound again loses its earlier listeners first.
+void Bind(engine::ui::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+}
+void Select(engine::ui::Button* button) {
+    if (button) button->Select();
+}
+}  // namespace
+
 std::function<void(const QL_StorySceneChange&)> QL_GameManager::changeScene = [](const QL_StorySceneChange& c) {
     if (auto* changer = QL_ChangeScreen::Instance())
         changer->ChangeScreen(c.scene, c.usingInputToLoad, c.showProgressLoading, c.showInformationLoading,
@@ -31,6 +47,7 @@ std::function<void(const QL_StorySceneChange&)> QL_GameManager::changeScene = []
 
 void QL_GameManager::Awake() {
     blackScreenShown = true;
+    ApplyBlackScreen();
     if (!QL_Static::CheckInitialized()) return;  // the scene is loaded again after start-up
     QL_BaseUpdateManager<QL_GameManager>::Awake();
     QL_BrewingStationLink::current = this;
@@ -80,12 +97,20 @@ engine::Routine QL_GameManager::DoGameInit() {
     // The black cover fades out over 0.3 s.
     for (float t = 0; t < 0.3f; t += engine::Time::deltaTime()) {
         blackScreenAlpha = 1 - t / 0.3f;
+        ApplyBlackScreen();
         co_await engine::NextFrame{};
     }
     blackScreenShown = false;
     blackScreenAlpha = 1;
+    ApplyBlackScreen();
     Ambience().InitBackgroundAnimation();
     startUpDone = true;
+}
+
+void QL_GameManager::ApplyBlackScreen() {
+    if (!blackScreenImage) return;
+    blackScreenImage->color = {0, 0, 0, blackScreenAlpha};
+    blackScreenImage->gameObject()->SetActive(blackScreenShown);
 }
 
 void QL_GameManager::InitLocalization() {
@@ -356,31 +381,46 @@ void QL_GameManager::ShowToBeContinued() {
     SetInput(InputState::TWEENING);
     toBeContinuedShown = true;
     toBeContinuedTextShown = true;
+    Show(ToBeContinuedScreen, true);
+    Show(ToBeContinuedText, true);
+    Bind(ToBeContinuedButton, [this] { ShowCredits(); });
+    Select(ToBeContinuedButton);
     ChangeGameState(GameState::QUITGAME);
 }
 
 void QL_GameManager::ShowCredits() {
     ChangeGameState(GameState::QUITGAME);
     toBeContinuedTextShown = false;
+    Show(ToBeContinuedText, false);
     ShowThankYou();
 }
 
 void QL_GameManager::ShowThankYou() {
+    Bind(thankYouButton, [this] { BackToMainMenu(); });
+    Select(thankYouButton);
     dekstopThanksPanelShown = anotherThanksPanelShown = false;
     if (auto* expo = QL_ExpoBuildManager::Instance()) {
         if (QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP) {
             dekstopThanksPanelShown = true;
             wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
+            Bind(wishListUsButton, [this] { OpenSteamPage(); });
+            if (wishListUsButton) wishListUsButton->interactable = wishListInteractable;
         } else {
             anotherThanksPanelShown = true;
         }
     }
+    Show(dekstopThanksPanel, dekstopThanksPanelShown);
+    Show(anotherThanksPanel, anotherThanksPanelShown);
     StartCoroutine(DoThankYou());
 }
 
 engine::Routine QL_GameManager::DoThankYou() {
     co_await engine::WaitForSecondsRealtime{1};
     thankYouShown = true;
+    Show(thankYouScreen, true);
+    // Selected again now that it shows: the pad's A and Return press it, whatever took the
+    // selection during the wait.
+    Select(thankYouButton);
     ChangeGameState(GameState::QUITGAME);
 }
 
@@ -399,11 +439,18 @@ engine::Routine QL_GameManager::DoEndingNotice() {
     auto profile = QL_Static::profileData;
     endGameNotificationTextShown = !(profile && profile->gameCleared && QL_Static::CheckAllStoryArcGood());
     endGameNotificationShown = true;
+    engine::ui::Text* notice =
+        endGameNotificationPanel ? endGameNotificationPanel->gameObject()->GetComponentInChildren<engine::ui::Text>(true)
+                                 : nullptr;
+    if (notice) notice->gameObject()->SetActive(endGameNotificationTextShown);
+    if (endGameNotificationPanel) endGameNotificationPanel->gameObject()->SetActive(true);
     for (float t = 0; t < 1.2f; t += engine::Time::unscaledDeltaTime()) {
         endGameNotificationAlpha = t / 1.2f;
+        if (endGameNotificationPanel) endGameNotificationPanel->alpha = endGameNotificationAlpha;
         co_await engine::NextFrame{};
     }
     endGameNotificationAlpha = 1;
+    if (endGameNotificationPanel) endGameNotificationPanel->alpha = 1;
     co_await engine::WaitForSecondsRealtime{0.3f};
     if ((profile = QL_Static::profileData)) {
         profile->AddGameStatisticProgress(QL_GameStatisticData::ConvertToKey(QL_GameStatisticType::FINISH_ALL_DAY, ""), 1);

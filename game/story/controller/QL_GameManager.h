@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/cafe/brewing/QL_BrewingStationLink.h"
+#include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/core/audio/QL_AudioCommand.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_BaseUpdateManager.h"
@@ -24,6 +24,11 @@
 
 namespace engine::narrative {
 class Character;
+}
+namespace engine::ui {
+class Button;
+class CanvasGroup;
+class Image;
 }
 class QL_CanvasUIManager;
 class QL_DialogueManager;
@@ -72,7 +77,18 @@ public:
     GameState gameState = GameState::LOAD_GAME_STATE;
     UpdateFn lastUpdateFunction;
     engine::RoutineHandle playShuffledMusic;
-    // Screens of the scene (shown flags; the front end draws them).
+    // The scene's end and cover screens (set by the scene; each may be missing). The flags below
+    // say what is shown; the objects follow them.
+    engine::GameObject* ToBeContinuedScreen = nullptr;
+    engine::GameObject* ToBeContinuedText = nullptr;
+    engine::ui::Button* ToBeContinuedButton = nullptr;
+    engine::GameObject* thankYouScreen = nullptr;
+    engine::ui::Button* thankYouButton = nullptr;
+    engine::ui::Button* wishListUsButton = nullptr;
+    engine::GameObject* dekstopThanksPanel = nullptr;
+    engine::GameObject* anotherThanksPanel = nullptr;
+    engine::ui::CanvasGroup* endGameNotificationPanel = nullptr;  // its child text is the notice
+    engine::ui::Image* blackScreenImage = nullptr;
     bool blackScreenShown = false;
     float blackScreenAlpha = 1;
     bool toBeContinuedShown = false, toBeContinuedTextShown = false, thankYouShown = false;
@@ -164,6 +180,8 @@ private:
     engine::Routine DoThankYou();
     engine::Routine DoEndingNotice();
     engine::Routine DoReturnFromBrewing();
+    // Shows the cover at `alpha` (hidden when `shown` is false).
+    void ApplyBlackScreen();
     int phoneReturnRetries_ = 0;
     bool init_started_ = false;
 };

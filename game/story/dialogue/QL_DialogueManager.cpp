@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/narrative/Flowchart.h"
+#include "engine/platform/Unicode.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
@@ -37,7 +38,10 @@ void QL_DialogueManager::RequestDrink2(engine::narrative::Flowchart* targetFlowc
     _targetFlowchart = targetFlowchart;
     _brewId = brewID;
     _ruleList = ruleList;
-    std::string position = stage ? stage->GetPositionCharacterByCharacterName(affectedCharacterKey) : std::string();
+    // Brew events name the customer as written ("Odalys"); the stage knows its characters by
+    // their lower-cased speaker id.
+    const std::string key = engine::unicode::ToLower(affectedCharacterKey);
+    std::string position = stage ? stage->GetPositionCharacterByCharacterName(key) : std::string();
     if (auto* input = QL_ControllerInputManager::Instance())
         input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
     if (drinkManager) drinkManager->ToggleBrewCanvas(true, false, position, nullptr);

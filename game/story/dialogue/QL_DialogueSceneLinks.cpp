@@ -128,3 +128,12 @@ engine::narrative::Flowchart* QL_DialogueSceneLink::runningFlowchart() const {
     QL_SaveLoadInGameManager* save = QL_SaveLoadInGameManager::Instance();
     return save ? save->runningFlowchart : nullptr;
 }
+
+// The in-game options own the setting; the controller's pause-menu link reaches them.
+void QL_DialogueSceneLink::ChangeAutoDialogue() {
+    if (QL_GameManager* gm = QL_GameManager::Instance()) gm->PauseMenu().ChangeAutoDialogue();
+}
+
+void QL_DialogueSceneLink::AddOnAutoDialogueChange(std::function<void()> listener) {
+    if (QL_GameManager* gm = QL_GameManager::Instance()) gm->PauseMenu().AddOnAutoDialogueChange(std::move(listener));
+}

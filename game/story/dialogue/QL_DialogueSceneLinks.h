@@ -47,6 +47,8 @@ public:
     std::optional<SpineState> CharacterSpineState(engine::narrative::Character* speaker) const override;
     engine::skeletal::SkeletonAnimation* GetCharacterSpineFromPosition(const std::string& position) const override;
     engine::narrative::Flowchart* runningFlowchart() const override;
+    void ChangeAutoDialogue() override;
+    void AddOnAutoDialogueChange(std::function<void()> listener) override;
 
 private:
     bool installedInput_ = false;

@@ -15,6 +15,10 @@ public:
     virtual void ActivateNormalBuildPause() {}
     virtual void ActivateDemoBuildPause() {}
     virtual void AddOnSkipDialogueChange(std::function<void()>) {}
+    // Auto dialogue toggled from the story scene (its button, the pad's LB): the options apply
+    // it to the dialogue and the settings, then tell every listener.
+    virtual void ChangeAutoDialogue() {}
+    virtual void AddOnAutoDialogueChange(std::function<void()>) {}
 
 protected:
     InputState lastState = InputState::IN_DIALOGUE;

@@ -14,6 +14,6 @@ public:
     virtual std::string GetPositionCharacterByCharacterName(const std::string& /*key*/) const { return {}; }
     virtual std::vector<QL_CharacterSaveData> OnScreenCharacters() const { return {}; }
     // Puts a saved character back on stage at once; `phoneReaction` is set for the character of
-    // the pending phone reaction, whose remembered animation is replayed.
+    // the pending phone reaction (the quick save matches it), whose remembered animation is replayed.
     virtual void ShowSavedCharacter(const QL_CharacterSaveData&, const QL_CharacterSmartPhoneReaction* /*phoneReaction*/) {}
 };

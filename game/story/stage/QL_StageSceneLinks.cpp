@@ -126,7 +126,8 @@ void QL_StageSceneLinks::ShowSavedCharacter(PortraitSpineController* stage, cons
     o.showPhone = saved.showPhone ? Show::Show : Show::Hide;
     stage->RunPortraitSpineCommand(o, [] {});
     CharacterSpine* c = o.characterSpine;
-    if (!c || !phoneReaction || phoneReaction->characterName != saved.charaName) return;
+    // The quick save has already matched the reaction to this character (by id, then shown name).
+    if (!c || !phoneReaction) return;
     if (QL_CharacterSpineData* object = c->SpineState().characterSpineObject.get()) {
         object->lastActiveAnimation = phoneReaction->lastActiveAnimation.value_or("");
         object->lastActiveID = phoneReaction->lastActiveID;

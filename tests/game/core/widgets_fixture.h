@@ -9,6 +9,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "tests/support/World.h"
+#include "scenes/SharedObjects.h"
 
 namespace nc::test {
 
@@ -22,7 +23,8 @@ struct WidgetScene {
     WidgetScene() {
         engine::Input::Reset();
         events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-        input = engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
+        // The input singleton as every scene gets it, keyboard hotkeys included.
+        input = scenes::BuildInputManager()->GetComponent<QL_ControllerInputManager>();
         auto* a = engine::GameObject::Create("AudioManager");
         audio = a->AddComponent<QL_AudioManager>();
         for (int i = 0; i < 2; ++i) audio->sfxSources.push_back(a->AddComponent<engine::AudioSource>());

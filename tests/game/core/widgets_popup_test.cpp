@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/core/input/QL_InputRows.h"
-#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_ToolTipManager.h"
 #include "game/frontend/calendar/QL_PopUpLoadUI.h"
@@ -184,7 +183,6 @@ TEST_F(ToolTipTest, HideWithinTheDelayShowsNothingAndReusesTheObject) {
 }
 
 TEST_F(PopUpTest, KeysAndPadAnswerTheOpenPopUp) {
-    scene.input->keyboardHotkeyManager = scene.input->gameObject()->AddComponent<QL_KeyboardHotkeyManager>();
     scene.world.Step();
     int yes = 0, no = 0, loadYes = 0, loadNo = 0;
     popups->SetPopUpConfirmation([&] { ++yes; }, [&] { ++no; }, "Quit?", true, CB::NO);

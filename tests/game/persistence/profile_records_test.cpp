@@ -224,5 +224,12 @@ TEST_F(PersistenceTest, FriendsChecks) {
     m->AddAffection(0, "a", 12);
     EXPECT_TRUE(QL_Static::profileData->CheckAllFriendUnlockedMaxAffection());
     EXPECT_EQ(QL_Static::profileData->GetCharacterDataById("Mira"), m);
+    // Keys are the same key whatever their case: the content writes "Mira", speakers "mira".
+    EXPECT_EQ(QL_Static::profileData->GetCharacterDataById("mira"), m);
     EXPECT_EQ(QL_Static::profileData->GetCharacterDataById("Nobody"), nullptr);
+    QL_DayUnlockedSaveData day;
+    day.AddCharacterKey("Mira");
+    day.AddCharacterKey("mira");
+    day.AddCharacterKey("Odalys");
+    EXPECT_EQ(day.characterKeyList, (std::vector<std::string>{"Mira", "Odalys"}));
 }

@@ -21,7 +21,7 @@
 #include "game/phone/QL_DrinkRecipesApp.h"
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_NewspaperApp.h"
-#include "game/phone/QL_PhoneSceneLink.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/controller/QL_GameManager.h"

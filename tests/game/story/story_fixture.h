@@ -11,6 +11,7 @@
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "scenes/InGameScene.h"
+#include "scenes/SharedObjects.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/StoryLinksRecorder.h"
 #include "tests/support/World.h"
@@ -26,7 +27,8 @@ struct StoryScene : ::testing::Test {
     std::function<void(const QL_StorySceneChange&)> keepChangeScene = QL_GameManager::changeScene;
 
     StoryScene() {
-        input = engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
+        // The input singleton as every scene gets it, keyboard hotkeys included.
+        input = scenes::BuildInputManager()->GetComponent<QL_ControllerInputManager>();
         ScriptedPlayer::SetUpNewGame("Kai");
         QL_GameManager::changeScene = [this](const QL_StorySceneChange& c) { sceneChanges.push_back(c.scene); };
     }

@@ -5,7 +5,6 @@
 #include "game/cafe/latteart/QL_CupHandler.h"
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/core/input/QL_InputRows.h"
-#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/game/cafe/latteart/latte_fixture.h"
@@ -96,7 +95,6 @@ TEST_F(LatteManager, PadButtonsActOneAFrameInPriorityOrderWithTheShoulderTurn) {
 }
 
 TEST_F(LatteManager, EAndQHeldOnTheKeyboardTurnTheCupOneStepAFrame) {
-    scene.input->keyboardHotkeyManager = scene.input->gameObject()->AddComponent<QL_KeyboardHotkeyManager>();
     Open();
     const float start = m->CupTurn();
     engine::Input::Headless().HoldKey(engine::Key::E);

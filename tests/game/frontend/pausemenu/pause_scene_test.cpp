@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
-#include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/frontend/calendar/QL_CalendarUIManager.h"
@@ -38,7 +37,6 @@ struct PauseScene : StoryScene {
         QL_Static::currentScene = QL_Static::SCENE_INGAME;
         QL_MenuSceneChange::changeScene = [this](const QL_MenuSceneChange& c) { changes.push_back(c); };
         LoadShippedTerms();
-        input->keyboardHotkeyManager = input->gameObject()->AddComponent<QL_KeyboardHotkeyManager>();
     }
     ~PauseScene() override {
         QL_MenuSceneChange::changeScene = keep;

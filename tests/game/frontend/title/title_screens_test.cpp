@@ -256,8 +256,9 @@ TEST_F(TitleScreens, OptionRowsWrapAndClamp) {
     options.resolutionMaxIndex = 0;
     options.ChangeLanguage(true);
     options.resolutionList.clear();
+    const int resolution = options.resolutionIdx;
     options.ChangeResolution(true);
-    EXPECT_EQ(options.resolutionIdx, 0);
+    EXPECT_EQ(options.resolutionIdx, resolution);
     // The value terms the rows show.
     settings.AutoDialogue() = false;
     options.ChangeAutoDialogue();

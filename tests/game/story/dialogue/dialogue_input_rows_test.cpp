@@ -77,7 +77,9 @@ TEST_F(DialogueRows, YOpensTheChatLogBAndEscapeCloseIt) {
         {"InGameScene", S::IN_DIALOGUE, true, false},
         {"InGameScene", S::BREWING, false, true},
         {"EndlessModeScene", S::BREWING, false, false},  // endless mode has no chat log
-        {"InGameScene", S::PHONE_HOME, false, false},
+        {"InGameScene", S::PHONE_HOME, false, true},  // over the phone too
+        {"InGameScene", S::PHONE_NEWSPAPER_DETAIL, false, true},
+        {"EndlessModeScene", S::PHONE_DRINK, false, false},
     };
     for (const auto& c : cases) {
         chatPanel->SetActive(false);

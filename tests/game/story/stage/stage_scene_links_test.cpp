@@ -35,7 +35,9 @@ TEST_F(StageSceneLinksTest, TheQuickSaveTakesTheCharactersOnScreenAndPutsThemBac
     phone.lastActiveAnimation = "two";
     phone.lastActiveID = 1;
     phone.loopLastActive = true;
-    for (const auto& s : saved) QL_StageSceneLinks::ShowSavedCharacter(stage, s, &phone);
+    // The quick save hands the reaction to the character it matched only.
+    for (const auto& s : saved)
+        QL_StageSceneLinks::ShowSavedCharacter(stage, s, s.charaName == "mirel" ? &phone : nullptr);
     EXPECT_EQ(a->SpineState().position, stage->GetPosition("Right"));
     EXPECT_EQ(b->SpineState().position, stage->GetPosition("Left"));
     world.Step();

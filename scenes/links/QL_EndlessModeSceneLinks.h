@@ -1,7 +1,7 @@
 #pragma once
 // Joins the endless scene's phone, camera, rain and street life to the endless controller.
 #include "engine/core/GameObject.h"
-#include "game/cafe/endless/QL_EndlessModeLinks.h"
+#include "game/cafe/links/QL_EndlessModeLinks.h"
 
 class QL_BackgroundAnimationManager;
 class QL_CameraManager;

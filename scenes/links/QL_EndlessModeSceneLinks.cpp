@@ -1,4 +1,4 @@
-#include "game/cafe/endless/QL_EndlessModeSceneLinks.h"
+#include "scenes/links/QL_EndlessModeSceneLinks.h"
 
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/phone/QL_MusicApp.h"

@@ -1,0 +1,65 @@
+#pragma once
+// The game as it ships: booted from its first scene in a fresh data folder to the title, then
+// into the story or the endless scene by the scene changer, driven by the headless keyboard,
+// pad and mouse. Nothing stands in for a scene part.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UI.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "tests/game/frontend/title/title_fixture.h"
+
+namespace nc::test {
+
+struct ShippedGame : TitleBoot {
+    // Leaves the title for a play scene the way the scene changer loads one.
+    void Enter(const std::string& scene) {
+        auto* changer = QL_ChangeScreen::Instance();
+        ASSERT_NE(changer, nullptr);
+        changer->LoadScene(scene);
+        ASSERT_TRUE(world.RunUntil([&] { return engine::SceneManager::ActiveSceneName() == scene; }, 600)) << scene;
+    }
+    // The story's first day from its beginning, up to its first line.
+    void EnterStory() {
+        QL_Static::isLoadGame = -1;
+        QL_Static::inGameDay = 0;
+        Enter(QL_Static::SCENE_INGAME);
+        ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
+    }
+    bool WaitFor(State state, int frames = 1200) {
+        return world.RunUntil([&] { return Now() == state; }, frames);
+    }
+    // A command of the headless backend ("press Escape", "press pad A"), then a few frames.
+    void Do(const std::string& command, int frames = 3) {
+        ASSERT_TRUE(engine::Input::Headless().Do(command)) << command;
+        world.Step(frames);
+    }
+    // Repeats a press every half second until the input state is reached.
+    bool PressUntil(const std::string& command, State state, int tries = 240) {
+        for (int i = 0; i < tries && Now() != state; ++i) {
+            if (!engine::Input::Headless().Do(command)) return false;
+            world.RunFor(0.5);
+        }
+        return Now() == state;
+    }
+    // The real mouse over the middle of a UI object, pressed and released.
+    void Click(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        const auto corners = engine::ui::RectOf(go)->GetWorldCorners();
+        const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
+        engine::Input::Headless().PlaceMouse(x, y);
+        world.Step();
+        engine::Input::Headless().PressMouse(engine::MouseButton::Left);
+        world.Step(3);
+    }
+    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
+    static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+};
+
+}  // namespace nc::test

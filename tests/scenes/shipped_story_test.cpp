@@ -1,0 +1,152 @@
+// The shipped story scene as a player meets it: the auto-dialogue button and the pad's LB turn
+// auto dialogue on and off, and the story's end screens (the black start-up cover, the bad
+// ending's thank-you screen, the after-credits notice) are drawn and lead back to the title.
+#include "engine/core/Sprite.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveStateData.h"
+#include "game/persistence/QL_SettingData.h"
+#include "game/phone/QL_SmartPhoneManager.h"
+#include "game/story/stage/CharacterSpine.h"
+#include "game/story/controller/QL_GameManager.h"
+#include "game/story/dialogue/QL_AutoDialogueButton.h"
+#include "game/story/dialogue/QL_DialogueManager.h"
+#include "tests/scenes/shipped_game_fixture.h"
+
+namespace nc::test {
+namespace {
+
+struct ShippedStory : ShippedGame {
+    static QL_GameManager& Game() { return *QL_GameManager::Instance(); }
+    static bool AutoOn() { return QL_Static::userSettingsData && QL_Static::userSettingsData->autoDialogue; }
+    static std::shared_ptr<engine::Sprite> Picture(const QL_AutoDialogueButton& b) {
+        auto* img = dynamic_cast<engine::ui::Image*>(b.button->targetGraphic);
+        return img ? img->sprite : nullptr;
+    }
+    std::string Line() const {
+        auto* gm = QL_GameManager::Instance();
+        return gm && gm->dialogueManager ? gm->dialogueManager->currentDialogueID : std::string();
+    }
+};
+
+TEST_F(ShippedStory, LbAndAClickTurnAutoDialogueOnAndOffAndLinesThenGoOnAlone) {
+    EnterStory();
+    world.RunFor(1.0);
+    auto* button = engine::FindFirstObjectByType<QL_AutoDialogueButton>();
+    ASSERT_TRUE(button && button->button);
+    ASSERT_FALSE(AutoOn());
+    EXPECT_EQ(Picture(*button), button->autoDialogueOff);
+
+    // The pad's LB and a click on the button each turn it over; the picture follows.
+    Do("attach pad XboxOne");
+    Do("press pad LB");
+    EXPECT_TRUE(AutoOn());
+    EXPECT_TRUE(Game().dialogueManager->autoDialog);
+    EXPECT_EQ(Picture(*button), button->autoDialogueOn);
+    Click(button->gameObject());
+    EXPECT_FALSE(AutoOn());
+    EXPECT_FALSE(Game().dialogueManager->autoDialog);
+    EXPECT_EQ(Picture(*button), button->autoDialogueOff);
+    // Back on the pad after the mouse: the first touch of the stick hands the controls back.
+    Do("move left stick 0 0.2");
+    Do("move left stick 0 0");
+    Do("press pad LB");
+    ASSERT_TRUE(AutoOn());
+
+    // The line on screen was said before the change and waits; the ones after it go on alone.
+    Do("press pad A");
+    world.RunFor(1.0);
+    const std::string first = Line();
+    EXPECT_TRUE(WaitFor(State::BREWING, 60 * 60)) << "stuck at " << Line();
+    EXPECT_NE(Line(), first);
+}
+
+// The bad ending's last line leads to the thank-you screen, whose button (selected) returns to
+// the title by the pad's A, by Return and by a click.
+TEST_F(ShippedStory, TheBadEndingReturnsToTheTitleByPadKeyboardAndMouse) {
+    struct Case {
+        const char* how;
+        const char* read;   // what reads the lines
+        const char* press;  // what presses the thank-you button; none: a click
+    };
+    const Case cases[] = {{"pad", "press pad A", "press pad A"},
+                          {"keyboard", "press Return", "press Return"},
+                          {"mouse", "press Return", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QL_Static::profileData->baristaPoint = QL_Static::BAD_ENDING_BARISTA_POINT - 20;
+        QL_Static::isLoadGame = -1;
+        QL_Static::inGameDay = 1;
+        Enter(QL_Static::SCENE_INGAME);
+        ASSERT_TRUE(Shown(Game().blackScreenImage->gameObject()));  // the cover hides the start-up
+        ASSERT_TRUE(world.RunUntil([] { return QL_GameManager::Instance()->startUpDone; }, 600));
+        EXPECT_FALSE(Shown(Game().blackScreenImage->gameObject()));
+        if (c.how == std::string("pad")) Do("attach pad XboxOne");
+        for (int i = 0; i < 200 && !Shown(Game().thankYouScreen); ++i) {
+            Do(c.read);
+            world.RunFor(0.5);
+        }
+        ASSERT_TRUE(Shown(Game().thankYouScreen));
+        EXPECT_EQ(Scene(), QL_Static::SCENE_INGAME);
+        EXPECT_FALSE(Shown(Game().dekstopThanksPanel));  // not an exhibition build
+        if (c.press) Do(c.press);
+        else Click(Game().thankYouButton->gameObject());
+        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
+        world.RunFor(1.5);
+    }
+}
+
+TEST_F(ShippedStory, TheAfterCreditsNoticeShowsAndLeadsToTheTitle) {
+    QL_Static::showEnding = 1;
+    Enter(QL_Static::SCENE_INGAME);
+    auto notice = [] { return QL_GameManager::Instance()->endGameNotificationPanel; };
+    for (int i = 0; i < 200 && !Shown(notice()->gameObject()); ++i) {
+        Do("press Return");
+        world.RunFor(0.5);
+    }
+    ASSERT_TRUE(Shown(notice()->gameObject()));
+    world.RunFor(1.5);
+    EXPECT_FLOAT_EQ(notice()->alpha, 1.0f);
+    EXPECT_TRUE(Shown(notice()->gameObject()->GetComponentInChildren<engine::ui::Text>()->gameObject()));
+    EXPECT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
+    EXPECT_TRUE(QL_Static::profileData->gameCleared);
+}
+
+}  // namespace
+}  // namespace nc::test
+
+namespace nc::test {
+namespace {
+
+// A quick save taken while Odalys's phone reaction was pending: continued, she is back on stage
+// as the character whose reaction is pending, and the phone is blocked for her reaction again. The save keeps her
+// speaker id ("odalys") with the characters and her shown name ("Odalys") with the reaction.
+TEST_F(ShippedStory, AContinuedPhoneReactionBlocksThePhoneForItsCharacterOnStage) {
+    auto record = std::make_shared<QL_SaveStateData>();
+    record->runningFlowchartLocID = std::string("Day1");
+    record->runningBlockName = std::string("Chapter1");
+    record->runningCommandIdx = 3;
+    record->currentDay = 0;
+    QL_CharacterSaveData odalys;
+    odalys.charaName = std::string("odalys");
+    odalys.charaPosition = std::string("MiddleLeft");
+    record->characterSaveDataList = std::vector<QL_CharacterSaveData>{odalys};
+    record->charaPhone = std::make_shared<QL_CharacterSmartPhoneReaction>();
+    record->charaPhone->characterName = std::string("Odalys");
+    record->charaPhone->blockName = std::string("PhoneOdalys");
+    record->charaPhone->lastActiveAnimation = std::string("odalys-look_front_phone");
+    QL_Static::profileData->quickSaveData = record;
+    QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
+    Enter(QL_Static::SCENE_INGAME);
+    ASSERT_TRUE(world.RunUntil([] { return QL_GameManager::Instance()->startUpDone; }, 600));
+    auto* phone = engine::FindFirstObjectByType<QL_SmartPhoneManager>();
+    ASSERT_NE(phone, nullptr);
+    EXPECT_FALSE(phone->canOpenSmartPhone);
+    EXPECT_EQ(phone->blockToExecute, "PhoneOdalys");
+    CharacterSpine* spine = QL_Static::characterSpineSP.get();
+    ASSERT_NE(spine, nullptr);
+    EXPECT_EQ(spine->DialogueNameId(), "odalys");
+    EXPECT_TRUE(spine->SpineState().onScreen);
+}
+
+}  // namespace
+}  // namespace nc::test
