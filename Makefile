@@ -4,9 +4,9 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600000)}' /proc/meminfo 2>/dev/null); \
 	[ -n "$$mem" ] && [ "$$mem" -lt "$$cores" ] && cores=$$mem; [ "$$cores" -lt 1 ] && cores=1; echo $$cores)
 CMAKE_FLAGS ?=
-SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan
+.PHONY: play test fuzz deps configure build bench clean asan soak
 
 deps:
 	@tools/deps.sh
@@ -33,11 +33,29 @@ test: build
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder.
 asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS) >/dev/null
 	@echo "asan: building the tests with the sanitizers in $(ASAN_BUILD)"
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target nightcafe_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/nightcafe_tests --gtest_brief=1
+
+# The seeded random player on the real game, headless: SOAK_MINUTES of game time for each of
+# SOAK_SEEDS, SOAK_JOBS at once, then the kill test. SANITIZE=1 plays the game built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in $(ASAN_BUILD).
+SOAK_SEEDS ?= 1 2 3 4 5 6 7 8 9 10
+SOAK_MINUTES ?= 5
+SOAK_JOBS ?= 4
+SOAK_OUT ?= soak-out
+# Faults being mended are told, not failed; SOAK_KNOWN= fails on them too.
+SOAK_KNOWN ?= tests/app/nightcafe/soak/known-faults.txt
+soak: deps
+	@if [ -n "$(SANITIZE)" ]; then \
+	  cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS) >/dev/null && \
+	  cmake --build $(ASAN_BUILD) -j $(JOBS) --target nightcafe; \
+	else cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j $(JOBS) --target nightcafe; fi
+	@SOAK_KNOWN="$(SOAK_KNOWN)" tools/soak.sh "$$( [ -n "$(SANITIZE)" ] && echo $(ASAN_BUILD) || echo $(BUILD) )/nightcafe" "$(SOAK_OUT)" \
+	  "$(SOAK_MINUTES)" "$(SOAK_JOBS)" $(SOAK_SEEDS)
 
 # Each fuzz target for 5 minutes (make test gives each a few seconds), after a sanitizer run of
 # the whole suite.

@@ -49,6 +49,30 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a scene name)");
             if (value.empty()) return fail("--scene needs a scene name, got an empty name");
             o.scene = value;
+        } else if (arg == "--soak") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a seed)");
+            if (!engine::cli::ParseWhole(value, 0, 4294967295L, o.soakSeed))
+                return fail("--soak needs a seed from 0 to 4294967295, got '" + value + "'");
+        } else if (arg == "--soak-minutes") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (minutes of game time)");
+            long minutes = 0;
+            if (!engine::cli::ParseWhole(value, 1, 100000, minutes))
+                return fail("--soak-minutes needs a whole number from 1 to 100000, got '" + value + "'");
+            o.soakMinutes = static_cast<double>(minutes);
+        } else if (arg == "--soak-check") {
+            o.soakCheck = true;
+        } else if (arg == "--soak-kill-at") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a frame)");
+            if (!engine::cli::ParseWhole(value, 0, kMaxFrames, o.soakKillAt))
+                return fail("--soak-kill-at needs a frame from 0 to " + std::to_string(kMaxFrames) + ", got '" + value + "'");
+        } else if (arg == "--soak-known") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a list of known faults)");
+            if (value.empty()) return fail("--soak-known needs a file name, got an empty name");
+            o.soakKnown = value;
+        } else if (arg == "--soak-out") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a folder)");
+            if (value.empty()) return fail("--soak-out needs a folder, got an empty name");
+            o.soakOut = value;
         } else if (arg == "--frame-stats") {
             o.frameStats = true;
         } else if (arg == "--expo") {
@@ -68,6 +92,10 @@ Options ParseOptions(int argc, char** argv) {
             return fail("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (o.soakSeed >= 0 && !o.inputScript.empty()) return fail("--soak plays by itself; --input goes with --soak-check");
+    if (o.soakCheck && o.inputScript.empty()) return fail("--soak-check checks an --input script; give one");
+    if (o.soakSeed >= 0 && o.backend == Options::Backend::Window) return fail("--soak runs headless");
+    if (o.soakSeed >= 0) o.backend = Options::Backend::Headless;
     return o;
 }
 

@@ -19,6 +19,14 @@ struct Options {
     bool realFonts = false;  // measure text with the installed fonts when headless too
     std::string inputScript;  // --input: timed presses for the headless backend
     std::string transcript;   // --transcript: where the run's log of events goes
+    // --soak SEED: a seeded player that presses anything, with the checks of every frame;
+    // --soak-check: the same checks over an --input script (a soak's replay).
+    long soakSeed = -1;
+    double soakMinutes = 2;  // of game time
+    bool soakCheck = false;
+    long soakKillAt = -1;    // --soak-kill-at FRAME: the process kills itself there (the kill test)
+    std::string soakKnown;   // --soak-known FILE: faults already known, told but not failed
+    std::string soakOut;     // --soak-out DIR: the replay script and a failure's report (default: the data folder)
     bool frameStats = false;  // --frame-stats: print the frames' work times at exit
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)
     std::string error;  // with Action::Error: what was wrong, for the player

@@ -1,6 +1,9 @@
 // The game's executable: parses the command line, registers the scenes and runs the frame loop.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +11,7 @@
 #include "app/nightcafe/InputScript.h"
 #include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
+#include "app/nightcafe/Soak.h"
 #include "app/nightcafe/Transcript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
@@ -64,6 +68,16 @@ void PrintHelp() {
         "  --frame-stats     at exit, print how long the frames' work took (frames, mean, 99th percentile,\n"
         "                    worst, frames over 16.7 ms), for the whole run and by scene\n"
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
+        "  --soak SEED       headless, in a fresh data folder (or --data-dir): a seeded player presses\n"
+        "                    anything the screens accept while every frame is checked (no error line, no\n"
+        "                    screen its way on cannot leave, the screen the input state names is shown,\n"
+        "                    saves read back, Continue restores them); prints what it reached and the\n"
+        "                    worst frame, and on a failure writes a report and a replay --input script\n"
+        "  --soak-minutes M  how long the soak plays, in minutes of game time (default 2)\n"
+        "  --soak-known FILE faults already known (one pattern a line, '*' for anything): told, not failed\n"
+        "  --soak-out DIR    where the soak writes its replay script and report (default: the data folder)\n"
+        "  --soak-check      the soak's checks over an --input script, such as a soak's replay\n"
+        "  --soak-kill-at N  the soak kills itself at frame N, as kill -9 would (for the kill test)\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -90,7 +104,18 @@ int main(int argc, char** argv) {
     }
     if (options.verbose) engine::Log::SetVerbose(true);
     QL_ExpoBuildManager::bootOption.active = options.expo;
-    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    const bool soaking = options.soakSeed >= 0 || options.soakCheck;
+    std::string dataDir = options.dataDir;
+    if (soaking && dataDir.empty()) {
+        // A soak starts from a fresh data folder, kept afterwards for a look.
+        char folder[] = "/tmp/nightcafe-soak-XXXXXX";
+        if (!::mkdtemp(folder)) {
+            std::fprintf(stderr, "nightcafe: --soak: no fresh data folder could be made in /tmp\n");
+            return 1;
+        }
+        dataDir = folder;
+    }
+    if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
     const long frames = options.frames;
     const std::string& screenshot = options.screenshot;
 
@@ -142,6 +167,20 @@ int main(int argc, char** argv) {
     // A script's "shot FILE": the window saves that frame once it is drawn.
     std::string scriptShot;
     if (window) script.SetShot([&scriptShot](const std::string& path) { scriptShot = path; });
+    std::unique_ptr<nightcafe::Soak> soak;
+    if (soaking) {
+        nightcafe::SoakOptions so;
+        so.choose = options.soakSeed >= 0;
+        so.seed = static_cast<uint32_t>(options.soakSeed < 0 ? 0 : options.soakSeed);
+        so.minutes = options.soakMinutes;
+        so.killAt = options.soakKillAt;
+        so.outDir = options.soakOut.empty() ? dataDir : options.soakOut;
+        if (std::string why; !options.soakKnown.empty() && !nightcafe::LoadKnownFaults(options.soakKnown, so.known, why)) {
+            std::fprintf(stderr, "nightcafe: %s\n", why.c_str());
+            return 2;
+        }
+        soak = std::make_unique<nightcafe::Soak>(so);
+    }
     nightcafe::Transcript transcript;
     long frame = 0;
     if (options.verbose) transcript.echo = [&frame](const std::string& line) { std::printf("frame %ld: %s\n", frame + 1, line.c_str()); };
@@ -155,6 +194,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A scene opened before start-up runs the boot first, which then returns to it.
+    if (soak) soak->Start();
     engine::SceneManager::LoadScene(options.scene.empty() ? nightcafe::FirstScene() : options.scene);
     const std::string settingsPath = nightcafe::SettingsFilePath();
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);
@@ -177,6 +217,7 @@ int main(int argc, char** argv) {
     for (frame = 0; frames < 0 || frame < frames; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->BeginFrame();
+        if (soak) soak->BeforeFrame(frame, static_cast<double>(frame) * step);
         if (scripted) {
             script.Run(static_cast<double>(frame) * step);
             if (script.Finished() && scriptDoneFrame < 0) scriptDoneFrame = frame;
@@ -186,9 +227,21 @@ int main(int argc, char** argv) {
             }
             if (script.Stopped()) break;
         }
+        timespec cpu0{}, cpu1{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
         engine::Engine::Tick(step);
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
         audio.Sync();
-        if (!options.transcript.empty()) transcript.Sample();
+        if (!options.transcript.empty() || soak) transcript.Sample();
+        if (soak) {
+            const double cpuMs = static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) * 1e3 +
+                                 static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
+            soak->AfterFrame(frame, static_cast<double>(frame + 1) * step, cpuMs, transcript);
+            if (soak->Failed() || soak->TimeUp(static_cast<double>(frame + 1) * step)) {
+                ++frame;
+                break;
+            }
+        }
         // A verbose run also names the selected button, which helps in writing scripts.
         if (options.verbose) {
             auto* events = engine::ui::EventSystem::current();
@@ -230,7 +283,7 @@ int main(int argc, char** argv) {
             window->Pace();
         }
         if (engine::Application::IsQuitRequested()) break;
-        if (!window && frames < 0 && !scripted && titleFrame >= 0 && frame - titleFrame >= kTitleSettle) {
+        if (!window && frames < 0 && !scripted && !soak && titleFrame >= 0 && frame - titleFrame >= kTitleSettle) {
             std::printf("%s is up; a headless run without --input ends here\n", nightcafe::TitleScene().c_str());
             break;
         }
@@ -242,7 +295,7 @@ int main(int argc, char** argv) {
             failure = "the input script still ran after an hour of game time; stopped";
             break;
         }
-        if (!window && frames < 0 && !scripted && frame > 60L * 60L * 10L) {
+        if (!window && frames < 0 && !scripted && !soak && frame > 60L * 60L * 10L) {
             engine::Log::Warning("nightcafe: headless run stopped after ten minutes of game time");
             break;
         }
@@ -269,8 +322,14 @@ int main(int argc, char** argv) {
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else
         std::printf("settings kept: %s\n", settingsPath.c_str());
+    int soakResult = 0;
+    if (soak) {
+        soakResult = soak->Finish(frame, transcript);
+        if (!failure.empty()) soakResult = soakResult ? soakResult : 3;
+    }
     engine::Engine::Reset();
     audio.Close();
     window.reset();
+    if (soak) return soakResult;
     return failure.empty() ? 0 : 3;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ InputEvent Ev(InputEvent::Type type, uint8_t code = 0, int device = 0, float x =
 }  // namespace
 
 bool HeadlessInputBackend::Do(std::string_view command) {
+    const bool done = Run(command);
+    if (done && onCommand) onCommand(command);
+    return done;
+}
+
+bool HeadlessInputBackend::Run(std::string_view command) {
     auto fail = [&] {
         Log::Error("input: headless command not understood: \"" + std::string(command) + "\"");
         return false;
@@ -108,6 +115,15 @@ bool HeadlessInputBackend::Do(std::string_view command) {
         float x, y;
         if (!ToFloat(w[2], x) || !ToFloat(w[3], y)) return fail();
         PlaceMouse(x, y);
+        return true;
+    }
+    if (verb == "resize" && w.size() == 3) {
+        float width, height;
+        // A window is at least one pixel and at most a large monitor's size.
+        if (!ToFloat(w[1], width) || !ToFloat(w[2], height) || width < 1 || height < 1 || width > 16384 ||
+            height > 16384)
+            return fail();
+        Screen::SetResolution(static_cast<int>(width), static_cast<int>(height), Screen::fullScreen());
         return true;
     }
     if (verb == "scroll" && w.size() == 2) {

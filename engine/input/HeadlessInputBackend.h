@@ -11,7 +11,9 @@
 //   "attach pad PS4 Name"   attaches a pad of that style; "detach pad2" detaches one
 //   "touch began 0 10 20"   touch phases for finger 0 at (10, 20)
 //   "type José"             text typed (everything after "type ", UTF-8, as the window sends it)
+//   "resize 1280 720"       the window is resized to that many pixels (the screen's size)
 // "pad" names the first pad this backend attached, "padN" the N-th; "mouse left" a mouse button.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ class HeadlessInputBackend : public InputBackend {
 public:
     // False (and an error line) when the command is not understood.
     bool Do(std::string_view command);
+    // Told of every command Do understood, as it was given (a recorder or a checker listens).
+    std::function<void(std::string_view)> onCommand;
 
     void PressKey(Key k);
     void TapKey(Key k);
@@ -51,6 +55,7 @@ public:
     void Pump(std::vector<InputEvent>& out) override;
 
 private:
+    bool Run(std::string_view command);
     int PadId(int pad) const;
     void Push(InputEvent e) { pending_.push_back(std::move(e)); }
     std::vector<InputEvent> pending_;

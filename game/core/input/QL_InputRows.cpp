@@ -55,6 +55,11 @@ void SetCells(std::string_view owner, std::initializer_list<State> states, const
         for (size_t c : columns) Set(owner, st, c, shared);
 }
 
+bool Has(State state, size_t column) {
+    auto s = static_cast<size_t>(state);
+    return state != State::TWEENING && s < kStates && Rows()[s][column].action != nullptr;
+}
+
 bool Run(State state, size_t column) {
     auto s = static_cast<size_t>(state);
     if (state == State::TWEENING || s >= kStates) return false;
@@ -65,6 +70,9 @@ bool Run(State state, size_t column) {
 }
 
 }  // namespace
+
+bool QL_InputRows::HasPad(State state, PadButton button) { return Has(state, static_cast<size_t>(button)); }
+bool QL_InputRows::HasKeyboard(State state, Hotkey key) { return Has(state, kPad + static_cast<size_t>(key)); }
 
 void QL_InputRows::Pad(std::string_view owner, std::initializer_list<State> states,
                        std::initializer_list<PadButton> buttons, Action action) {

@@ -55,6 +55,9 @@ public:
     static bool RunPluggedIn(State state);
     // Without a row the UI selection is cleared (not in TWEENING).
     static void RunRemoved(State state);
+    // Whether the state has a row for the button or hotkey (what a screen accepts).
+    static bool HasPad(State state, PadButton button);
+    static bool HasKeyboard(State state, Hotkey key);
 
     // What a row's "click" does: the button's click, only when it exists and is interactable
     // (a press on a greyed-out button must not act).

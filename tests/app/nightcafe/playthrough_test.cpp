@@ -1,6 +1,6 @@
-// The game played end to end by input alone (pad and keys, or mouse and keys): each script
-// under assets/input runs in the real binary, headless, in a fresh data folder, and its
-// transcript must match the committed one. NIGHTCAFE_UPDATE_TRANSCRIPTS=1 writes the transcripts instead.
+// The game played end to end by key and pad presses and clicks alone: each script under
+// assets/input runs in the real binary, headless, in a fresh data folder, and its transcript must
+// match the committed one. NIGHTCAFE_UPDATE_TRANSCRIPTS=1 writes the transcripts instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ TEST(PlayThroughStats, FrameStatsAtExitByScene) {
     EXPECT_NE(out.find("99th percentile"), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough, ::testing::Values("story", "endless", "mouse"),
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough, ::testing::Values("story", "endless", "keyboard", "badending", "mouse"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/Raycast.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
@@ -122,6 +123,26 @@ TEST_F(TitleScreens, TypingReplacesTheSelectedDefaultAndMixesWithOnScreenKeys) {
     click("Submit");
     EXPECT_TRUE(names.noTextAimationImage->gameObject()->activeSelf());
     EXPECT_EQ(Now(), State::INPUT_NAME);
+}
+
+// Reached from the intro, the title shows only its gate: the menu and the welcome come once a
+// key passes it, and the pointer finds no entry behind it.
+TEST_F(TitleScreens, TheMenuAndTheWelcomeWaitBehindTheGate) {
+    ASSERT_EQ(Now(), State::PRESS_ANY_KEY);
+    auto* menu = QL_MainMenuManager::Instance();
+    engine::GameObject* entries = menu->mainMenuGamePanel->gameObject();
+    engine::GameObject* badge = QL_ProfileUIManager::Instance()->changeProfilePanel;
+    EXPECT_EQ(engine::ui::GroupAlpha(entries), 0.0f);
+    EXPECT_EQ(engine::ui::GroupAlpha(badge), 0.0f);
+    engine::GameObject* first = entries->Find("Entries/Entry0");
+    auto centre = engine::ui::driver::ScreenCentre(first);
+    ASSERT_TRUE(centre);
+    EXPECT_NE(engine::ui::GetEventHandler<engine::ui::IPointerClickHandler>(engine::ui::RaycastTop(*centre)), first);
+    engine::Input::Headless().TapKey(engine::Key::Return);
+    world.RunFor(2.0);
+    EXPECT_EQ(Now(), State::SELECT_PROFILE);
+    EXPECT_EQ(engine::ui::GroupAlpha(entries), 1.0f);
+    EXPECT_EQ(engine::ui::GroupAlpha(badge), 1.0f);
 }
 
 TEST_F(TitleScreens, ProfileCardsFollowTheSlotsOnDisk) {

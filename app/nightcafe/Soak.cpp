@@ -1,0 +1,679 @@
+#include "app/nightcafe/Soak.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/nightcafe/Scenes.h"
+#include "app/nightcafe/Transcript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "engine/narrative/Block.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
+#include "game/cafe/endless/QL_EndlessModeManager.h"
+#include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_InputRows.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveLoadManager.h"
+#include "game/persistence/QL_SaveStateData.h"
+#include "game/phone/QL_SmartPhoneManager.h"
+#include "game/story/controller/QL_GameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
+
+namespace nightcafe {
+namespace {
+
+using State = QL_ControllerInputManager::State;
+using P = QL_InputRows::PadButton;
+using H = QL_InputRows::Hotkey;
+
+int Pads() { return engine::Input::Headless().PadCount(); }
+
+bool Starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string CurrentState() {
+    auto* input = QL_ControllerInputManager::Instance();
+    return input ? QL_ControllerInputManager::StateName(input->currentState) : "NONE";
+}
+
+std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
+
+bool InStory() { return Scene() == QL_Static::SCENE_INGAME || Scene() == "InGameDemoScene"; }
+
+bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+
+// Menus whose way on is the accept button on an entry: moving the cursor is moving on too.
+bool IsMenu(const std::string& s) {
+    return s == "MAIN_MENU" || s == "SELECT_PROFILE" || s == "INIT_SCREEN" || s == "ENDLESS_START_MENU" ||
+           s == "ENDLESS_RESULT";
+}
+
+// The documented way on of each input state: the inputs that must lead out of it. The pad's
+// press comes first (the pushing player uses it); the keys beside it count as the same.
+const std::vector<std::string>& WayOn(const std::string& s) {
+    static const std::vector<std::string> forward = {"press pad A", "press Return"};
+    static const std::vector<std::string> back = {"press pad B", "press Escape"};
+    static const std::vector<std::string> padBack = {"press pad B"};
+    static const std::vector<std::string> menu = {"press pad A", "press pad Down"};
+    static const std::vector<std::string> name = {"press pad Start", "press Return", "press pad B"};
+    static const std::vector<std::string> glass = {"press pad A"};
+    if (Starts(s, "PHONE_") || s == "ACHIEVEMENT" || s == "COMICMENU" || s == "READCOMIC" ||
+        s == "EXTRAS_MAIN_MENU" || s == "ENDLESS_PAUSE_MENU")
+        return padBack;
+    if (s == "CHAT_LOG" || s == "MENU_IN_GAME" || s == "OPTION_IN_GAME" || s == "OPTION_MAIN_MENU" ||
+        s == "LOAD_GAME" || s == "GALLERY" || s == "GALLERY_BIG_IMAGE" || s == "SAVE_LOAD_IN_GAME" ||
+        s == "CALENDAR_LOAD_GAME" || s == "POP_UP_CONFIRMATION" || s == "POP_UP_LOAD")
+        return back;
+    if (s == "INPUT_NAME") return name;
+    if (IsMenu(s)) return menu;
+    if (s == "BREWING" || s == "VIEWING_GLASS" || s == "LATTE_ART") return glass;
+    return forward;
+}
+
+bool IsWayOn(const std::string& state, std::string_view command) {
+    for (const auto& w : WayOn(state))
+        if (w == command) return true;
+    return false;
+}
+
+struct Pick {
+    std::string command;
+    int weight;
+};
+
+constexpr const char* kPadNames[] = {"Up", "Up", "Down", "Down", "Left", "Left", "Right", "Right", "A", "B",
+                                     "X", "Y", "LT", "RT", "LB", "RB", "Start", "Select"};
+
+const char* const kResizes[] = {"resize 1920 1080", "resize 1280 720", "resize 1024 768", "resize 800 600",
+                                "resize 2560 1440", "resize 640 360", "resize 1366 768"};
+const char* const kTexts[] = {"Mia", "José", "a", "Zoë", "BaristaWithAVeryLongName", "42", "<b>", "名前"};
+const char* const kStyles[] = {"Xbox", "PS4", "Switch", "PS5", "Generic"};
+
+uint64_t Fnv(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// For the crash handler: where the replay is, kept in plain storage.
+char gReplayPath[1024];
+volatile long gFrame = 0;
+
+void OnCrash(int sig) {
+    char line[1400];
+    const int n = std::snprintf(line, sizeof line, "soak: the game crashed (signal %d) at frame %ld; replay: %s\n", sig,
+                                static_cast<long>(gFrame), gReplayPath);
+    if (n > 0) (void)!::write(2, line, static_cast<size_t>(n));
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+}  // namespace
+
+Soak::Soak(SoakOptions o) : options_(std::move(o)), rng_(options_.seed) {}
+
+Soak::~Soak() {
+    if (replayFd_ >= 0) ::close(replayFd_);
+    engine::Input::Headless().onCommand = nullptr;
+}
+
+void Soak::Start() {
+    // Every error line is a fault; the lines still reach stderr as before.
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+        const char* tag = level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "";
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
+        if (level == engine::LogLevel::Error && failure_.empty()) Fail(frame_, "an error line in the log: " + std::string(line));
+    });
+    engine::Input::Headless().onCommand = [this](std::string_view c) { Record(c); };
+    if (options_.choose) {
+        std::string dir = options_.outDir.empty() ? "." : options_.outDir;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        replayPath_ = dir + "/soak-" + std::to_string(options_.seed) + ".input";
+        replayFd_ = ::open(replayPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (replayFd_ < 0) std::fprintf(stderr, "soak: cannot write the replay %s\n", replayPath_.c_str());
+        const std::string head = "# The soak's inputs for seed " + std::to_string(options_.seed) +
+                                 ", frame by frame; play them again with\n# nightcafe --headless --soak-check --input " +
+                                 replayPath_ + "\n";
+        if (replayFd_ >= 0) (void)!::write(replayFd_, head.data(), head.size());
+        std::snprintf(gReplayPath, sizeof gReplayPath, "%s", replayPath_.c_str());
+        for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, OnCrash);
+    }
+}
+
+void Soak::Record(std::string_view command) {
+    ++commandsRun_;
+    distinctCommands_.insert(std::string(command));
+    if (IsWayOn(lastState_, command)) wayOnPresses_.push_back(now_);
+    lastInputs_.push_back("frame " + std::to_string(frame_) + ": " + std::string(command));
+    if (lastInputs_.size() > 50) lastInputs_.pop_front();
+    if (replayFd_ < 0) return;
+    // Truncated to the microsecond the time is never later than the frame it was given in.
+    const long long micros = static_cast<long long>(now_ * 1e6);
+    char at[48];
+    std::snprintf(at, sizeof at, "%lld.%06lld ", micros / 1000000, micros % 1000000);
+    const std::string line = at + std::string(command) + "\n";
+    (void)!::write(replayFd_, line.data(), line.size());
+}
+
+void Soak::Give(const std::string& command) {
+    if (!Starts(command, "attach") && command.find(" pad") != std::string::npos && Pads() == 0) {
+        engine::Input::Headless().Do("attach pad Xbox");
+        return;
+    }
+    engine::Input::Headless().Do(command);
+}
+
+void Soak::BeforeFrame(long frame, double seconds) {
+    frame_ = frame;
+    gFrame = frame;
+    now_ = seconds;
+    lastState_ = CurrentState();
+    if (frame == options_.killAt) {
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    }
+    if (options_.choose && failure_.empty()) Choose(seconds);
+}
+
+void Soak::ReleaseHolds() {
+    for (const auto& [what, until] : holds_) Give(what.find("stick") != std::string::npos ? "center " + what : "release " + what);
+    holds_.clear();
+}
+
+void Soak::Choose(double seconds) {
+    for (auto it = holds_.begin(); it != holds_.end();) {
+        if (seconds >= it->second) {
+            const std::string what = it->first;
+            it = holds_.erase(it);
+            Give(what.find("stick") != std::string::npos ? "center " + what : "release " + what);
+        } else {
+            ++it;
+        }
+    }
+    if (seconds < nextActionAt_) return;
+    const std::string state = lastState_;
+    if (seconds - placeSince_ > kPatience) {
+        Push(seconds);
+        nextActionAt_ = seconds + 0.4;
+        return;
+    }
+    RandomInput(state, seconds);
+    std::uniform_real_distribution<double> gap(0.1, 0.6);
+    nextActionAt_ = seconds + gap(rng_);
+    if (std::uniform_int_distribution<int>(0, 99)(rng_) < 4) nextActionAt_ += gap(rng_) * 5;  // a pause to think
+}
+
+void Soak::Push(double) {
+    if (!holds_.empty()) {
+        ReleaseHolds();
+        return;
+    }
+    const auto& way = WayOn(lastState_);
+    Give(way[static_cast<size_t>(pushIdx_++) % way.size()]);
+}
+
+bool Soak::ClickSomething(bool anywhere) {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (anywhere) {
+        std::uniform_real_distribution<float> x(0, w), y(0, h);
+        char c[64];
+        std::snprintf(c, sizeof c, "place mouse %.0f %.0f", x(rng_), y(rng_));
+        Give(c);
+        Give("press mouse left");
+        return true;
+    }
+    // The buttons a pointer can reach: interactable, and the top-most hit at their middle.
+    std::vector<engine::Vector2> targets;
+    for (auto* s : engine::ui::Selectable::allSelectables()) {
+        if (!s || !s->IsAlive() || !s->gameObject()->activeInHierarchy() || !s->IsInteractable()) continue;
+        auto* rt = s->gameObject()->GetComponent<engine::ui::RectTransform>();
+        if (!rt) continue;
+        const auto corners = rt->GetWorldCorners();
+        const engine::Vector2 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        if (mid.x < 0 || mid.y < 0 || mid.x >= w || mid.y >= h) continue;
+        engine::GameObject* top = engine::ui::RaycastTop(mid);
+        for (auto* go = top; go; go = go->Parent())
+            if (go == s->gameObject()) {
+                targets.push_back(mid);
+                break;
+            }
+    }
+    if (targets.empty()) return false;
+    const auto& t = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng_)];
+    char c[64];
+    std::snprintf(c, sizeof c, "place mouse %.0f %.0f", t.x, t.y);
+    Give(c);
+    Give("press mouse left");
+    return true;
+}
+
+void Soak::RandomInput(const std::string& stateName, double seconds) {
+    auto* input = QL_ControllerInputManager::Instance();
+    const State state = input ? input->currentState : State::TWEENING;
+    std::vector<Pick> picks;
+    // The way on, most of all.
+    for (const auto& w : WayOn(stateName)) picks.push_back({w, 14});
+    // The state's rows: every pad button and hotkey it answers.
+    for (int b = 0; b < static_cast<int>(P::Count); ++b)
+        if (QL_InputRows::HasPad(state, static_cast<P>(b)))
+            picks.push_back({std::string("press pad ") + kPadNames[b], b < 8 ? 3 : 4});
+    if (QL_InputRows::HasKeyboard(state, H::Escape)) picks.push_back({"press Escape", 2});
+    if (QL_InputRows::HasKeyboard(state, H::Submit)) picks.push_back({"press Space", 2});
+    if (QL_InputRows::HasKeyboard(state, H::Confirm)) picks.push_back({"press Return", 2});
+    if (QL_InputRows::HasKeyboard(state, H::SmartPhoneToggle)) picks.push_back({"press Tab", 2});
+    if (QL_InputRows::HasKeyboard(state, H::RotateCupRight)) picks.push_back({"hold E", 2});
+    if (QL_InputRows::HasKeyboard(state, H::RotateCupLeft)) picks.push_back({"hold Q", 2});
+    // The UI's own navigation answers everywhere.
+    for (const char* c : {"press pad Up", "press pad Down", "press pad Left", "press pad Right", "press pad A",
+                          "press pad B", "press UpArrow", "press DownArrow", "press LeftArrow", "press RightArrow",
+                          "press Return"})
+        picks.push_back({c, 2});
+    picks.push_back({"click", 8});
+    if (stateName == "INPUT_NAME") {
+        picks.push_back({"type", 6});
+        picks.push_back({"press Backspace", 4});
+    }
+    if (stateName == "LATTE_ART") {
+        picks.push_back({"hold pad RT", 6});
+        picks.push_back({"stick", 6});
+    }
+    // Now and then: a stray click or key, a stick, a held button, text, the wheel, the window
+    // resized, a pad unplugged or plugged in, the pause button.
+    picks.push_back({"click anywhere", 1});
+    picks.push_back({"stick", 1});
+    picks.push_back({"hold pad RT", 1});
+    picks.push_back({"hold Tab", 1});
+    picks.push_back({"type", 1});
+    picks.push_back({"scroll", 1});
+    picks.push_back({"resize", 1});
+    picks.push_back({"detach", Pads() > 0 ? 1 : 0});
+    picks.push_back({"attach", Pads() < 2 ? (Pads() == 0 ? 4 : 1) : 0});
+    picks.push_back({"press pad Start", 1});
+    picks.push_back({"press Escape", 1});
+    picks.push_back({"press Tab", 1});
+    picks.push_back({"press pad Select", 1});
+    int total = 0;
+    for (const auto& p : picks) total += p.weight;
+    int roll = std::uniform_int_distribution<int>(0, total - 1)(rng_);
+    std::string cmd;
+    for (const auto& p : picks) {
+        if (roll < p.weight) {
+            cmd = p.command;
+            break;
+        }
+        roll -= p.weight;
+    }
+    std::uniform_real_distribution<double> hold(0.2, 2.0);
+    if (cmd == "click") {
+        if (!ClickSomething(false)) Give(WayOn(stateName).front());
+    } else if (cmd == "click anywhere") {
+        ClickSomething(true);
+    } else if (cmd == "stick") {
+        std::uniform_real_distribution<float> v(-1, 1);
+        const std::string stick = std::uniform_int_distribution<int>(0, 3)(rng_) ? "left stick" : "right stick";
+        char c[80];
+        std::snprintf(c, sizeof c, "move %s %.2f %.2f", stick.c_str(), v(rng_), v(rng_));
+        if (Pads() == 0 || holds_.count(stick)) return;
+        Give(c);
+        holds_[stick] = seconds + hold(rng_);
+    } else if (Starts(cmd, "hold ")) {
+        const std::string what = cmd.substr(5);
+        if (holds_.count(what) || (what.find("pad") != std::string::npos && Pads() == 0)) return;
+        Give(cmd);
+        holds_[what] = seconds + hold(rng_);
+    } else if (cmd == "type") {
+        Give(std::string("type ") + kTexts[std::uniform_int_distribution<size_t>(0, std::size(kTexts) - 1)(rng_)]);
+    } else if (cmd == "scroll") {
+        Give(std::uniform_int_distribution<int>(0, 1)(rng_) ? "scroll 1" : "scroll -1");
+    } else if (cmd == "resize") {
+        Give(kResizes[std::uniform_int_distribution<size_t>(0, std::size(kResizes) - 1)(rng_)]);
+    } else if (cmd == "detach") {
+        // Held controls of the pad go with it.
+        for (auto it = holds_.begin(); it != holds_.end();)
+            it = it->first.find("pad") != std::string::npos || it->first.find("stick") != std::string::npos
+                     ? holds_.erase(it)
+                     : std::next(it);
+        Give(Pads() > 1 && std::uniform_int_distribution<int>(0, 1)(rng_) ? "detach pad2" : "detach pad");
+    } else if (cmd == "attach") {
+        Give(std::string("attach pad ") + kStyles[std::uniform_int_distribution<size_t>(0, std::size(kStyles) - 1)(rng_)]);
+    } else {
+        // A press on the second pad now and then: two pads in the player's hands.
+        if (Pads() > 1 && Starts(cmd, "press pad ") && std::uniform_int_distribution<int>(0, 5)(rng_) == 0)
+            cmd = "press pad2 " + cmd.substr(10);
+        Give(cmd);
+    }
+}
+
+std::string Soak::Fingerprint(const std::string& state, size_t transcriptLines) const {
+    // A new transcript line (a slide, a line said, a block, a serve) is progress too.
+    std::string fp = Scene() + "|" + state + "|" + std::to_string(transcriptLines);
+    if (auto* game = QL_GameManager::Instance()) {
+        fp += std::string("|") + GameStateName(game->GetGameState());
+        if (auto* d = game->drinkManager) fp += "|" + std::to_string(d->brewList.size()) + "/" + std::to_string(d->glass_value);
+    } else if (auto* endless = QL_EndlessModeManager::Instance()) {
+        fp += std::string("|") + GameStateName(endless->GetCurrentGameState());
+    }
+    for (auto* fc : engine::narrative::Flowchart::CachedFlowcharts()) {
+        if (!fc) continue;
+        for (auto* b : fc->GetExecutingBlocks()) fp += "|" + b->blockName + "#" + std::to_string(b->ActiveCommandIndex());
+    }
+    if (IsMenu(state))
+        if (auto* events = engine::ui::EventSystem::current(); events && events->currentSelectedGameObject())
+            fp += "|" + events->currentSelectedGameObject()->name;
+    return fp;
+}
+
+bool MatchesPattern(std::string_view text, std::string_view pattern) {
+    // Plain '*' globbing, iterative: the last star backtracks.
+    size_t t = 0, p = 0, star = std::string_view::npos, mark = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool LoadKnownFaults(const std::string& path, std::vector<std::string>& out, std::string& error) {
+    std::string why;
+    const auto text = engine::platform::ReadAllText(path, &why);
+    if (!text) {
+        error = "--soak-known: cannot read " + path + (why.empty() ? "" : " (" + why + ")");
+        return false;
+    }
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos) out.push_back(line.substr(start));
+    }
+    return true;
+}
+
+void Soak::Fail(long frame, const std::string& why) {
+    if (!failure_.empty()) return;
+    for (const auto& pattern : options_.known)
+        if (MatchesPattern(why, pattern)) {
+            // Told once; the player then pushes on from wherever the game is.
+            if (knownMet_[pattern]++ == 0)
+                std::printf("soak: frame %ld: known fault (being mended): %s\n", frame, why.c_str());
+            wayOnPresses_.clear();
+            place_.clear();
+            return;
+        }
+    failure_ = why;
+    failureFrame_ = frame;
+}
+
+void Soak::CheckProgress(long frame, double seconds, const std::string& state, size_t transcriptLines) {
+    const std::string fp = Fingerprint(state, transcriptLines);
+    if (fp != place_) {
+        place_ = fp;
+        placeSince_ = seconds;
+        wayOnPresses_.clear();
+        pushIdx_ = 0;
+        return;
+    }
+    // Stuck: the way on was pressed, again and again, for the whole time and nothing moved.
+    if (wayOnPresses_.size() >= 10 && seconds - wayOnPresses_.front() > kStuckSeconds &&
+        seconds - wayOnPresses_.back() < 2) {
+        std::string ways;
+        for (const auto& w : WayOn(state)) ways += (ways.empty() ? "" : ", ") + w;
+        Fail(frame, "soft-lock: " + std::to_string(static_cast<int>(seconds - placeSince_)) + " s in " + state +
+                        " while its way on (" + ways + ") was pressed " + std::to_string(wayOnPresses_.size()) +
+                        " times; where: " + fp);
+    }
+}
+
+void Soak::CheckScreens(long frame, const std::string& state) {
+    std::vector<std::string> problems;
+    const std::string scene = Scene();
+    if (auto* phone = QL_SmartPhoneManager::ScenePhone(); phone && phone->IsAlive()) {
+        const bool up = phone->IsActive();
+        if (Starts(state, "PHONE_") && !up) problems.push_back("the input state is " + state + " but the phone is down");
+        // The chat log opens over the phone and returns to it, so it is not among these.
+        const bool phoneFree = state == "IN_DIALOGUE" || state == "VIEWING_GLASS" || state == "LATTE_ART" ||
+                               state == "READING_NEWSPAPER";
+        if (phoneFree && up && !phone->IsBlocked() && !phone->isTweening)
+            problems.push_back("the input state is " + state + " but the phone is up");
+    }
+    if (auto* pause = QL_OptionsUIManager::Instance(); pause && pause->IsAlive()) {
+        const bool shown = Shown(pause->gamePausedCanvasPanel);
+        if (state == "MENU_IN_GAME" && !shown) problems.push_back("the input state is MENU_IN_GAME but no pause menu is shown");
+        if ((state == "IN_DIALOGUE" || state == "BREWING") && shown)
+            problems.push_back("the input state is " + state + " but the pause menu is shown");
+    }
+    const bool titleState = state == "MAIN_MENU" || state == "OPTION_MAIN_MENU" || state == "EXTRAS_MAIN_MENU" ||
+                            state == "ACHIEVEMENT" || state == "GALLERY" || state == "COMICMENU" ||
+                            state == "SELECT_PROFILE" || state == "INPUT_NAME" || state == "PRESS_ANY_KEY";
+    const bool storyState = state == "IN_DIALOGUE" || state == "CHAT_LOG" || state == "READING_NEWSPAPER";
+    if (titleState && scene != QL_Static::SCENE_MAIN_MENU) problems.push_back("the input state " + state + " in " + scene);
+    if (storyState && !InStory()) problems.push_back("the input state " + state + " in " + scene);
+    if (Starts(state, "ENDLESS_") && scene != "EndlessModeScene")
+        problems.push_back("the input state " + state + " in " + scene);
+    // A screen changing over takes a few frames; a mismatch that lasts a second is a fault.
+    std::map<std::string, long> still;
+    for (const auto& p : problems) {
+        auto it = mismatchSince_.find(p);
+        const long since = it == mismatchSince_.end() ? frame : it->second;
+        still[p] = since;
+        if (frame - since == 60) Fail(frame, "consistency: " + p);
+    }
+    mismatchSince_ = std::move(still);
+}
+
+void Soak::CheckSaves(long frame) {
+    const int writes = QL_SaveLoadManager::ProfileFilesWritten();
+    const std::string settingsStamp = FileStamp(SettingsFilePath());
+    // A profile deleted is told too: the kill test compares the files with the last word on each.
+    for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot) {
+        const std::string path = QL_SaveLoadManager::ProfilePath(slot);
+        if (!profilesOnDisk_.count(path) || engine::platform::FileExists(path)) continue;
+        profilesOnDisk_.erase(path);
+        std::printf("soak: gone %s\n", path.c_str());
+        std::fflush(stdout);
+    }
+    const bool profileWritten = profileWrites_ >= 0 && writes != profileWrites_;
+    const bool settingsWritten = !lastSettingsStamp_.empty() && settingsStamp != lastSettingsStamp_;
+    profileWrites_ = writes;
+    lastSettingsStamp_ = settingsStamp.empty() ? "none" : settingsStamp;
+    if (!profileWritten && !settingsWritten) return;
+    ++savesChecked_;
+    for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot) {
+        const std::string path = QL_SaveLoadManager::ProfilePath(slot);
+        const auto text = engine::platform::ReadAllText(path);
+        if (!text) continue;
+        if (!QL_SaveLoadManager::LoadProfileData(slot)) {
+            Fail(frame, "data: the profile file " + path + " does not read back");
+            continue;
+        }
+        // For the kill test: each completed save, as it is on disk.
+        std::printf("soak: saved %s %016" PRIx64 "\n", path.c_str(), Fnv(*text));
+        profilesOnDisk_.insert(path);
+    }
+    if (!settingsStamp.empty() && !QL_SaveLoadManager::LoadSettingData())
+        Fail(frame, "data: the settings file " + SettingsFilePath() + " does not read back");
+    std::fflush(stdout);
+}
+
+void Soak::CheckContinue(long frame, const std::string& state) {
+    const std::string scene = Scene();
+    if (scene == QL_Static::SCENE_MAIN_MENU) {
+        expect_.armed = false;
+        auto profile = QL_Static::profileData;
+        if (profile && profile->quickSaveData &&
+            QL_SaveLoadManager::ValidateQuickSaveData(profile->quickSaveData) == QuickSaveDataStatus::VALID) {
+            const QL_SaveStateData& q = *profile->quickSaveData;
+            expect_.armed = true;
+            expect_.day = q.currentDay;
+            expect_.brewing = q.isBrewingDrink;
+            expect_.chatLines = q.chatLog ? q.chatLog->size() : 0;
+            expect_.lastLine = q.chatLog && !q.chatLog->empty() ? q.chatLog->back().stringId.value_or("") : "";
+        }
+        return;
+    }
+    if (!expect_.armed) return;
+    // Only the quick save's own load is compared: a new game or a day from the calendar is not.
+    if (QL_Static::isLoadGame != -1 && QL_Static::isLoadGame != QL_Static::QUICKSAVE_IDX) expect_.armed = false;
+    auto* game = QL_GameManager::Instance();
+    if (!game || !InStory() || (state != "IN_DIALOGUE" && state != "BREWING")) return;
+    expect_.armed = false;
+    if (game->GetGameState() == GameState::LOAD_GAME_STATE) return;
+    ++continuesChecked_;
+    std::vector<std::string> wrong;
+    if (QL_Static::inGameDay != expect_.day)
+        wrong.push_back("day " + std::to_string(QL_Static::inGameDay) + " instead of " + std::to_string(expect_.day));
+    const auto& log = game->chatLogList();
+    if (log.size() < expect_.chatLines)
+        wrong.push_back("a chat log of " + std::to_string(log.size()) + " lines instead of " + std::to_string(expect_.chatLines));
+    else if (expect_.chatLines > 0 && log[expect_.chatLines - 1].stringId.value_or("") != expect_.lastLine)
+        wrong.push_back("the chat log's line " + std::to_string(expect_.chatLines) + " is not " + expect_.lastLine);
+    if (auto* save = game->saveLoadInGameManager; save && save->isBrewingDrink != expect_.brewing)
+        wrong.push_back(expect_.brewing ? "the order's brewing was lost" : "brewing where the save was not");
+    std::string all;
+    for (const auto& w : wrong) all += (all.empty() ? "" : "; ") + w;
+    if (!all.empty()) Fail(frame, "data: Continue did not restore the quick save: " + all);
+}
+
+void Soak::NoteCoverage(const std::string& state) {
+    states_.insert(state);
+    const std::string scene = Scene();
+    scenes_.insert(scene);
+    if (auto* game = QL_GameManager::Instance()) {
+        gameStates_.insert(GameStateName(game->GetGameState()));
+        if (InStory()) maxDay_ = std::max(maxDay_, QL_Static::inGameDay + 1);
+        if (InStory() && state == "BREWING") goals_.insert("brewing");
+    } else if (auto* endless = QL_EndlessModeManager::Instance()) {
+        gameStates_.insert(GameStateName(endless->GetCurrentGameState()));
+        if (state == "BREWING" || state == "VIEWING_GLASS")
+            goals_.insert(endless->gameMode == QL_EndlessModeManager::GameMode::FREEBREW ? "endless-free" : "endless-challenge");
+    }
+    if (state == "LATTE_ART") goals_.insert("latte-art");
+    if (state == "MENU_IN_GAME") goals_.insert("pause");
+    if (state == "CALENDAR_LOAD_GAME") goals_.insert("calendar");
+    if (state == "EXTRAS_MAIN_MENU") goals_.insert("extras");
+    for (const char* app : {"PHONE_DRINK", "PHONE_SOCMED", "PHONE_MUSIC", "PHONE_NEWSPAPER"})
+        if (state == app) goals_.insert(app);
+}
+
+// Once the title is up: what a run before this one left (killed, perhaps) must still read, and
+// no half-written file may stay behind.
+void Soak::CheckStartUp(long frame) {
+    startUpChecked_ = true;
+    for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot) {
+        const std::string path = QL_SaveLoadManager::ProfilePath(slot);
+        if (!engine::platform::ReadAllText(path)) continue;
+        if (!QL_SaveLoadManager::LoadProfileData(slot)) Fail(frame, "data: the profile file " + path + " does not read at start-up");
+    }
+    std::error_code ec;
+    const std::string root = engine::Application::persistentDataPath();
+    for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().find(".tmp") != std::string::npos)
+            Fail(frame, "data: a temporary file stayed behind: " + it->path().string());
+}
+
+void Soak::AfterFrame(long frame, double seconds, double cpuMs, const Transcript& transcript) {
+    ++frames_;
+    if (cpuMs > worstMs_) {
+        worstMs_ = cpuMs;
+        worstFrame_ = frame;
+    }
+    if (cpuMs > kSlowFrameMs) ++slowFrames_;
+    const std::string state = CurrentState();
+    lastState_ = state;
+    NoteCoverage(state);
+    if (!failure_.empty()) return;
+    CheckProgress(frame, seconds, state, transcript.lines().size());
+    CheckScreens(frame, state);
+    if (!startUpChecked_ && Scene() == QL_Static::SCENE_MAIN_MENU) CheckStartUp(frame);
+    CheckSaves(frame);
+    CheckContinue(frame, state);
+}
+
+int Soak::Finish(long frame, const Transcript& transcript) {
+    auto join = [](const std::set<std::string>& s) {
+        std::string out;
+        for (const auto& x : s) out += (out.empty() ? "" : " ") + x;
+        return out;
+    };
+    std::set<std::string> goals = goals_;
+    if (maxDay_ >= 2) goals.insert("story-day-2");
+    std::printf("soak: seed %u, %ld frames (%.1f min of game time), %ld commands run (%zu distinct)\n", options_.seed,
+                frames_, static_cast<double>(frame) / 3600.0, commandsRun_, distinctCommands_.size());
+    std::printf("soak coverage: %zu states: %s\n", states_.size(), join(states_).c_str());
+    std::printf("soak coverage: %zu scenes: %s\n", scenes_.size(), join(scenes_).c_str());
+    std::printf("soak coverage: %zu game states: %s\n", gameStates_.size(), join(gameStates_).c_str());
+    std::printf("soak coverage: farthest day %d; reached: %s\n", maxDay_, join(goals).c_str());
+    std::printf("soak time: worst frame %.2f ms of processor time at frame %ld; %ld frames over %.1f ms\n", worstMs_,
+                worstFrame_, slowFrames_, kSlowFrameMs);
+    std::printf("soak data: %d saves read back, %d Continues compared\n", savesChecked_, continuesChecked_);
+    // The title's quit ends the run as it ends the game; the seed's run is shorter, not failed.
+    if (engine::Application::IsQuitRequested())
+        std::printf("soak: the player quit the game at frame %ld\n", frame);
+    if (replayFd_ >= 0) {
+        // The replay ends a second after the fault (or where the soak stopped).
+        const long long micros = static_cast<long long>(((failureFrame_ >= 0 ? failureFrame_ : frame) / 60.0 + 1) * 1e6);
+        char stop[64];
+        std::snprintf(stop, sizeof stop, "%lld.%06lld stop\n", micros / 1000000, micros % 1000000);
+        (void)!::write(replayFd_, stop, std::strlen(stop));
+    }
+    for (const auto& [pattern, times] : knownMet_)
+        std::printf("soak: known fault met %ld times: %s\n", times, pattern.c_str());
+    if (failure_.empty()) {
+        std::printf("soak: seed %u: no failure%s\n", options_.seed, knownMet_.empty() ? "" : " but the known ones");
+        std::fflush(stdout);
+        return 0;
+    }
+    std::string report = "soak: seed " + std::to_string(options_.seed) + ", frame " + std::to_string(failureFrame_) +
+                         ": " + failure_ + "\n";
+    report += "replay: nightcafe --headless --soak-check --input " +
+              (replayPath_.empty() ? std::string("(the script played)") : replayPath_) + "\n";
+    report += "last inputs:\n";
+    for (const auto& l : lastInputs_) report += "  " + l + "\n";
+    report += "transcript tail:\n";
+    const auto& lines = transcript.lines();
+    for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) report += "  " + lines[i] + "\n";
+    std::fprintf(stderr, "%s", report.c_str());
+    if (!replayPath_.empty()) {
+        std::ofstream(replayPath_.substr(0, replayPath_.size() - 6) + ".report") << report;
+        std::printf("soak: FAILED; report %s.report, replay %s\n", replayPath_.substr(0, replayPath_.size() - 6).c_str(),
+                    replayPath_.c_str());
+    } else {
+        std::printf("soak: FAILED\n");
+    }
+    std::fflush(stdout);
+    return 4;
+}
+
+}  // namespace nightcafe

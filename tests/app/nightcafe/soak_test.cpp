@@ -1,0 +1,171 @@
+// The seeded random player on the real game: a few seeds played headless in fresh data folders
+// must meet no failure and reach their screens; every replay under tests/app/nightcafe/soak (a
+// fault the soak once found) must play through its checks; and a soak killed with kill -9 and
+// restarted on its folder keeps every profile readable and its last save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/World.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Tail(const std::string& text, size_t n) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::string out;
+    for (size_t i = lines.size() > n ? lines.size() - n : 0; i < lines.size(); ++i) out += lines[i] + "\n";
+    return out;
+}
+
+struct GameRun {
+    int rc = -1;
+    std::string output;
+};
+
+GameRun Game(const std::string& args, const std::string& log) {
+    const std::string cmd = std::string(NIGHTCAFE_BINARY) + " " + args + " > " + log + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Read(log)};
+}
+
+// What a failed soak said about itself: its report, or the log's end.
+std::string Why(const GameRun& r, const std::string& dir) {
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".report") return Read(e.path().string());
+    return Tail(r.output, 40);
+}
+
+const std::string kSoakDir = std::string(NIGHTCAFE_ASSETS_DIR) + "/../tests/app/nightcafe/soak";
+const std::string kKnown = " --soak-known " + kSoakDir + "/known-faults.txt";
+
+// Between them these seeds reach the story's second day, the brewing station, latte art, every
+// phone app, the pause menu and the calendar, both endless modes and the extras (as their
+// coverage lines show; which screens a seed reaches moves with every change to the game, so
+// only the absence of failures is held here). Faults being mended are in known-faults.txt.
+const std::vector<unsigned> kSeeds = {8, 49, 55, 57};
+
+class SoakSeed : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(SoakSeed, PlaysTenMinutesWithoutAFailure) {
+    nc::test::World world;
+    const std::string seed = std::to_string(GetParam());
+    const std::string dir = world.DataDir();
+    const GameRun r = Game("--soak " + seed + " --soak-minutes 10" + kKnown + " --data-dir " + dir + "/data --soak-out " + dir,
+                           dir + "/soak.log");
+    ASSERT_EQ(r.rc, 0) << Why(r, dir);
+    EXPECT_NE(r.output.find("soak: seed " + seed + ": no failure"), std::string::npos) << Tail(r.output, 20);
+    EXPECT_NE(r.output.find("soak coverage: "), std::string::npos) << Tail(r.output, 20);
+    // A ready replay stays beside the run.
+    EXPECT_TRUE(std::filesystem::exists(dir + "/soak-" + seed + ".input"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakSeed, ::testing::ValuesIn(kSeeds),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+// Every fault the soak found and that was mended keeps its replay here.
+std::vector<std::string> Replays() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(kSoakDir, ec))
+        if (e.path().extension() == ".input") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class SoakReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SoakReplay, PlaysThroughTheChecks) {
+    nc::test::World world;
+    const std::string script = kSoakDir + "/" + GetParam() + ".input";
+    const GameRun r = Game("--headless --soak-check --input " + script + " --data-dir " + world.DataDir() + "/data",
+                       world.DataDir() + "/replay.log");
+    EXPECT_EQ(r.rc, 0) << script << "\n" << Tail(r.output, 40);
+    EXPECT_NE(r.output.find(": no failure"), std::string::npos) << Tail(r.output, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, SoakReplay, ::testing::ValuesIn(Replays()),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SoakReplay);
+
+uint64_t Fnv(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// The soak's word on each profile file: its hash after the last completed save, or "gone".
+void Journal(const std::string& output, std::map<std::string, std::string>& last) {
+    std::istringstream in(output);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("soak: saved ", 0) == 0) {
+            const size_t gap = l.rfind(' ');
+            last[l.substr(12, gap - 12)] = l.substr(gap + 1);
+        } else if (l.rfind("soak: gone ", 0) == 0) {
+            last[l.substr(11)] = "gone";
+        }
+    }
+}
+
+// A fault of the data (a save that does not read, a lost save, a leftover file) or a crash; a run
+// on a folder an earlier run left may meet the soak's other faults, which the seeds above cover.
+bool DataFault(const GameRun& r) {
+    return (r.rc >= 128 && r.rc != 128 + 9) || r.output.find(": data: ") != std::string::npos;
+}
+
+TEST(SoakKill, KilledAtAnyFrameTheLastSaveStaysAndEveryProfileReads) {
+    nc::test::World world;
+    const std::string dir = world.DataDir(), data = dir + "/data";
+    std::map<std::string, std::string> last;
+    // Killed in the middle of play: after name entry, in the first day, later in the day.
+    const std::vector<std::pair<unsigned, long>> kills = {{8, 2500}, {49, 9000}, {55, 17000}, {8, 23000}};
+    for (const auto& [seed, frame] : kills) {
+        const GameRun r = Game("--soak " + std::to_string(seed) + " --soak-minutes 10" + kKnown + " --soak-kill-at " + std::to_string(frame) +
+                               " --data-dir " + data + " --soak-out " + dir,
+                           dir + "/kill.log");
+        ASSERT_FALSE(DataFault(r)) << "seed " << seed << " to die at frame " << frame << "\n" << Why(r, dir);
+        Journal(r.output, last);
+        for (const auto& [path, hash] : last) {
+            if (hash == "gone") {
+                EXPECT_FALSE(std::filesystem::exists(path)) << path << " was deleted and came back";
+                continue;
+            }
+            char got[17];
+            std::snprintf(got, sizeof got, "%016" PRIx64, Fnv(Read(path)));
+            EXPECT_EQ(hash, got) << path << ": the last completed save is not what is on disk (killed at frame " << frame
+                                 << ")";
+        }
+    }
+    EXPECT_FALSE(last.empty()) << "no save was completed before the kills";
+    // Restarted on the same folder: every profile reads at start-up, no temporary file stays,
+    // and the soak plays on without a failure.
+    const GameRun r = Game("--soak 8 --soak-minutes 1" + kKnown + " --data-dir " + data + " --soak-out " + dir, dir + "/restart.log");
+    EXPECT_FALSE(DataFault(r)) << Why(r, dir);
+    EXPECT_NE(r.output.find("soak: seed 8, "), std::string::npos) << Tail(r.output, 30);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+}  // namespace

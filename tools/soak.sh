@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Plays the soak on each seed in its own fresh data folder, a few at once, then kills a soak at a
+# random moment (kill -9) and restarts it on the same folder. Prints each seed's result and
+# coverage, and the failures with their reports; exits non-zero when any seed failed. With
+# SOAK_KNOWN set to a list of known faults, those are told and the soak plays on.
+#   tools/soak.sh BINARY OUT_DIR MINUTES JOBS SEED...
+set -uo pipefail
+bin=$1 out=$2 minutes=$3 jobs=$4
+shift 4
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+known=()
+[ -n "${SOAK_KNOWN:-}" ] && known=(--soak-known "$(cd "$(dirname "$SOAK_KNOWN")" && pwd)/$(basename "$SOAK_KNOWN")")
+export SOAK_KNOWN_ARGS="${known[*]}"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+run_seed() {
+    local seed=$1 data
+    data=$(mktemp -d "$out/data-$seed-XXXXXX")
+    "$bin" --soak "$seed" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS --data-dir "$data" --soak-out "$out" >"$out/seed-$seed.log" 2>&1
+    local rc=$?
+    # A sanitizer's report is a failure whatever the exit code.
+    if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$out/seed-$seed.log"; then rc=5; fi
+    echo "$rc" >"$out/seed-$seed.rc"
+}
+export -f run_seed
+export bin out minutes
+echo "soak: $bin, $minutes min of game time for each of seeds $*, $jobs at once; output in $out"
+start=$(date +%s)
+printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'run_seed {}'
+failed=0
+for seed in "$@"; do
+    rc=$(cat "$out/seed-$seed.rc" 2>/dev/null || echo 1)
+    grep -E "^soak( coverage| time| data)?:" "$out/seed-$seed.log" | grep -v "^soak: saved\|^soak: gone" | sed "s/^/  [$seed] /"
+    if [ "$rc" != 0 ]; then
+        failed=$((failed + 1))
+        echo "  [$seed] FAILED (exit $rc); log $out/seed-$seed.log"
+        grep -E "^(soak: seed .*frame|soak: the game crashed|SUMMARY:|.*runtime error:)" "$out/seed-$seed.log" | head -5 | sed "s/^/  [$seed]   /"
+    fi
+done
+# The kill test: a soak killed from outside at a random moment, then restarted on its folder.
+data=$(mktemp -d "$out/data-kill-XXXXXX")
+for round in 1 2 3; do
+    timeout -s KILL "$((RANDOM % 20 + 5))" "$bin" --soak "$((1000 + round))" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS \
+        --data-dir "$data" --soak-out "$out" >"$out/kill-$round.log" 2>&1
+done
+if ! "$bin" --soak 1999 --soak-minutes 1 $SOAK_KNOWN_ARGS --data-dir "$data" --soak-out "$out" >"$out/kill-restart.log" 2>&1; then
+    failed=$((failed + 1))
+    echo "  [kill] FAILED: the restart after kill -9 found a fault; log $out/kill-restart.log"
+    grep -E "^soak: seed .*frame" "$out/kill-restart.log" | head -3 | sed "s/^/  [kill]   /"
+else
+    echo "  [kill] three runs killed with kill -9 and a restart on the same folder: no failure"
+fi
+echo "soak took $(( $(date +%s) - start )) s"
+echo "soak: $(($# + 1 - failed)) passed, $failed failed"
+[ "$failed" = 0 ]
