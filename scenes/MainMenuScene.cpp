@@ -288,6 +288,8 @@ void BuildNameEntry(TitleParts& t) {
     input->caret = MakeImage(field->gameObject(), "Caret", {4, 52}, {0, 0}, {1, 1, 1, 0.9f});
     input->caret->raycastTarget = false;
     input->targetGraphic = field;
+    // A physical keyboard stops where the on-screen keys do.
+    input->characterLimit = QL_NameKeys::MAX_CHARACTER_LENGTH;
     names->playerNameInput = input;
     // The on-screen keys: each types its own character, in capitals or, after the case key,
     // small letters; a key's object is named by the character it types.
@@ -480,7 +482,12 @@ void BuildComics(TitleParts& t) {
     comics->comicReadContentContainer = pages;
     auto* scroll = view->AddComponent<ui::ScrollRect>();
     scroll->content = pagesRect;
-    scroll->horizontal = false;
+    // The stick scrolls through the bars: a page taller than the view (or a zoomed one wider)
+    // is read to its edges by pad as well as by wheel.
+    auto* vbar = Place(ui::CreateUIObject("ReadVerticalScrollbar", reader, {12, 900}), {562, -20});
+    scroll->SetVerticalScrollbar(vbar->AddComponent<ui::Scrollbar>());
+    auto* hbar = Place(ui::CreateUIObject("ReadHorizontalScrollbar", reader, {1100, 12}), {0, -482});
+    scroll->SetHorizontalScrollbar(hbar->AddComponent<ui::Scrollbar>());
     comics->comicReadScrollRect = scroll;
     comics->comicPageTemplate = [](GameObject* parent) {
         auto* page = ui::CreateUIObject("ComicPage", parent, {900, 1270});

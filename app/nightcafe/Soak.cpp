@@ -228,8 +228,9 @@ void Soak::Push(double) {
         ReleaseHolds();
         return;
     }
+    // Each way on a few times running: the first press on another device only switches to it.
     const auto& way = WayOn(lastState_);
-    Give(way[static_cast<size_t>(pushIdx_++) % way.size()]);
+    Give(way[static_cast<size_t>(pushIdx_++ / 3) % way.size()]);
 }
 
 bool Soak::ClickSomething(bool anywhere) {

@@ -46,6 +46,8 @@ public:
     static std::string ActiveSceneName();
     static bool IsSceneLoaded(const std::string& name);
     static Scene* ActiveScene();
+    // How many scenes have been loaded so far: a change tells that the scene changed.
+    static unsigned LoadCount();
 };
 
 }  // namespace engine

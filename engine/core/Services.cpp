@@ -167,6 +167,8 @@ void SceneManager::AbandonAsyncLoad(const std::shared_ptr<AsyncOperation>& op) {
     if (op) op->done_ = true;
 }
 
+unsigned SceneManager::LoadCount() { return World::Get().sceneLoads; }
+
 std::string SceneManager::ActiveSceneName() {
     auto& w = World::Get();
     return w.active ? w.active->name : std::string();

@@ -264,6 +264,7 @@ void World::DoLoad(const std::string& name) {
         for (GameObject* go : roots) DestroyNow(go);
     }
     active = std::make_unique<Scene>(name);
+    ++sceneLoads;
     loadingScene = true;
     auto builder = it->second;
     builder();

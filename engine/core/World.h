@@ -49,6 +49,7 @@ struct World {
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> kept = std::make_unique<Scene>("DontDestroyOnLoad");
     std::string pendingLoad;
+    unsigned sceneLoads = 0;  // scenes loaded so far
     bool hasPendingLoad = false;
     std::vector<std::shared_ptr<AsyncOperation>> asyncOps;
     bool loadingScene = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine::narrative {
@@ -12,7 +13,18 @@ CameraManager* CameraManager::Instance() {
     if (auto* cm = FindFirstObjectByType<CameraManager>()) return cm;
     auto* go = GameObject::Create("CameraManager");
     DontDestroyOnLoad(go);
-    return go->AddComponent<CameraManager>();
+    auto* cm = go->AddComponent<CameraManager>();
+    cm->sceneLoads_ = SceneManager::LoadCount();
+    return cm;
+}
+
+void CameraManager::ForgetOtherScene() {
+    const unsigned loads = SceneManager::LoadCount();
+    if (loads == sceneLoads_) return;
+    sceneLoads_ = loads;
+    alpha_ = from_ = to_ = 0;
+    fading_ = false;
+    onComplete_ = nullptr;
 }
 
 std::shared_ptr<gpu::Texture2D> CameraManager::CreateColorTexture(Color color, int width, int height) {
@@ -32,6 +44,7 @@ Color CameraManager::FadeColor() const {
 }
 
 void CameraManager::Fade(float targetAlpha, float duration, std::function<void()> onComplete) {
+    ForgetOtherScene();
     if (fading_) Finish();  // the replaced fade's caller is released
     from_ = alpha_;
     to_ = std::isfinite(targetAlpha) ? std::clamp(targetAlpha, 0.0f, 1.0f) : 0.0f;
@@ -53,6 +66,7 @@ void CameraManager::Finish() {
 }
 
 void CameraManager::Update() {
+    ForgetOtherScene();
     if (!fading_) return;
     elapsed_ += useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     float t = std::min(elapsed_ / duration_, 1.0f);

@@ -7,6 +7,8 @@
 //   auto* cm = CameraManager::Instance();
 //   cm->SetScreenFadeTexture(CameraManager::CreateColorTexture(Color::black()));
 //   cm->Fade(1, 0.9f, [this] { Continue(); });
+//
+// A scene change clears the overlay and drops a running fade's completion.
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,10 @@ public:
 
 private:
     void Finish();
+    // The overlay is kept across scenes but belongs to the scene that set it: after a scene
+    // change it is clear again, and a fade of the scene that is gone calls no one back.
+    void ForgetOtherScene();
+    unsigned sceneLoads_ = 0;
     std::shared_ptr<gpu::Texture2D> fadeTexture_;
     float alpha_ = 0, from_ = 0, to_ = 0, duration_ = 0, elapsed_ = 0;
     bool fading_ = false;

@@ -147,6 +147,8 @@ Routine Writer::WriteRoutine(std::vector<TextToken> tokens, bool waitForInput, b
                     while (!instant_ && budget_ + kEpsilon < 1) {
                         co_await NextFrame{};
                         budget_ += static_cast<double>(Time::deltaTime()) * writingSpeed;
+                        // The speed may be set to instant while the line types: the rest comes at once.
+                        if (writingSpeed <= 0) instant_ = true;
                         if (inputFlag_ && inputCompletesLine) {
                             inputFlag_ = false;
                             instant_ = true;

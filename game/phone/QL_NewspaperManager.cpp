@@ -73,7 +73,10 @@ engine::Routine QL_NewspaperContent::DoAnimateNewsPaper() {
     if (buttonStartDayCanvasGroup) DOFade(buttonStartDayCanvasGroup, 1, 0.3f);
     if (newspaperButton)
         co_await DOAnchorPosY(engine::ui::RectOf(newspaperButton->gameObject()), offsetButton, 0.3f).WaitForCompletion();
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(State::READING_NEWSPAPER);
+    // The paper takes the input from the day's start only; a screen opened meanwhile keeps its own.
+    if (auto* input = QL_ControllerInputManager::Instance();
+        input && (input->currentState == State::TWEENING || input->currentState == State::IN_DIALOGUE))
+        input->ChangeStateController(State::READING_NEWSPAPER);
     revealed_ = true;
     if (!left_) SetIntractableButton(true);
 }
@@ -103,7 +106,14 @@ void QL_NewspaperManager::SetDateForCutscene() {
     QL_Static::CalculateInGameStoryDate(QL_Static::inGameDay, true);
 }
 
+void QL_NewspaperManager::StopSlide() {
+    slide_.Stop();
+    slide_.Reset();
+    sliding_ = false;
+}
+
 void QL_NewspaperManager::HideAllNewspapers() {
+    StopSlide();
     if (auto* paper = newspaperObj.get()) paper->gameObject()->SetActive(false);
 }
 
@@ -166,6 +176,8 @@ void QL_NewspaperManager::GenerateNewspaper(std::function<void()> onLeave) {
         return fail("template '" + layout + "' has no paper");
     }
     // A new paper replaces the last one instead of piling up under the parent.
+    // Its slide runs here, on the manager: it stops with the copy it moves.
+    StopSlide();
     if (auto* old = newspaperObj.get()) engine::Destroy(old->gameObject());
     if (paper->newspaperIllustration) {
         auto image = record->newspaperImage;
@@ -180,15 +192,17 @@ void QL_NewspaperManager::GenerateNewspaper(std::function<void()> onLeave) {
     newspaperObj = paper;
     go->SetActive(true);
     paper->PlaceBelowScreen();
-    StartCoroutine(TweenNewspaper(paper));
+    sliding_ = true;
+    slide_ = StartCoroutine(TweenNewspaper(paper));
 }
 
 engine::Routine QL_NewspaperManager::TweenNewspaper(QL_NewspaperContent* newspaper) {
     engine::Ref<QL_NewspaperContent> paper(newspaper);
     while (QL_ChangeScreen::Instance() && QL_ChangeScreen::Instance()->onLoadingTransition)
         co_await engine::NextFrame{};
-    if (!paper) co_return;
-    co_await paper->DoAnimateNewsPaper();
+    // The slide runs on the paper, so it ends with the paper should a newer one replace it.
+    if (paper) co_await paper->StartCoroutine(paper->DoAnimateNewsPaper());
+    sliding_ = false;
 }
 
 // ---------------------------------------------------------------- dates

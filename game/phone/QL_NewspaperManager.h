@@ -37,6 +37,7 @@ public:
     void OnClickNewspaper();
     engine::Routine DoAnimateNewsPaper();
     void SetIntractableButton(bool intractable);
+    bool Revealed() const { return revealed_; }  // fully shown
 
 private:
     bool left_ = false;
@@ -85,6 +86,7 @@ public:
     void SetDateForCutscene() override;
     void HideAllNewspapers() override;
     void GenerateNewspaper(std::function<void()> onLeave) override;
+    bool IsSlidingIn() const override { return sliding_; }
 
     engine::Routine TweenNewspaper(QL_NewspaperContent* newspaper);
     // The localised long date of a day index (negative: today), with and without the weekday.
@@ -96,5 +98,8 @@ public:
 private:
     bool noTermTables_ = false;
     std::string missingTerm_;  // the default day's term a pick did not find
+    engine::RoutineHandle slide_;  // the shown paper's slide-in; it goes with its paper
+    bool sliding_ = false;
+    void StopSlide();
     std::string PickTerm(const TextMap* terms, const std::string& category, int day, bool logMissing);
 };

@@ -229,6 +229,10 @@ protected:
     // One press per glass: a click and a pad button in one frame must not judge twice.
     bool brewLatched_ = false;
     bool glassLatched_ = true;  // no glass until a brew has finished
+    // The glass went to latte art: serve and trash wait until the screen hands it back.
+    bool latteArtHolds_ = false;
+    // Latte art gives the glass back (to the glass view or to be served); false when it had none.
+    bool TakeGlassFromLatteArt();
     // The glass view's panels leave with the glass and wait out of view (and out of the
     // pointer's way) until the next brew; their authored x is where they come back.
     void SlideGlassViewOut(float time);

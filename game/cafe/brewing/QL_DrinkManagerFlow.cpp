@@ -2,6 +2,7 @@
 // taken to latte art, and the station slides out.
 #include <algorithm>
 
+#include "engine/platform/Unicode.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
@@ -115,7 +116,8 @@ void QL_DrinkManager::SetChatBallonDialogue(const std::string& text, bool withAn
         return;
     }
     chatBallonBrewingText->text.clear();
-    float time = static_cast<float>(engine::ui::StripRichTags(text).size()) * 0.6f;
+    // 0.6 s a character: characters, not bytes, or an accented line would type slower.
+    float time = static_cast<float>(engine::unicode::CodePointCount(engine::ui::StripRichTags(text))) * 0.6f;
     tw::DOText(chatBallonBrewingText, text, time, true).SetEase(tw::Ease::Linear);
 }
 
@@ -290,7 +292,10 @@ engine::Routine QL_DrinkManager::DoBrewAnination(std::function<void()> onComplat
 
 void QL_DrinkManager::ServeGlassDrink() { Serve(false); }
 
-void QL_DrinkManager::ServeGlassDrinkLatteArt() { Serve(true); }
+void QL_DrinkManager::ServeGlassDrinkLatteArt() {
+    TakeGlassFromLatteArt();
+    Serve(true);
+}
 
 void QL_DrinkManager::Serve(bool latteArt) {
     // One outcome per glass: a click and a pad button in the same frame judge once.
@@ -373,6 +378,11 @@ engine::Routine QL_DrinkManager::DoTrashBrewAnination(float time, std::function<
 
 void QL_DrinkManager::LatteArtTransition() {
     if (glassLatched_) return;
+    // The glass is latte art's from here: a serve or trash click during the opening would judge
+    // or empty the glass the screen is about to draw on.
+    glassLatched_ = true;
+    latteArtHolds_ = true;
+    SetInteractableGlassOptionsButton(false);
     engine::ui::ClearSelection();
     latteArtAnimationCorutine.Stop();
     latteArtAnimationCorutine = StartCoroutine(DoLateArtOpenAnimation());
@@ -384,10 +394,19 @@ engine::Routine QL_DrinkManager::DoLateArtOpenAnimation() {
     tw::DOAnchorPos(handPanel, {Width(handPanel), -Height(handPanel)}, time);
     MoveY(latteartButtonPanel, -Height(latteartButtonPanel), time);
     co_await MoveY(glassOptionsPanel, static_cast<float>(engine::Screen::height()), time).WaitForCompletion();
+    if (!latteArtHolds_ || glass_value < MAX_INGREDIENTS_ADD) co_return;  // the glass is gone meanwhile
     if (QL_BrewingStationLink* link = Link()) link->ActivateLatteArt();
 }
 
+bool QL_DrinkManager::TakeGlassFromLatteArt() {
+    if (!latteArtHolds_) return false;
+    latteArtHolds_ = false;
+    glassLatched_ = false;
+    return true;
+}
+
 void QL_DrinkManager::GlassAnimationIn() {
+    if (TakeGlassFromLatteArt()) SetInteractableGlassOptionsButton(true);
     glassInCoroutine_.Stop();
     glassInCoroutine_ = StartCoroutine(DoGlassAnimationIn());
 }

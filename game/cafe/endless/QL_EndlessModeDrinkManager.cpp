@@ -270,6 +270,7 @@ void QL_EndlessModeDrinkManager::ServeGlassDrink() {
 }
 
 void QL_EndlessModeDrinkManager::ServeGlassDrinkLatteArt() {
+    TakeGlassFromLatteArt();
     if (glassLatched_) return;
     glassLatched_ = true;
     SetInteractableGlassOptionsButton(false);
@@ -301,7 +302,7 @@ void QL_EndlessModeDrinkManager::ResultDrink() {
     const std::string served = drinkName;
     TrashSlide([this, unlocked, served] {
         if (endlessModeManager) endlessModeManager->lastChanceServe = false;
-        SetInputState(static_cast<int>(State::BREWING));
+        HandBrewingInput();
         onComplateResultDrinkFreeModeCorutine.Stop();
         onComplateResultDrinkFreeModeCorutine = StartCoroutine(DoFreeBrewResponse(unlocked, served));
     });
@@ -325,6 +326,8 @@ void QL_EndlessModeDrinkManager::OnCompleteResultDrinkChallengeMode() {
 
 engine::Routine QL_EndlessModeDrinkManager::DoChallengeResult() {
     co_await engine::EndOfFrame{};
+    // A menu or a question opened over the cut-in: the glass waits for the answer, then goes.
+    while (endlessModeManager && endlessModeManager->MenuOverRun()) co_await engine::NextFrame{};
     if (!endlessModeManager || endlessModeManager->currentState != GameState::ENDLESS_MODE_INGAME) co_return;
     // At 0 s the run is closing: the served glass was the last one.
     if (endlessModeManager->gameCounterTimer <= 0) co_return;
@@ -337,7 +340,7 @@ void QL_EndlessModeDrinkManager::TrashBrewAnimation() {
     if (glassLatched_) return;  // one outcome per glass
     TrashSlide([this] {
         if (endlessModeManager) endlessModeManager->lastChanceServe = false;
-        SetInputState(static_cast<int>(State::BREWING));
+        HandBrewingInput();
     });
 }
 
@@ -359,8 +362,10 @@ void QL_EndlessModeDrinkManager::StopRunRoutines() {
     for (auto* h : {&doBrewAnimationCorutine, &doTrashAnimationCorutine, &onComplateResultDrinkFreeModeCorutine,
                     &onCompleteResultChallengeCorutine, &cutInCorutine})
         h->Stop();
+    latteArtAnimationCorutine.Stop();
     brewLatched_ = false;
     glassLatched_ = true;
+    latteArtHolds_ = false;
     SetInteractableGlassOptionsButton(false);
     if (brewingButton) brewingButton->SetInteractable(true);
     if (resetBrewingButton) resetBrewingButton->SetInteractable(true);
@@ -384,8 +389,13 @@ std::pair<std::string, std::string> QL_EndlessModeDrinkManager::SplitResponse(co
     return {anim.empty() ? "idle" : anim, parts[1]};
 }
 
+void QL_EndlessModeDrinkManager::HandBrewingInput() {
+    if (endlessModeManager) endlessModeManager->HandInput(State::BREWING);
+    else SetInputState(static_cast<int>(State::BREWING));
+}
+
 void QL_EndlessModeDrinkManager::OnComplateResultDrinkFreeMode(bool newRecipe) {
-    SetInputState(static_cast<int>(State::BREWING));
+    HandBrewingInput();
     onComplateResultDrinkFreeModeCorutine.Stop();
     onComplateResultDrinkFreeModeCorutine = StartCoroutine(DoFreeBrewResponse(newRecipe, drinkName));
 }

@@ -66,6 +66,8 @@ public:
     void ResultDrink();
     void OnCompleteResultDrinkChallengeMode();
     void OnComplateResultDrinkFreeMode(bool newRecipe);
+    // BREWING again after a slide, or kept for the end of the end-run question.
+    void HandBrewingInput();
     void ServeGlassFreeBrewAniation(std::function<void()> onComplate);
     // "a, b and c" with the localised "and".
     std::string JoinRequirements(const std::vector<DrinkStatRules>& rules) const;

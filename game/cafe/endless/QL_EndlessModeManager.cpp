@@ -120,6 +120,51 @@ void QL_EndlessModeManager::RefreshTimer() {
     endlessModeUIManager->UpdateCountDownBar(currentMaxTimer > 0 ? gameCounterTimer / currentMaxTimer : 0);
 }
 
+bool QL_EndlessModeManager::RunClosing() const {
+    return timeUpStarted || currentState == GameState::ENDLESS_MODE_ENDINGDIALOGUE ||
+           currentState == GameState::ENDLESS_MODE_END;
+}
+
+bool QL_EndlessModeManager::DeferredUnderQuestion(GameState s) {
+    switch (s) {
+    case GameState::ENDLESS_MODE_SELECTMODE:  // the answer Yes
+    case GameState::ENDLESS_MODE_ENDRUN:
+    case GameState::QUITGAME:
+    case GameState::ENDLESS_MODE_MENU:
+    case GameState::RESUME_GAME:
+    case GameState::OPTIONS_INGAME:
+    case GameState::CLOSE_OPTIONS_INGAME: return false;
+    default: return true;
+    }
+}
+
+void QL_EndlessModeManager::HandInput(InputState s) {
+    // Under the end-run question the input is the question's: the state is the one No resumes.
+    if (currentState == GameState::ENDLESS_MODE_ENDRUN) PauseMenu().SetLastActiveState(s);
+    else SetInput(s);
+}
+
+bool QL_EndlessModeManager::IsPhoneState(GameState s) {
+    switch (s) {
+    case GameState::SMART_PHONE:
+    case GameState::SMART_PHONE_HOME:
+    case GameState::SMART_PHONE_SOCMED:
+    case GameState::SMART_PHONE_SOCMED_ACCOUNT:
+    case GameState::SMART_PHONE_RECIPES:
+    case GameState::SMART_PHONE_MUSIC:
+    case GameState::SMART_PHONE_NEWS:
+    case GameState::SMART_PHONE_NEWS_DETAIL: return true;
+    default: return false;
+    }
+}
+
+void QL_EndlessModeManager::LowerPhoneKeepingInput() {
+    closeSmartPhoneCorutine.Stop();
+    const InputState keep = CurrentInput();
+    Phone().CloseSmartPhone(false);
+    SetInput(keep);  // the lowering would otherwise leave the monologue or the result in TWEENING
+}
+
 void QL_EndlessModeManager::StopTimeUp() {
     timeUpCorutine.Stop();
     timeUpCorutine.Reset();
@@ -205,6 +250,21 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         WaitThenChangeResumeGameStateCorutine = StartCoroutine(DoResume());
         return;
     }
+    // Once the clock has run out the phone has no say: a raise that finishes after time-up goes
+    // down again, and a close hands nothing older than the result back.
+    if (RunClosing()) {
+        if (gameState == GameState::CLOSE_SMART_PHONE) return;
+        if (IsPhoneState(gameState)) {
+            LowerPhoneKeepingInput();
+            return;
+        }
+    }
+    // While the end-run question is open, what a glass, the phone or a slide reports is kept for
+    // the answer No, which resumes into it; the question keeps the screen and the input.
+    if (currentState == GameState::ENDLESS_MODE_ENDRUN && DeferredUnderQuestion(gameState)) {
+        previousState = gameState;
+        return;
+    }
     if (!isOpeningMenu) previousState = currentState;
     currentState = gameState;
     auto* ui = endlessModeUIManager;
@@ -259,7 +319,7 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         break;
     case GameState::LATTEART:
         StartCoroutine(DoLatteArtInput());
-        updateFunction = [this](float t) { return LatteArt().UpateFunction(t); };
+        InstallLatteArtUpdate();
         break;
     case GameState::QUITGAME:
         isOpeningMenu = true;
@@ -394,6 +454,7 @@ engine::Routine QL_EndlessModeManager::DoSelectGameMode(GameMode mode) {
 
 engine::Routine QL_EndlessModeManager::DoTimeUp() {
     engine::ui::ClearSelection();
+    LowerPhoneKeepingInput();
     SetInput(InputState::TWEENING);
     if (drinkManager && drinkManager->requestDrinkManager) drinkManager->requestDrinkManager->ClearCharacter();
     if (endlessModeUIManager) endlessModeUIManager->HideEndrunButton();
@@ -407,7 +468,16 @@ engine::Routine QL_EndlessModeManager::DoTimeUp() {
 
 // ---------------------------------------------------------------- end run, resume, next level
 
+void QL_EndlessModeManager::InstallLatteArtUpdate() {
+    updateFunction = [this](float t) { return LatteArt().UpateFunction(t); };
+}
+
 void QL_EndlessModeManager::OpenEndRunOptions() {
+    // Asked once at a time, and not while the answer No is being resumed: the second question
+    // would remember the resume's TWEENING as the state to return to.
+    if (currentState == GameState::ENDLESS_MODE_ENDRUN || currentState == GameState::ENDLESS_MODE_RESUME_END_GAME ||
+        RunClosing())
+        return;
     ChangeInGameState(GameState::ENDLESS_MODE_ENDRUN);
     SetInput(InputState::ENDLESS_PAUSE_MENU);
     if (endlessModeUIManager) endlessModeUIManager->InitEndRunPopUp([this] { ConfirmEndRun(); }, [this] { ResumeEndRun(); });
@@ -427,6 +497,7 @@ engine::Routine QL_EndlessModeManager::DoResume() {
     SetInput(InputState::TWEENING);
     co_await engine::WaitForSecondsRealtime{0.1f};
     SetInput(PauseMenu().lastActiveState());
+    if (PauseMenu().lastActiveState() == InputState::LATTE_ART) InstallLatteArtUpdate();
     if (auto* input = QL_ControllerInputManager::Instance()) {
         input->CheckPluggedInState();
         input->ResetInputModule();
@@ -437,8 +508,10 @@ engine::Routine QL_EndlessModeManager::DoResume() {
 
 engine::Routine QL_EndlessModeManager::DoBackToPrevious(InputState state) {
     co_await engine::WaitForSeconds{0.2f};
+    if (RunClosing()) co_return;  // time ran out meanwhile: the monologue and the result own the input
     if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
-    SetInput(state);
+    HandInput(state);
+    if (state == InputState::LATTE_ART) InstallLatteArtUpdate();
     if (state == InputState::BREWING && drinkManager) drinkManager->SelectAnyInteractableIngredient();
     CheckReturnToPhoneState();
 }

@@ -84,6 +84,13 @@ public:
     void ResetGame();
     void SelectGameMode(GameMode mode);
     void OpenEndRunOptions();
+    // Sets the input, or under the end-run question the input its answer No brings back.
+    void HandInput(InputState s);
+    // A pause menu or the end-run question is over the run, or its answer is being resumed.
+    bool MenuOverRun() const {
+        return isOpeningMenu || currentState == GameState::ENDLESS_MODE_ENDRUN ||
+               currentState == GameState::ENDLESS_MODE_RESUME_END_GAME || currentState == GameState::RESUME_GAME;
+    }
     void ConfirmEndRun();
     void ResumeEndRun();
     void ChangeToNextLevel();
@@ -127,6 +134,12 @@ private:
     mutable Defaults defaults_;
     bool started_ = false;
     int phoneReturnRetries_ = 0;
+    // The run's clock has run out: the closing monologue or the result owns the screen.
+    bool RunClosing() const;
+    static bool IsPhoneState(GameState s);
+    static bool DeferredUnderQuestion(GameState s);
+    void LowerPhoneKeepingInput();
+    void InstallLatteArtUpdate();
 
     void SetInput(InputState s);
     InputState CurrentInput() const;

@@ -85,6 +85,9 @@ void QL_ComicMenuManager::Initialize() {
         bind(backMainMenuButton, [this] { BackToMainMenu(); });
         bind(largeImageButton, [this] {
             if (currentIdx < 0) return;  // nothing previewed yet
+            // The preview keeps its comic across a page turn: its page comes back first so the
+            // cell opened is the comic previewed.
+            CheckPage();
             ShowBiggestImage();
             SetBiggestImage(ThumbnailOf(currentIdx));
         });

@@ -114,6 +114,9 @@ void QL_GalleryManager::Initialize() {
         if (largeImageButton)
             largeImageButton->onClick.AddListener([this] {
                 if (galleryCount == 0) return;
+                // The preview keeps its item across a page turn: its page comes back first so
+                // the cell opened is the picture previewed.
+                CheckPage();
                 ShowBiggestImage();
                 SetBiggestImage(CellOf(currentIdx));
             });

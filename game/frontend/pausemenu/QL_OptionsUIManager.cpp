@@ -177,8 +177,15 @@ void QL_OptionsUIManager::ChangeGameState(GameState state) {
     if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(state);
 }
 
+bool QL_OptionsUIManager::Quitting() {
+    if (auto* game = QL_GameManager::Instance()) return game->GetGameState() == GameState::QUITGAME;
+    auto* endless = QL_EndlessModeManager::Instance();
+    return endless && endless->GetCurrentGameState() == GameState::QUITGAME;
+}
+
 void QL_OptionsUIManager::PauseGame() {
     if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
+    if (Quitting()) return;  // the scene change is under way: Start and Escape no longer resume
     QL_PlayButtonClickSound();
     GameState state;
     if (auto* game = QL_GameManager::Instance()) {
@@ -213,6 +220,7 @@ engine::Routine QL_OptionsUIManager::DoHoverAfterFrame() {
 }
 
 void QL_OptionsUIManager::ResumeGame() {
+    if (Quitting()) return;
     QL_PlayButtonClickSound();
     for (auto* e : pauseButtonList)
         if (e) e->EventExitMouse();

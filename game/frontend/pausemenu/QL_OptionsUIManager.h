@@ -73,6 +73,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The game is quitting to the title: nothing but the scene change leaves that.
+    static bool Quitting();
     void PauseGame();
     void ResumeGame() override;
     void OpenOptions();

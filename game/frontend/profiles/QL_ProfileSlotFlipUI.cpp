@@ -24,6 +24,7 @@ void QL_ProfileSlotFlipUI::MouseHoverEvent() {
         if (hoverOptionsInfoImage) hoverOptionsInfoImage->gameObject()->SetActive(true);
         return;
     }
+    if (button) button->Select();  // the hovered card is the one Left, Right and A act from
     if (hoverInfoImage) hoverInfoImage->gameObject()->SetActive(true);
     if (infoContentPanel) {
         tw::DOKill(infoContentPanel->transform());
@@ -145,7 +146,11 @@ void QL_ProfileSlotFlipUI::LoadProfile() {
 }
 
 void QL_ProfileSlotFlipUI::SelectInfoButton() {
-    if (QL_PadActive()) MouseHoverEvent();
+    if (!QL_PadActive()) return;
+    // The flip made the card's button non-interactive and the UI dropped the selection with it:
+    // the card is the selection again, open or closed, or the pad would have nothing to move from.
+    if (button) button->Select();
+    MouseHoverEvent();
 }
 
 void QL_ChangeProfileButton::Record() {

@@ -265,9 +265,17 @@ void QL_ChatLogManager::InitScrollWhenLoadGame(const std::vector<ChatLog>& chatl
     if (chatLogUI && chatLogUI->infiniteScroll) chatLogUI->infiniteScroll->Init(static_cast<int>(chatLogList.size()));
 }
 
+bool QL_ChatLogManager::IsOpen() const {
+    auto* input = QL_ControllerInputManager::Instance();
+    return input && input->currentState == State::CHAT_LOG;
+}
+
 void QL_ChatLogManager::StartOpenChatLog() {
     if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
-    if (QL_DialogueLinks::current) QL_DialogueLinks::current->ChangeGameState(GameState::OPEN_CHAT_LOG);
+    // Its button stays clickable beside the open panel: opening again only brings the rows up to
+    // date, for a second OPEN_CHAT_LOG would remember CHAT_LOG as the state to return to and
+    // closing would leave the day frozen.
+    if (!IsOpen() && QL_DialogueLinks::current) QL_DialogueLinks::current->ChangeGameState(GameState::OPEN_CHAT_LOG);
     if (chatLogUI && chatLogUI->chatLogUIPanel) chatLogUI->chatLogUIPanel->SetActive(true);
     engine::ui::ListView* list = chatLogUI ? chatLogUI->infiniteScroll : nullptr;
     const int n = static_cast<int>(chatLogList.size());

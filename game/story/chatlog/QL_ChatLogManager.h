@@ -103,6 +103,7 @@ public:
     void AddChatLog(ChatLog chatLog);
     void InitScrollWhenLoadGame(const std::vector<ChatLog>& chatlog);
     void StartOpenChatLog();
+    bool IsOpen() const;
     void CloseChatLog();
     void UpdateDefaultChatLog(float elapsedTime);
     void ScrollChatLog(float value);

@@ -45,7 +45,9 @@ void QL_ComicPanelCommand::OnEnter() {
     }
     if (!setactiveComicPanel) {
         QL_ComicPanelLayoutUI* layout = manager->currentComicLayout.get();
-        if (!layout) {
+        // A page already closed keeps its layout, hidden with the page root: a routine started on
+        // it would never run, so a second close continues at once as one without a layout does.
+        if (!layout || !layout->gameObject()->activeInHierarchy()) {
             Continue();
             return;
         }

@@ -23,10 +23,16 @@ CameraManager* BlackOverlay() {
 }
 }  // namespace
 
-void QL_FadeInCommand::OnEnter() { BlackOverlay()->Fade(1, kFade, [this] { Continue(); }); }
+std::function<void()> QL_FadeCommandBase::ContinueIfAlive() {
+    return [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (auto a = alive.lock(); a && *a) Continue();
+    };
+}
+
+void QL_FadeInCommand::OnEnter() { BlackOverlay()->Fade(1, kFade, ContinueIfAlive()); }
 void QL_FadeInCommand::ReadParameters(engine::narrative::CommandArgs& args) { description = args.String("description"); }
 
-void QL_FadeOutCommand::OnEnter() { BlackOverlay()->Fade(0, kFade, [this] { Continue(); }); }
+void QL_FadeOutCommand::OnEnter() { BlackOverlay()->Fade(0, kFade, ContinueIfAlive()); }
 void QL_FadeOutCommand::ReadParameters(engine::narrative::CommandArgs& args) { description = args.String("description"); }
 
 void QL_FadingCommand::OnEnter() { StartCoroutine(Interlude()); }

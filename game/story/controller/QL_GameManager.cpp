@@ -168,7 +168,8 @@ void QL_GameManager::ChangeGameState(GameState state) {
         break;
     case GameState::DIALOGUE_INGAME:
         MenuFlagOff();
-        SetInput(InputState::IN_DIALOGUE);
+        // The day's paper still sliding in holds the input until it is fully shown.
+        SetInput(Newspaper().IsSlidingIn() ? InputState::TWEENING : InputState::IN_DIALOGUE);
         break;
     case GameState::BREW_MODE:
         if (auto* canvas = QL_CanvasUIManager::Instance()) canvas->SetActiveIngameButtonBrewMode(false);
@@ -287,7 +288,13 @@ engine::Routine QL_GameManager::ChangeToPreviousState(InputState state) {
     SetInput(state);
     SelectIngredientIfBrewing(state);
     CheckReturnToPhoneState();
-    updateFunction = lastUpdateFunction ? lastUpdateFunction : UpdateFn([this](float t) { return UpdateDefault(t); });
+    updateFunction = UpdateFunctionFor(state);
+}
+
+QL_GameManager::UpdateFn QL_GameManager::UpdateFunctionFor(InputState state) {
+    // Latte art's update must run whenever its screen has the input again, whatever opened over it.
+    if (state == InputState::LATTE_ART) return [this](float t) { return LatteArt().UpateFunction(t); };
+    return lastUpdateFunction ? lastUpdateFunction : UpdateFn([this](float t) { return UpdateDefault(t); });
 }
 
 engine::Routine QL_GameManager::WaitThenChangeResumeGameState() {
@@ -296,7 +303,7 @@ engine::Routine QL_GameManager::WaitThenChangeResumeGameState() {
     co_await engine::WaitForSecondsRealtime{0.1f};
     const InputState state = PauseMenu().lastActiveState();
     SetInput(state);
-    updateFunction = lastUpdateFunction ? lastUpdateFunction : UpdateFn([this](float t) { return UpdateDefault(t); });
+    updateFunction = UpdateFunctionFor(state);
     SelectIngredientIfBrewing(state);
     if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
     PauseMenu().ShowPauseOverlay(false);

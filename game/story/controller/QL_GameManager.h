@@ -174,6 +174,7 @@ private:
     void SelectIngredientIfBrewing(InputState s);
     engine::Routine DoGameInit();
     engine::Routine ChangeToPreviousState(InputState state);
+    UpdateFn UpdateFunctionFor(InputState state);
     engine::Routine WaitThenChangeResumeGameState();
     engine::Routine WaitEndOfFrameThenInput(InputState state, bool clearSelection);
     engine::Routine DoShuffledMusic(float waitTime);

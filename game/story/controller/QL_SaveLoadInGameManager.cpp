@@ -289,7 +289,11 @@ void QL_SaveLoadInGameManager::DisplayCharactersOnScreen2() {
                 phone = reaction.get();
         }
         game->Stage().ShowSavedCharacter(saved, phone);
-        if (phone) game->Phone().BlockPhone(phone->blockName.value_or(""));
+        if (phone) {
+            game->Phone().BlockPhone(phone->blockName.value_or(""));
+            // The block and its record go together: the next save writes the reaction again.
+            QL_Static::smartPhoneReactionData = reaction;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Unicode.h"
 #include "engine/tween/Tweening.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/localization/QL_Localizer.h"
@@ -15,13 +16,6 @@ namespace {
 void Replace(std::string& text, const std::string& tag, const std::string& value) {
     for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
         text.replace(at, tag.size(), value);
-}
-
-size_t CodePoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 std::shared_ptr<QL_ScriptableDailyData> DayRecord(int day) {
@@ -107,7 +101,7 @@ engine::Routine QL_CutSceneAnimationManager::CafeLightAnimation() {
 
 engine::Routine QL_CutSceneAnimationManager::Type(std::string line) {
     if (!dialogueText) co_return;
-    durationType = textSpeed * static_cast<float>(CodePoints(line));
+    durationType = textSpeed * static_cast<float>(engine::unicode::CodePointCount(line));
     tw::DOText(dialogueText, std::move(line), durationType, true).SetEase(tw::Ease::Linear);
     co_await engine::WaitForSeconds{durationType + 1};
 }
@@ -147,7 +141,7 @@ engine::Routine QL_CutSceneAnimationManager::TextAnimation() {
 void QL_CutSceneAnimationManager::InitDailyCutsceneText() {
     if (!QL_Static::localizer) return;
     textCutscene = QL_Static::localizer->DailyCutsceneLocalization(QL_Static::inGameDay + 1);
-    for (const auto& line : textCutscene) delayTextTimer += textSpeed * static_cast<float>(CodePoints(line)) + 1;
+    for (const auto& line : textCutscene) delayTextTimer += textSpeed * static_cast<float>(engine::unicode::CodePointCount(line)) + 1;
 }
 
 std::string QL_CutSceneAnimationManager::StorySceneName() {

@@ -1,6 +1,7 @@
 #include "game/story/cutscene/QL_CutsceneManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Unicode.h"
 #include "engine/tween/Tweening.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -131,14 +132,11 @@ engine::Routine QL_CutsceneManager::DisplayText() {
     const std::string& whole = currentWholeText;
     for (size_t i = 0; i < whole.size();) {
         // One character at a time: a UTF-8 sequence is never split.
-        size_t n = 1;
-        const unsigned char lead = static_cast<unsigned char>(whole[i]);
-        if (lead >= 0xF0) n = 4;
-        else if (lead >= 0xE0) n = 3;
-        else if (lead >= 0xC0) n = 2;
-        n = std::min(n, whole.size() - i);
-        shown.append(whole, i, n);
-        i += n;
+        size_t next = i;
+        engine::unicode::NextCodePoint(whole, next);
+        if (next <= i) next = i + 1;
+        shown.append(whole, i, next - i);
+        i = next;
         if (dialogueText) dialogueText->SetText(shown);
         if (audio && textBeep) audio->PlaySfx(textBeep, false, false, -1);
         co_await engine::WaitForSeconds{0.06f};

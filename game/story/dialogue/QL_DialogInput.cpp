@@ -3,6 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/narrative/SayDialog.h"
 #include "engine/narrative/Writer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/story/dialogue/QL_DialogueLinks.h"
@@ -67,8 +70,17 @@ void QL_DialogInput::HandleInput(const engine::narrative::DialogInputSample& giv
         }
         if (sample.submitPressed) nextLineInputFlag = true;
     }
-    if (clickMode == ClickMode::ClickAnywhere && sample.mouseLeftPressed && stateOk && ClickAllowed())
+    if (clickMode == ClickMode::ClickAnywhere && sample.mouseLeftPressed && stateOk && !ClickTakenByButton() &&
+        ClickAllowed())
         nextLineInputFlag = true;
+}
+
+bool QL_DialogInput::ClickTakenByButton() {
+    // The in-game buttons (chat log, auto, fast-forward, phone) lie over the line: their click is
+    // theirs alone. A balloon's continue button advances the line through its own click.
+    engine::GameObject* hit = engine::ui::RaycastTop(engine::Input::mousePosition());
+    engine::GameObject* taker = hit ? engine::ui::GetEventHandler<engine::ui::IPointerClickHandler>(hit) : nullptr;
+    return taker && taker->GetComponent<engine::ui::Selectable>() && !taker->GetComponentInParent<QL_DialogueInput>();
 }
 
 engine::narrative::DialogInputSample QL_DialogInput::ReadGameInput() {

@@ -24,6 +24,8 @@ public:
 
 protected:
     void HandleInput(const engine::narrative::DialogInputSample& sample) override;
+    // The left click of this frame landed on a button other than the balloon's own.
+    static bool ClickTakenByButton();
 
 private:
     // A press that opened a phone app (the state already TWEENING when the line reads it)

@@ -13,4 +13,6 @@ public:
     virtual void GenerateNewspaper(std::function<void()> onLeave) {
         if (onLeave) onLeave();
     }
+    // The paper is still sliding in: the day's dialogue waits for it.
+    virtual bool IsSlidingIn() const { return false; }
 };

@@ -87,7 +87,10 @@ TEST(PlayThroughStats, FrameStatsAtExitByScene) {
     EXPECT_NE(out.find("99th percentile"), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough, ::testing::Values("story", "endless", "keyboard", "badending", "mouse"),
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough,
+                         ::testing::Values("story", "endless", "keyboard", "badending", "profiles", "chatlog",
+                                           "endless_timeup_phone", "endless_endrun_no", "endless_question_phone",
+                                           "endless_latte_phone", "mouse"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

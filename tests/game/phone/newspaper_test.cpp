@@ -4,7 +4,11 @@
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "tests/game/phone/phone_fixture.h"
+#include "tests/game/story/story_fixture.h"
 
 namespace nc::test {
 namespace {
@@ -139,6 +143,54 @@ TEST_F(NewspaperTest, EndlessModeShowsTheFarthestDayReached) {
         app->Open(S::PHONE_NEWSPAPER, nullptr);
         EXPECT_EQ(app->displayday, std::max(0, reached - 1)) << reached;
     }
+}
+
+// A later day of the story scene as it ships: the day opens on the counter newspaper.
+struct NewspaperInStory : StoryScene {
+    void BuildDay2() {
+        QL_Static::inGameDay = 1;
+        scene = scenes::BuildInGameScene();
+        ASSERT_TRUE(world.RunUntil([&] { return scene.game->startUpDone; }, 600));
+        ASSERT_TRUE(scene.newspaper->newspaperObj.get());
+    }
+    bool Revealed() const {
+        auto* paper = scene.newspaper->newspaperObj.get();
+        return paper && paper->Revealed();
+    }
+};
+
+// The paper holds the input until it is fully shown: X raises no phone under it, and once shown
+// the paper has the input and the phone comes up over it as usual.
+TEST_F(NewspaperInStory, TheInputWaitsForThePaperToBeFullyShown) {
+    BuildDay2();
+    ASSERT_TRUE(engine::Input::Headless().Do("attach pad XboxOne"));
+    ASSERT_FALSE(Revealed());
+    while (!Revealed()) {
+        EXPECT_EQ(Input(), InputStateT::TWEENING);
+        ASSERT_TRUE(engine::Input::Headless().Do("press pad X"));
+        world.Step(3);
+        ASSERT_FALSE(scene.phone->IsActive()) << "the phone rose under the sliding paper";
+    }
+    EXPECT_EQ(Input(), InputStateT::READING_NEWSPAPER);
+    ASSERT_TRUE(engine::Input::Headless().Do("press pad A"));  // leaves the paper for the day
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == InputStateT::IN_DIALOGUE; }, 120));
+    ASSERT_TRUE(engine::Input::Headless().Do("press pad X"));
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == InputStateT::PHONE_HOME; }, 120));
+}
+
+// A second paper while the first slides in replaces it, and the first one's slide goes with it.
+TEST_F(NewspaperInStory, ASecondPaperStopsTheFirstOnesSlide) {
+    BuildDay2();
+    world.Step(10);
+    engine::Ref<QL_NewspaperContent> first(scene.newspaper->newspaperObj.get());
+    ASSERT_TRUE(scene.newspaper->IsSlidingIn());
+    ASSERT_TRUE(Save().runningFlowchart->ExecuteBlock("Newspaper"));
+    world.Step(2);
+    EXPECT_FALSE(first.get());  // destroyed with its slide
+    ASSERT_TRUE(world.RunUntil([&] { return Revealed(); }, 600));
+    world.Step(2);
+    EXPECT_FALSE(scene.newspaper->IsSlidingIn());
+    EXPECT_EQ(Input(), InputStateT::READING_NEWSPAPER);
 }
 
 }  // namespace

@@ -227,6 +227,68 @@ TEST_F(Endless, ScriptedFreeBrewEndedThroughTheConfirmation) {
     EXPECT_EQ(s.game->currentState, GS::RESUME_GAME);
 }
 
+// The end-run question may come while a glass is in motion; No always resumes the run: a
+// served glass's cut-in leads to the next request, a glass that finished brewing under the
+// question comes back to the glass view, and the question is not asked again while No resumes.
+TEST_F(Endless, NoToTheEndRunQuestionAlwaysResumesTheRun) {
+    Start(Mode::CHALLENGEMODE);
+    Brew(Requested());
+    Click(s.station->serveGlassButton);
+    ASSERT_EQ(Input(), State::TWEENING);  // the cut-in plays
+    Click(s.ui->endRunButton);
+    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    world.world.RunFor(3);  // the cut-in ends under the question
+    EXPECT_EQ(customer.spawned.size(), 1u);
+    s.popUps->InvokeNoButtonPopUpConfirmation();
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 600));
+    EXPECT_EQ(customer.spawned.size(), 2u);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+
+    // Asked again within a few frames of No: refused; a later No still resumes.
+    Click(s.ui->endRunButton);
+    s.popUps->InvokeNoButtonPopUpConfirmation();
+    world.world.Step(2);
+    Click(s.ui->endRunButton);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_RESUME_END_GAME);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
+    Click(s.ui->endRunButton);
+    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    s.popUps->InvokeNoButtonPopUpConfirmation();
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
+
+    // A glass that finishes brewing while the question is open.
+    world.world.RunFor(0.6);
+    for (auto k : Requested()) Click(ButtonOf(k));
+    Click(s.station->brewingButton);
+    world.world.RunFor(0.3);
+    Click(s.ui->endRunButton);
+    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    world.world.RunFor(8);
+    EXPECT_EQ(Input(), State::POP_UP_CONFIRMATION);  // the question keeps its input
+    s.popUps->InvokeNoButtonPopUpConfirmation();
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 120));
+    Click(s.station->serveGlassButton);
+    ASSERT_TRUE(world.world.RunUntil([&] { return customer.spawned.size() == 3; }, 600));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 600));
+}
+
+// Latte art has the glass from its button on: serve clicked during the screen's opening judges
+// nothing, and the screen opens on the glass and serves it.
+TEST_F(Endless, TheGlassIsLatteArtsFromItsButtonOn) {
+    Start(Mode::FREEBREW);
+    Brew({I::coffee, I::milk, I::milk});
+    ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
+    world.world.Step(5);
+    engine::ui::driver::Click(s.station->serveGlassButton->gameObject());
+    EXPECT_FALSE(s.station->serveGlassButton->IsInteractable());
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
+    EXPECT_FALSE(QL_Static::profileData->CheckDrinkUnlockedContain("CaffLatte"));  // nothing was served
+    EXPECT_EQ(s.station->glass_value, 3);
+    ASSERT_TRUE(engine::ui::driver::Click(s.latteArt->latteArtUIManager->serveLatteArtButton->gameObject()));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 600));
+    EXPECT_TRUE(QL_Static::profileData->CheckDrinkUnlockedContain("CaffLatte"));
+}
+
 TEST_F(Endless, LatteArtIsNeverOfferedInTheChallenge) {
     Start(Mode::CHALLENGEMODE);
     for (auto drink : {std::vector<I>{I::coffee, I::milk, I::milk}, std::vector<I>{I::tea, I::milk, I::lemon}}) {

@@ -2,6 +2,7 @@
 // shoulder buttons handing the focus to the endless station, and lowered when a run is ended.
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
 
@@ -92,6 +93,67 @@ TEST_F(EndlessPhone, EndingARunLowersThePhone) {
     EXPECT_FALSE(s.phone->IsActive());
     EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_SELECTMODE);
     EXPECT_EQ(Input(), State::ENDLESS_START_MENU);
+}
+
+// Time running out with the phone up, or on its way up, lowers it before the monologue; the
+// result then keeps its input, and no late close hands the station's BREWING to it.
+TEST_F(EndlessPhone, TimeUpLowersThePhoneAndTheResultKeepsItsInput) {
+    for (const bool rising : {false, true}) {
+        SCOPED_TRACE(rising ? "phone on its way up" : "phone up");
+        Start(Mode::CHALLENGEMODE);
+        UsePad();
+        if (rising) {
+            Press(engine::PadControl::Action3);
+            ASSERT_TRUE(s.phone->isTweening);
+        } else {
+            Raise();
+        }
+        s.game->gameCounterTimer = 0.01f;
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::ENDLESS_DIALOGUE; }, 600));
+        EXPECT_FALSE(s.phone->IsActive());
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::ENDLESS_RESULT; }, 60 * 60));
+        world.world.RunFor(2);
+        EXPECT_EQ(Input(), State::ENDLESS_RESULT);
+        EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_END);
+        EXPECT_FALSE(s.phone->IsActive());
+        Click(s.ui->backToSelectModeButton);
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::ENDLESS_START_MENU; }, 120));
+    }
+}
+
+// Neither X nor the phone's button raises the phone under the end-run question: the question
+// keeps the input, and B answers it, back to brewing.
+TEST_F(EndlessPhone, ThePhoneStaysDownUnderTheEndRunQuestion) {
+    Start(Mode::CHALLENGEMODE);
+    UsePad();
+    Press(engine::PadControl::Select);
+    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    const State asking = Input();
+    Press(engine::PadControl::Action3);
+    engine::ui::driver::Click(s.phone->openSmartPhoneButton->gameObject());
+    world.world.RunFor(1);
+    EXPECT_FALSE(s.phone->IsActive());
+    EXPECT_EQ(Input(), asking);
+    Press(engine::PadControl::Action2);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+    Raise();  // the phone works again once the question is answered
+}
+
+// Latte art keeps the screen: X there raises no phone, and the screen's own update runs on.
+TEST_F(EndlessPhone, LatteArtKeepsItsScreenAndItsUpdate) {
+    Start(Mode::FREEBREW);
+    Brew({nc::test::I::coffee, nc::test::I::milk, nc::test::I::milk});
+    ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
+    UsePad();
+    Press(engine::PadControl::Action3);
+    world.world.RunFor(1);
+    EXPECT_FALSE(s.phone->IsActive());
+    EXPECT_EQ(Input(), State::LATTE_ART);
+    const float spent = s.latteArt->counterSpentTime;
+    world.world.RunFor(0.5);
+    EXPECT_GT(s.latteArt->counterSpentTime, spent + 0.4f);
 }
 
 }  // namespace

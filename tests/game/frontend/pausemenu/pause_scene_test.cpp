@@ -190,6 +190,26 @@ TEST_F(PauseScene, QuitToTheTitleWritesTheProfileFile) {
     EXPECT_EQ(changes[0].scene, "MainMenuScene");
 }
 
+// Once the quit is answered yes only the scene change leaves: Escape and Start neither resume
+// nor pause again while it runs.
+TEST_F(PauseScene, NothingButTheSceneChangeLeavesTheQuit) {
+    BuildScene();
+    Do("press Escape");
+    Menu().cursorIdx = 4;
+    Do("press Return");
+    ASSERT_TRUE(Confirm()->gameObject()->activeSelf());
+    Confirm()->yesButton->onClick.Invoke();
+    world.Step(2);
+    Do("attach pad XboxOne");
+    ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
+    for (const char* press : {"press Escape", "press pad Start", "press Escape", "press pad Start"}) {
+        Do(press, 10);
+        EXPECT_EQ(Game().GetGameState(), GameState::QUITGAME) << press;
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << press;
+    }
+    EXPECT_EQ(changes.size(), 1u);
+}
+
 // The title's load entry opens its calendar; back returns to the menu.
 using TitleCalendar = TitleBoot;
 

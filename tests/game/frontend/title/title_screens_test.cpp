@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Unicode.h"
 #include "engine/input/HeadlessInputBackend.h"
@@ -434,6 +436,49 @@ TEST_F(SingleCard, ASlotGoneSinceTheCardWasFilledAsksAndTurnsEmpty) {
     QL_PopUpManager::Instance()->InvokeNoButtonPopUpConfirmation();
     world.RunFor(1.0);
     EXPECT_EQ(Now(), State::SELECT_PROFILE);  // never the menu with a profile that has no file
+}
+
+// By pad the card under the cursor is the UI selection again after every flip: A opens it, B
+// closes it, and Right then moves on to the next card, which A opens in turn.
+TEST_F(TitleScreens, APadKeepsACardSelectedThroughEveryFlip) {
+    Save("Ann", 0);
+    Save("Bea", 1);
+    Reload();
+    auto press = [&](const char* what) {
+        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
+        world.Step(2);
+    };
+    press("attach pad XboxOne");
+    OpenProfiles();
+    ASSERT_EQ(Now(), State::SELECT_PROFILE);
+    auto selected = [] { return engine::ui::EventSystem::current()->currentSelectedGameObject(); };
+    ASSERT_EQ(selected(), Cards()[0]->button->gameObject());
+    press("press pad A");
+    world.RunFor(1.0);
+    ASSERT_TRUE(Cards()[0]->isOpen);
+    EXPECT_EQ(selected(), Cards()[0]->button->gameObject());
+    press("press pad B");
+    world.RunFor(1.0);
+    ASSERT_FALSE(Cards()[0]->isOpen);
+    EXPECT_EQ(selected(), Cards()[0]->button->gameObject());
+    press("press pad Right");
+    EXPECT_EQ(selected(), Cards()[1]->button->gameObject());
+    press("press pad A");
+    world.RunFor(1.0);
+    EXPECT_TRUE(Cards()[1]->isOpen);
+    EXPECT_EQ(selected(), Cards()[1]->button->gameObject());
+}
+
+// Typed on a physical keyboard a name stops at twelve characters, as the on-screen keys do.
+TEST_F(TitleScreens, TypedNamesStopAtTwelveCharactersToo) {
+    auto& names = *QL_NameKeys::Instance();
+    names.Initialize(0);
+    world.RunFor(0.6);
+    ASSERT_EQ(Now(), State::INPUT_NAME);
+    names.playerNameInput->SetText("");
+    ASSERT_TRUE(engine::Input::Headless().Do("type Jos\u00e9phine Marguerite"));
+    world.Step(3);
+    EXPECT_EQ(names.playerNameInput->text(), "Jos\u00e9phine Ma");
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UITestDriver.h"
 #include "engine/platform/Files.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/frontend/extras/QL_AchievementMenuManager.h"
+#include "game/core/records/QL_ScriptableComicData.h"
 #include "game/frontend/extras/QL_ComicMenuManager.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/frontend/extras/QL_ExtrasBackSeam.h"
@@ -21,6 +26,8 @@
 #include "game/persistence/QL_AchievementSaveData.h"
 #include "game/persistence/QL_GameStatisticData.h"
 #include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_ProfileRecords.h"
+#include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
@@ -330,6 +337,64 @@ TEST_F(Title, EachViewerOpensFromTheExtrasPanelAndComesBack) {
     world.RunFor(0.5);
     EXPECT_FALSE(QL_ExtrasBackSeam::BackToMainMenuToExtrasMenu());
     EXPECT_EQ(QL_OptionRowsLink::title, nullptr);
+}
+
+// The gallery's preview keeps the picture it shows across a page turn, and a click on it opens
+// that picture in the full view.
+TEST_F(Title, ThePreviewOpensTheItemItShowsAfterAPageTurn) {
+    // Every picture unlocked, so each cell shows its own picture rather than the placeholder.
+    for (const auto& [key, item] : QL_Static::allGalleryList)
+        QL_Static::profileData->UnlockedGalleryDictionary().Add(key, std::make_shared<QL_GallerySaveData>());
+    Reload();
+    auto& menu = Menu();
+    auto* extras = menu.extrasMenuPanel;
+    menu.OpenExtras();
+    world.RunFor(2.0);
+    ASSERT_EQ(Now(), State::EXTRAS_MAIN_MENU);
+    namespace driver = engine::ui::driver;
+
+    menu.cursorMenuIdx = 0;
+    menu.InvokeButton();
+    world.RunFor(1.5);
+    ASSERT_EQ(Now(), State::GALLERY);
+    auto* gallery = extras->galleryManager;
+    ASSERT_GE(gallery->maxpage, 2) << "the shipped gallery fills two pages";
+    driver::Hover(gallery->galleryContentList[1]->gameObject());
+    world.Step(2);
+    ASSERT_EQ(gallery->currentIdx, 1);
+    const auto previewed = gallery->largeImage->sprite;
+    ASSERT_NE(previewed, gallery->galleryLockData->galleryPicture);
+    ASSERT_TRUE(driver::Click(gallery->rightButton->gameObject()));
+    world.Step(2);
+    ASSERT_EQ(gallery->page, 1);
+    ASSERT_TRUE(driver::Click(gallery->largeImageButton->gameObject()));
+    world.Step(2);
+    EXPECT_EQ(gallery->biggestImage->sprite, previewed);
+    EXPECT_EQ(gallery->biggestGalleryPageText->text.rfind("2/", 0), 0u) << gallery->biggestGalleryPageText->text;
+}
+
+// A comic page is taller than the reader's view: the pad's down reaches its bottom.
+TEST_F(Title, TheComicReaderScrollsToTheBottomByPad) {
+    Reload();
+    auto& menu = Menu();
+    auto* comics = menu.extrasMenuPanel->comicMenuManager;
+    ASSERT_TRUE(engine::Input::Headless().Do("attach pad XboxOne"));
+    menu.OpenExtras();
+    world.RunFor(2.0);
+    menu.cursorMenuIdx = 1;
+    menu.InvokeButton();
+    world.RunFor(1.5);
+    ASSERT_EQ(Now(), State::COMICMENU);
+    ASSERT_TRUE(engine::ui::driver::Click(comics->comicContentList[0]->gameObject()));
+    world.RunFor(1.0);
+    ASSERT_EQ(Now(), State::READCOMIC);
+    auto* scroll = comics->comicReadScrollRect;
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
+    ASSERT_TRUE(engine::Input::Headless().Do("hold pad DPadDown"));
+    world.RunFor(6);
+    ASSERT_TRUE(engine::Input::Headless().Do("release pad DPadDown"));
+    world.Step(2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/SayDialog.h"
 #include "engine/narrative/Writer.h"
+#include "game/persistence/QL_CharacterSmartPhoneReaction.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/stage/PortraitSpineController.h"
 #include "tests/game/story/story_fixture.h"
 
@@ -163,6 +165,37 @@ TEST_F(QuickSave, ThePhoneReactionFindsItsCharacterByIdOrByShownNameInAnyCase) {
         EXPECT_EQ(links.Count("stage.Show(Mirel)"), 1u) << name;
         EXPECT_EQ(links.Count("stage.Show(Odalys,phone)"), 1u) << name;
         EXPECT_EQ(links.Count("phone.BlockPhone(PhoneOdalys)"), 1u) << name;
+    }
+}
+
+// A quick save taken with the phone blocked, continued in the scene as it ships: the phone is
+// blocked again with its reaction on record, so the next save keeps it and a second Continue
+// blocks the phone once more.
+TEST_F(QuickSave, ABlockedPhoneStaysBlockedAcrossTwoContinues) {
+    auto record = Record("Day1", "Chapter1", 3, 0);
+    QL_CharacterSaveData odalys;
+    odalys.charaName = std::string("odalys");
+    odalys.charaPosition = std::string("MiddleRight");
+    record->characterSaveDataList = std::vector<QL_CharacterSaveData>{odalys};
+    record->charaPhone = std::make_shared<QL_CharacterSmartPhoneReaction>();
+    record->charaPhone->characterName = std::string("odalys");
+    record->charaPhone->blockName = std::string("PhoneOdalys");
+    Profile().quickSaveData = record;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        QL_Static::smartPhoneReactionData = nullptr;  // as a fresh start of the game leaves it
+        if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
+        world.Step();
+        QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
+        scene = scenes::BuildInGameScene();
+        ASSERT_TRUE(world.RunUntil([&] { return scene.game->startUpDone; }, 600));
+        world.Step(6);
+        EXPECT_FALSE(scene.phone->canOpenSmartPhone);
+        ASSERT_NE(QL_Static::smartPhoneReactionData, nullptr);
+        EXPECT_EQ(QL_Static::smartPhoneReactionData->blockName.value_or(""), "PhoneOdalys");
+        Save().SaveGameState(false);
+        ASSERT_NE(Profile().quickSaveData->charaPhone, nullptr);
+        EXPECT_EQ(Profile().quickSaveData->charaPhone->characterName.value_or(""), "odalys");
     }
 }
 
