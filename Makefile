@@ -1,12 +1,14 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 # A compiler process needs up to about 0.6 GB: jobs are capped by available memory as well as cores.
 JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600000)}' /proc/meminfo 2>/dev/null); \
 	[ -n "$$mem" ] && [ "$$mem" -lt "$$cores" ] && cores=$$mem; [ "$$cores" -lt 1 ] && cores=1; echo $$cores)
 CMAKE_FLAGS ?=
+# The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
 SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan soak
+.PHONY: play test fuzz deps configure build bench clean asan tsan soak
 
 deps:
 	@tools/deps.sh
@@ -31,13 +33,14 @@ test: build
 	@echo "fuzz: building the fuzz targets with clang and the sanitizers (the first build takes a few minutes)"
 	@tools/fuzz.sh $(BUILD)
 
-# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder.
+# The suite, the played scripts and a short soak under AddressSanitizer (leak checks on) and
+# UBSan in build-asan/; the threaded tests and the story script under ThreadSanitizer in
+# build-tsan/. Every test case runs in its own process and every failing one is listed.
 asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZER_FLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER_FLAGS)" $(CMAKE_FLAGS) >/dev/null
-	@echo "asan: building the tests with the sanitizers in $(ASAN_BUILD)"
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target nightcafe_tests
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(ASAN_BUILD)/nightcafe_tests --gtest_brief=1
+	@JOBS=$(JOBS) ASAN_BUILD=$(ASAN_BUILD) tools/sanitize.sh asan
+
+tsan: deps
+	@JOBS=$(JOBS) TSAN_BUILD=$(TSAN_BUILD) tools/sanitize.sh tsan
 
 # The seeded random player on the real game, headless: SOAK_MINUTES of game time for each of
 # SOAK_SEEDS, SOAK_JOBS at once, then the kill test. SANITIZE=1 plays the game built with
@@ -66,4 +69,4 @@ bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

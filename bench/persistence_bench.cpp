@@ -52,6 +52,21 @@ void BM_SaveProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond);
 
+// The same save without the two flushes to the disk (file before the rename, folder after):
+// the difference is what durability costs a save, on the frame that saves.
+int NoFlush(int) { return 0; }
+int NoFolderFlush(const char*) { return 0; }
+void BM_SaveProfileWithoutFlush(benchmark::State& state) {
+    Get();
+    auto& calls = engine::platform::WriteCalls();
+    const auto kept = calls;
+    calls.syncFile = &NoFlush;
+    calls.syncFolder = &NoFolderFlush;
+    for (auto _ : state) QL_SaveLoadManager::SaveProfileData();
+    calls = kept;
+}
+BENCHMARK(BM_SaveProfileWithoutFlush)->Unit(benchmark::kMillisecond);
+
 void BM_LoadProfile(benchmark::State& state) {
     Get();
     QL_SaveLoadManager::SaveProfileData();

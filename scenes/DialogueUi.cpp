@@ -152,6 +152,8 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
         auto& record = d.link->ownedColours.emplace_back(std::make_unique<QL_SayDialogColors>());
         record->panel = scene.dialogue->nonActiveDialogueBoxColor;
         record->pointer = scene.dialogue->nonActiveDialogueBoxColor;
+        auto* canvas = balloon->gameObject()->GetComponentInParent<ui::Canvas>();
+        record->worldSpace = canvas && canvas->renderMode == ui::Canvas::RenderMode::WorldSpace;
         scene.dialogue->sayDialogues.push_back(record.get());
         d.link->balloonColours[balloon] = record.get();
     }

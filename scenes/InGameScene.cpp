@@ -82,6 +82,42 @@ void BuildEndScreens(engine::GameObject* canvas, QL_GameManager* game) {
     game->blackScreenImage = widgets::MakeCover(canvas, "BlackScreenImage");
 }
 
+// Every stage point gets its balloon placer. The points a customer stands at speak from a world
+// balloon drawn in the bar (placed under the speaker, its tail pointing up at them); the middle,
+// the starting place and the off-screen points speak from the story's box along the bottom, which
+// a speaker not on screen and the narrator use too.
+void BuildStageBalloons(PortraitSpineController* stage, engine::narrative::SayDialog* box) {
+    using namespace engine;
+    if (!stage) return;
+    for (GameObject* point : stage->positions) {
+        if (!point) continue;
+        const std::string& name = point->name;
+        if (name == "MiddleLeft" || name == "MiddleRight" || name == "Left" || name == "Right") {
+            GameObject* balloon = QL_SayDialog::BuildWorldBalloon(point);
+            balloon->name = "SayDialogWorld" + name;
+            // Drawn in the bar: one canvas unit is one world unit, its origin level with the
+            // camera's, so the placer's heights are the camera's.
+            auto* canvas = balloon->AddComponent<ui::Canvas>();
+            canvas->renderMode = ui::Canvas::RenderMode::WorldSpace;
+            canvas->sortingOrder = 10;
+            balloon->transform().SetPosition({point->transform().position().x, 0, 0});
+            if (auto* placer = balloon->GetComponent<QL_SayDialog>(); placer && placer->saydialog) {
+                GameObject* box = placer->saydialog->gameObject();
+                // The placer sets the balloon's origin at the bottom edge of the view: the panel
+                // stands on that origin, so all of it shows above the counter's edge.
+                if (placer->panelRectTranform) placer->panelRectTranform->SetAnchoredPosition({0, 130});
+                // At the camera's usual size until the placer measures it; hidden until it speaks.
+                const float scale = 2 * 7.0f / 4000.0f;
+                box->transform().localScale = {scale, scale, scale};
+                box->SetActive(false);
+            }
+        } else {
+            GameObject* go = GameObject::Create("SayDialog" + name, point);
+            go->AddComponent<QL_SayDialog>()->saydialog = box;
+        }
+    }
+}
+
 }  // namespace
 
 InGameScene BuildInGameScene(bool demo) {
@@ -103,6 +139,7 @@ InGameScene BuildInGameScene(bool demo) {
     // The bar: the camera on its rig, the stage's points in the camera's order, the weather.
     const CafeBar bar = BuildCafeBar(root);
     PortraitSpineController* stage = bar.stage;
+    BuildStageBalloons(stage, s.sayDialog);
 
     // The cast as the say command and the stage find them (shown name and speaker id), and the
     // barista.
@@ -123,11 +160,18 @@ InGameScene BuildInGameScene(bool demo) {
     auto profile = QL_Static::profileData;
     b->nameText = profile && QL_HasText(profile->profileName) ? *profile->profileName : QL_Static::PLAYERDEFAULT_NAME;
     b->dialogueNameId = "barista";
+    // The barista stands behind the counter, not on the stage: their lines use the story's box.
+    b->setSayDialog = s.sayDialog;
 
     GameObject* managers = GameObject::Create("GameManager", root);
     s.dialogue = GameObject::Create("DialogueManager", managers)->AddComponent<QL_DialogueManager>();
     s.save = GameObject::Create("SaveLoadInGameManager", managers)->AddComponent<QL_SaveLoadInGameManager>();
     s.dialogue->drinkManager = s.station;
+    // The balloon speaking stands out from the others; the barista's own lines are warmer.
+    s.dialogue->activeDialogueBoxColor = {0.08f, 0.06f, 0.11f, 0.92f};
+    s.dialogue->nonActiveDialogueBoxColor = {0.05f, 0.04f, 0.07f, 0.7f};
+    s.dialogue->playerActiveDialogueBoxColor = {0.26f, 0.18f, 0.05f, 0.94f};
+    s.dialogue->playerNonActiveDialogueBoxColor = {0.15f, 0.1f, 0.04f, 0.7f};
     // A text-speed change reaches every balloon's writer at once.
     s.dialogue->onTextSpeed = [](float speed) {
         for (auto* d : narrative::SayDialog::ActiveSayDialogs())
@@ -136,9 +180,9 @@ InGameScene BuildInGameScene(bool demo) {
 
     GameObject* charts = GameObject::Create("Flowcharts", root);
     for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
-        auto* fc = narrative::LoadFlowchartObject("Day" + std::to_string(day) + ".json", charts);
-        if (!fc) break;  // logged by the loader; the story ends at the last day that loads
-        s.save->flowcharts.push_back(fc);
+        // Days are found by position: a day that cannot be read (logged by the loader) keeps its
+        // place as a gap, so the days after it stay where they are.
+        s.save->flowcharts.push_back(narrative::LoadFlowchartObject("Day" + std::to_string(day) + ".json", charts));
     }
     s.save->afterCreditsFlowchart = narrative::LoadFlowchartObject("AfterCredits.json", charts);
     s.save->badEndingFlowchart = narrative::LoadFlowchartObject("BadEnding.json", charts);

@@ -140,8 +140,8 @@ void BuildExpoVideoScene() {
 
 void RegisterAll() {
     engine::SceneManager::Register(QL_Static::SCENE_INIT, [] {
-        static const QL_ContentLibrary content = QL_BuildContentLibrary();
-        BuildInitScene(content, nullptr);
+        // The one shipped library: built once, so each problem of the content is logged once.
+        BuildInitScene(QL_ShippedContent(), nullptr);
     });
     engine::SceneManager::Register(QL_Static::SCENE_SPLASH_SCENE, BuildSplashScene);
     engine::SceneManager::Register(QL_Static::SCENE_MAIN_MENU, BuildMainMenuScene);

@@ -78,6 +78,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // True from the start of its destruction (or its object's): an OnDisable that runs because
+    // the behaviour is going, not because it was switched off.
+    bool isBeingDestroyed() const;
 
     // Routines run until they end, are stopped, or the object is destroyed or deactivated.
     RoutineHandle StartCoroutine(Routine routine);
@@ -102,6 +105,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable not yet
     bool destroyCalled_ = false;
+    bool destroying_ = false;
     size_t slot_ = 0;  // index in the world's behaviour list
 };
 
@@ -156,6 +160,8 @@ public:
     void SetActive(bool on);
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_ && IsAlive(); }
+    // True from the start of its destruction (a Destroy reaching it, a scene change, a reset).
+    bool isBeingDestroyed() const { return destroyPending_ || !IsAlive(); }
 
     GameObject* Parent() const { return parent_; }
     // Keeps the local placement; the world placement follows the new parent.

@@ -331,6 +331,7 @@ void World::RemoveBehaviour(Behaviour* b) {
 void World::DestroyComponentNow(Component* comp) {
     if (!comp->IsAlive()) return;
     if (auto* b = dynamic_cast<Behaviour*>(comp)) {
+        b->destroying_ = true;
         if (b->onEnableCalled_) {
             b->onEnableCalled_ = false;
             b->OnDisable();
@@ -536,6 +537,10 @@ void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (awoken_ && IsAlive()) World::Get().SetBehaviourState(this, on && gameObject()->activeInHierarchy());
+}
+
+bool Behaviour::isBeingDestroyed() const {
+    return destroying_ || !IsAlive() || (gameObject() && gameObject()->isBeingDestroyed());
 }
 
 bool Behaviour::isActiveAndEnabled() const {

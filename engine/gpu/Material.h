@@ -52,6 +52,10 @@ public:
     const Shader* shader() const { return shader_; }
     std::string name;
 
+    // Expires when this material goes: tweens and other late writers watch it. A copy is a new
+    // material with a token of its own.
+    std::weak_ptr<char> AliveToken() const { return alive_.token; }
+
     // True when the shader declares the property.
     bool HasProperty(std::string_view property) const;
 
@@ -87,7 +91,15 @@ private:
     const Property* Find(std::string_view property) const;
     Property& FindOrAdd(std::string_view property);
 
+    struct Life {
+        std::shared_ptr<char> token = std::make_shared<char>(0);
+        Life() = default;
+        Life(const Life&) : Life() {}
+        Life& operator=(const Life&) { return *this; }
+    };
+
     const Shader* shader_;
+    Life alive_;
     size_t declared_ = 0;
     std::vector<Property> props_;
 };

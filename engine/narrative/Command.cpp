@@ -13,13 +13,20 @@ bool Command::IsExecuting() const {
            enteredRun_ == parentBlock_->run_;
 }
 
+// A flowchart that is going is stopped, never run on: its next commands would reach objects
+// that are going with it.
+bool Command::FlowchartGoing() const {
+    Flowchart* fc = GetFlowchart();
+    return fc && fc->isBeingDestroyed();
+}
+
 void Command::Continue() {
-    if (!IsExecuting()) return;
+    if (!IsExecuting() || FlowchartGoing()) return;
     parentBlock_->ContinueFrom(this, commandIndex_ + 1, false);
 }
 
 void Command::Continue(int nextCommandIndex) {
-    if (!IsExecuting()) return;
+    if (!IsExecuting() || FlowchartGoing()) return;
     parentBlock_->ContinueFrom(this, nextCommandIndex, true);
 }
 

@@ -74,6 +74,7 @@ protected:
     RoutineHandle StartFlowchartCoroutine(Routine routine);
 
 private:
+    bool FlowchartGoing() const;
     friend class Block;
     friend class CommandFactory;
     Block* parentBlock_ = nullptr;

@@ -106,8 +106,12 @@ void Writer::Stop() {
 }
 
 void Writer::OnDisable() {
-    // A deactivated dialog ends its line so the command waiting on it is not left hanging.
-    if (isWriting_) Stop();
+    if (!isWriting_) return;
+    // A deactivated dialog ends its line so the command waiting on it is not left hanging; a
+    // dialog that is going (a scene change, a reset) stops its story instead of running it on
+    // into commands whose objects are going too.
+    if (isBeingDestroyed()) onComplete_ = nullptr;
+    Stop();
 }
 
 void Writer::Finish(bool stopAudio) {

@@ -65,6 +65,21 @@ void RemoveStaleTemps(const fs::path& folder) {
     }
 }
 
+int SyncFolder(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int rc = ::fsync(fd);
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return rc;
+}
+
+int RenameFile(const char* from, const char* to) { return ::rename(from, to); }
+
+const FileCalls kSystemCalls{&::fsync, &RenameFile, &SyncFolder};
+FileCalls activeCalls = kSystemCalls;
+
 // Keeps a temporary name in the live set for the length of one write.
 struct LiveTemp {
     std::string path;
@@ -78,6 +93,11 @@ struct LiveTemp {
     }
 };
 }  // namespace
+
+FileCalls& WriteCalls() { return activeCalls; }
+const FileCalls& SystemFileCalls() { return kSystemCalls; }
+
+void RemoveStaleTempFiles(const std::string& folder) { RemoveStaleTemps(fs::path(folder)); }
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
@@ -151,8 +171,10 @@ bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::str
         data += n;
         left -= static_cast<size_t>(n);
     }
-    // The data is flushed to the system before the rename, so a crash of the game never leaves a
-    // half-written file; no fsync, which costs more than the whole save on this kind of disk.
+    // The data reaches the disk before the rename: a power cut after it then finds the new file
+    // whole, never an empty one under the old name.
+    const FileCalls& calls = WriteCalls();
+    if (ok && calls.syncFile(fd) != 0) ok = false;
     const int savedErrno = errno;
     if (::close(fd) != 0) ok = false;
     if (!ok) {
@@ -160,11 +182,16 @@ bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::str
         SetError(error, "cannot write " + path + ": " + std::strerror(savedErrno));
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (calls.rename(temp.c_str(), path.c_str()) != 0) {
         SetError(error, "cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
+    // The rename lives in the folder: flushed, it survives a power cut too. The new text is in
+    // place already, so a folder that cannot be flushed (some file systems refuse) is no failure.
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    calls.syncFolder(folder.c_str());
     return true;
 }
 

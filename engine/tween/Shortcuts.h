@@ -89,9 +89,17 @@ template <class Material>
     }
 TweenHandle DOFloat(Material* m, float end, const std::string& property, float duration) {
     if (!m) return {};
-    const Object* owner = nullptr;
-    if constexpr (std::derived_from<Material, Object>) owner = m;
-    return ToOn<float>(owner, m, [m, property] { return float(m->GetFloat(property)); },
+    std::weak_ptr<char> alive;
+    bool tracked = false;
+    if constexpr (std::derived_from<Material, Object>) {
+        alive = m->AliveToken();
+        tracked = true;
+    } else if constexpr (requires { { m->AliveToken() } -> std::convertible_to<std::weak_ptr<char>>; }) {
+        // A material's tweens go with the material, as an object's go with the object.
+        alive = m->AliveToken();
+        tracked = true;
+    }
+    return ToOn<float>(std::move(alive), tracked, m, [m, property] { return float(m->GetFloat(property)); },
                        [m, property](const float& v) { m->SetFloat(property, v); }, end, duration);
 }
 

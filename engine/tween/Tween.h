@@ -209,9 +209,10 @@ TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, 
     return TweenManager::Add(std::move(t));
 }
 
-// A tween on a scene object: it dies quietly with the object.
+// A tween on something that can go (a scene object, a material): it dies quietly with it,
+// watching the thing's alive token.
 template <class T>
-TweenHandle ToOn(const Object* owner, const void* target, std::function<T()> getter,
+TweenHandle ToOn(std::weak_ptr<char> alive, bool tracked, const void* target, std::function<T()> getter,
                  std::function<void(const T&)> setter, T end, float duration) {
     auto t = std::make_shared<ValueTween<T>>();
     t->getter = std::move(getter);
@@ -219,11 +220,16 @@ TweenHandle ToOn(const Object* owner, const void* target, std::function<T()> get
     t->endValue = end;
     t->duration = duration;
     t->target = target;
-    if (owner) {
-        t->targetAlive = owner->AliveToken();
-        t->targetTracked = true;
-    }
+    t->targetAlive = std::move(alive);
+    t->targetTracked = tracked;
     return TweenManager::Add(std::move(t));
+}
+
+template <class T>
+TweenHandle ToOn(const Object* owner, const void* target, std::function<T()> getter,
+                 std::function<void(const T&)> setter, T end, float duration) {
+    return ToOn<T>(owner ? owner->AliveToken() : std::weak_ptr<char>(), owner != nullptr, target, std::move(getter),
+                   std::move(setter), end, duration);
 }
 
 }  // namespace engine::tween

@@ -43,6 +43,8 @@ TEST_F(ScreenLayout, EverySceneCanvasScalesFrom1920By1080AndItsMenusStayOnScreen
         const auto canvases = root->GetComponentsInChildren<engine::ui::Canvas>(true);
         ASSERT_FALSE(canvases.empty());
         for (auto* canvas : canvases) {
+            // The stage's balloons are drawn in the bar and follow its camera, not the screen.
+            if (canvas->renderMode == engine::ui::Canvas::RenderMode::WorldSpace) continue;
             auto* fit = canvas->gameObject()->GetComponent<QL_CanvasAdjuster>();
             ASSERT_NE(fit, nullptr) << canvas->gameObject()->name;
             EXPECT_EQ(fit->screenReferenceResolution, (engine::Vector2{1920, 1080}));

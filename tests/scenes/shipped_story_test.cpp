@@ -1,15 +1,24 @@
 // The shipped story scene as a player meets it: the auto-dialogue button and the pad's LB turn
 // auto dialogue on and off, and the story's end screens (the black start-up cover, the bad
 // ending's thank-you screen, the after-credits notice) are drawn and lead back to the title.
+#include <cstring>
+
+#include "engine/core/Camera.h"
 #include "engine/core/Sprite.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/narrative/FlowchartLoader.h"
+#include "engine/narrative/SayDialog.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/stage/CharacterSpine.h"
 #include "game/story/controller/QL_GameManager.h"
+#include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "game/story/dialogue/QL_AutoDialogueButton.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
+#include "game/story/dialogue/QL_SayDialog.h"
+#include "game/story/stage/PortraitSpineController.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace nc::test {
@@ -146,6 +155,92 @@ TEST_F(ShippedStory, AContinuedPhoneReactionBlocksThePhoneForItsCharacterOnStage
     ASSERT_NE(spine, nullptr);
     EXPECT_EQ(spine->DialogueNameId(), "odalys");
     EXPECT_TRUE(spine->SpineState().onScreen);
+}
+
+}  // namespace
+}  // namespace nc::test
+
+namespace nc::test {
+namespace {
+
+// A customer's line goes into the balloon at the stage point where she stands, placed on screen
+// under her and coloured as the one speaking; the narrator's next line goes back to the story's
+// box, which then takes the speaking colour.
+TEST_F(ShippedStory, ACustomersLineSpeaksFromTheBalloonAtHerStagePoint) {
+    EnterStory();
+    auto* stage = engine::FindFirstObjectByType<PortraitSpineController>();
+    ASSERT_NE(stage, nullptr);
+    auto endsWith = [](const std::string& s, const char* tail) {
+        return s.size() >= std::strlen(tail) && s.compare(s.size() - std::strlen(tail), std::string::npos, tail) == 0;
+    };
+    for (int i = 0; i < 60 && !endsWith(Line(), ".odalys"); ++i) {
+        Do("press Return");
+        world.RunFor(0.5);
+    }
+    ASSERT_TRUE(endsWith(Line(), ".odalys")) << Line();
+    world.RunFor(1.0);  // placed while it types
+    const std::string point = stage->GetPositionCharacterByCharacterName("odalys");
+    ASSERT_FALSE(point.empty());
+    engine::narrative::SayDialog* balloon = engine::narrative::SayDialog::ActiveSayDialog();
+    ASSERT_NE(balloon, nullptr);
+    auto* placer = balloon->gameObject()->GetComponentInParent<QL_SayDialog>();
+    ASSERT_TRUE(placer && placer->panelRectTranform);
+    EXPECT_EQ(placer->gameObject()->Parent(), stage->GetPosition(point));
+    EXPECT_TRUE(balloon->gameObject()->activeInHierarchy());
+    const QL_DialogueManager& dm = *Game().dialogueManager;
+    auto colour = [](engine::GameObject* go) { return go->GetComponent<engine::ui::Image>()->color; };
+    EXPECT_EQ(colour(placer->panelRectTranform->gameObject()), dm.activeDialogueBoxColor);
+    // On screen: the panel's corners inside the camera's view.
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (const auto& corner : placer->panelRectTranform->GetWorldCorners()) {
+        const auto v = camera->WorldToViewportPoint(corner);
+        EXPECT_GE(v.x, 0.0f);
+        EXPECT_LE(v.x, 1.0f);
+    }
+
+    // The story's box is the middle point's balloon: the narrator speaks from it.
+    engine::narrative::SayDialog* box = QL_SayDialog::GetSayDialog("Middle");
+    ASSERT_NE(box, balloon);
+    EXPECT_EQ(colour(box->gameObject()), dm.nonActiveDialogueBoxColor);
+    // A line without a speaker has an id ending with the dot.
+    for (int i = 0; i < 20 && !endsWith(Line(), "."); ++i) {
+        Do("press Return");
+        world.RunFor(0.5);
+    }
+    ASSERT_TRUE(endsWith(Line(), ".")) << Line();
+    ASSERT_EQ(engine::narrative::SayDialog::ActiveSayDialog(), box) << Line();
+    EXPECT_EQ(colour(box->gameObject()), dm.activeDialogueBoxColor);
+    EXPECT_EQ(colour(placer->panelRectTranform->gameObject()), dm.nonActiveDialogueBoxColor);
+}
+
+}  // namespace
+}  // namespace nc::test
+
+namespace nc::test {
+namespace {
+
+// The barista's own line (their shown name is the profile's) speaks from the story's box in the
+// player's colours.
+TEST_F(ShippedStory, TheBaristasLineTakesThePlayersColours) {
+    EnterStory();
+    world.RunFor(1.0);
+    engine::narrative::Flowchart* chart = nullptr;
+    auto* go = engine::GameObject::Create("BaristaLines");
+    chart = go->AddComponent<engine::narrative::Flowchart>();
+    std::vector<engine::narrative::ContentProblem> problems;
+    ASSERT_TRUE(engine::narrative::LoadFlowchartText(
+        R"({"name": "BaristaLines", "localizationId": "BaristaLines", "blocks": [{"name": "Start", "commands": [
+             {"id": 1, "type": "Say", "character": "Barista", "text": "Welcome in."}]}]})",
+        "BaristaLines.json", *chart, problems));
+    for (auto* fc : engine::FindFirstObjectByType<QL_SaveLoadInGameManager>()->flowcharts) fc->StopAllBlocks();
+    ASSERT_TRUE(chart->ExecuteBlock("Start"));
+    world.RunFor(0.5);
+    EXPECT_EQ(Line(), "SAY.BaristaLines.1.barista");
+    engine::narrative::SayDialog* box = QL_SayDialog::GetSayDialog("Middle");
+    EXPECT_EQ(engine::narrative::SayDialog::ActiveSayDialog(), box);
+    EXPECT_EQ(box->gameObject()->GetComponent<engine::ui::Image>()->color,
+              Game().dialogueManager->playerActiveDialogueBoxColor);
 }
 
 }  // namespace

@@ -191,7 +191,10 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
         if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
         engine::Engine::Tick(step);
         scenes::InGameScene scene = scenes::BuildInGameScene();
-        scene.sayDialog->GetWriter()->writingSpeed = 0;  // waits skipped: lines appear whole
+        // Waits skipped: lines appear whole, in the story's box and in every stage balloon.
+        if (auto* root = engine::FindGameObject("InGameScene"))
+            for (auto* balloon : root->GetComponentsInChildren<engine::narrative::SayDialog>(true))
+                if (balloon->GetWriter()) balloon->GetWriter()->writingSpeed = 0;
         const bool afterCredits = QL_Static::showEnding != -1;
         pendingScene.clear();
         std::string lastBrew;

@@ -252,8 +252,9 @@ void QL_RepairTools::RemoveWhere(const std::function<bool(const Value&)>& pick, 
                 kept.PushBack(std::move(c), doc_.GetAllocator());
             }
         }
-        if (shift.removed == 0) continue;
+        // The pass moved every command into kept: the block takes them back even when none went.
         *commands = std::move(kept);
+        if (shift.removed == 0) continue;
         // Removing the last commands of a block moves nothing after them, but a save at the end
         // of the block still resumes elsewhere: every block that lost a command is listed.
         shifted_.push_back(shift);

@@ -47,8 +47,9 @@ std::string PlainText(std::string_view text, bool richText) {
 }
 
 SdlText& SdlText::Get() {
-    static SdlText t;
-    return t;
+    // Never destroyed: a text measure kept until the process ends still closes its fonts here.
+    static SdlText* t = new SdlText;
+    return *t;
 }
 
 bool SdlText::Available() {
@@ -109,6 +110,8 @@ float SdlText::Advance(char32_t cp, int size, bool bold) {
 float SdlTextMetrics::GlyphAdvance(char32_t cp, const ui::TextStyle& style) const {
     return SdlText::Get().Advance(cp, static_cast<int>(std::lround(style.fontSize)), style.bold);
 }
+
+SdlTextMetrics::~SdlTextMetrics() { SdlText::Get().Shutdown(); }
 
 float SdlTextMetrics::LineHeight(const ui::TextStyle& style) const {
     return static_cast<float>(SdlText::Get().LineHeight(static_cast<int>(std::lround(style.fontSize))));

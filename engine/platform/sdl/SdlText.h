@@ -41,7 +41,9 @@ public:
     // 2 right); the caller owns the surface. Null for empty text or without fonts.
     SDL_Surface* Render(std::string_view text, int size, bool bold, float width, int align);
 
+    // Closes every open font and stops SDL2_ttf; the next use opens them again.
     void Shutdown();
+    int OpenFonts() const { return static_cast<int>(fonts_.size()); }
 
 private:
     TTF_Font* Font(int face, int size, bool bold);
@@ -58,9 +60,11 @@ private:
 };
 
 // The fonts' own advances and line height for every measurement (layouts, fitting, list rows).
-// Works without a display; the window installs it, and a headless run may too.
+// Works without a display; the window installs it, and a headless run may too. The fonts close
+// when it goes, whoever installed it.
 class SdlTextMetrics : public ui::TextMetrics {
 public:
+    ~SdlTextMetrics() override;
     float GlyphAdvance(char32_t codePoint, const ui::TextStyle& style) const override;
     float LineHeight(const ui::TextStyle& style) const override;
 };

@@ -14,9 +14,8 @@ engine::narrative::RegisterCommand<QL_ComicPanelAnimationCommand> regComicZoom("
 
 std::shared_ptr<QL_ScriptableObjectComicLayout> QL_ComicPanelCommand::FindLayout(const std::string& id) {
     if (id.empty()) return nullptr;
-    // The layouts are content records nothing else keeps; built once from the content tables.
-    static const QL_ContentLibrary library = QL_BuildContentLibrary();
-    for (const auto& layout : library.comicLayouts)
+    // The layouts are content records nothing else keeps: those of the shipped library.
+    for (const auto& layout : QL_ShippedContent().comicLayouts)
         if (layout && layout->comicPanelID == id) return layout;
     return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/core/ui/QL_PopUpManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
@@ -35,6 +36,35 @@ QL_GameManager* QL_SaveLoadInGameManager::Game() const { return QL_GameManager::
 int QL_SaveLoadInGameManager::ClampDay(int day) const {
     if (flowcharts.empty()) return 0;
     return std::clamp(day, 0, static_cast<int>(flowcharts.size()) - 1);
+}
+
+engine::narrative::Flowchart* QL_SaveLoadInGameManager::DayFlowchart(int day) const {
+    if (day < 0 || day >= static_cast<int>(flowcharts.size())) return nullptr;
+    return flowcharts[static_cast<size_t>(day)];
+}
+
+std::string QL_SaveLoadInGameManager::UnreadableDayMessage(int dayNumber) {
+    return "Day " + std::to_string(dayNumber) + " of the story could not be read, so it cannot be played.";
+}
+
+void QL_SaveLoadInGameManager::LeaveUnreadableDay(int day) {
+    engine::Log::Error("story: day " + std::to_string(day + 1) + " (Day" + std::to_string(day + 1) +
+                       ".json) could not be read; back to the title");
+    runningFlowchart = nullptr;
+    runningFlowchartLocID.clear();
+    QL_GameManager* game = Game();
+    if (game) game->ChangeGameState(GameState::QUITGAME);
+    auto back = [game] {
+        QL_Static::fromSplashScreen = false;
+        if (game) game->BackToMainMenu();
+        else QL_GameManager::changeScene({QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f, 0.5f});
+    };
+    // The player is told why rather than left on a still screen; with no pop-up, straight back.
+    if (auto* popups = QL_PopUpManager::Instance())
+        popups->SetPopUpConfirmation(back, back, UnreadableDayMessage(day + 1), true,
+                                     QL_PopUpManager::ConfirmationButton::YES);
+    else
+        back();
 }
 
 void QL_SaveLoadInGameManager::StaticDataInit() { QL_Static::stateData = std::make_shared<QL_SaveStateData>(); }
@@ -109,9 +139,14 @@ engine::Routine QL_SaveLoadInGameManager::GameStart() {
     // A day chosen in the calendar.
     if (flowcharts.empty()) {
         engine::Log::Error("story: no day flowcharts; nothing to play");
+        LeaveUnreadableDay(0);
         co_return;
     }
     const int day = ClampDay(isLoadGame);
+    if (!DayFlowchart(day)) {
+        LeaveUnreadableDay(day);
+        co_return;
+    }
     QL_Static::inGameDay = day;
     QL_Static::CalculateInGameStoryDate(day, true);
     CheckUnlockDayReached();
@@ -128,6 +163,7 @@ engine::Routine QL_SaveLoadInGameManager::RunningFlowchartDayFrombeginning(int i
     QL_GameManager* game = Game();
     if (flowcharts.empty()) {
         engine::Log::Error("story: no day flowcharts; nothing to play");
+        LeaveUnreadableDay(0);
         co_return;
     }
     // Every day index is clamped: a damaged save or hand-off must still start a real day.
@@ -135,6 +171,13 @@ engine::Routine QL_SaveLoadInGameManager::RunningFlowchartDayFrombeginning(int i
     if (day != inGameDay) engine::Log::Warning("story: day index " + std::to_string(inGameDay) + " clamped to " +
                                                std::to_string(day));
     QL_Static::inGameDay = day;
+    const auto profileNow = QL_Static::profileData;
+    const bool badEnding = day > 0 && profileNow && profileNow->baristaPoint < QL_Static::BAD_ENDING_BARISTA_POINT &&
+                           badEndingFlowchart;
+    if (!badEnding && !DayFlowchart(day)) {
+        LeaveUnreadableDay(day);
+        co_return;
+    }
     if (day == 0) {
         QL_Static::ResetDate();
         CheckUnlockDayReached();
@@ -193,8 +236,12 @@ void QL_SaveLoadInGameManager::ChangeToCutscene() {
 
 engine::Routine QL_SaveLoadInGameManager::NewDayCoroutine() {
     co_await engine::WaitForSeconds{0.1f};
-    if (flowcharts.empty()) co_return;
-    runningFlowchart = flowcharts[static_cast<size_t>(ClampDay(QL_Static::inGameDay))];
+    Flowchart* fc = DayFlowchart(ClampDay(QL_Static::inGameDay));
+    if (!fc) {
+        LeaveUnreadableDay(ClampDay(QL_Static::inGameDay));
+        co_return;
+    }
+    runningFlowchart = fc;
     runningFlowchartLocID = runningFlowchart->localizationId;
     runningFlowchart->ExecuteBlock(MENU_BLOCK);
 }

@@ -25,7 +25,8 @@ public:
     static constexpr const char* INTRO_BLOCK = "Intro";
     static constexpr const char* DEFAULT_BARISTA_NAME = "Barista";
 
-    std::vector<engine::narrative::Flowchart*> flowcharts;  // index = day index
+    // Index = day index; a day whose file could not be read keeps its place as a null.
+    std::vector<engine::narrative::Flowchart*> flowcharts;
     engine::narrative::Flowchart* afterCreditsFlowchart = nullptr;
     engine::narrative::Flowchart* runningFlowchart = nullptr;
     engine::narrative::Flowchart* badEndingFlowchart = nullptr;
@@ -66,6 +67,10 @@ public:
 
     // The day index clamped to the day flowcharts (0 with none).
     int ClampDay(int day) const;
+    // The flowchart of a day index; null past the days or for a day that could not be read.
+    engine::narrative::Flowchart* DayFlowchart(int day) const;
+    // The message shown, by day number, when the story reaches a day it could not read.
+    static std::string UnreadableDayMessage(int dayNumber);
 
 private:
     QL_GameManager* Game() const;
@@ -73,5 +78,7 @@ private:
     void MarkShowContinue();
     // Runs day d's first block ("Chapter1", or "Newspaper" with its fallback) of runningFlowchart.
     void RunDayOpening(int day);
+    // Tells the player the day cannot be played and returns to the title.
+    void LeaveUnreadableDay(int day);
     engine::RoutineHandle load_;
 };

@@ -11,6 +11,8 @@
 #include "game/story/dialogue/QL_DialogInput.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
 #include "game/story/dialogue/QL_FastFowardButton.h"
+#include "game/story/dialogue/QL_SayDialog.h"
+#include "engine/ui/UI.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 
@@ -64,7 +66,24 @@ bool QL_DialogueSceneLink::autoDialog() const {
 void QL_DialogueSceneLink::SetActiveSayDialogue(engine::narrative::SayDialog* dialog, bool playerColours) {
     QL_DialogueManager* dm = Manager();
     auto it = balloonColours.find(dialog);
-    if (dm) dm->SetActiveSayDialogue(it == balloonColours.end() ? nullptr : it->second, playerColours);
+    if (!dm) return;
+    dm->SetActiveSayDialogue(it == balloonColours.end() ? nullptr : it->second, playerColours);
+    for (const auto& [balloon, record] : balloonColours)
+        if (balloon && balloon->IsAlive() && record) ApplyColours(*balloon, *record);
+}
+
+// A world balloon is coloured on its panel and tail; the story's box on itself.
+void QL_DialogueSceneLink::ApplyColours(engine::narrative::SayDialog& balloon, const QL_SayDialogColors& record) {
+    engine::GameObject* go = balloon.gameObject();
+    QL_SayDialog* placer = go->GetComponentInParent<QL_SayDialog>();
+    if (placer && placer->saydialog != &balloon) placer = nullptr;
+    engine::GameObject* panel = placer && placer->panelRectTranform ? placer->panelRectTranform->gameObject() : go;
+    if (auto* image = panel->GetComponent<engine::ui::Image>()) image->color = record.panel;
+    if (placer && placer->pointerRectTranform)
+        if (auto* tail = placer->pointerRectTranform->gameObject()->GetComponent<engine::ui::Image>())
+            tail->color = record.pointer;
+    if (record.worldSpace)
+        if (auto* canvas = go->GetComponentInParent<engine::ui::Canvas>()) canvas->sortingOrder = record.sortingOrder;
 }
 
 bool QL_DialogueSceneLink::CheckCanSkipDialogue() {

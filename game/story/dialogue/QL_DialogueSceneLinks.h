@@ -51,5 +51,6 @@ public:
     void AddOnAutoDialogueChange(std::function<void()> listener) override;
 
 private:
+    static void ApplyColours(engine::narrative::SayDialog& balloon, const QL_SayDialogColors& record);
     bool installedInput_ = false;
 };

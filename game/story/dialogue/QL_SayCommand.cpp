@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/narrative/CommandFactory.h"
+#include "engine/narrative/Flowchart.h"
 #include "engine/narrative/SayDialog.h"
 #include "engine/narrative/Stage.h"
 #include "engine/narrative/WriterAudio.h"
@@ -100,8 +101,9 @@ void QL_SayCommand::OnEnter() {
             CustomSetSayDialog(position, dialog);
         }
     }
-    // A narrator's line names no stage point: it goes to the default balloon, not lost.
-    if (!dialog && !speaker) dialog = SayDialog::GetSayDialog();
+    // A narrator's line names no stage point: it goes to the balloon of the middle of the stage
+    // (the story's box), not into the last speaker's balloon, and is never lost.
+    if (!dialog && !speaker) dialog = QL_SayDialog::GetSayDialog("Middle");
     if (!dialog) {
         Command::Continue();
         return;
@@ -148,6 +150,12 @@ void QL_SayCommand::Continue() {
 }
 
 void QL_SayCommand::OnStopExecuting() {
+    // A flowchart that is going (a scene change, a reset) takes its balloons with it: stop the
+    // line's own balloon if it is still there, and never make a default one to stop.
+    if (engine::narrative::Flowchart* fc = GetFlowchart(); fc && fc->isBeingDestroyed()) {
+        if (SayDialog* own = lastDialog_.get()) own->Stop();
+        return;
+    }
     Character* speaker = GetCharacter();
     SayDialog* dialog = DialogFor(PortraitPoint(speaker));
     if (!dialog) return;

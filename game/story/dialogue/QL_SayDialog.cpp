@@ -140,6 +140,7 @@ GameObject* QL_SayDialog::BuildWorldBalloon(GameObject* parent) {
     if (auto* box = balloon->GetComponent<engine::ui::Image>()) box->SetEnabled(false);
     LayOutBalloonText(balloon->GetComponent<SayDialog>(), panel, kWorldBalloon);
     GameObject* tail = engine::ui::CreateUIObject("Pointer", content, {40, 40});
+    tail->AddComponent<engine::ui::Image>()->color = engine::Color{0.08f, 0.06f, 0.11f, 0.92f};
     placer->saydialog = balloon->GetComponent<SayDialog>();
     placer->contentPanel = content;
     placer->pointerRectTranform = engine::ui::RectOf(tail);

@@ -174,6 +174,9 @@ TEST_F(RepairToolCommandLine, DryRunPrintsAndWritesNothingThenARunWritesInTheFil
     EXPECT_EQ(Run({"remove-raise-affection"}), 0);
     EXPECT_EQ(Now().rfind("{\n  \"name\": \"OldDay\",", 0), 0u);
     EXPECT_EQ(Ids(Load(file), 0), (std::vector<int>{1, 2, 5, 6, 7, 8, 9, 12}));
+    // The whole file: the two commands gone, and the block without one exactly as it was.
+    const fs::path expected = kFixture.parent_path() / "OldDay.remove-raise-affection.json";
+    EXPECT_EQ(Now(), *engine::platform::ReadAllText(expected.string()));
     EXPECT_EQ(Run({"remove-raise-affection"}), 0);
     EXPECT_NE(out.str().find("nothing to change"), std::string::npos);
 }

@@ -80,7 +80,10 @@ TEST(GameOptions, RealFontsMeasureTextWithTheInstalledFontsWithoutAWindow) {
     EXPECT_NE(dynamic_cast<const engine::sdl::SdlTextMetrics*>(&engine::ui::CurrentTextMetrics()), nullptr);
     for (char32_t c : {U'W', U'i', U'夜'})
         EXPECT_EQ(engine::ui::CurrentTextMetrics().GlyphAdvance(c, style), engine::sdl::SdlText::Get().Advance(c, 20, false));
+    EXPECT_GT(engine::sdl::SdlText::Get().OpenFonts(), 0);
+    // The fonts close with the measure, as they do with the window.
     engine::ui::SetTextMetrics(nullptr);
+    EXPECT_EQ(engine::sdl::SdlText::Get().OpenFonts(), 0);
 }
 
 TEST(CommandLine, WholeNumbersInRangeOnly) {

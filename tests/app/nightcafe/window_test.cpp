@@ -22,8 +22,11 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window smoke test is skipped";
     nc::test::World world;
     const std::string shot = world.DataDir() + "/title.png";
+    // The stand-in X server offers no GL, so SDL draws with its own software renderer: a GL
+    // driver the server's GL would load (Mesa's) is unloaded with the window, and its leaks at
+    // that point can be neither mended nor named under the leak checker.
     const std::string cmd = std::string("cd ") + world.DataDir() +
-                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
+                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24 -extension GLX' " NIGHTCAFE_BINARY
                             " --window --screenshot " + shot + " --data-dir " + world.DataDir() +
                             "/data > run.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << world.DataDir() << "/run.log";

@@ -53,6 +53,19 @@ TEST_F(WriterTest, TypesOnGameTimeAtItsSpeed) {
     EXPECT_FALSE(writer->IsWriting());
 }
 
+// The speed set to instant while a line types (the options of a paused game): the rest of the
+// line comes at once instead of waiting for a budget that no longer grows.
+TEST_F(WriterTest, SpeedZeroMidLineWritesTheRestAtOnce) {
+    writer->writingSpeed = 30;
+    Write("A long line typed slowly.", true);
+    world.Step(4);
+    ASSERT_NE(writer->VisibleText(), "A long line typed slowly.");
+    writer->SetWritterSpeed(0);
+    world.Step(2);
+    EXPECT_EQ(writer->VisibleText(), "A long line typed slowly.");
+    EXPECT_TRUE(writer->IsWaitingForInput());
+}
+
 TEST_F(WriterTest, SpeedZeroWritesAtOnceAndALineWithoutInputPausesBeforeItEnds) {
     writer->SetWritterSpeed(0);
     Write("All at once.");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -571,4 +574,84 @@ TEST_F(PersistenceTest, CompareVersionAndDelete) {
     QL_SaveLoadManager::DeleteProfileData(*QL_Static::profileData);
     EXPECT_FALSE(fsx::FileExists(DataDir() + "/Data/ProfileData2"));
     EXPECT_TRUE(QL_Static::profileData);  // the active profile is not touched
+}
+
+namespace {
+// The file calls of the writes, in order, by file name (a temporary as "<name>.tmp").
+std::vector<std::string> diskCalls;
+int failSync = 0;  // errno the file flush fails with; 0: it succeeds
+
+std::string NameOf(const std::string& path) {
+    std::string name = fs::path(path).filename().string();
+    if (const auto at = name.find(".tmp"); at != std::string::npos) name = name.substr(0, at + 4);
+    return name;
+}
+int RecordSyncFile(int fd) {
+    char target[4096] = {};
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    diskCalls.push_back("flush " + NameOf(n > 0 ? std::string(target, static_cast<size_t>(n)) : "?"));
+    if (failSync) {
+        errno = failSync;
+        return -1;
+    }
+    return fsx::SystemFileCalls().syncFile(fd);
+}
+int RecordRename(const char* from, const char* to) {
+    diskCalls.push_back("rename " + NameOf(from) + " to " + NameOf(to));
+    return fsx::SystemFileCalls().rename(from, to);
+}
+int RecordSyncFolder(const char* folder) {
+    diskCalls.push_back("flush folder " + fs::path(folder).lexically_normal().parent_path().filename().string() + "/" +
+                        fs::path(folder).lexically_normal().filename().string());
+    return fsx::SystemFileCalls().syncFolder(folder);
+}
+
+struct DiskCallRecorder {
+    fsx::FileCalls kept = fsx::WriteCalls();
+    DiskCallRecorder() {
+        diskCalls.clear();
+        failSync = 0;
+        fsx::WriteCalls() = {&RecordSyncFile, &RecordRename, &RecordSyncFolder};
+    }
+    ~DiskCallRecorder() { fsx::WriteCalls() = kept; }
+};
+}  // namespace
+
+// A power cut after the rename must find the new profile whole: its bytes reach the disk before
+// its name does, and the folder holding the new name is flushed after.
+TEST_F(PersistenceTest, ASaveReachesTheDiskBeforeTheRenameAndTheFolderAfter) {
+    SetFlavour(PCPlatform::DRM_FREE);
+    QL_Static::profileData = Populated();
+    DiskCallRecorder recorder;
+    QL_SaveLoadManager::SaveProfileData();
+    QL_SaveLoadManager::SaveSettingData();
+    const std::string folder = "flush folder " + fs::path(DataDir()).filename().string() + "/Data";
+    EXPECT_EQ(diskCalls, (std::vector<std::string>{"flush ProfileData1.tmp", "rename ProfileData1.tmp to ProfileData1",
+                                                   folder, "flush SettingsData.tmp",
+                                                   "rename SettingsData.tmp to SettingsData", folder}));
+    ASSERT_TRUE(QL_SaveLoadManager::LoadProfileData(1));
+
+    // A flush that fails is a failed write: the old file stays, no temporary is left.
+    const std::string before = *fsx::ReadAllText(DataDir() + "/Data/ProfileData1");
+    failSync = EIO;
+    QL_Static::profileData->baristaPoint = 42;
+    QL_SaveLoadManager::SaveProfileData();
+    EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "not written"));
+    EXPECT_EQ(*fsx::ReadAllText(DataDir() + "/Data/ProfileData1"), before);
+    EXPECT_EQ(fsx::ListFolder(DataDir() + "/Data"), (std::vector<std::string>{"ProfileData1", "SettingsData"}));
+}
+
+// A write killed half-way leaves its temporary behind; start-up clears both save folders of
+// them, not only the one the next write goes to.
+TEST_F(PersistenceTest, StartUpSweepsTheTemporariesOfKilledWritesFromBothSaveFolders) {
+    SetFlavour(PCPlatform::GOG);
+    const std::string data = DataDir() + "/Data/", saves = DataDir() + "/Data/GOG/";
+    ASSERT_TRUE(fsx::CreateDirectories(saves));
+    const std::string gone = "999999999";  // above any process id the system hands out
+    std::ofstream(data + "SettingsData.tmp" + gone + "_0") << "{ \"curr";
+    std::ofstream(saves + "ProfileData0.tmp" + gone + "_1") << "partial";
+    std::ofstream(data + "notes.txt") << "the player's own";
+    QL_SaveLoadManager::InitSaveDirectory();
+    EXPECT_EQ(fsx::ListFolder(data), (std::vector<std::string>{"GOG", "notes.txt"}));
+    EXPECT_EQ(fsx::ListFolder(saves), std::vector<std::string>{});
 }

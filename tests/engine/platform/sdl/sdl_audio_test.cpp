@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -98,25 +99,44 @@ TEST(SdlAudio, ASourcePlaysItsClipOnItsOwnChannelAtItsVolume) {
 }
 
 // Lengths of the loud (above half scale) and quiet runs of the left channel the disk driver
-// wrote, from the first sample that sounds to the first silent one.
-std::vector<int> LoudAndQuietRuns(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<int> runs;
-    int16_t frame[2];
-    bool started = false, loud = false;
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
-        const int v = std::abs(static_cast<int>(frame[0]));
-        if (v == 0) {
-            if (started) break;
-            continue;
+// wrote, from the first sample that sounds to the first silent one. Read on as the file grows:
+// the device writes as fast as it mixes, so the file soon holds far more than the runs looked at.
+class LoudAndQuietRuns {
+public:
+    explicit LoudAndQuietRuns(std::string path) : path_(path), in_(path, std::ios::binary) {}
+    // Reads the whole frames written since the last call; the runs so far.
+    const std::vector<int>& ReadOn() {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(path_, ec);
+        if (ec || ended_) return runs_;
+        const uintmax_t frames = std::min<uintmax_t>((size - offset_) / sizeof(int16_t[2]), 1 << 18);
+        buffer_.resize(static_cast<size_t>(frames) * 2);
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(offset_));
+        if (!in_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(frames * 4))) return runs_;
+        offset_ += frames * 4;
+        for (size_t i = 0; i < buffer_.size() && !ended_; i += 2) {
+            const int v = std::abs(static_cast<int>(buffer_[i]));
+            if (v == 0) {
+                ended_ = started_;
+                continue;
+            }
+            if (!started_ || (v > 16384) != loud_) runs_.push_back(0);
+            started_ = true;
+            loud_ = v > 16384;
+            ++runs_.back();
         }
-        if (!started || (v > 16384) != loud) runs.push_back(0);
-        started = true;
-        loud = v > 16384;
-        ++runs.back();
+        return runs_;
     }
-    return runs;
-}
+
+private:
+    std::string path_;
+    std::ifstream in_;
+    uintmax_t offset_ = 0;
+    std::vector<int16_t> buffer_;
+    std::vector<int> runs_;
+    bool started_ = false, loud_ = false, ended_ = false;
+};
 
 TEST(SdlAudio, AClipPlaysFromTheSourcesTime) {
     nc::test::World world;
@@ -147,19 +167,20 @@ TEST(SdlAudio, AClipPlaysFromTheSourcesTime) {
         s->SetTime(0.075f);
         Engine::FlushCreation();
         audio.Sync();
-        // The mixer's thread plays it: wait, bounded, for its end or three loops' worth.
+        // The mixer's thread plays it: wait for its end, or for the samples written since it began
+        // to hold the runs looked at and the start of one more. The device writes silence from
+        // the moment it opens, so a count of bytes alone says nothing of how far the clip got.
         const int channel = audio.ChannelOf(s);
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::error_code ec;
-        auto done = [&] {
-            return c.loop ? std::filesystem::file_size(out, ec) >= 3 * 4410 * 4 && !ec : !Mix_Playing(channel);
-        };
+        LoudAndQuietRuns written(out);
+        auto done = [&] { return c.loop ? written.ReadOn().size() > c.firstRuns.size() : !Mix_Playing(channel); };
+        // Bounded only so a broken mixer cannot hang the suite; far above any slow machine's need.
+        auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
         EXPECT_TRUE(done());
         audio.Close();
         s->Stop();
 
-        std::vector<int> runs = LoudAndQuietRuns(out);
+        std::vector<int> runs = written.ReadOn();
         ASSERT_GE(runs.size(), c.firstRuns.size());
         if (!c.loop) {
             EXPECT_EQ(runs.size(), 1u);  // nothing after the end

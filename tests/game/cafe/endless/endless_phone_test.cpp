@@ -140,12 +140,14 @@ TEST_F(EndlessPhone, ThePhoneStaysDownUnderTheEndRunQuestion) {
     Raise();  // the phone works again once the question is answered
 }
 
-// Latte art keeps the screen: X there raises no phone, and the screen's own update runs on.
+// Latte art keeps the screen: neither the phone's button nor X raises the phone there, and the
+// screen's own update runs on.
 TEST_F(EndlessPhone, LatteArtKeepsItsScreenAndItsUpdate) {
     Start(Mode::FREEBREW);
     Brew({nc::test::I::coffee, nc::test::I::milk, nc::test::I::milk});
     ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
+    engine::ui::driver::Click(s.phone->openSmartPhoneButton->gameObject());
     UsePad();
     Press(engine::PadControl::Action3);
     world.world.RunFor(1);

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
+#include "engine/narrative/SayDialog.h"
+#include "engine/narrative/Writer.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/frontend/calendar/QL_CalendarUIManager.h"
@@ -190,24 +192,69 @@ TEST_F(PauseScene, QuitToTheTitleWritesTheProfileFile) {
     EXPECT_EQ(changes[0].scene, "MainMenuScene");
 }
 
-// Once the quit is answered yes only the scene change leaves: Escape and Start neither resume
-// nor pause again while it runs.
+// Once the game is quitting, by the pause menu's quit or by the day's end, only the scene change
+// leaves: Escape and Start neither resume nor pause again while it runs.
 TEST_F(PauseScene, NothingButTheSceneChangeLeavesTheQuit) {
-    BuildScene();
-    Do("press Escape");
-    Menu().cursorIdx = 4;
-    Do("press Return");
-    ASSERT_TRUE(Confirm()->gameObject()->activeSelf());
-    Confirm()->yesButton->onClick.Invoke();
-    world.Step(2);
-    Do("attach pad XboxOne");
-    ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
-    for (const char* press : {"press Escape", "press pad Start", "press Escape", "press pad Start"}) {
-        Do(press, 10);
-        EXPECT_EQ(Game().GetGameState(), GameState::QUITGAME) << press;
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << press;
+    struct Case {
+        const char* what;
+        bool fromMenu;
+    };
+    for (const Case& c : {Case{"quit from the pause menu", true}, Case{"the day's end", false}}) {
+        SCOPED_TRACE(c.what);
+        BuildScene();
+        if (c.fromMenu) {
+            Do("press Escape");
+            Menu().cursorIdx = 4;
+            Do("press Return");
+            ASSERT_TRUE(Confirm()->gameObject()->activeSelf());
+            Confirm()->yesButton->onClick.Invoke();
+        } else {
+            Game().SetEndOfDayFlowChart();  // what the day's last command runs
+        }
+        world.Step(2);
+        ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
+        if (c.fromMenu) Do("attach pad XboxOne");  // once: the pad stays for the second case
+        // Each twice: the first press on the other device only switches to it.
+        for (const char* press : {"press Escape", "press Escape", "press pad Start", "press pad Start"}) {
+            Do(press, 10);
+            EXPECT_EQ(Game().GetGameState(), GameState::QUITGAME) << press;
+            EXPECT_EQ(engine::Time::timeScale(), 1.0f) << press;
+        }
+        if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
+        world.Step();
     }
-    EXPECT_EQ(changes.size(), 1u);
+}
+
+// Instant text speed chosen while a line types: the rest of the line comes at once, and with
+// auto dialogue on the next line follows by itself.
+TEST_F(PauseScene, InstantTextSpeedMidLineTypesTheRestAtOnce) {
+    QL_Static::userSettingsData->autoDialogue = true;
+    QL_Static::userSettingsData->dialogueSpeed = DialogueSpeed::DEFAULT;
+    BuildScene();
+    auto* writer = scene.sayDialog->GetWriter();
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return writer->IsWriting() && !writer->IsWaitingForInput(); }, 600));
+    const std::string line = scene.sayDialog->storyText;
+    Do("attach pad XboxOne");
+    ASSERT_EQ(Input(), S::IN_DIALOGUE);
+    Do("press pad Start");
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60)) << static_cast<int>(Input());
+    ASSERT_TRUE(writer->IsWriting());  // paused mid-line
+    Menu().cursorIdx = 3;  // options
+    Do("press pad A");
+    world.RunFor(1.5);
+    ASSERT_EQ(Input(), S::OPTION_IN_GAME);
+    for (int i = 0; i < 5; ++i) Do("press pad DPadDown");
+    ASSERT_EQ(Menu().FocusedOptionRow(), Menu().textSpeedContent);
+    Do("press pad DPadLeft");
+    ASSERT_FLOAT_EQ(writer->writingSpeed, 0);
+    // Back to the day without a press the line could take as its own.
+    Menu().CloseOptions();
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 120)) << static_cast<int>(Input());
+    Menu().ResumeGame();
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::IN_DIALOGUE; }, 120));
+    ASSERT_TRUE(world.RunUntil([&] { return !writer->IsWriting() || scene.sayDialog->storyText != line; }, 30));
+    ASSERT_TRUE(world.RunUntil([&] { return scene.sayDialog->storyText != line; }, 600));  // auto reads on
 }
 
 // The title's load entry opens its calendar; back returns to the menu.

@@ -373,6 +373,39 @@ TEST_F(Title, ThePreviewOpensTheItemItShowsAfterAPageTurn) {
     EXPECT_EQ(gallery->biggestGalleryPageText->text.rfind("2/", 0), 0u) << gallery->biggestGalleryPageText->text;
 }
 
+// The comic browser's preview keeps its comic across a page turn too. The shipped comics fit one
+// page, so the list is the shipped one followed by it backwards, as a longer list would be authored.
+TEST_F(Title, TheComicPreviewOpensTheComicItShowsAfterAPageTurn) {
+    Reload();
+    auto& menu = Menu();
+    auto* comics = menu.extrasMenuPanel->comicMenuManager;
+    const auto shipped = comics->comicDataList;
+    ASSERT_GE(shipped.size(), 2u);
+    while (comics->comicDataList.size() <= 6)
+        comics->comicDataList.insert(comics->comicDataList.end(), shipped.rbegin(), shipped.rend());
+    comics->InitStart();
+    ASSERT_GE(comics->maxpage, 2);
+    menu.OpenExtras();
+    world.RunFor(2.0);
+    menu.cursorMenuIdx = 1;
+    menu.InvokeButton();
+    world.RunFor(1.5);
+    ASSERT_EQ(Now(), State::COMICMENU);
+    namespace driver = engine::ui::driver;
+    driver::Hover(comics->comicContentList[1]->gameObject());
+    world.Step(2);
+    ASSERT_EQ(comics->currentIdx, 1);
+    const std::string title = comics->comicDataList[1]->GetTitleComic();
+    ASSERT_TRUE(driver::Click(comics->rightButton->gameObject()));
+    world.Step(2);
+    ASSERT_EQ(comics->page, 1);
+    ASSERT_NE(comics->comicContentList[1]->scriptableComicData->GetTitleComic(), title);  // another comic there
+    ASSERT_TRUE(driver::Click(comics->largeImageButton->gameObject()));
+    world.Step(2);
+    EXPECT_TRUE(comics->biggestImageCanvasPanel->activeSelf());
+    EXPECT_EQ(comics->comicTileText->text, title);
+}
+
 // A comic page is taller than the reader's view: the pad's down reaches its bottom.
 TEST_F(Title, TheComicReaderScrollsToTheBottomByPad) {
     Reload();

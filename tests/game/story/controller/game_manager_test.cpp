@@ -1,5 +1,7 @@
 // The story controller: its game states, the resume and return routines, the music player's
 // auto-advance and the end of a day.
+#include "engine/narrative/SayDialog.h"
+#include "engine/narrative/Writer.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "tests/game/story/story_fixture.h"
@@ -176,6 +178,23 @@ TEST_F(GameManager, ADayEndsInTheDailyCutsceneAndTheLastOneInToBeContinuedBothSa
     EXPECT_EQ(sceneChanges, std::vector<std::string>{QL_Static::SCENE_MAIN_MENU});
 }
 
+TEST_F(GameManager, LeavingTheSceneMidLineStopsTheStoryWithoutRunningItOn) {
+    auto writing = [] {
+        for (auto* d : engine::narrative::SayDialog::ActiveSayDialogs())
+            if (d->GetWriter() && d->GetWriter()->IsWriting()) return true;
+        return false;
+    };
+    ASSERT_TRUE(world.RunUntil(writing, 600));
+    links.calls.clear();
+    engine::Destroy(engine::FindGameObject("InGameScene"));
+    world.Step(3);
+    // The line that was writing ends with its scene: no command after it runs, and no dialog is
+    // made anew for one.
+    EXPECT_EQ(links.calls, std::vector<std::string>{});
+    EXPECT_TRUE(engine::narrative::SayDialog::ActiveSayDialogs().empty());
+    EXPECT_EQ(engine::FindGameObject("SayDialog"), nullptr);
+}
+
 TEST_F(GameManager, TheAfterCreditsNoticeClearsTheGameAndItsQuickSaveAndGoesToTheTitle) {
     Profile().quickSaveData = std::make_shared<QL_SaveStateData>();
     Game().ShownewGamePlusNotifAndBackToMainMenu();
@@ -202,8 +221,10 @@ TEST_F(StoryStartUp, BeforeTheGameIsInitialisedTheSceneWaitsUnderItsBlackCover) 
     std::string loaded;
     engine::SceneManager::Register(QL_Static::SCENE_INIT, [&] { loaded = QL_Static::SCENE_INIT; });
     scene = scenes::BuildInGameScene();
+    // The bounce to the boot scene frees this scene: a handle that reads as empty then.
+    engine::Ref<QL_GameManager> game(scene.game);
     world.Step(30);
-    EXPECT_TRUE(scene.game == nullptr || !Game().startUpDone);
+    EXPECT_TRUE(!game || !game->startUpDone);
     EXPECT_EQ(loaded, QL_Static::SCENE_INIT);  // the boot runs first and loads the scene again
 }
 

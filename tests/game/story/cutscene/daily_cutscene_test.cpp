@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/HeadlessInputBackend.h"
+#include "engine/tween/Tween.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
@@ -60,9 +61,27 @@ TEST(DailyCutscene, DateTypesAtNinePointNineSecondsThenAHeldKeyLoads) {
     EXPECT_FALSE(c->canLoadScene);
     EXPECT_EQ(c->dialogueText->text, "Friday, \nNovember 3rd, 2023");
     engine::Input::Headless().ReleaseKey(engine::Key::Space);
+    // Asked once while the cutscene is still there to ask; the change then frees it.
+    engine::Ref<QL_CutSceneAnimationManager> cutscene(c);
+    s.world.Step(2);
+    ASSERT_TRUE(cutscene);
+    EXPECT_EQ(cutscene->sceneChanges(), 1);
     s.world.RunFor(4);
     EXPECT_EQ(s.builds["InGameScene"], 1);
-    EXPECT_EQ(c->sceneChanges(), 1);
+    EXPECT_FALSE(cutscene);
+}
+
+TEST(DailyCutscene, TheSkyStopsChangingWhenTheSceneGoesMidWay) {
+    Daily s;
+    const engine::gpu::Material* sky = s.cutscene->material.get();
+    s.world.RunFor(1);
+    ASSERT_TRUE(engine::tween::TweenManager::IsTweening(sky));  // eight seconds from day to night
+    engine::SceneManager::LoadScene("InGameScene");
+    s.world.Step(3);
+    EXPECT_EQ(s.builds["InGameScene"], 1);
+    // The sky's material went with the scene, and its tweens with it.
+    EXPECT_FALSE(engine::tween::TweenManager::IsTweening(sky));
+    s.world.RunFor(8);
 }
 
 TEST(DailyCutscene, TheDaysRecordPicksMoonAndLineAndTheBuildPicksTheScene) {
