@@ -51,6 +51,17 @@ if ! "$bin" --soak 1999 --soak-minutes 1 $SOAK_KNOWN_ARGS --data-dir "$data" --s
 else
     echo "  [kill] three runs killed with kill -9 and a restart on the same folder: no failure"
 fi
+# The replays of faults not mended yet: one that now runs clean is ready to move up.
+for script in tests/app/nightcafe/soak/expected/*.input; do
+    [ -e "$script" ] || continue
+    name=$(basename "$script" .input)
+    if "$bin" --headless --soak-check --input "$script" --data-dir "$(mktemp -d "$out/data-replay-XXXXXX")" \
+        >"$out/replay-$name.log" 2>&1; then
+        echo "  [replay] $name now runs clean: move it up to tests/app/nightcafe/soak/ and drop its known fault"
+    else
+        echo "  [replay] $name: still fails at $(grep -m1 -oE 'frame [0-9]+: (soft-lock|consistency|data|an error).{0,80}' "$out/replay-$name.log")"
+    fi
+done
 echo "soak took $(( $(date +%s) - start )) s"
 echo "soak: $(($# + 1 - failed)) passed, $failed failed"
 [ "$failed" = 0 ]

@@ -30,10 +30,7 @@ struct SoakOptions {
     std::vector<std::string> known;
 };
 
-// Reads a list of known faults: one pattern a line, '#' starts a comment. False with a message
-// naming the file when it cannot be read.
-bool LoadKnownFaults(const std::string& path, std::vector<std::string>& out, std::string& error);
-bool MatchesPattern(std::string_view text, std::string_view pattern);
+
 
 class Soak {
 public:

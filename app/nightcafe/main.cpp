@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/nightcafe/InputScript.h"
+#include "app/nightcafe/KnownFaults.h"
 #include "app/nightcafe/Options.h"
 #include "app/nightcafe/Scenes.h"
 #include "app/nightcafe/Soak.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nightcafe/KnownFaults.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -109,6 +110,32 @@ INSTANTIATE_TEST_SUITE_P(Found, SoakReplay, ::testing::ValuesIn(Replays()),
                              return n;
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SoakReplay);
+
+TEST(SoakKnownFaults, PatternsMatchTheFailureTextWithStars) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"soft-lock: 20 s in CHAT_LOG while its way on", "soft-lock: * in CHAT_LOG while *", true},
+        {"soft-lock: 20 s in MENU_IN_GAME while x", "soft-lock: * in CHAT_LOG while *", false},
+        {"where: A|CLOSE_SMART_PHONE|3/3", "*|CLOSE_SMART_PHONE|*", true},
+        {"consistency: the input state is PHONE_HOME but the phone is down",
+         "consistency: the input state is PHONE_* but the phone is down", true},
+        {"exact", "exact", true},
+        {"exact and more", "exact", false},
+        {"", "*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nightcafe::MatchesPattern(c.text, c.pattern), c.matches) << c.text << " ~ " << c.pattern;
+    // The shipped list reads, and its every line is a pattern.
+    std::vector<std::string> known;
+    std::string error;
+    ASSERT_TRUE(nightcafe::LoadKnownFaults(kSoakDir + "/known-faults.txt", known, error)) << error;
+    for (const auto& k : known) EXPECT_EQ(k.find('#'), std::string::npos) << k;
+    EXPECT_FALSE(nightcafe::LoadKnownFaults(kSoakDir + "/no-such-list.txt", known, error));
+    EXPECT_NE(error.find("no-such-list.txt"), std::string::npos) << error;
+}
 
 uint64_t Fnv(const std::string& text) {
     uint64_t h = 1469598103934665603ull;

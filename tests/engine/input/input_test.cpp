@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/Cursor.h"
@@ -71,6 +74,21 @@ TEST_F(InputTest, UnknownCommandsAreRefusedWithAnError) {
         EXPECT_FALSE(Do(bad)) << bad;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "not understood")) << bad;
     }
+}
+
+TEST_F(InputTest, ResizeSetsTheScreenAndListenersHearEveryCommandDone) {
+    std::vector<std::string> heard;
+    Input::Headless().onCommand = [&](std::string_view c) { heard.emplace_back(c); };
+    const int w = Screen::width(), h = Screen::height();
+    ASSERT_TRUE(Do("resize 1280 720"));
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+    for (const char* bad : {"resize 0 720", "resize 1280", "resize wide 720", "resize 99999 720"}) EXPECT_FALSE(Do(bad)) << bad;
+    EXPECT_EQ(Screen::width(), 1280);
+    ASSERT_TRUE(Do("press Return"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"resize 1280 720", "press Return"}));
+    Input::Headless().onCommand = nullptr;
+    Screen::SetResolution(w, h, Screen::fullScreen());
 }
 
 TEST_F(InputTest, AttachDetachAndActiveDeviceEvents) {
