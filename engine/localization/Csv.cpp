@@ -4,10 +4,21 @@
 #include <cctype>
 
 #include "engine/localization/Localization.h"
+#include "engine/platform/Unicode.h"
 
 namespace engine {
 
 namespace {
+
+// The byte offset of the first ill-formed UTF-8 sequence of text, or npos when it is all well formed.
+size_t FirstBadUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = unicode::SequenceBytes(text, i);
+        if (n == 0) return i;
+        i += n;
+    }
+    return std::string_view::npos;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -145,8 +156,15 @@ TermTable ReadTermTable(std::string_view text) {
         TermTableRow term;
         term.line = row.line;
         term.key = row.cells[0];
-        for (size_t c = 1; c < row.cells.size(); ++c)
-            if (column[c] >= 0) term.texts[static_cast<size_t>(column[c])] = row.cells[c];
+        for (size_t c = 1; c < row.cells.size(); ++c) {
+            if (column[c] < 0) continue;
+            // The term still loads (each bad sequence shows as a replacement mark), but the text
+            // is not what was written, so it is a fault to mend.
+            if (const size_t bad = FirstBadUtf8(row.cells[c]); bad != std::string_view::npos)
+                out.faults.push_back({row.line, "term \"" + term.key + "\" (" + header.cells[c] +
+                                                    ") is not valid UTF-8 at byte " + std::to_string(bad + 1)});
+            term.texts[static_cast<size_t>(column[c])] = row.cells[c];
+        }
         out.terms.push_back(std::move(term));
     }
     return out;

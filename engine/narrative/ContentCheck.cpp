@@ -198,6 +198,15 @@ void CheckTermTable(const std::string& path, std::vector<ContentProblem>& proble
     CheckTable(path, problems, keysSeen, nullptr);
 }
 
+namespace {
+DataFilesCheck& InstalledDataFilesCheck() {
+    static DataFilesCheck check;
+    return check;
+}
+}  // namespace
+
+void SetDataFilesCheck(DataFilesCheck check) { InstalledDataFilesCheck() = std::move(check); }
+
 ContentCheckResult CheckContent(const std::string& assetsDir) {
     ContentCheckResult result;
     fs::path root = assetsDir.empty() ? fs::path(Application::streamingAssetsPath()) : fs::path(assetsDir);
@@ -214,14 +223,22 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
         CheckTable(t, result.problems, &keysSeen, &terms);
     }
 
+    bool dataParsed = true;
     for (const auto& file : FilesWithExtension(root / "data", ".json")) {
         ++result.dataFiles;
         platform::JsonText doc;
         std::string error;
-        if (!platform::LoadJsonFile(file, doc, error)) result.problems.push_back(FileProblem(Label(file), 0, error));
-        else if (!doc.root().IsObject())
+        if (!platform::LoadJsonFile(file, doc, error)) {
+            result.problems.push_back(FileProblem(Label(file), 0, error));
+            dataParsed = false;
+        } else if (!doc.root().IsObject()) {
             result.problems.push_back(FileProblem(Label(file), 1, "the file must hold one JSON object"));
+            dataParsed = false;
+        }
     }
+    // The game's readers would only say the same of a file that is no JSON object.
+    if (dataParsed && result.dataFiles > 0 && InstalledDataFilesCheck())
+        InstalledDataFilesCheck()((root / "data").string(), result.problems);
 
     const auto speakers = KnownSpeakers(root, result.problems);
     std::map<std::string, std::string> names;  // flowchart name -> file

@@ -2,7 +2,8 @@
 // `nightcafe --check-content [DIR]`: loads every flowchart, term table and data file of the
 // assets folder and reports each problem with its file and line:
 //   - flowcharts that do not load (with the loader's message),
-//   - data files (data/*.json) that are not valid JSON,
+//   - data files (data/*.json) that are not valid JSON, and what the game's own readers of them
+//     report (see SetDataFilesCheck),
 //   - term table faults (rows the game would lose, unknown languages, duplicate keys),
 //   - a Say line whose term id has no term, or whose term exists under another speaker (the
 //     speaker changed, so the line's translations are no longer found),
@@ -11,6 +12,7 @@
 //   - as warnings only: blocks no command calls and that are no entry.
 // Known characters are the records of data/characters.json (their id is the record key
 // lower-cased) and the speakers of narrative/speakers.json ({"speakers": {"Name": "id"}}).
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +35,11 @@ ContentCheckResult CheckContent(const std::string& assetsDir = {});
 // each key already met to the table it is in.
 void CheckTermTable(const std::string& path, std::vector<ContentProblem>& problems,
                     std::map<std::string, std::string>* keysSeen = nullptr);
+// The game's own check of the data files (data/*.json): it loads them with the readers the game
+// starts with and reports what those report, with the file and line. The game installs it at
+// start-up; it runs when every data file is valid JSON.
+using DataFilesCheck = std::function<void(const std::string& dataDir, std::vector<ContentProblem>& problems)>;
+void SetDataFilesCheck(DataFilesCheck check);
 // Prints each problem and a summary; 0 when there is no error (warnings allowed), 1 otherwise.
 int RunContentCheck(const std::string& assetsDir = {});
 

@@ -1,0 +1,75 @@
+// The content check (--check-content) reads the data files with the game's own loader, so what
+// the game would report at start-up (a field of the wrong kind, a weather no file defines, an
+// unknown record) is reported by the check too, each on the line of the record it names.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/narrative/ContentCheck.h"
+#include "engine/platform/Files.h"
+#include "game/content/QL_ContentLibrary.h"
+
+namespace {
+
+constexpr std::string_view kPrefix = "data manifest ";
+
+// The offset of `"name"` used as a member name at or after byte `from`; npos when there is none.
+size_t MemberAt(const std::string& text, const std::string& name, size_t from) {
+    const std::string quoted = "\"" + name + "\"";
+    for (size_t at = text.find(quoted, from); at != std::string::npos; at = text.find(quoted, at + 1)) {
+        size_t after = at + quoted.size();
+        while (after < text.size() && (text[after] == ' ' || text[after] == '\t' || text[after] == '\r' || text[after] == '\n'))
+            ++after;
+        if (after < text.size() && text[after] == ':') return at;
+    }
+    return std::string::npos;
+}
+
+// The file's line of the record "kind" / "key" the message names, else of the kind, else 0.
+int LineOfRecord(const std::string& text, const std::string& kind, const std::string& key) {
+    const size_t kindAt = kind.empty() ? std::string::npos : MemberAt(text, kind, 0);
+    size_t at = kindAt;
+    if (kindAt != std::string::npos && !key.empty())
+        if (const size_t keyAt = MemberAt(text, key, kindAt); keyAt != std::string::npos) at = keyAt;
+    if (at == std::string::npos) return 0;
+    int line = 1;
+    for (size_t i = 0; i < at; ++i) line += text[i] == '\n';
+    return line;
+}
+
+void CheckDataFiles(const std::string& dataDir, std::vector<engine::narrative::ContentProblem>& problems) {
+    std::vector<engine::LogCapture::Line> lines;
+    {
+        engine::LogCapture capture;
+        (void)QL_BuildContentLibrary(dataDir);
+        lines = capture.Lines();
+    }
+    for (const auto& l : lines) {
+        if (l.level == engine::LogLevel::Info || l.text.rfind(kPrefix, 0) != 0) continue;
+        // "data manifest FILE: KIND "KEY" what" (or "FILE: what" for the file as a whole).
+        const std::string rest = l.text.substr(kPrefix.size());
+        const size_t colon = rest.find(": ");
+        if (colon == std::string::npos) continue;
+        engine::narrative::ContentProblem p;
+        p.file = rest.substr(0, colon);
+        p.message = rest.substr(colon + 2);
+        p.warning = l.level == engine::LogLevel::Warning;
+        const size_t space = p.message.find(" \"");
+        const size_t close = space == std::string::npos ? space : p.message.find('"', space + 2);
+        const std::string kind = space == std::string::npos ? "" : p.message.substr(0, space);
+        const std::string key = close == std::string::npos ? "" : p.message.substr(space + 2, close - space - 2);
+        std::string error;
+        if (auto text = engine::platform::ReadAllText((std::filesystem::path(dataDir) / p.file).string(), &error))
+            p.line = LineOfRecord(*text, kind, key);
+        problems.push_back(std::move(p));
+    }
+}
+
+[[maybe_unused]] const bool installed = [] {
+    engine::narrative::SetDataFilesCheck(&CheckDataFiles);
+    return true;
+}();
+
+}  // namespace
