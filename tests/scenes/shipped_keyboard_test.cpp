@@ -10,6 +10,7 @@
 #include "game/frontend/profiles/QL_ProfileSlotFlipUI.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
 #include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SettingData.h"
 #include "game/story/camera/QL_CameraManager.h"
 #include "game/story/stage/PortraitSpineController.h"
 #include "tests/scenes/shipped_game_fixture.h"
@@ -92,6 +93,18 @@ TEST_F(ShippedKeyboard, ReturnConfirmsTheTypedNameOnce) {
     world.RunFor(0.5);
     ASSERT_TRUE(PressUntil("press Return", State::MAIN_MENU)) << QL_ControllerInputManager::StateName(Now());
     EXPECT_EQ(QL_Static::profileData->profileName.value_or(""), "Mia");
+}
+
+// With every line allowed to be skipped, Ctrl held runs the lines on to the first order alone,
+// and without it the lines wait.
+TEST_F(ShippedKeyboard, CtrlHeldSkipsTheLinesThatMayBeSkipped) {
+    QL_Static::userSettingsData->skipAllText = true;
+    EnterStory();
+    world.RunFor(2.0);
+    ASSERT_EQ(Now(), State::IN_DIALOGUE);  // nothing moves the lines on by itself
+    Do("hold Ctrl");
+    EXPECT_TRUE(WaitFor(State::BREWING, 60 * 20)) << QL_ControllerInputManager::StateName(Now());
+    Do("release Ctrl");
 }
 
 // The pad's Y opens the chat log over the phone in the story, and B gives the phone back.
