@@ -8,6 +8,7 @@
 #include "game/story/ambience/QL_BackgroundAnimationManager.h"
 #include "game/story/camera/QL_CameraMovementInput.h"
 #include "game/story/ambience/QL_RainParticleManager.h"
+#include "scenes/LatteArtScreen.h"
 
 namespace scenes {
 namespace {
@@ -22,7 +23,9 @@ CafeBar BuildCafeBar(engine::GameObject* root) {
     GameObject* mainCamera = GameObject::Create("Main Camera", rig);
     mainCamera->tag = "MainCamera";
     mainCamera->transform().localPosition = {0, 0, -10};
-    mainCamera->AddComponent<Camera>()->orthographicSize = 2;
+    auto* camera = mainCamera->AddComponent<Camera>();
+    camera->orthographicSize = 2;
+    camera->cullingMask = ~(1u << kLatteArtLayer);  // the cup's surface is the latte-art camera's
     mainCamera->AddComponent<QL_CameraMovementInput>();
     bar.stage = GameObject::Create("Stage", root)->AddComponent<PortraitSpineController>();
     const std::pair<const char*, float> points[] = {{"MiddleLeft", -1}, {"MiddleRight", 1}, {"Left", -2.5f},

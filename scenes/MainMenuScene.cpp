@@ -95,7 +95,8 @@ struct TitleParts {
 void BuildBackground(TitleParts& t) {
     auto* bg = ui::CreateUIObject("Background", t.canvas);
     ui::RectOf(bg)->Stretch();
-    bg->AddComponent<ui::Image>()->color = {0.1f, 0.08f, 0.14f, 1};
+    const Color night{0.1f, 0.08f, 0.14f, 1};
+    bg->AddComponent<ui::Image>()->color = night;
     // Four background views, each behind its own overlay; the pans move their cameras.
     GameObject* views = GameObject::Create("BackgroundViews", t.root);
     const char* dirs[] = {"left", "right", "up", "down"};
@@ -106,7 +107,8 @@ void BuildBackground(TitleParts& t) {
         cam->SetEnabled(false);  // the overlays stand for the views; the pans only move the cameras
         auto* render = camGo->AddComponent<QL_MainMenuCameraRender>();
         render->cameraRender = cam;
-        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {960, 540}, quads[i], {0, 0, 0, 1});
+        // A hidden view is the background itself, not a dark box on it.
+        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {960, 540}, quads[i], night);
         t.menu->mainMenuCameraRenderArray.push_back(render);
     }
     for (int i = 0; i < 8; ++i) {

@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlOffscreen.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/narrative/ContentCheck.h"
@@ -54,8 +55,9 @@ void PrintHelp() {
         "  --headless        run without a window\n"
         "  --window          open a window (fails when none can open); without either, a window\n"
         "                    opens when a display is there\n"
-        "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads (with\n"
-        "                    --frames N, at frame N), then quit\n"
+        "  --screenshot FILE save the frame as a PNG two seconds after the title loads (with --frames N,\n"
+        "                    at frame N), then quit; headless, the frame is drawn in memory by the\n"
+        "                    software renderer\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
         "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
@@ -133,9 +135,16 @@ int main(int argc, char** argv) {
     } else if (options.backend == Backend::Choose) {
         std::printf("no display; running headless\n");
     }
+    // Without a window a screenshot is drawn in memory, only on the frame it is taken.
+    std::unique_ptr<engine::sdl::SdlOffscreen> offscreen;
+    bool shotTaken = false;
     if (!screenshot.empty() && !window) {
-        std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
-        return 2;
+        std::string why;
+        offscreen = engine::sdl::SdlOffscreen::Open(why);
+        if (!offscreen) {
+            std::fprintf(stderr, "nightcafe: --screenshot: no software renderer could be made (%s)\n", why.c_str());
+            return 1;
+        }
     }
     if (!window && !nightcafe::InstallTextMetrics(options))
         std::printf("--real-fonts: the fonts did not open; text is measured with the built-in table\n");
@@ -282,6 +291,14 @@ int main(int argc, char** argv) {
                 break;
             }
             window->Pace();
+        } else if (shoot && offscreen) {
+            if (!offscreen->Screenshot(screenshot)) {
+                failure = "the screenshot " + screenshot + " could not be written";
+                break;
+            }
+            std::printf("screenshot: %s\n", screenshot.c_str());
+            shotTaken = true;
+            break;
         }
         if (engine::Application::IsQuitRequested()) break;
         if (!window && frames < 0 && !scripted && !soak && titleFrame >= 0 && frame - titleFrame >= kTitleSettle) {
@@ -306,7 +323,7 @@ int main(int argc, char** argv) {
     if (!failure.empty()) {
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
         transcript.Add("script failed: " + failure);
-    } else if (scripted && !window && !script.Finished()) {
+    } else if (scripted && !window && !script.Finished() && !shotTaken) {  // a shot ends a script on purpose
         failure = "the run ended at frame " + std::to_string(frame) + ", before the input script did (at line " +
                   std::to_string(script.CurrentLine()) + ")";
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
