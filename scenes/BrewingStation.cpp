@@ -397,6 +397,9 @@ QL_CutInAnimationUI* BuildCutInOverlay(GameObject* parent) {
     cutIn->characterImage->raycastTarget = false;
     cutIn->characterImage->gameObject()->SetActive(false);
     cutIn->cutIncamera = GameObject::Create("CutInCamera", root)->AddComponent<Camera>();
+    // It films the character for the picture, never onto the screen: no viewport of its own, so
+    // it does not black the bar out while the verdict shows.
+    cutIn->cutIncamera->rect = {0, 0, 0, 0};
     cutIn->cutIncamera->SetEnabled(false);
     return cutIn;
 }

@@ -62,7 +62,9 @@ void PrintHelp() {
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
         "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
         "                    '+0.5' counts from the line above, 'wait for state BREWING' holds the\n"
-        "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends\n"
+        "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends;\n"
+        "                    'click Milk' clicks the shown object of that name, 'tap Return' presses and\n"
+        "                    releases within one frame, 'shot FILE' saves the window's frame\n"
         "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE;\n"
         "                    with --verbose each line is also printed with its frame, and the\n"
         "                    selected button with it\n"
@@ -172,6 +174,9 @@ int main(int argc, char** argv) {
         }
         return std::nullopt;
     });
+    // A script's "shot FILE": the window saves that frame once it is drawn.
+    std::string scriptShot;
+    if (window) script.SetShot([&scriptShot](const std::string& path) { scriptShot = path; });
     std::unique_ptr<nightcafe::Soak> soak;
     if (soaking) {
         nightcafe::SoakOptions so;
@@ -267,7 +272,11 @@ int main(int argc, char** argv) {
         const bool shoot = !screenshot.empty() &&
                            (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
-            window->EndFrame(shoot ? screenshot : "");
+            window->EndFrame(shoot ? screenshot : scriptShot);
+            if (!shoot && !scriptShot.empty()) {
+                std::printf("screenshot: %s\n", scriptShot.c_str());
+                scriptShot.clear();
+            }
         }
         if (options.frameStats) {
             // The frame's work: everything but the wait for the next frame's turn.
