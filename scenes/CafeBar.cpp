@@ -102,7 +102,7 @@ engine::Prefab Effect(const char* name, engine::Color color, float size, float s
         if (animated) {
             auto controller = std::make_shared<AnimatorController>();
             controller->name = name;
-            controller->states = {{"Play", life, true}};
+            controller->states = {{"Play", life, true, 1, ""}};
             go->AddComponent<Animator>()->SetController(controller);
         }
         return go;
