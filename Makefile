@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
 SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan tsan soak
+.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds
 
 deps:
 	@tools/deps.sh
@@ -74,6 +74,13 @@ bench: build
 	  if command -v xvfb-run >/dev/null; then echo "== frame stats, window 1920x1080: assets/input/story.input"; \
 	    xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/nightcafe --window --frame-stats --data-dir $$dir/window \
 	      --input assets/input/story.input | grep -E '^window: drawing|^frame stats|^  [A-Za-z]+: '; fi; rm -rf "$$dir"
+
+# Makes the game's sounds again (assets/audio/*.ogg) from assets/audio/clips.json; seeded, so the
+# files come out the same.
+sounds: deps
+	@mkdir -p $(BUILD)
+	@g++ -O2 -std=c++20 tools/sound/make_sounds.cpp -lvorbisenc -lvorbis -logg -o $(BUILD)/make_sounds
+	@$(BUILD)/make_sounds assets/audio
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

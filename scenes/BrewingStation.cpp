@@ -188,8 +188,6 @@ void Link(ui::Button* from, ui::Button* left, ui::Button* right, ui::Button* up,
     from->navigation.selectOnDown = down;
 }
 
-AudioClipPtr Clip(const char* name, float seconds) { return AudioClips::Create(name, seconds); }
-
 std::string BrewTerm(const char* key) { return std::string(QL_Localizer::BREW_UI) + key; }
 
 // ---- the station column on the right: slots, stat bars, brew and reset
@@ -377,10 +375,10 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     station->defaultSpoonBrewAnimation = Art("defaultSpoon");
     station->defaultStatsBrewAnimation = Art("defaultStats");
     station->defaultDrinkBrewAnimation = Art("defaultDrink");
-    station->spoonBrewSFX = Clip("brewing/spoon", 0.9f);
-    station->statsBrewSFX = Clip("brewing/stats", 0.9f);
-    station->waterBrewSFX = Clip("brewing/water", 0.9f);
-    station->bellReadyBrewSFX = Clip("brewing/bell", 0.8f);
+    station->spoonBrewSFX = AudioClips::Find("BrewSpoon");
+    station->statsBrewSFX = AudioClips::Find("BrewStats");
+    station->waterBrewSFX = AudioClips::Find("BrewWater");
+    station->bellReadyBrewSFX = AudioClips::Find("BrewBell");
     station->brewPanelAniamtionEasing = tween::Ease::OutQuad;
     return station;
 }
@@ -399,6 +397,9 @@ QL_CutInAnimationUI* BuildCutInOverlay(GameObject* parent) {
     cutIn->characterImage->raycastTarget = false;
     cutIn->characterImage->gameObject()->SetActive(false);
     cutIn->cutIncamera = GameObject::Create("CutInCamera", root)->AddComponent<Camera>();
+    // It films the character for the picture, never onto the screen: no viewport of its own, so
+    // it does not black the bar out while the verdict shows.
+    cutIn->cutIncamera->rect = {0, 0, 0, 0};
     cutIn->cutIncamera->SetEnabled(false);
     return cutIn;
 }

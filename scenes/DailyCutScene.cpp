@@ -4,11 +4,35 @@
 
 #include "engine/ui/UI.h"
 #include "game/core/ui/QL_ScreenFit.h"
+#include "game/core/records/QL_ScriptableDailyData.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/story/ambience/QL_RainParticleManager.h"
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
+#include "game/story/links/QL_AmbienceLink.h"
+#include "scenes/CafeBar.h"
 
 namespace scenes {
 
 engine::Camera* BuildMainCamera(engine::Color background);
+
+namespace {
+// The cutscene asks its rain for the day's weather through the ambience link. The big drops
+// past the rooftops fall only on a night that rains: a clear sky with a full moon and rain
+// falling through it is not what a player expects.
+class DailyRain : public engine::Behaviour, public QL_AmbienceLink {
+public:
+    QL_RainParticleManager* rain = nullptr;
+    engine::GameObject* drops = nullptr;
+    void ApplyCurrentRainData() override {
+        if (rain) rain->ApplyCurrentRainData();
+        if (!drops) return;
+        const auto& days = QL_Static::dailyDataList;
+        const int d = QL_Static::inGameDay;
+        const auto& day = d >= 0 && d < static_cast<int>(days.size()) ? days[static_cast<size_t>(d)] : nullptr;
+        drops->SetActive(day && day->weatherData && day->weatherData->smallRainEmission > 0);
+    }
+};
+}  // namespace
 
 QL_CutSceneAnimationManager* BuildDailyCutScene() {
     using namespace engine;
@@ -48,6 +72,22 @@ QL_CutSceneAnimationManager* BuildDailyCutScene() {
         manager->cafeLight.push_back(
             place("CafeLight" + std::to_string(i + 1), "CafeLight", {-1.2f + 1.2f * static_cast<float>(i), -2.6f, 0}, 50, 50));
     manager->nightcupLight = place("NightcupSign", "NightcupSign", {0, -1.7f, 0}, 180, 50);
+
+    // The day's rain over the whole city as the camera pans down, and big drops falling past
+    // the rooftops.
+    auto* rain = root->AddComponent<DailyRain>();
+    rain->rain = BuildWeather(root, {-9, -4, 18, 11});
+    manager->rainManager = rain;
+    auto* drops = GameObject::Create("RainManager", root)->AddComponent<QL_RainManager>();
+    for (const char* key : {"cafe/raindrop1", "cafe/raindrop2", "cafe/raindrop3"})
+        drops->raindropSprites.push_back(sprite(key, 12, 16));
+    rain->drops = drops->gameObject();
+    drops->raindropPrefab = [](GameObject* parent) {
+        auto* go = GameObject::Create("Raindrop", parent);
+        go->AddComponent<SpriteRenderer>()->sortingOrder = 50;
+        go->AddComponent<QL_Raindrop>();
+        return go;
+    };
 
     GameObject* canvas = GameObject::Create("Canvas", root);
     canvas->AddComponent<ui::Canvas>();

@@ -19,6 +19,7 @@
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "game/story/dialogue/QL_SayDialog.h"
+#include "scenes/ComicPages.h"
 #include "scenes/InGameScene.h"
 
 namespace scenes {
@@ -46,46 +47,6 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     chat->backChatLogButton = back->AddComponent<ui::Button>();
     panel->SetActive(false);  // opened from its button
     return chat;
-}
-
-// A default comic page of n framed panels side by side, with its own world balloon.
-GameObject* BuildComicLayout(GameObject* parent, int panels) {
-    GameObject* root = ui::CreateUIObject("ComicPanelLayout" + std::to_string(panels), parent, {1920, 1080});
-    auto* layout = root->AddComponent<QL_ComicPanelLayoutUI>();
-    layout->canvasGroup = root->AddComponent<ui::CanvasGroup>();
-    const float width = 1800.0f / static_cast<float>(panels);
-    for (int i = 0; i < panels; ++i) {
-        GameObject* p = ui::CreateUIObject("ComicPanel" + std::to_string(i), root, {width - 20, 900});
-        ui::RectOf(p)->SetAnchoredPosition({-900 + width * (static_cast<float>(i) + 0.5f), 0});
-        auto* panel = p->AddComponent<QL_ComicPanelUI>();
-        panel->maskingImage = p->AddComponent<ui::Image>();
-        panel->cameraRenderRawImage = ui::CreateUIObject("CameraRender", p, {width - 20, 900})->AddComponent<ui::RawImage>();
-        panel->fadinglayerImage = ui::CreateUIObject("FadingLayer", p, {width - 20, 900})->AddComponent<ui::Image>();
-        panel->fadinglayerImage->color = {0, 0, 0, 0};
-        layout->comicPanelUIs.push_back(panel);
-    }
-    layout->sayDialog = QL_SayDialog::BuildWorldBalloon(root)->GetComponent<QL_SayDialog>();
-    return root;
-}
-
-QL_ComicPanelManager* BuildComicPages(GameObject* root, GameObject* canvas, GameObject* managers,
-                                      PortraitSpineController* stage) {
-    auto* comic = GameObject::Create("ComicPanelManager", managers)->AddComponent<QL_ComicPanelManager>();
-    comic->comicPanelObject = ui::CreateUIObject("ComicPanel", canvas, {1920, 1080});
-    // One render camera per stage point, looked up by "camera" + the point's name.
-    GameObject* cameras = GameObject::Create("ComicPanelCameras", root);
-    if (stage)
-        for (GameObject* point : stage->positions) {
-            if (!point) continue;
-            auto* cam = GameObject::Create("camera" + point->name, cameras)->AddComponent<Camera>();
-            cam->orthographicSize = 1;
-            cam->transform().SetPosition(point->transform().position() + Vector3{0, 0, -10});
-            comic->cameraRender.push_back(cam);
-            // Off until a comic page looks through it: on, it would draw over the bar's camera.
-            cam->gameObject()->SetActive(false);
-        }
-    for (int n = 1; n <= 4; ++n) comic->comicPanelLayout.push_back([n](GameObject* p) { return BuildComicLayout(p, n); });
-    return comic;
 }
 
 GameObject* ButtonObject(const char* name, GameObject* parent, Vector2 at) {

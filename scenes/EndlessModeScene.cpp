@@ -21,6 +21,7 @@
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "game/core/ui/QL_ScreenFit.h"
+#include "game/core/ui/QL_CanvasUIManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/stage/PortraitSpineController.h"
 #include "scenes/BrewingStation.h"
@@ -119,6 +120,10 @@ EndlessModeScene BuildEndlessModeScene() {
     canvas->AddComponent<ui::Canvas>();
     canvas->AddComponent<QL_CanvasAdjuster>();  // laid out for 1920 by 1080, scaled to the screen
     widgets::BuildEventSystem(root);  // pointer clicks and pad submit on the screens
+    // Latte art hides this canvas while it shows: its buttons and the phone would take the
+    // clicks meant for the cup.
+    GameObject::Create("CanvasUIManager", root)->AddComponent<QL_CanvasUIManager>()->canvasIngame =
+        canvas->GetComponent<ui::Canvas>();
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -232,6 +237,7 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game = managers->AddComponent<QL_EndlessModeManager>();
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = cafe.stage;
+    camera->blurPanel = cafe.blurPanel;
     auto* links = managers->AddComponent<QL_EndlessModeSceneLinks>();
     links->cameraManager = camera;
     links->rainParticleManager = cafe.rain;

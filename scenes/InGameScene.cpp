@@ -198,6 +198,7 @@ InGameScene BuildInGameScene(bool demo) {
     s.game->characterSpineDatas = characters;
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = stage;
+    camera->blurPanel = bar.blurPanel;
     auto* links = managers->AddComponent<QL_StageSceneLinks>();
     links->cameraManager = camera;
     links->stage = stage;

@@ -16,11 +16,14 @@
 #include "game/cafe/latteart/LatteArtManager.h"
 #include "game/cafe/latteart/LatteArtUIManager.h"
 #include "game/cafe/latteart/PourMilkLatteArt.h"
+#include "game/cafe/latteart/QL_LatteArtButtonLook.h"
+#include "game/cafe/latteart/QL_LatteArtToolPointer.h"
 #include "game/cafe/latteart/QL_CupHandler.h"
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/cafe/latteart/RawImageInteractionLatteArt.h"
 #include "game/cafe/latteart/ToogleLatteArtToolsManager.h"
 #include "game/core/ui/QL_ScreenFit.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -29,12 +32,17 @@ namespace {
 using namespace engine;
 
 constexpr float kPlaneSize = 3;     // world units across the cup's surface
-constexpr float kCupPixels = 640;   // the cup picture on the canvas
-constexpr int kTexturePixels = 256;  // the latte-art camera's image
+constexpr float kCupPixels = 640;   // the drink's circle on the canvas
+constexpr int kTexturePixels = 512;  // the latte-art camera's image
+constexpr Vector2 kButtonSize{280, 76};
+constexpr Color kButtonFace{0.09f, 0.07f, 0.12f, 0.86f};
+constexpr Color kButtonLit{0.62f, 0.40f, 0.16f, 0.95f};
+constexpr Color kBadge{0.93f, 0.89f, 0.82f, 0.22f};
 
 // The surface: a flat plane with the CPU solver, its colours filled in per visit.
 GameObject* BuildSurface(GameObject* parent) {
     GameObject* go = GameObject::Create("FluidSim", parent);
+    go->layer = kLatteArtLayer;  // seen by the latte-art camera alone
     auto* renderer = go->AddComponent<gpu::MeshRenderer>();
     renderer->mesh->boundsSize = {kPlaneSize, 0, kPlaneSize};
     renderer->material = std::make_shared<gpu::Material>(gpu::Shader::Find("Unlit/FluidSimSimple"));
@@ -58,13 +66,34 @@ std::shared_ptr<AnimatorController> ButtonLooks() {
     return c;
 }
 
-ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at) {
-    GameObject* go = ui::CreateUIObject(name, parent, {160, 64});
-    ui::RectOf(go)->SetAnchoredPosition(at);
-    auto* image = go->AddComponent<ui::Image>();
-    auto* button = go->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    go->AddComponent<Animator>()->SetController(ButtonLooks());
+// A small box naming a pad button.
+GameObject* PadBadge(GameObject* parent, const char* glyph, Vector2 at, float width = 64) {
+    ui::Image* box = widgets::MakeImage(parent, "PadBadge", {width, 44}, at, kBadge);
+    box->raycastTarget = false;
+    widgets::MakeText(box->gameObject(), "Glyph", {width, 44}, {0, 0}, "", 26)->SetText(glyph);
+    return box->gameObject();
+}
+
+// A labelled button whose look follows its animator's state; `glyph` names the pad button that
+// presses it, shown while a pad is in use.
+ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& term,
+                      const char* glyph) {
+    ui::Button* button = widgets::MakeButton(parent, name, kButtonSize, at, term, 30);
+    GameObject* go = button->gameObject();
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(ButtonLooks());
+    auto* look = go->AddComponent<QL_LatteArtButtonLook>();
+    look->animator = animator;
+    look->face = go->GetComponent<ui::Image>();
+    look->normalColor = kButtonFace;
+    look->highlightedColor = kButtonLit;
+    look->face->color = kButtonFace;
+    if (glyph) {
+        look->padBadge = PadBadge(go, glyph, {-kButtonSize.x / 2 + 40, 0});
+        look->padBadge->SetActive(false);
+        look->label = ui::RectOf(go->Find("Label"));
+        look->labelShiftWithBadge = 30;
+    }
     return button;
 }
 
@@ -129,10 +158,13 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     m->pourMilkLatteArt.push_back(AddTool<PourMilkLatteArt>("PourMilkTint", m->parentInfluencers, 0.12f, PourTintRecord));
     m->smudgeLatteArt = AddTool<EtchLatteArt>("Etch", m->parentInfluencers, 0.08f, EtchRecord);
 
+    // The camera looks straight down on the surface (its up is the world's +z) and sees only it.
     GameObject* camGo = GameObject::Create("LatteArtCamera", root);
     camGo->transform().localPosition = {0, 10, 0};
+    camGo->transform().localEulerAngles = {90, 0, 0};
     m->latteArtCam = camGo->AddComponent<Camera>();
     m->latteArtCam->orthographicSize = kPlaneSize / 2;
+    m->latteArtCam->cullingMask = 1u << kLatteArtLayer;
     m->latteArtCam->targetTexture = Texture::Get("LatteArtRenderTexture", kTexturePixels, kTexturePixels);
 
     // The canvas.
@@ -147,22 +179,18 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     GameObject* panel = ui::CreateUIObject("LatteArtPanel", canvasGo, {1920, 1080});
     ui->latteArtPanel = ui::RectOf(panel);
 
-    ui->cupMaskingImage = AddImage("CupMask", panel, {kCupPixels, kCupPixels});
-    m->latteArtCupMasking = ui->cupMaskingImage;
-    GameObject* cup = ui->cupMaskingImage->gameObject();
-    cup->AddComponent<ui::Mask>();
-    ui->foarmLatteArt = AddImage("Foam", cup, {kCupPixels, kCupPixels});
-    m->foamObject = ui->foarmLatteArt->gameObject();
-    GameObject* rawGo = ui::CreateUIObject("LatteArtImage", cup, {kCupPixels, kCupPixels});
-    m->latteArtRawImage = rawGo->AddComponent<ui::RawImage>();
-    m->latteArtRawImage->texture = m->latteArtCam->targetTexture;
-    m->rawImageInteractionLatte = rawGo->AddComponent<RawImageInteractionLatteArt>();
-
-    // The handle sits on the cup's rim and turns with it about the cup's centre, where the drag
-    // measures the pointer's angle.
+    // The cup from above on its saucer, on the table.
+    ui::Image* table = AddImage("Table", panel, {1920, 1080});
+    ui::RectOf(table->gameObject())->Stretch();
+    table->SetSprite("LatteArt/Table");
+    AddImage("Saucer", panel, {kCupPixels * 1.45f, kCupPixels * 1.45f})->SetSprite("LatteArt/Saucer");
+    GameObject* cup = ui::CreateUIObject("Cup", panel, {kCupPixels, kCupPixels});
+    // The handle sits on the rim below the cup and turns with it about the cup's centre, where
+    // the drag measures the pointer's angle (a pointer straight below leaves the cup unturned).
     GameObject* handlePivot = ui::CreateUIObject("CupHandlePivot", cup, {0, 0});
     m->cupHandleObject = handlePivot;
-    ui::Image* handle = AddImage("CupHandle", handlePivot, {96, 96}, {kCupPixels / 2 + 40, 0});
+    ui::Image* handle = AddImage("CupHandle", handlePivot, {96, 96}, {0, -(kCupPixels / 2 + 80)});
+    handle->transform().localEulerAngles = {0, 0, 90};  // the picture lies along x
     auto* look = handlePivot->AddComponent<QL_LookToMouse>();
     look->latteArtManager = m;
     auto* handler = handle->gameObject()->AddComponent<QL_CupHandler>();
@@ -170,28 +198,72 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     handler->cupHandleImage = handle;
     handler->hoverImage = Sprite::Register("LatteArt/CupHandleHover", 32, 32);
     handler->unHoverImage = Sprite::Register("LatteArt/CupHandle", 32, 32);
-    handler->glassDropSFX = AudioClips::Create("GlassDrop", 0.4f);
+    handle->sprite = handler->unHoverImage;
+    handler->glassDropSFX = AudioClips::Find("GlassDrop");
+    AddImage("CupBody", cup, {kCupPixels * 1.14f, kCupPixels * 1.14f})->SetSprite("LatteArt/Cup");
 
-    ui->cursorLatteArt = AddImage("Cursor", cup, {32, 32});
+    // The drink: a round mask over the foam in the drink's colour and the camera's picture.
+    ui->cupMaskingImage = AddImage("CupMask", cup, {kCupPixels, kCupPixels});
+    m->latteArtCupMasking = ui->cupMaskingImage;
+    GameObject* mask = ui->cupMaskingImage->gameObject();
+    mask->AddComponent<ui::Mask>()->ellipse = true;
+    ui->foarmLatteArt = AddImage("Foam", mask, {kCupPixels, kCupPixels});
+    m->foamObject = ui->foarmLatteArt->gameObject();
+    GameObject* rawGo = ui::CreateUIObject("LatteArtImage", mask, {kCupPixels, kCupPixels});
+    m->latteArtRawImage = rawGo->AddComponent<ui::RawImage>();
+    m->latteArtRawImage->texture = m->latteArtCam->targetTexture;
+    m->rawImageInteractionLatte = rawGo->AddComponent<RawImageInteractionLatteArt>();
+
+    ui->cursorLatteArt = AddImage("Cursor", cup, {48, 48});
+    ui->cursorLatteArt->SetSprite("LatteArt/Cursor");
     ui->cursorLatteArt->raycastTarget = false;
 
-    ui->pourMilkButton = AddButton("PourMilkButton", panel, {-700, 200});
-    ui->smudgeButton = AddButton("EtchButton", panel, {-700, 100});
-    ui->invertFlowButton = AddButton("InvertFlowButton", panel, {-700, 0});
-    ui->resetButton = AddButton("ResetButton", panel, {-700, -100});
-    ui->invertFlowImage = ui->invertFlowButton->GetComponent<ui::Image>();
+    ui->pourMilkButton = AddButton("PourMilkButton", panel, {-700, 200}, "brewingUI/pourButton", nullptr);
+    ui->smudgeButton = AddButton("EtchButton", panel, {-700, 100}, "brewingUI/etchButton", nullptr);
+    ui->invertFlowButton = AddButton("InvertFlowButton", panel, {-700, 0}, "brewingUI/flowButton", "\u2193");
+    ui->resetButton = AddButton("ResetButton", panel, {-700, -100}, "brewingUI/startAgainButton", "Y");
+    ui->invertFlowImage = AddImage("FlowArrow", ui->invertFlowButton->gameObject(), {44, 44}, {kButtonSize.x / 2 - 36, 0});
+    ui->invertFlowImage->raycastTarget = false;
     ui->normalFlowSprite = Sprite::Register("LatteArt/FlowNormal", 64, 64);
     ui->invertFlowSprite = Sprite::Register("LatteArt/FlowInvert", 64, 64);
+    ui->invertFlowImage->sprite = ui->normalFlowSprite;
     ui->normalServeNCancelPanel = ui::CreateUIObject("ServeNCancel", panel, {400, 80});
     ui->switchServeNCancelPanel = ui::CreateUIObject("ServeNCancelSwitched", panel, {400, 80});
-    ui->serveLatteArtButtons.push_back(AddButton("ServeButton", ui->normalServeNCancelPanel, {700, -300}));
-    ui->backButtons.push_back(AddButton("BackButton", ui->normalServeNCancelPanel, {500, -300}));
-    ui->serveLatteArtButtons.push_back(AddButton("ServeButton", ui->switchServeNCancelPanel, {500, -300}));
-    ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}));
-    GameObject* textGo = ui::CreateUIObject("ActionText", panel, {600, 48});
-    ui::RectOf(textGo)->SetAnchoredPosition({0, 420});
-    ui->actionText = textGo->AddComponent<ui::Text>();
-    ui->informationControllerPanel = ui::CreateUIObject("PadHints", panel, {400, 200});
+    ui->serveLatteArtButtons.push_back(
+        AddButton("ServeButton", ui->normalServeNCancelPanel, {700, -300}, "brewingUI/serveButton", "A"));
+    ui->backButtons.push_back(AddButton("BackButton", ui->normalServeNCancelPanel, {700, -400}, "generalUI/back", "B"));
+    ui->serveLatteArtButtons.push_back(
+        AddButton("ServeButton", ui->switchServeNCancelPanel, {700, -400}, "brewingUI/serveButton", "A"));
+    ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}, "generalUI/back", "B"));
+    ui->actionText = widgets::MakeText(panel, "ActionText", {1000, 60}, {0, 470}, "", 34);
+
+    // What the pad does that no button shows.
+    ui::Image* hints = widgets::MakeImage(panel, "PadHints", {440, 300}, {-700, -330}, kButtonFace);
+    hints->raycastTarget = false;
+    ui->informationControllerPanel = hints->gameObject();
+    const std::pair<const char*, const char*> rows[] = {{"\u2191", "brewingUI/padHintPour"},
+                                                        {"\u2190", "brewingUI/padHintEtch"},
+                                                        {"RT", "brewingUI/padHintDraw"},
+                                                        {"LS", "brewingUI/padHintMove"},
+                                                        {"LB/RB", "brewingUI/padHintTurn"}};
+    float y = 110;
+    for (auto [glyph, term] : rows) {
+        GameObject* row = ui::CreateUIObject("Hint", hints->gameObject(), {420, 52});
+        ui::RectOf(row)->SetAnchoredPosition({0, y});
+        PadBadge(row, glyph, {-150, 0}, 100);
+        widgets::MakeText(row, "Text", {300, 52}, {60, 0}, term, 26, ui::Text::Alignment::MiddleLeft);
+        y -= 55;
+    }
+
+    // The tool under the mouse, its tip on the pointer; it never takes the pointer's hits.
+    auto* pointer = canvasGo->AddComponent<QL_LatteArtToolPointer>();
+    pointer->manager = m;
+    pointer->image = AddImage("ToolPointer", panel, {96, 96});
+    pointer->image->rectTransform()->pivot = {0, 0};
+    pointer->image->raycastTarget = false;
+    pointer->pourSprite = Sprite::Register("LatteArt/PourTool", 96, 96);
+    pointer->etchSprite = Sprite::Register("LatteArt/EtchTool", 96, 96);
+    pointer->image->gameObject()->SetActive(false);
 
     auto* toggle = canvasGo->AddComponent<ToogleLatteArtToolsManager>();
     toggle->toolsButton = {ui->pourMilkButton, ui->smudgeButton};

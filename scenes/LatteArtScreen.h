@@ -9,5 +9,8 @@ class GameObject;
 class LatteArtManager;
 
 namespace scenes {
+// The layer of the cup's surface: only the latte-art camera draws it.
+constexpr int kLatteArtLayer = 8;
+
 LatteArtManager* BuildLatteArtScreen(engine::GameObject* parent = nullptr);
 }  // namespace scenes

@@ -1,6 +1,9 @@
 #include "scenes/MainMenuScene.h"
 
+#include <cctype>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -92,7 +95,8 @@ struct TitleParts {
 void BuildBackground(TitleParts& t) {
     auto* bg = ui::CreateUIObject("Background", t.canvas);
     ui::RectOf(bg)->Stretch();
-    bg->AddComponent<ui::Image>()->color = {0.1f, 0.08f, 0.14f, 1};
+    const Color night{0.1f, 0.08f, 0.14f, 1};
+    bg->AddComponent<ui::Image>()->color = night;
     // Four background views, each behind its own overlay; the pans move their cameras.
     GameObject* views = GameObject::Create("BackgroundViews", t.root);
     const char* dirs[] = {"left", "right", "up", "down"};
@@ -103,7 +107,8 @@ void BuildBackground(TitleParts& t) {
         cam->SetEnabled(false);  // the overlays stand for the views; the pans only move the cameras
         auto* render = camGo->AddComponent<QL_MainMenuCameraRender>();
         render->cameraRender = cam;
-        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {960, 540}, quads[i], {0, 0, 0, 1});
+        // A hidden view is the background itself, not a dark box on it.
+        render->overlayImage = MakeImage(bg, "ViewOverlay" + std::to_string(i), {960, 540}, quads[i], night);
         t.menu->mainMenuCameraRenderArray.push_back(render);
     }
     for (int i = 0; i < 8; ++i) {
@@ -278,20 +283,39 @@ void BuildNameEntry(TitleParts& t) {
     MakeText(panel, "Title", {1200, 90}, {0, 375}, "inputNameUI/title", 50);
     auto* field = MakeImage(panel, "PlayerNameInput", {720, 90}, {0, 225}, {1, 1, 1, 0.08f});
     auto* input = field->gameObject()->AddComponent<ui::InputField>();
+    // Behind the text: the highlight of a name selected whole (the default, which typing replaces).
+    input->selectionHighlight = MakeImage(field->gameObject(), "Selection", {120, 56}, {0, 0}, {0.93f, 0.56f, 0.27f, 0.45f});
+    input->selectionHighlight->raycastTarget = false;
     input->textComponent = MakeText(field->gameObject(), "Text", {690, 84}, {0, 0}, "", 44);
+    input->caret = MakeImage(field->gameObject(), "Caret", {4, 52}, {0, 0}, {1, 1, 1, 0.9f});
+    input->caret->raycastTarget = false;
     input->targetGraphic = field;
     // A physical keyboard stops where the on-screen keys do.
     input->characterLimit = QL_NameKeys::MAX_CHARACTER_LENGTH;
     names->playerNameInput = input;
-    // The on-screen keys: each types its own character.
+    // The on-screen keys: each types its own character, in capitals or, after the case key,
+    // small letters; a key's object is named by the character it types.
     const std::string rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ-_  "};
+    auto small = std::make_shared<bool>(false);
+    auto letters = std::make_shared<std::vector<std::pair<ui::Button*, char>>>();
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 10; ++c) {
-            const std::string ch(1, rows[r][static_cast<size_t>(c)]);
+            const char upper = rows[r][static_cast<size_t>(c)];
+            const std::string ch(1, upper);
             if (ch == " ") continue;
             auto* key = MakeButton(panel, ch, {78, 78}, {-405 + 90.0f * c, 75 - 90.0f * r}, ch, 36, true);
-            key->onClick.AddListener([names, ch] { names->EnterCharacter(ch); });
+            key->onClick.AddListener([names, key] { names->EnterCharacter(key->gameObject()->name); });
+            if (std::isalpha(static_cast<unsigned char>(upper))) letters->emplace_back(key, upper);
         }
+    MakeButton(panel, "CaseKey", {180, 78}, {540, -15}, "Aa", 32, true)->onClick.AddListener([names, small, letters] {
+        *small = !*small;
+        for (auto& [key, upper] : *letters) {
+            const std::string ch(1, *small ? static_cast<char>(std::tolower(static_cast<unsigned char>(upper))) : upper);
+            key->gameObject()->name = ch;
+            if (auto* label = key->gameObject()->GetComponentInChildren<ui::Text>()) label->SetText(ch);
+        }
+        names->FocusField();
+    });
     MakeButton(panel, "Backspace", {180, 78}, {540, -105}, "<-", 32, true)->onClick.AddListener([names] { names->Backspace(); });
     names->submitNameButton = MakeButton(panel, "Submit", {300, 84}, {0, -285}, "inputNameUI/submit", 38);
     names->backMainMenuButton = MakeButton(panel, "Back", {240, 66}, {0, -405}, "generalUI/back", 32);

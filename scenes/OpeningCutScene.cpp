@@ -72,7 +72,7 @@ QL_OpeningCutSceneManager* BuildOpeningCutScene() {
     manager->creditText->fontSize = 45;
     manager->creditText->alignment = ui::Text::Alignment::MiddleCenter;
     manager->creditText->color.a = 0;
-    manager->textBeep = AudioClips::Create("TextBeep", 0.05f);
+    manager->textBeep = AudioClips::Find("TextBeep");
     return manager;
 }
 

@@ -83,6 +83,16 @@ engine::GameObject* BuildAudioManager() {
     for (int i = 0; i < 2; ++i) m->ambientBgmSources.push_back(go->AddComponent<AudioSource>());
     m->expandSfxSource = true;
     auto clip = [](const char* name) { return engine::AudioClips::Find(name); };
+    // The cutscenes' music and the fixed effects, all from the clip list (assets/audio/clips.json).
+    m->openingCutsceneBgmList = {clip("OpeningCutsceneTheme")};
+    m->dailyCutsceneBgmList = {clip("DailyCutsceneTheme")};
+    m->rainAmbience = clip("RainAmbience");
+    m->carPassingAudio = clip("CarPassing");
+    m->doorBellSfx = clip("DoorBell");
+    m->drinkAudio = clip("DrinkServe");
+    m->ringtoneAudio = clip("Ringtone");
+    m->poofAudioSFX = clip("Poof");
+    m->sliderAudioSFX = clip("Slider");
     m->buttonHoverSFX = clip("ButtonHover");
     m->buttonClickSFX = clip("ButtonClick");
     return go;

@@ -384,8 +384,8 @@ GameObject* BuildPaper(GameObject* parent) {
     paper->newspaperButton = CaptionButton("StartDay", go, kBottomRight, {-230, -80}, {260, 80}, kRecipes,
                                            "phoneUI/startDay", 26, Color::white());
     paper->buttonStartDayCanvasGroup = paper->newspaperButton->gameObject()->AddComponent<ui::CanvasGroup>();
-    paper->newspaperSFX = AudioClips::Create("Audio/Sfx/Newspaper", 1.0f);
-    paper->glassSFX = AudioClips::Create("Audio/Sfx/Glass", 0.5f);
+    paper->newspaperSFX = AudioClips::Find("NewspaperRustle");
+    paper->glassSFX = AudioClips::Find("NewspaperGlass");
     return go;
 }
 RegisterTemplate layoutA(kNewspaperTemplates[0], &BuildPaper);

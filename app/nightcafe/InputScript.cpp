@@ -97,20 +97,26 @@ std::string InputScript::Describe(const Condition& c) const {
 }
 
 bool InputScript::Execute(const std::string& command, int line) {
-    if (command.rfind("click ", 0) == 0) {
-        // As a player's mouse does it: the pointer moves onto the object, and the button goes
-        // down and up within the frame; the hit test decides what takes the click.
+    const bool click = command.rfind("click ", 0) == 0, point = command.rfind("point ", 0) == 0;
+    if (click || point) {
+        // As a player's mouse does it: the pointer moves onto the object, and for a click the
+        // button goes down and up within the frame; the hit test decides what takes it.
         const std::string name = command.substr(6);
         engine::GameObject* target = engine::ui::driver::FindShown(name);
         const auto centre = engine::ui::driver::ScreenCentre(target);
         if (!centre) {
             engine::Log::Error("--input line " + std::to_string(line) + ": no shown object is called '" + name +
-                               "'; the click is skipped");
+                               "'; the " + (click ? "click" : "move") + " is skipped");
             return true;
         }
         auto& input = engine::Input::Headless();
         input.PlaceMouse(centre->x, centre->y);
-        input.TapMouse(engine::MouseButton::Left);
+        if (click) input.TapMouse(engine::MouseButton::Left);
+        return true;
+    }
+    if (command.rfind("shot ", 0) == 0) {
+        if (shot_) shot_(command.substr(5));
+        else engine::Log::Info("--input line " + std::to_string(line) + ": a shot needs a window; skipped");
         return true;
     }
     return engine::Input::Headless().Do(command);

@@ -6,6 +6,8 @@
 //   "click Milk"                        the pointer moves to the centre of the shown object of
 //                                       that name ("Shelf/Milk" by its parent too) and the
 //                                       left button goes down and up in one frame
+//   "point Milk"                        the pointer moves there without a click
+//   "shot FILE"                         in a window, saves this frame as a PNG
 //   "wait for state BREWING"            holds the script until the condition holds
 //   "press pad A until state BREWING"   the press, again every TIME seconds, until it holds
 //   "stop"                              ends the run
@@ -42,6 +44,8 @@ public:
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, const std::string& name, std::string& error);
     void SetProbe(Probe probe) { probe_ = std::move(probe); }
+    // Where "shot FILE" goes (the window saves the frame); none: shots are skipped.
+    void SetShot(std::function<void(const std::string&)> shot) { shot_ = std::move(shot); }
     // Runs every step that is due at `seconds`; a command the backend refuses is logged.
     void Run(double seconds);
     bool Finished() const { return stopped_ || next_ >= steps_.size(); }
@@ -66,6 +70,7 @@ private:
     bool stopped_ = false;
     std::string failure_;
     Probe probe_;
+    std::function<void(const std::string&)> shot_;
 };
 
 }  // namespace nightcafe

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlOffscreen.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/narrative/ContentCheck.h"
@@ -55,13 +56,16 @@ void PrintHelp() {
         "  --headless        run without a window\n"
         "  --window          open a window (fails when none can open); without either, a window\n"
         "                    opens when a display is there\n"
-        "  --screenshot FILE save the window's frame as a PNG two seconds after the title loads (with\n"
-        "                    --frames N, at frame N), then quit\n"
+        "  --screenshot FILE save the frame as a PNG two seconds after the title loads (with --frames N,\n"
+        "                    at frame N), then quit; headless, the frame is drawn in memory by the\n"
+        "                    software renderer\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
         "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
         "                    '+0.5' counts from the line above, 'wait for state BREWING' holds the\n"
-        "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends\n"
+        "                    script, '+0.4 press pad A until scene InGameScene' repeats, 'stop' ends;\n"
+        "                    'click Milk' clicks the shown object of that name, 'tap Return' presses and\n"
+        "                    releases within one frame, 'shot FILE' saves the window's frame\n"
         "  --transcript FILE write what happened (scenes, states, lines, drinks, saves, results) to FILE;\n"
         "                    with --verbose each line is also printed with its frame, and the\n"
         "                    selected button with it\n"
@@ -134,9 +138,16 @@ int main(int argc, char** argv) {
     } else if (options.backend == Backend::Choose) {
         std::printf("no display; running headless\n");
     }
+    // Without a window a screenshot is drawn in memory, only on the frame it is taken.
+    std::unique_ptr<engine::sdl::SdlOffscreen> offscreen;
+    bool shotTaken = false;
     if (!screenshot.empty() && !window) {
-        std::fprintf(stderr, "nightcafe: --screenshot needs a window\n");
-        return 2;
+        std::string why;
+        offscreen = engine::sdl::SdlOffscreen::Open(why);
+        if (!offscreen) {
+            std::fprintf(stderr, "nightcafe: --screenshot: no software renderer could be made (%s)\n", why.c_str());
+            return 1;
+        }
     }
     if (!window && !nightcafe::InstallTextMetrics(options))
         std::printf("--real-fonts: the fonts did not open; text is measured with the built-in table\n");
@@ -166,6 +177,9 @@ int main(int argc, char** argv) {
         }
         return std::nullopt;
     });
+    // A script's "shot FILE": the window saves that frame once it is drawn.
+    std::string scriptShot;
+    if (window) script.SetShot([&scriptShot](const std::string& path) { scriptShot = path; });
     std::unique_ptr<nightcafe::Soak> soak;
     if (soaking) {
         nightcafe::SoakOptions so;
@@ -271,7 +285,11 @@ int main(int argc, char** argv) {
         const bool shoot = !screenshot.empty() &&
                            (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
-            window->EndFrame(shoot ? screenshot : "");
+            window->EndFrame(shoot ? screenshot : scriptShot);
+            if (!shoot && !scriptShot.empty()) {
+                std::printf("screenshot: %s\n", scriptShot.c_str());
+                scriptShot.clear();
+            }
         }
         if (frameStatsOn) {
             // The frame's work: everything but the wait for the next frame's turn.
@@ -287,6 +305,14 @@ int main(int argc, char** argv) {
                 break;
             }
             window->Pace();
+        } else if (shoot && offscreen) {
+            if (!offscreen->Screenshot(screenshot)) {
+                failure = "the screenshot " + screenshot + " could not be written";
+                break;
+            }
+            std::printf("screenshot: %s\n", screenshot.c_str());
+            shotTaken = true;
+            break;
         }
         if (engine::Application::IsQuitRequested()) break;
         if (!window && frames < 0 && !scripted && !soak && titleFrame >= 0 && frame - titleFrame >= kTitleSettle) {
@@ -311,7 +337,7 @@ int main(int argc, char** argv) {
     if (!failure.empty()) {
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
         transcript.Add("script failed: " + failure);
-    } else if (scripted && !window && !script.Finished()) {
+    } else if (scripted && !window && !script.Finished() && !shotTaken) {  // a shot ends a script on purpose
         failure = "the run ended at frame " + std::to_string(frame) + ", before the input script did (at line " +
                   std::to_string(script.CurrentLine()) + ")";
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());

@@ -43,8 +43,15 @@ void Camera::OnDisable() {
     hook_ = 0;
 }
 
-float Camera::pixelWidth() const { return std::max(1.0f, Screen::width() * rect.width); }
-float Camera::pixelHeight() const { return std::max(1.0f, Screen::height() * rect.height); }
+float Camera::TargetWidth() const {
+    return static_cast<float>(targetTexture && targetTexture->width > 0 ? targetTexture->width : Screen::width());
+}
+float Camera::TargetHeight() const {
+    return static_cast<float>(targetTexture && targetTexture->height > 0 ? targetTexture->height : Screen::height());
+}
+
+float Camera::pixelWidth() const { return std::max(1.0f, TargetWidth() * rect.width); }
+float Camera::pixelHeight() const { return std::max(1.0f, TargetHeight() * rect.height); }
 float Camera::aspect() const { return pixelWidth() / pixelHeight(); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
@@ -64,14 +71,14 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
-    return {(s.x - rect.x * Screen::width()) / pixelWidth(), (s.y - rect.y * Screen::height()) / pixelHeight(), s.z};
+    return {(s.x - rect.x * TargetWidth()) / pixelWidth(), (s.y - rect.y * TargetHeight()) / pixelHeight(), s.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
     Vector3 v = WorldToViewportPoint(w);
-    return {v.x * pixelWidth() + rect.x * Screen::width(), v.y * pixelHeight() + rect.y * Screen::height(), v.z};
+    return {v.x * pixelWidth() + rect.x * TargetWidth(), v.y * pixelHeight() + rect.y * TargetHeight(), v.z};
 }
 
 void Camera::Render() {

@@ -27,7 +27,12 @@ public:
     float depth = 0;
     Rect rect{0, 0, 1, 1};  // viewport, normalised
     Color backgroundColor{0, 0, 0, 1};
+    // Drawn into this texture instead of onto the screen; the viewport and the pixel sizes are
+    // then the texture's.
     std::shared_ptr<Texture> targetTexture;
+    // The layers it draws: bit n set draws objects of layer n.
+    uint32_t cullingMask = ~0u;
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0; }
 
     // The first enabled camera tagged "MainCamera", else none.
     static Camera* main();
@@ -62,6 +67,9 @@ public:
     void OnDisable() override;
 
 private:
+    // What the viewport is a part of: the target texture, else the screen.
+    float TargetWidth() const;
+    float TargetHeight() const;
     Engine::HookId hook_ = 0;
     uint64_t renderedFrames_ = 0;
 };

@@ -117,6 +117,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    // 0 to 31: a camera draws this object's renderers when its culling mask has the layer's bit.
+    int layer = 0;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -26,18 +26,24 @@ std::mt19937& Rng() {
 
 void Random::InitState(uint32_t seed) { Rng().seed(seed); }
 
-int Random::Range(int lo, int hi) {
+namespace {
+int DrawInt(std::mt19937& rng, int lo, int hi) {
     if (hi <= lo) return lo;
     std::uniform_int_distribution<int> d(lo, hi - 1);
-    return d(Rng());
+    return d(rng);
 }
-
-float Random::Range(float lo, float hi) {
+float DrawFloat(std::mt19937& rng, float lo, float hi) {
     if (hi < lo) std::swap(lo, hi);
     // 24 bits of the draw over the closed range, so either bound can come up.
-    uint32_t bits = Rng()() >> 8;
+    uint32_t bits = rng() >> 8;
     return lo + (hi - lo) * (static_cast<float>(bits) / static_cast<float>((1u << 24) - 1));
 }
+}  // namespace
+
+int Random::Range(int lo, int hi) { return DrawInt(Rng(), lo, hi); }
+float Random::Range(float lo, float hi) { return DrawFloat(Rng(), lo, hi); }
+int RandomStream::Range(int lo, int hi) { return DrawInt(rng_, lo, hi); }
+float RandomStream::Range(float lo, float hi) { return DrawFloat(rng_, lo, hi); }
 
 float Random::value() { return Range(0.0f, 1.0f); }
 

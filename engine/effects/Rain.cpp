@@ -54,12 +54,23 @@ void Rain2D::Draw(render::DrawContext& ctx) {
 void Rain2D::Awake() { Fill(); }
 void Rain2D::Update() { Simulate(Time::deltaTime()); }
 
-int DrawDifferentIndex(int count, int previous) {
+namespace {
+template <class Draw>
+int DifferentIndex(int count, int previous, Draw&& draw) {
     if (count <= 0) return -1;
     if (count == 1) return 0;
-    if (previous < 0 || previous >= count) return Random::Range(0, count);
-    int r = Random::Range(0, count - 1);
+    if (previous < 0 || previous >= count) return draw(0, count);
+    int r = draw(0, count - 1);
     return r >= previous ? r + 1 : r;
+}
+}  // namespace
+
+int DrawDifferentIndex(int count, int previous) {
+    return DifferentIndex(count, previous, [](int lo, int hi) { return Random::Range(lo, hi); });
+}
+
+int DrawDifferentIndex(int count, int previous, RandomStream& random) {
+    return DifferentIndex(count, previous, [&](int lo, int hi) { return random.Range(lo, hi); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/FrameBuilder.h"
 
 namespace engine {
@@ -41,5 +42,7 @@ private:
 // Random. With a single shape there is no other: 0 is returned (the drop keeps its shape);
 // with none, -1.
 int DrawDifferentIndex(int count, int previous);
+// The same from a sequence of its own.
+int DrawDifferentIndex(int count, int previous, RandomStream& random);
 
 }  // namespace engine

@@ -56,6 +56,8 @@ public:
     int CommandIndex() const { return commandIndex_; }
     int IndentLevel() const { return indentLevel_; }
     bool IsExecuting() const;
+    // Whether a block has reached this command since it was loaded.
+    bool WasEntered() const { return enteredRun_ != 0; }
 
     // Unique in its flowchart and stable across edits of the file: line ids and saves use it.
     int itemId = -1;

@@ -4,14 +4,18 @@
 // built, before any object can go away.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
-namespace engine::gpu {
+namespace engine {
+class Texture;
+namespace gpu {
 class Texture2D;
 }
+}  // namespace engine
 
 namespace engine::render {
 
@@ -26,9 +30,12 @@ struct DrawItem {
     Color color = Color::white();           // colour x tint x group alpha
     const std::string* texture = nullptr;   // art key
     const gpu::Texture2D* pixels = nullptr; // run-time pixels (row 0 at the bottom)
+    const Texture* target = nullptr;         // a camera's picture: what its pass drew (row 0 at the top)
     Rect uv{0, 0, 1, 1};                    // inside the texture, v down
     bool clipped = false;
     Rect clip;                              // from the nearest mask, screen pixels
+    bool roundClipped = false;              // also cut to the ellipse inside `roundClip` (a round mask)
+    Rect roundClip;
     bool placeholder = false;               // stands in for missing art
     const std::string* label = nullptr;     // placeholder name, or the text to show
     // Text only.
@@ -40,21 +47,40 @@ struct DrawItem {
     Rect Bounds() const;
 };
 
+// A camera that draws into a texture: its items, in the texture's pixels (y down), drawn before
+// the screen's so that the screen's items can show the picture.
+struct DrawPass {
+    const Texture* target = nullptr;
+    int width = 0, height = 0;
+    std::vector<DrawItem> items;
+};
+
 struct DrawList {
     int width = 0, height = 0;  // screen size the list was built for
     std::vector<DrawItem> items;
+    std::vector<DrawPass> passes;  // only the first passCount are this frame's
+    size_t passCount = 0;
+    std::span<const DrawPass> Passes() const { return {passes.data(), passCount}; }
     void Clear(int w, int h) {
         width = w;
         height = h;
         items.clear();
+        // The passes keep their item storage from frame to frame.
+        for (size_t i = 0; i < passCount; ++i) passes[i].items.clear();
+        passCount = 0;
     }
 };
 
 // Everything that decides an item's pixels folded into 64 bits (texts by their content, art by
-// its key, run-time pictures by their version): items of equal signatures draw the same.
+// its key, run-time pictures by their version): items of equal signatures draw the same. An item
+// showing a camera's picture is told only by the camera's texture; fold in the picture's own
+// signature (the pass that drew it) with Combine.
 uint64_t Signature(const DrawItem& item);
-// The same for a whole frame: equal signatures, an equal picture.
+// A camera's pass: its texture, size and items.
+uint64_t Signature(const DrawPass& pass);
+// The same for a whole frame, its passes too: equal signatures, an equal picture.
 uint64_t Signature(const DrawList& list);
+uint64_t Combine(uint64_t a, uint64_t b);
 
 // The colour missing art is filled with, and its outline and cross.
 constexpr Color kPlaceholderFill{0.42f, 0.16f, 0.46f, 1};

@@ -6,6 +6,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
+#include "engine/gpu/Renderer.h"
+#include "engine/gpu/Texture.h"
+#include "engine/gpu/TransformMath.h"
 #include "engine/narrative/CameraManager.h"
 #include "engine/narrative/Stage.h"
 #include "engine/skeletal/SkeletonAnimation.h"
@@ -91,6 +94,7 @@ FrameBuilder::Kind FrameBuilder::KindOf(const Component* c) {
     if (it != kinds_.end()) return it->second;
     Kind k = Kind::Other;
     if (dynamic_cast<const SpriteRenderer*>(c)) k = Kind::Sprite;
+    else if (dynamic_cast<const gpu::MeshRenderer*>(c)) k = Kind::Mesh;
     else if (dynamic_cast<const skeletal::SkeletonAnimation*>(c)) k = Kind::Skeleton;
     else if (dynamic_cast<const VideoPlayer*>(c)) k = Kind::Video;
     else if (dynamic_cast<const narrative::CameraManager*>(c)) k = Kind::Fade;
@@ -99,6 +103,7 @@ FrameBuilder::Kind FrameBuilder::KindOf(const Component* c) {
     else if (dynamic_cast<const ui::RawImage*>(c)) k = Kind::RawImage;
     else if (dynamic_cast<const ui::Text*>(c)) k = Kind::Text;
     else if (dynamic_cast<const narrative::PortraitImage*>(c)) k = Kind::Portrait;
+    else if (dynamic_cast<const ui::Slider*>(c)) k = Kind::Slider;
     else if (dynamic_cast<const ui::Mask*>(c)) k = Kind::Mask;
     else if (dynamic_cast<const ui::CanvasGroup*>(c)) k = Kind::Group;
     else if (dynamic_cast<const ui::RectTransform*>(c)) k = Kind::RectT;
@@ -129,34 +134,51 @@ Vector2 DrawContext::ToScreen(Vector3 world) const {
 
 FrameBuilder::FrameBuilder(ArtLibrary* art) : art_(art) {
     list_.items.reserve(1024);
+    out_ = &list_.items;
 }
 
 bool FrameBuilder::HasArt(const std::string& key) { return art_ ? art_->Has(key) : defaultArt_.Has(key); }
 
 std::array<Vector2, 4> FrameBuilder::WorldQuad(const Camera* camera, const std::array<Vector3, 4>& c) const {
     // In: bottom-left, top-left, top-right, bottom-right with y up. Out: top-left first, y down.
-    const float h = static_cast<float>(list_.height);
-    auto map = [&](Vector3 p) {
-        Vector3 s = camera ? camera->WorldToScreenPoint(p) : p;
-        return Vector2{s.x, h - s.y};
-    };
-    return {map(c[1]), map(c[2]), map(c[3]), map(c[0])};
+    return {Project(camera, c[1]), Project(camera, c[2]), Project(camera, c[3]), Project(camera, c[0])};
+}
+
+Vector2 FrameBuilder::Project(const Camera* camera, Vector3 p) const {
+    if (!camera) return {p.x, viewHeight_ - p.y};
+    Vector3 s;
+    if (camera == turnedCamera_) {
+        // A camera turned out of the 2D world's plane (the latte-art camera looks down on the
+        // cup): the point in the camera's own axes, x right, y up, z ahead.
+        const gpu::Vec3 v = gpu::InverseTransformPoint(camera->transform(), {p.x, p.y, p.z});
+        float halfH = camera->orthographic ? camera->orthographicSize
+                                           : std::tan(camera->fieldOfView * 0.5f * 3.14159265358979f / 180.0f) * v.z;
+        if (std::fabs(halfH) < 1e-6f) halfH = 1e-6f;
+        const float halfW = halfH * camera->aspect();
+        s = {(v.x / (2 * halfW) + 0.5f) * camera->pixelWidth() + camera->rect.x * viewWidth_,
+             (v.y / (2 * halfH) + 0.5f) * camera->pixelHeight() + camera->rect.y * viewHeight_, v.z};
+    } else {
+        s = camera->WorldToScreenPoint(p);
+    }
+    return {s.x, viewHeight_ - s.y};
 }
 
 void FrameBuilder::AddQuad(const std::array<Vector2, 4>& corners, Color color, const std::string* texture, Rect uv) {
-    DrawItem& d = list_.items.emplace_back();
+    DrawItem& d = out_->emplace_back();
     d.corners = corners;
     d.color = color;
     d.texture = texture;
     d.uv = uv;
     d.clipped = clipped_;
     d.clip = clip_;
+    d.roundClipped = roundClipped_;
+    d.roundClip = roundClip_;
 }
 
 void FrameBuilder::AddText(const std::array<Vector2, 4>& corners, const std::string& text, Color color, int fontSize,
                            uint8_t alignment) {
     if (text.empty()) return;
-    DrawItem& d = list_.items.emplace_back();
+    DrawItem& d = out_->emplace_back();
     d.kind = DrawItem::Kind::Text;
     d.corners = corners;
     d.color = color;
@@ -165,6 +187,8 @@ void FrameBuilder::AddText(const std::array<Vector2, 4>& corners, const std::str
     d.alignment = alignment;
     d.clipped = clipped_;
     d.clip = clip_;
+    d.roundClipped = roundClipped_;
+    d.roundClip = roundClip_;
 }
 
 void FrameBuilder::AddLine(Vector2 a, Vector2 b, float width, Color color) {
@@ -180,8 +204,8 @@ void FrameBuilder::AddPlaceholder(const std::array<Vector2, 4>& c, const std::st
     fill.a *= alpha;
     line.a *= alpha;
     AddQuad(c, fill);
-    list_.items.back().placeholder = true;
-    list_.items.back().label = &name;
+    out_->back().placeholder = true;
+    out_->back().label = &name;
     for (int i = 0; i < 4; ++i) AddLine(c[i], c[(i + 1) % 4], 2, line);
     AddLine(c[0], c[2], 1.5f, line);
     AddLine(c[1], c[3], 1.5f, line);
@@ -192,13 +216,18 @@ void FrameBuilder::AddPlaceholder(const std::array<Vector2, 4>& c, const std::st
     Vector2 m{b.x + b.width / 2, b.y + b.height / 2};
     AddQuad({Vector2{m.x - hw, m.y - hh}, {m.x + hw, m.y - hh}, {m.x + hw, m.y + hh}, {m.x - hw, m.y + hh}}, fill);
     AddText(c, name, Color{1, 1, 1, alpha}, size, static_cast<uint8_t>(ui::Text::Alignment::MiddleCenter));
-    list_.items.back().placeholder = true;
+    out_->back().placeholder = true;
 }
 
 const DrawList& FrameBuilder::Build() {
     list_.Clear(Screen::width(), Screen::height());
+    out_ = &list_.items;
+    viewWidth_ = static_cast<float>(list_.width);
+    viewHeight_ = static_cast<float>(list_.height);
     clipped_ = false;
+    roundClipped_ = false;
     cameras_.clear();
+    meshes_.clear();
     canvases_.clear();
     world_.clear();
     videos_.clear();
@@ -211,6 +240,7 @@ const DrawList& FrameBuilder::Build() {
         const Kind kind = KindOf(b);
         if (kind == Kind::Other || kind >= Kind::Image || !Shown(b)) continue;
         switch (kind) {
+            case Kind::Mesh: meshes_.push_back(static_cast<const gpu::MeshRenderer*>(b)); break;
             case Kind::Sprite: {
                 auto* s = static_cast<SpriteRenderer*>(b);
                 world_.push_back({s->sortingOrder, s, nullptr});
@@ -234,7 +264,7 @@ const DrawList& FrameBuilder::Build() {
                 if (auto* cv = static_cast<ui::Canvas*>(b); cv->isRootCanvas()) canvases_.push_back(cv);
                 break;
             case Kind::Drawable:
-                if (!b->gameObject()->GetComponentInParent<ui::Canvas>()) drawables_.push_back(dynamic_cast<Drawable*>(b));
+                if (!b->gameObject()->GetComponentInParent<ui::Canvas>()) drawables_.push_back({dynamic_cast<Drawable*>(b), b->gameObject()});
                 break;
             default: break;
         }
@@ -248,16 +278,47 @@ const DrawList& FrameBuilder::Build() {
     InsertionSort(world_, [](const WorldItem& w) { return w.order; });
     InsertionSort(canvases_, [](const ui::Canvas* c) { return c->sortingOrder; });
 
-    for (const Camera* cam : cameras_) BuildCamera(cam);
+    // Cameras with a target first, each into its own pass, so that the screen can show them.
+    for (const Camera* cam : cameras_) {
+        const Texture* target = cam->targetTexture.get();
+        if (!target) continue;
+        if (list_.passCount == list_.passes.size()) list_.passes.emplace_back().items.reserve(256);
+        DrawPass& pass = list_.passes[list_.passCount++];
+        pass.target = target;
+        pass.width = std::max(1, target->width);
+        pass.height = std::max(1, target->height);
+        out_ = &pass.items;
+        viewWidth_ = static_cast<float>(pass.width);
+        viewHeight_ = static_cast<float>(pass.height);
+        BuildCamera(cam);
+    }
+    out_ = &list_.items;
+    viewWidth_ = static_cast<float>(list_.width);
+    viewHeight_ = static_cast<float>(list_.height);
+    for (const Camera* cam : cameras_)
+        if (!cam->targetTexture) BuildCamera(cam);
     for (ui::Canvas* cv : canvases_)
         if (cv->renderMode != ui::Canvas::RenderMode::WorldSpace)
-            WalkCanvas(cv->gameObject(), nullptr, 1, false, {}, Affine{}, {}, true);
+            WalkCanvas(cv->gameObject(), nullptr, 1, Clip{}, Affine{}, {}, true);
     for (const narrative::CameraManager* f : fades_) DrawFade(*f);
     return list_;
 }
 
+bool FrameBuilder::IsPassTarget(const Texture* texture) const {
+    for (const DrawPass& pass : list_.Passes())
+        if (pass.target == texture) return true;
+    return false;
+}
+
+bool FrameBuilder::Turned(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->parent())
+        if (at->localEulerAngles.x != 0 || at->localEulerAngles.y != 0) return true;
+    return false;
+}
+
 void FrameBuilder::BuildCamera(const Camera* cam) {
-    const float w = static_cast<float>(list_.width), h = static_cast<float>(list_.height);
+    const float w = viewWidth_, h = viewHeight_;
+    turnedCamera_ = Turned(cam->transform()) ? cam : nullptr;
     Rect vp{cam->rect.x * w, (1 - cam->rect.y - cam->rect.height) * h, cam->rect.width * w, cam->rect.height * h};
     Color bg = cam->backgroundColor;
     bg.a = 1;
@@ -268,7 +329,11 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     clip_ = vp;
     for (const VideoPlayer* v : videos_)
         if (v->renderMode == VideoRenderMode::CameraFarPlane) DrawVideo(vp, *v);
+    for (const gpu::MeshRenderer* mesh : meshes_)
+        if (cam->SeesLayer(mesh->gameObject()->layer)) DrawMesh(cam, *mesh);
     for (const WorldItem& w : world_) {
+        const Behaviour* b = w.sprite ? static_cast<const Behaviour*>(w.sprite) : w.skeleton;
+        if (!cam->SeesLayer(b->gameObject()->layer)) continue;
         if (w.sprite) {
             DrawSprite(cam, *w.sprite);
         } else {
@@ -278,14 +343,35 @@ void FrameBuilder::BuildCamera(const Camera* cam) {
     }
     for (const VideoPlayer* v : videos_)
         if (v->renderMode == VideoRenderMode::CameraNearPlane) DrawVideo(vp, *v);
-    for (Drawable* d : drawables_) {
+    for (const WorldDrawable& d : drawables_) {
+        if (!cam->SeesLayer(d.object->layer)) continue;
         DrawContext ctx{*this, cam, Color::white()};
-        d->Draw(ctx);
+        d.drawable->Draw(ctx);
     }
     for (ui::Canvas* cv : canvases_)
-        if (cv->renderMode == ui::Canvas::RenderMode::WorldSpace)
-            WalkCanvas(cv->gameObject(), cam, 1, true, vp, Affine{}, {}, true);
+        if (cv->renderMode == ui::Canvas::RenderMode::WorldSpace && cam->SeesLayer(cv->gameObject()->layer))
+            WalkCanvas(cv->gameObject(), cam, 1, Clip{true, vp, false, {}}, Affine{}, {}, true);
     clipped_ = false;
+    turnedCamera_ = nullptr;
+}
+
+void FrameBuilder::DrawMesh(const Camera* cam, const gpu::MeshRenderer& m) {
+    // Only pixels made at run time can be shown (the fluid's CPU surface); the image-pass path's
+    // half-float targets never leave the passes.
+    const gpu::Material* material = m.material.get();
+    const auto* tex = material ? dynamic_cast<const gpu::Texture2D*>(material->GetTexture("_MainTex")) : nullptr;
+    if (!tex || !m.mesh) return;
+    // A flat mesh lies in its local x-z plane with its texture turned about: u runs along local
+    // -x and v along local -z, as the fluid grid maps its surface.
+    const float hx = m.mesh->boundsSize.x / 2, hz = m.mesh->boundsSize.z / 2;
+    const Transform& t = m.gameObject()->transform();
+    auto at = [&](float x, float z) {
+        const gpu::Vec3 p = gpu::TransformPoint(t, {x, 0, z});
+        return Project(cam, {p.x, p.y, p.z});
+    };
+    // Corners in the order of the picture's top-left, top-right, bottom-right, bottom-left.
+    AddQuad({at(hx, -hz), at(-hx, -hz), at(-hx, hz), at(hx, hz)}, Color::white());
+    out_->back().pixels = tex;
 }
 
 void FrameBuilder::DrawSprite(const Camera* cam, const SpriteRenderer& s) {
@@ -321,24 +407,25 @@ void FrameBuilder::DrawVideo(Rect vp, const VideoPlayer& v) {
     }
     float x = vp.x + (vp.width - w) / 2, y = vp.y + (vp.height - h) / 2;
     AddQuad({Vector2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, Color::white(), nullptr, {0, 0, 1, 1});
-    list_.items.back().pixels = tex.pixels.get();
+    out_->back().pixels = tex.pixels.get();
 }
 
 void FrameBuilder::DrawFade(const narrative::CameraManager& f) {
     // Over the screen canvases too: a fade hides the dialogue and the panels with the world.
     clipped_ = false;
+    roundClipped_ = false;
     const float w = static_cast<float>(list_.width), h = static_cast<float>(list_.height);
     const std::array<Vector2, 4> screen{Vector2{0, 0}, {w, 0}, {w, h}, {0, h}};
     if (const gpu::Texture2D* tex = f.ScreenFadeTexture().get()) {
         AddQuad(screen, Color{1, 1, 1, f.fadeAlpha()});
-        list_.items.back().pixels = tex;
+        out_->back().pixels = tex;
     } else {
         AddQuad(screen, f.FadeColor());
     }
 }
 
-void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip,
-                              const Affine& parent, Vector2 parentSize, bool root) {
+void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha, Clip clip, const Affine& parent,
+                              Vector2 parentSize, bool root) {
     if (!go->activeInHierarchy()) return;
     const ui::CanvasGroup* group = nullptr;
     const ui::Mask* mask = nullptr;
@@ -360,25 +447,39 @@ void FrameBuilder::WalkCanvas(GameObject* go, const Camera* camera, float alpha,
         r = root ? rt->rect() : rt->RectBelow(Rect{0, 0, parentSize.x, parentSize.y});
         quad = WorldQuad(camera, {m(r.x, r.y), m(r.x, r.y + r.height), m(r.x + r.width, r.y + r.height), m(r.x + r.width, r.y)});
     }
-    clipped_ = clipped;
-    clip_ = clip;
-    const bool masking = mask && mask->enabled();
-    if (rt && (!masking || mask->showMaskGraphic)) DrawGraphics(go, camera, alpha, quad);
-    if (masking && rt) {
-        Rect mr = BoundsOf(quad);
-        clip = clipped ? Intersect(clip, mr) : mr;
-        clipped = true;
+    const bool masking = mask && mask->enabled() && rt;
+    Clip inside = clip;
+    if (masking) {
+        const Rect mr = BoundsOf(quad);
+        inside.rect = clip.clipped ? Intersect(clip.rect, mr) : mr;
+        inside.clipped = true;
+        // One ellipse at a time: a round mask inside another cuts to its own.
+        if (mask->ellipse) {
+            inside.round = true;
+            inside.roundRect = mr;
+        }
     }
+    // A mask's own picture is not clipped by its rectangle, but a round one shows its shape.
+    clipped_ = clip.clipped;
+    clip_ = clip.rect;
+    roundClipped_ = inside.round;
+    roundClip_ = inside.roundRect;
+    if (rt && (!masking || mask->showMaskGraphic)) DrawGraphics(go, camera, alpha, quad);
+    clip = inside;
     const Vector2 size = rt ? Vector2{r.width, r.height} : parentSize;
-    for (GameObject* child : go->Children()) WalkCanvas(child, camera, alpha, clipped, clip, m, size, false);
+    for (GameObject* child : go->Children()) WalkCanvas(child, camera, alpha, clip, m, size, false);
 }
 
 void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad) {
     for (const auto& comp : go->Components()) {
         const Kind kind = KindOf(comp.get());
-        if (kind < Kind::Drawable || kind > Kind::Portrait) continue;
+        if (kind < Kind::Drawable || kind > Kind::Slider) continue;
         auto* b = static_cast<Behaviour*>(comp.get());
         if (!b->IsAlive() || !b->enabled()) continue;
+        if (kind == Kind::Slider) {
+            DrawSliderLevel(*static_cast<const ui::Slider*>(b), go, alpha, quad);
+            continue;
+        }
         if (kind == Kind::Drawable) {
             DrawContext ctx{*this, camera, Color{1, 1, 1, alpha}};
             dynamic_cast<Drawable*>(b)->Draw(ctx);
@@ -421,9 +522,12 @@ void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alph
             Rect uv{raw->uvRect.x, 1 - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width, raw->uvRect.height};
             if (!tex) {
                 AddQuad(quad, color);
+            } else if (IsPassTarget(tex)) {
+                AddQuad(quad, color, nullptr, uv);
+                out_->back().target = tex;
             } else if (tex->pixels) {
                 AddQuad(quad, color, nullptr, uv);
-                list_.items.back().pixels = tex->pixels.get();
+                out_->back().pixels = tex->pixels.get();
             } else if (HasArt(tex->name)) {
                 AddQuad(quad, color, &tex->name, uv);
             } else {
@@ -440,11 +544,31 @@ void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alph
                 fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * shown / localHeight)));
             AddText(quad, text->text, color, fontSize, static_cast<uint8_t>(text->alignment));
             if (!text->text.empty()) {
-                list_.items.back().fontStyle = static_cast<uint8_t>(text->fontStyle);
-                list_.items.back().richText = text->richText;
+                out_->back().fontStyle = static_cast<uint8_t>(text->fontStyle);
+                out_->back().richText = text->richText;
             }
         }
     }
+}
+
+void FrameBuilder::DrawSliderLevel(const ui::Slider& slider, GameObject* go, float alpha, std::array<Vector2, 4> c) {
+    const float f = slider.normalizedValue();
+    if (f <= 0) return;
+    // The track's own colour, opaque: the filled part reads as the same bar, lit.
+    Color color = Color::white();
+    if (const auto* track = go->GetComponent<ui::Image>()) color = Mul(track->color, track->tint);
+    color.a = alpha;
+    if (color.a <= 0) return;
+    // Corners: top-left, top-right, bottom-right, bottom-left; the far edge moves in.
+    using D = ui::Slider::Direction;
+    auto towards = [f](Vector2 from, Vector2 to) { return from + (to - from) * f; };
+    switch (slider.direction) {
+        case D::LeftToRight: c[1] = towards(c[0], c[1]), c[2] = towards(c[3], c[2]); break;
+        case D::RightToLeft: c[0] = towards(c[1], c[0]), c[3] = towards(c[2], c[3]); break;
+        case D::BottomToTop: c[0] = towards(c[3], c[0]), c[1] = towards(c[2], c[1]); break;
+        case D::TopToBottom: c[3] = towards(c[0], c[3]), c[2] = towards(c[1], c[2]); break;
+    }
+    AddQuad(c, color);
 }
 
 }  // namespace engine::render

@@ -1,10 +1,12 @@
 #pragma once
 // Walks the scene as the player sees it and writes one flat draw list: the cameras by depth
-// (their clear, then the world's sprites and skeletons by sorting order, the other drawables
-// such as particles and rain, then world-space canvases), then the
-// screen canvases by sorting order, each tree depth-first in sibling order, and last the
-// narrative screen fade over the whole screen. No window code here: backends only draw what
-// the list says.
+// (their clear, then the flat meshes, the world's sprites and skeletons by sorting order, the
+// other drawables such as particles and rain, then world-space canvases, each only of the
+// layers the camera sees), then the screen canvases by sorting order, each tree depth-first in
+// sibling order (a slider draws its level over its own picture), and last the narrative screen
+// fade over the whole screen. A camera with a
+// target texture is built the same way into a pass of its own, which raw images showing that
+// texture then draw. No window code here: backends only draw what the list says.
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,9 +18,15 @@
 namespace engine {
 class Camera;
 class SpriteRenderer;
+class Texture;
+class Transform;
+namespace gpu {
+class MeshRenderer;
+}
 class VideoPlayer;
 namespace ui {
 class Canvas;
+class Slider;
 }
 namespace skeletal {
 class SkeletonAnimation;
@@ -93,37 +101,62 @@ private:
         const SpriteRenderer* sprite;
         skeletal::SkeletonAnimation* skeleton;
     };
+    // What a clip is made of so far: the rectangle of the nearest masks and, inside a round
+    // mask, its ellipse.
+    struct Clip {
+        bool clipped = false;
+        Rect rect;
+        bool round = false;
+        Rect roundRect;
+    };
     void BuildCamera(const Camera* camera);
+    // A world point in the pixels of the view being built (y down).
+    Vector2 Project(const Camera* camera, Vector3 world) const;
+    static bool Turned(const Transform& t);
+    bool IsPassTarget(const Texture* texture) const;
     void DrawSprite(const Camera* camera, const SpriteRenderer& s);
+    // A flat mesh showing the run-time pixels of its material's main texture.
+    void DrawMesh(const Camera* camera, const gpu::MeshRenderer& m);
     // A playing video's picture over (or under) the camera's view, fitted as the player asks.
     void DrawVideo(Rect viewport, const VideoPlayer& v);
     // The fade overlay: its texture (or black) across the screen at the fade's alpha.
     void DrawFade(const narrative::CameraManager& fade);
     // What a component is to the builder, found once per type: the walk casts nothing.
     enum class Kind : uint8_t {
-        Other, Sprite, Skeleton, Video, Fade, Canvas, Drawable,
-        Image, RawImage, Text, Portrait, Mask, Group, RectT,
+        Other, Sprite, Mesh, Skeleton, Video, Fade, Canvas, Drawable,
+        Image, RawImage, Text, Portrait, Slider, Mask, Group, RectT,
     };
     Kind KindOf(const Component* c);
     struct Affine;
     // The tree below a canvas, with the parent's world placement and rectangle size carried
     // down (the same placement the transforms give, without walking up for every corner).
-    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, bool clipped, Rect clip, const Affine& parent,
+    void WalkCanvas(GameObject* go, const Camera* camera, float alpha, Clip clip, const Affine& parent,
                     Vector2 parentSize, bool root);
     void DrawGraphics(GameObject* go, const Camera* camera, float alpha, const std::array<Vector2, 4>& quad);
     bool HasArt(const std::string& key);
+    void DrawSliderLevel(const ui::Slider& slider, GameObject* go, float alpha, std::array<Vector2, 4> quad);
 
     ArtLibrary* art_;
     FileArtLibrary defaultArt_;
     DrawList list_;
+    std::vector<DrawItem>* out_ = nullptr;   // the screen's items or the pass being built
+    float viewWidth_ = 0, viewHeight_ = 0;   // its size in pixels
+    const Camera* turnedCamera_ = nullptr;   // the camera being built, when it is turned
     std::vector<Camera*> cameras_;
+    std::vector<const gpu::MeshRenderer*> meshes_;
     std::vector<ui::Canvas*> canvases_;
     std::vector<WorldItem> world_;
     std::vector<const VideoPlayer*> videos_;
-    std::vector<Drawable*> drawables_;
+    struct WorldDrawable {
+        Drawable* drawable;
+        const GameObject* object;
+    };
+    std::vector<WorldDrawable> drawables_;
     std::vector<const narrative::CameraManager*> fades_;
     bool clipped_ = false;
     Rect clip_;
+    bool roundClipped_ = false;
+    Rect roundClip_;
     int lastWidth_ = 0, lastHeight_ = 0;
     std::unordered_map<const std::type_info*, Kind> kinds_;
 };

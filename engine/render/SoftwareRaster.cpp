@@ -99,7 +99,8 @@ void BlendFill(uint32_t* d, int n, uint32_t rgb, uint32_t a256) {
     for (; i < n; ++i) d[i] = Mix(d[i], rgb, a256);
 }
 
-void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2* t, Rgba8 color, const RasterImage* image) {
+void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2* t, Rgba8 color, const RasterImage* image,
+              const RoundClip* round) {
     float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
     float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     IRect box = CoveredPixels(minX, minY, maxX, maxY).Intersect(clip);
@@ -130,7 +131,8 @@ void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2*
             }
         }
         if (xl > xr) continue;
-        const int x0 = std::max(box.x0, PixelStart(xl)), x1 = std::min(box.x1, PixelStart(xr));
+        int x0 = std::max(box.x0, PixelStart(xl)), x1 = std::min(box.x1, PixelStart(xr));
+        if (round && !round->Row(y, x0, x1)) continue;
         if (x0 >= x1) continue;
         uint32_t* row = canvas.Row(y);
         if (!image) {
@@ -151,6 +153,16 @@ void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2*
 }
 
 }  // namespace
+
+bool RoundClip::Row(int y, int& x0, int& x1) const {
+    if (rx <= 0 || ry <= 0) return false;
+    const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+    if (dy * dy > 1) return false;
+    const float half = rx * std::sqrt(1 - dy * dy);
+    x0 = std::max(x0, PixelStart(cx - half));
+    x1 = std::min(x1, PixelStart(cx + half));
+    return x0 < x1;
+}
 
 IRect IRect::Intersect(const IRect& o) const {
     IRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -175,18 +187,23 @@ void ClearRect(const Canvas& canvas, IRect r, uint32_t rgb) {
 }
 
 void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1, float y1, Rgba8 color,
-                 const RasterImage* image, Rect uv) {
+                 const RasterImage* image, Rect uv, const RoundClip* round) {
     if (color.a == 0) return;
     const IRect box = CoveredPixels(x0, y0, x1, y1).Intersect(clip).Intersect(ScreenOf(canvas));
     if (box.empty() || x1 <= x0 || y1 <= y0) return;
     const uint32_t rgb = (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
     if (!image) {
-        if (color.a == 255) {
+        if (color.a == 255 && !round) {
             ClearRect(canvas, box, rgb);
             return;
         }
         const uint32_t a = Scale256(color.a);
-        for (int y = box.y0; y < box.y1; ++y) BlendFill(canvas.Row(y) + box.x0, box.width(), rgb, a);
+        for (int y = box.y0; y < box.y1; ++y) {
+            int xs = box.x0, xe = box.x1;
+            if (round && !round->Row(y, xs, xe)) continue;
+            if (color.a == 255) std::fill(canvas.Row(y) + xs, canvas.Row(y) + xe, rgb);
+            else BlendFill(canvas.Row(y) + xs, xe - xs, rgb, a);
+        }
         return;
     }
     if (image->width <= 0 || image->height <= 0) return;
@@ -202,18 +219,21 @@ void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1,
     const bool white = color.r == 255 && color.g == 255 && color.b == 255;
     const bool copy = white && color.a == 255 && image->opaque;
     // A texel a pixel, left to right: rows are read in place.
-    const int n = box.width();
-    const bool straight = cols[static_cast<size_t>(n - 1)] - cols[0] == n - 1;
+    const int width = box.width();
+    const bool straight = cols[static_cast<size_t>(width - 1)] - cols[0] == width - 1;
     std::vector<uint32_t>& gathered = RowScratch();
-    if (!straight) gathered.resize(static_cast<size_t>(n));
+    if (!straight) gathered.resize(static_cast<size_t>(width));
     for (int y = box.y0; y < box.y1; ++y) {
+        int xs = box.x0, xe = box.x1;
+        if (round && !round->Row(y, xs, xe)) continue;
+        const int n = xe - xs;
         const float v = uv.y + (static_cast<float>(y) + 0.5f - y0) * sy;
         const int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(image->height))), 0, image->height - 1);
         const uint32_t* src = image->pixels.data() + static_cast<size_t>(ty) * image->width;
-        uint32_t* p = canvas.Row(y) + box.x0;
-        const int* col = cols.data();
+        uint32_t* p = canvas.Row(y) + xs;
+        const int* col = cols.data() + (xs - box.x0);
         if (white) {
-            const uint32_t* texels = src + cols[0];
+            const uint32_t* texels = src + col[0];
             if (!straight) {
                 for (int k = 0; k < n; ++k) gathered[static_cast<size_t>(k)] = src[col[k]];
                 texels = gathered.data();
@@ -222,7 +242,7 @@ void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1,
             else BlendRow(p, texels, n, Scale256(color.a));
             continue;
         }
-        for (int n = box.width(); n > 0; --n, ++p) {
+        for (int k = n; k > 0; --k, ++p) {
             uint32_t alpha;
             const uint32_t c = Tinted(src[*col++], color, white, alpha);
             Put(p, c, alpha);
@@ -231,7 +251,7 @@ void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1,
 }
 
 void DrawQuad(const Canvas& canvas, IRect clip, const std::array<Vector2, 4>& c, Rgba8 color, const RasterImage* image,
-              Rect uv) {
+              Rect uv, const RoundClip* round) {
     if (color.a == 0) return;
     if (image && (image->width <= 0 || image->height <= 0)) return;
     clip = clip.Intersect(ScreenOf(canvas));
@@ -240,19 +260,21 @@ void DrawQuad(const Canvas& canvas, IRect clip, const std::array<Vector2, 4>& c,
     const Vector2 t[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const Vector2 a[3] = {c[0], c[1], c[2]}, ta[3] = {t[0], t[1], t[2]};
     const Vector2 b[3] = {c[0], c[2], c[3]}, tb[3] = {t[0], t[2], t[3]};
-    Triangle(canvas, clip, a, ta, color, image);
-    Triangle(canvas, clip, b, tb, color, image);
+    Triangle(canvas, clip, a, ta, color, image, round);
+    Triangle(canvas, clip, b, tb, color, image, round);
 }
 
-void DrawMask(const Canvas& canvas, IRect clip, int x, int y, const CoverageMask& mask, Rgba8 color) {
+void DrawMask(const Canvas& canvas, IRect clip, int x, int y, const CoverageMask& mask, Rgba8 color, const RoundClip* round) {
     if (color.a == 0) return;
     const IRect box = IRect{x, y, x + mask.width, y + mask.height}.Intersect(clip).Intersect(ScreenOf(canvas));
     if (box.empty()) return;
     const uint32_t rgb = (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
     for (int py = box.y0; py < box.y1; ++py) {
-        const uint8_t* cov = mask.alpha.data() + static_cast<size_t>(py - y) * mask.width + (box.x0 - x);
-        uint32_t* p = canvas.Row(py) + box.x0;
-        for (int n = box.width(); n > 0; --n, ++p, ++cov)
+        int xs = box.x0, xe = box.x1;
+        if (round && !round->Row(py, xs, xe)) continue;
+        const uint8_t* cov = mask.alpha.data() + static_cast<size_t>(py - y) * mask.width + (xs - x);
+        uint32_t* p = canvas.Row(py) + xs;
+        for (int n = xe - xs; n > 0; --n, ++p, ++cov)
             if (*cov) Put(p, rgb, color.a == 255 ? *cov : Mul255(*cov, color.a));
     }
 }

@@ -47,18 +47,28 @@ struct CoverageMask {
     std::vector<uint8_t> alpha;
 };
 
+// A round cut (a round mask): only pixels whose centre lies inside the ellipse filling `box`.
+struct RoundClip {
+    float cx = 0, cy = 0, rx = 0, ry = 0;
+    static RoundClip Of(Rect box) { return {box.x + box.width / 2, box.y + box.height / 2, box.width / 2, box.height / 2}; }
+    // Narrows [x0, x1) to the pixels of row y inside; false when none are.
+    bool Row(int y, int& x0, int& x1) const;
+};
+
 void ClearRect(const Canvas& canvas, IRect r, uint32_t rgb);
 // The smallest pixel rectangle holding every pixel whose centre the corners' box covers.
 IRect CoveredPixels(float x0, float y0, float x1, float y1);
 // An upright rectangle; `color` gives the fill, or with `image` the tint, over `uv` (0..1 across
 // the image, v down; negative widths flip).
+// Each draw is also cut to `round` when one is given.
 void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1, float y1, Rgba8 color,
-                 const RasterImage* image = nullptr, Rect uv = {0, 0, 1, 1});
+                 const RasterImage* image = nullptr, Rect uv = {0, 0, 1, 1}, const RoundClip* round = nullptr);
 // Any convex quadrilateral (top-left, top-right, bottom-right, bottom-left), drawn as two
 // triangles, each with its own mapping onto the texture.
 void DrawQuad(const Canvas& canvas, IRect clip, const std::array<Vector2, 4>& corners, Rgba8 color,
-              const RasterImage* image = nullptr, Rect uv = {0, 0, 1, 1});
+              const RasterImage* image = nullptr, Rect uv = {0, 0, 1, 1}, const RoundClip* round = nullptr);
 // A coverage mask at whole pixels, in one colour.
-void DrawMask(const Canvas& canvas, IRect clip, int x, int y, const CoverageMask& mask, Rgba8 color);
+void DrawMask(const Canvas& canvas, IRect clip, int x, int y, const CoverageMask& mask, Rgba8 color,
+              const RoundClip* round = nullptr);
 
 }  // namespace engine::render

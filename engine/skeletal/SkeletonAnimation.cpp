@@ -40,7 +40,7 @@ Vector3 SkeletonAnimation::GetBoneWorldPosition(std::string_view boneName, bool*
 }
 
 void SkeletonAnimation::Draw(render::DrawContext& ctx) {
-    if (!skeleton_) return;
+    if (!skeleton_ || !drawBones) return;
     const Color sk = skeleton_->color;
     const float alpha = sk.a * ctx.tint.a;
     if (alpha <= 0) return;

@@ -28,6 +28,9 @@ public:
     // Drawing order of the skeleton's mesh (the renderer reads these).
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
+    // The bones and named boxes stand in for art that is not there; off when something else
+    // draws the character.
+    bool drawBones = true;
 
     // Builds the skeleton (setup pose) and a fresh animation state from skeletonDataAsset.
     // Without overwrite an already built skeleton of the same data is kept. A fresh state has

@@ -77,6 +77,9 @@ bool IsRichTag(std::string_view s, size_t at, size_t* length);
 class Mask : public Behaviour {
 public:
     bool showMaskGraphic = true;
+    // Cuts to the ellipse inside its rectangle instead of the rectangle, as a round picture's
+    // outline would (the latte-art cup).
+    bool ellipse = false;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Unicode.h"
 #include "engine/ui/Canvas.h"
 
@@ -298,6 +299,8 @@ void Dropdown::OnSubmit(const BaseEventData&) {
 
 void InputField::Apply(std::string t, bool notify) {
     if (characterLimit > 0) t.resize(unicode::PrefixBytes(t, static_cast<size_t>(characterLimit)));
+    allSelected_ = false;
+    caretClock_ = 0;  // the caret shows at once after a change
     if (t == text_) return;
     text_ = std::move(t);
     if (textComponent) textComponent->text = text_;
@@ -326,11 +329,46 @@ void InputField::AppendText(const std::string& typed) {
         bool wellFormed = cp != U'\uFFFD' || typed.compare(at, i - at, "\xEF\xBF\xBD") == 0;
         if (wellFormed) clean.append(typed, at, i - at);
     }
-    Apply(unicode::NormalizeNFC(text_ + clean), true);
+    if (clean.empty()) return;
+    Apply(unicode::NormalizeNFC((allSelected_ ? std::string() : text_) + clean), true);
 }
 void InputField::Backspace() {
     if (!focused_ || text_.empty()) return;
-    Apply(text_.substr(0, text_.size() - unicode::LastCodePointBytes(text_)), true);
+    Apply(allSelected_ ? std::string() : text_.substr(0, text_.size() - unicode::LastCodePointBytes(text_)), true);
+}
+void InputField::SelectAll() { allSelected_ = !text_.empty(); }
+void InputField::LateUpdate() {
+    const bool showing = focused_ && IsInteractable();
+    caretClock_ = showing ? caretClock_ + Time::unscaledDeltaTime() : 0;
+    TextExtent extent;
+    float left = 0, centreY = 0;
+    if (textComponent && (caret || selectionHighlight)) {
+        extent = textComponent->Measure(0);
+        const Rect r = textComponent->rectTransform() ? textComponent->rectTransform()->rect() : Rect{};
+        using A = Text::Alignment;
+        const A a = textComponent->alignment;
+        const bool centre = a == A::UpperCenter || a == A::MiddleCenter || a == A::LowerCenter;
+        const bool right = a == A::UpperRight || a == A::MiddleRight || a == A::LowerRight;
+        left = right ? r.x + r.width - extent.width : centre ? r.x + (r.width - extent.width) / 2 : r.x;
+        left += textComponent->transform().localPosition.x;
+        centreY = textComponent->transform().localPosition.y + r.y + r.height / 2;
+    }
+    if (selectionHighlight) {
+        const bool on = showing && allSelected_;
+        selectionHighlight->SetEnabled(on);
+        if (on)
+            if (auto* rt = selectionHighlight->rectTransform()) {
+                rt->sizeDelta = {extent.width + 12, rt->sizeDelta.y};
+                rt->SetAnchoredPosition({left + extent.width / 2, centreY});
+            }
+    }
+    if (caret) {
+        // On for the first half of each beat; hidden while the whole text is selected.
+        const bool on = showing && !allSelected_ &&
+                        static_cast<int>(caretClock_ / kCaretBlinkSeconds) % 2 == 0;
+        caret->SetEnabled(on);
+        if (auto* rt = caret->rectTransform()) rt->SetAnchoredPosition({left + extent.width + 3, centreY});
+    }
 }
 void InputField::SubmitText() {
     if (!focused_) return;

@@ -185,6 +185,11 @@ public:
     int characterLimit = 0;
     Text* textComponent = nullptr;
     Graphic* placeholder = nullptr;
+    // Optional pictures: the caret after the text, blinking while the field takes keys, and the
+    // highlight behind a text that is selected whole (the next key replaces it).
+    Graphic* caret = nullptr;
+    Graphic* selectionHighlight = nullptr;
+    static constexpr float kCaretBlinkSeconds = 0.53f;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
     UIEvent<const std::string&> onSubmit;
@@ -199,9 +204,14 @@ public:
     // result is composed (NFC) so "e" and a combining accent count as one character; ill-formed
     // bytes are dropped; what the limit has no room for is dropped.
     void AppendText(const std::string& typed);
-    // Deletes the last character (a whole code point).
+    // Deletes the last character (a whole code point); with the text selected whole, all of it.
     void Backspace();
     void SubmitText();
+    // Selects the whole text: the next typed text replaces it. Any change of the text ends it.
+    void SelectAll();
+    bool allSelected() const { return allSelected_; }
+    // Keeps the caret and the highlight in step with the text and the focus.
+    void LateUpdate() override;
 
     void OnPointerClick(const PointerEventData& e) override;
     void OnSubmit(const BaseEventData&) override;
@@ -211,6 +221,8 @@ private:
     void Apply(std::string t, bool notify);
     std::string text_;
     bool focused_ = false;
+    bool allSelected_ = false;
+    float caretClock_ = 0;
 };
 
 }  // namespace engine::ui

@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/phone/QL_SmartPhoneApps.h"
 
-// One song row of a list.
-class QL_PlaylistSongUI : public engine::Behaviour {
+// One song row of a list. The pointer over it, a click or the pad's cursor on it light it up;
+// leaving it or moving the cursor away dims it again (the playing row keeps its marker).
+class QL_PlaylistSongUI : public engine::Behaviour,
+                          public engine::ui::IPointerEnterHandler,
+                          public engine::ui::IPointerExitHandler,
+                          public engine::ui::IPointerClickHandler,
+                          public engine::ui::ISelectHandler,
+                          public engine::ui::IDeselectHandler {
 public:
     engine::ui::Image* backgroundPlaylistSongPanel = nullptr;
     engine::ui::Text *artistNameText = nullptr, *songNameText = nullptr;
@@ -30,6 +37,12 @@ public:
     void HoverSetUnplayUISong();
     void HoverUnplayUI();
     void UnhoverUnplayUI();
+
+    void OnPointerEnter(const engine::ui::PointerEventData&) override { HoverUnplayUI(); }
+    void OnPointerExit(const engine::ui::PointerEventData&) override { UnhoverUnplayUI(); }
+    void OnPointerClick(const engine::ui::PointerEventData&) override { HoverUnplayUI(); }
+    void OnSelect(const engine::ui::BaseEventData&) override { HoverUnplayUI(); }
+    void OnDeselect(const engine::ui::BaseEventData&) override { UnhoverUnplayUI(); }
 
 private:
     void TextColor(engine::Color c);

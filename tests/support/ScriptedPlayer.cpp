@@ -19,6 +19,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
@@ -190,6 +191,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
     for (int day = 0; day < maxDays; ++day) {
         if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
         engine::Engine::Tick(step);
+        QL_Static::currentScene = QL_Static::SCENE_INGAME;  // as the scene changer sets it on a load
         scenes::InGameScene scene = scenes::BuildInGameScene();
         // Waits skipped: lines appear whole, in the story's box and in every stage balloon.
         if (auto* root = engine::FindGameObject("InGameScene"))
@@ -294,6 +296,16 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                 else scene.station->ServeGlassDrink();
             }
             if (!pendingScene.empty() || game->thankYouShown || game->toBeContinuedShown) break;
+        }
+        {
+            std::vector<Flowchart*> charts = scene.save->flowcharts;
+            charts.push_back(scene.save->afterCreditsFlowchart);
+            charts.push_back(scene.save->badEndingFlowchart);
+            for (Flowchart* fc : charts)
+                if (fc)
+                    for (const auto& b : fc->Blocks())
+                        for (const auto& c : b->CommandList())
+                            if (c->WasEntered()) res.commandsRun.insert(c->TypeName());
         }
         res.daysPlayed += afterCredits ? 0 : 1;
         auto profile = QL_Static::profileData;

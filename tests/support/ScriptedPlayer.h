@@ -24,6 +24,7 @@ public:
         std::vector<std::string> transcript;  // one line per event
         std::set<std::string> blocksRun;      // "Flowchart/Block" of every block that ran
         std::set<std::string> outcomeBlocks;  // outcome blocks run
+        std::set<std::string> commandsRun;    // type names of the commands some block entered
         int daysPlayed = 0;
         bool reachedEnding = false;      // the ending cutscene was asked for
         std::vector<std::string> endingArcs;  // "<arc key> normal|good" for each arc the ending showed

@@ -163,6 +163,36 @@ def ui():
                        (rect(0.48, 0.44, 0.72, 0.56), ink)], height=60, out=UI_OUT)
 
 
+def street():
+    """What passes behind the window: a car each way, a walker (white, tinted by depth in the
+    scene), three raindrop shapes for the glass, and the dim veil laid over the bar while the
+    camera is close on someone."""
+    body, glass, lamp, tyre = (58, 70, 96, 255), (150, 170, 200, 200), (255, 226, 150, 255), (18, 16, 20, 255)
+
+    def car(facing_left):
+        f = (lambda u: u) if facing_left else (lambda u: 1 - u)
+        front = f(0.04)
+        return [(round_rect(0.02, 0.35, 0.98, 0.8, 0.08), body),
+                (round_rect(0.22, 0.08, 0.78, 0.42, 0.1), body),
+                (rect(min(f(0.27), f(0.48)), 0.14, max(f(0.27), f(0.48)), 0.38), glass),
+                (rect(min(f(0.52), f(0.73)), 0.14, max(f(0.52), f(0.73)), 0.38), glass),
+                (circle(front + (0.02 if facing_left else -0.02), 0.52, 0.05), lamp),
+                (circle(0.24, 0.82, 0.12), tyre), (circle(0.76, 0.82, 0.12), tyre)]
+    draw("car_left", 80, car(True), height=36, out=CAFE_OUT)
+    draw("car_right", 80, car(False), height=36, out=CAFE_OUT)
+    draw("walker", 24, [(circle(0.5, 0.12, 0.11), WHITE), (round_rect(0.28, 0.22, 0.72, 0.66, 0.12), WHITE),
+                        (rect(0.32, 0.62, 0.46, 0.98), WHITE), (rect(0.54, 0.62, 0.68, 0.98), WHITE),
+                        (ellipse(0.5, 0.08, 0.5, 0.07), WHITE)], height=56, out=CAFE_OUT)
+    drop = (200, 215, 235, 150)
+    shine = (255, 255, 255, 190)
+    draw("raindrop1", 12, [(ellipse(0.5, 0.6, 0.3, 0.36), drop), (circle(0.4, 0.5, 0.08), shine)], height=16, out=CAFE_OUT)
+    draw("raindrop2", 12, [(ellipse(0.5, 0.7, 0.32, 0.26), drop), (triangle((0.5, 0.1), (0.3, 0.6), (0.7, 0.6)), drop),
+                           (circle(0.42, 0.66, 0.07), shine)], height=16, out=CAFE_OUT)
+    draw("raindrop3", 12, [(ellipse(0.5, 0.45, 0.22, 0.42), drop), (ellipse(0.5, 0.9, 0.26, 0.1), drop),
+                           (circle(0.44, 0.4, 0.06), shine)], height=16, out=CAFE_OUT)
+    draw("blur", 16, [(rect(0, 0, 1, 1), (10, 8, 16, 110))], out=CAFE_OUT)
+
+
 def main():
     os.makedirs(CAFE_OUT, exist_ok=True)
     # The two big pictures are drawn with fewer samples a pixel: their edges are straight.
@@ -171,6 +201,7 @@ def main():
     draw("backdrop", 480, backdrop(), height=240, out=CAFE_OUT)
     draw("counter", 480, counter(), height=96, out=CAFE_OUT)
     phone_art.SS = samples
+    street()
     cast()
     ui()
 

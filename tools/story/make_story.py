@@ -101,6 +101,7 @@ class Chart:
         self.next_id = 1
         self.terms = []
         self.late = []  # stage commands, numbered after every other command
+        self.extras = []  # story touches added later, numbered after the stage commands
 
     def block(self, name, entry=False, description=""):
         if name in self.index:
@@ -146,6 +147,30 @@ class Chart:
             c["id"] = self.next_id
             self.next_id += 1
         self.late = []
+
+    def extra(self, blk, type_, **params):
+        """A command added to the story after its first cut (music, sounds, the camera, comic
+        pages, the barista's lines...). Numbered by number_extras() after every other command,
+        so each earlier command keeps its id, and every line its term."""
+        c = {"id": None, "type": type_}
+        c.update(params)
+        blk["commands"].append(c)
+        self.extras.append(c)
+        return c
+
+    def extra_say(self, blk, text, character=None):
+        if character:
+            return self.extra(blk, "Say", character=character, text=text)
+        return self.extra(blk, "Say", text=text)
+
+    def number_extras(self):
+        for c in self.extras:
+            c["id"] = self.next_id
+            self.next_id += 1
+            if c["type"] == "Say":
+                speaker = c.get("character", "")
+                self.terms.append(("SAY.%s.%d.%s" % (self.name, c["id"], speaker.lower()), c["text"]))
+        self.extras = []
 
     def write(self, folder):
         doc = {
@@ -240,6 +265,102 @@ AFTER_CREDITS = [
 ]
 
 
+with open(os.path.join(ROOT, "assets", "data", "days.json"), encoding="utf-8") as f:
+    _days = json.load(f)
+    RAINY = {int(k[3:]) for k, v in _days["days"].items()
+             if _days["weather"].get(v.get("weatherData", ""), {}).get("smallRainEmission", 0) > 0}
+with open(os.path.join(ROOT, "assets", "data", "gallery.json"), encoding="utf-8") as f:
+    GALLERY = set(json.load(f)["gallery"])
+# What the barista says back to the night's first greeting.
+BARISTA_REPLY = {
+    1: "Evening. Sit wherever you like, the kettle is on.",
+    2: "Evening. Wet out there? Come in, come in.",
+    3: "Good to see you. The usual, or something new tonight?",
+    4: "Evening. You look like you need something warm.",
+    5: "Evening. Mind the puddle by the door.",
+    6: "Evening. It is a quiet one so far.",
+    7: "Evening. The moon is bright tonight.",
+    8: "Evening. Dry your coat by the heater.",
+    9: "Evening. I saved your seat.",
+    10: "Evening. Busy night, it seems.",
+    11: "Evening. Stay close to the counter, the storm is getting worse.",
+    12: "Evening. One more night before the end of the week.",
+    13: "Evening. Last night of the season. Let's make it a good one.",
+}
+
+
+def story_touches(chart, d, opening, on_stage_first):
+    """What happens at the counter between the arrivals and the first order: music and rain,
+    a comic page, a phone that is not to be touched, a drink learned, a close look, a fade."""
+    if d in RAINY:
+        chart.extra(opening, "QL_PlayAmbienceCommand", clip="RainAmbience", loop=True)
+    if d == 2:
+        # Kessa's rumour as a comic page, over the story's own song (the music app waits).
+        chart.extra(opening, "QL_PlayAudioCommand", clip="MainMenuThemeNight", loop=True)
+        chart.extra(opening, "QL_ComicPanelAnimationCommand", description="A slower zoom for the rumour",
+                    zoomAnimationTime=0.4, zoomEasing="InOutBack")
+        chart.extra(opening, "QL_ComicPanelCommand", comicLayout="comicPanleLayout4Default")
+        chart.extra_say(opening, "Did you hear? Someone saw a wolf on the tram line last night.", "Kessa")
+        chart.extra_say(opening, "A wolf? In the middle of the city?", "Barista")
+        chart.extra_say(opening, "That is what the paper will say tomorrow, you'll see.", "Kessa")
+        chart.extra(opening, "QL_ComicPanelCommand", setactiveComicPanel=False)
+        chart.extra(opening, "QL_MaintenanceMusicAppCommand", description="The rumour is told; the radio is free again")
+    if d == 3:
+        # Hollis will not talk to someone looking at a phone.
+        chart.extra(opening, "QL_ToggleBlockSmartPhoneCommand", description="Hollis wants your attention",
+                    blockToExecute="PhoneReaction3", character=on_stage_first)
+        chart.extra_say(opening, "Could you put the phone away for a minute? This is important.", on_stage_first)
+        chart.extra_say(opening, "My sister is getting married, and I am the one giving the toast.", on_stage_first)
+        chart.extra_say(opening, "Sorry. Go on, I'm listening.", "Barista")
+        chart.extra(opening, "QL_ToggleBlockSmartPhoneCommand", description="Hollis is done")
+    if d == 4:
+        chart.extra(opening, "QL_CameraZoomCommand", camera="Zoom", position="MiddleRight")
+        chart.extra_say(opening, "Between you and me, I have not slept in three days.", on_stage_first)
+        chart.extra(opening, "QL_CameraZoomCommand", camera="StartingPos", tweenTime=0.8)
+    if d == 7:
+        chart.extra(opening, "QL_FadeInCommand", description="Later that night")
+        chart.extra_say(opening, "Later that night, the moon comes out from behind the clouds.")
+        chart.extra(opening, "QL_FadeOutCommand", description="Back at the counter")
+    if d == 8:
+        chart.extra(opening, "QL_FadingCommand", description="A car splashes past", fadingTime=2.0, audioClip="CarPassing")
+
+
+def arrival_touches(chart, d, opening, who, first, introduced_now):
+    """A customer's arrival: footsteps, the door bell, and what the night has for them."""
+    if first:
+        chart.extra_say(opening, BARISTA_REPLY[d], "Barista")
+    if introduced_now and ("GalleryProfile" + who) in GALLERY:
+        chart.extra(opening, "QL_UnlockGalleryCommand", unlockKey="GalleryProfile" + who,
+                    description="%s's portrait for the gallery" % who)
+    if d == 3 and who == "Lisette":
+        chart.extra_say(opening, "My grandmother made a drink with milk, cinnamon and honey. "
+                                 "She called it a Bedchamber. You should try it.", who)
+        chart.extra(opening, "QL_UnlockDrinkCommand", drinkToUnlock=["Bedchamber"], description="Lisette's recipe")
+    if d == 5 and who == "Odalys":
+        chart.extra(opening, "QL_ReadAffectionCommand", character="Odalys")
+        chart.extra(opening, "If", variable="affection", compare=">=", value=3)
+        chart.extra_say(opening, "You remembered how I take it. That means more than you think.", who)
+        chart.extra(opening, "Else")
+        chart.extra_say(opening, "Just something hot tonight. Don't make a fuss.", who)
+        chart.extra(opening, "End")
+    if d == 6 and who == "Anselm":
+        chart.extra(opening, "QL_ChangePhotoProfileCharacterCommand", character="Anselm", photoProfieIndex=0)
+        chart.extra_say(opening, "Anselm shows you the new picture on his profile: a cat, of course.")
+
+
+def reaction_blocks(chart, d):
+    """The blocks a blocked phone runs when the player reaches for it anyway."""
+    if d == 3:
+        who = CAST[d][0]
+        b = chart.block("PhoneReaction3", description="Hollis frowns at the phone.")
+        c = {"id": None, "type": "PortraitSpine", "character": who, "display": "Show", "toPosition": "MiddleRight",
+             "animations": [{"name": idle_animation(who).replace("_idle", "_angry"), "loop": True}]}
+        b["commands"].append(c)
+        chart.extras.append(c)
+        chart.extra(b, "Wait", duration=1.0)
+        chart.extra(b, "QL_RunLastActiveAnimationCommand", description="Hollis calms down")
+
+
 def chain(chart, spec, end_cmd):
     for name, line, marks, then in spec:
         b = chart.block(name, entry=name in ("AfterCredits",))
@@ -305,16 +426,23 @@ def make_day(d, introduced):
             chart.stage(blk, who, "Show", on_stage[who])
 
     first_order = steps[0][3] if steps and steps[0][0] == "order" else None
-    for who in CAST[d]:
+    if d == 1:
+        chart.extra(opening, "QL_PlayAudioCommand", clip="CafeEvening", loop=False)
+    for n, who in enumerate(CAST[d]):
         show(opening, who)
+        chart.extra(opening, "QL_PlayFootstepSFXCommand", character=who, footstepType="comein", clip="FootstepsIn")
+        chart.extra(opening, "QL_PlaySFXCommand", clip="DoorBell")
         chart.say(opening, "%s comes in out of the night." % who)
         chart.say(opening, "Evening, {$barista_name}.", who)
+        introduced_now = who not in introduced
         if who not in introduced:
             introduced.add(who)
             chart.cmd(opening, "QL_UnlockCharacterCommand", character=who, descriptionKeys=[0])
+        arrival_touches(chart, d, opening, who, n == 0, introduced_now)
         if who != first_order:
             chart.stage(opening, who, "Hide")
             del on_stage[who]
+    story_touches(chart, d, opening, first_order)
     for i, s in enumerate(steps):
         b = chart.block(step_block(i))
         nxt = step_block(i + 1)
@@ -325,6 +453,8 @@ def make_day(d, introduced):
                 chart.say(t, line_for(target))
                 for m in marks:
                     chart.cmd(t, "QL_StoryArcFlagCommand", storyArc=m)
+                if target == "Chapter8-4-MilkyWay":
+                    chart.extra(t, "QL_UnlockAchievementCommand", achievement="ACH_ZEPHAN_BARISTA")
                 chart.cmd(t, "Call", block=nxt)
             continue
         _, n, brew, who = s
@@ -357,6 +487,8 @@ def make_day(d, introduced):
         chart.say(end, "The last customer leaves. Closing time.")
         chart.cmd(end, "QL_EndDay")
     chart.number_late()
+    reaction_blocks(chart, d)
+    chart.number_extras()
     return chart
 
 

@@ -49,6 +49,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [k, t] : art_textures_)
         if (t) SDL_DestroyTexture(t);
     for (auto& [k, s] : streamed_) SDL_DestroyTexture(s.texture);
+    for (auto& [k, s] : passTextures_) SDL_DestroyTexture(s.texture);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
 }
 
@@ -77,6 +78,8 @@ SDL_Texture* SdlRenderBackend::PixelTexture(const gpu::Texture2D& tex) {
         s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex.width(), tex.height());
         if (!s.texture) return nullptr;
         SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        // Run-time pictures (the fluid's surface, a video) are small grids shown large.
+        SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
         s.w = tex.width();
         s.h = tex.height();
         s.version = ~0ULL;
@@ -141,19 +144,66 @@ void SdlRenderBackend::Flush() {
     indices_.clear();
 }
 
-void SdlRenderBackend::Draw(const render::DrawList& list) {
-    ++frame_;
-    const uint64_t signature = render::Signature(list);
-    unchanged_ = signature == lastSignature_ && lastSignature_ != 0;
-    if (unchanged_) return;
-    lastSignature_ = signature;
+SDL_Texture* SdlRenderBackend::PassTexture(const render::DrawPass& pass) {
+    Streamed& s = passTextures_[pass.target];
+    s.lastUsed = frame_;
+    if (s.texture && (s.w != pass.width || s.h != pass.height)) {
+        SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+    }
+    if (!s.texture) {
+        s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pass.width, pass.height);
+        if (!s.texture) {
+            Log::Warning(std::string("render: cannot make a camera's target texture: ") + SDL_GetError());
+            passTextures_.erase(pass.target);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+        s.w = pass.width;
+        s.h = pass.height;
+    }
+    return s.texture;
+}
+
+SDL_Texture* SdlRenderBackend::ShownPass(const Texture* target) {
+    auto it = passTextures_.find(target);
+    if (it == passTextures_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+void SdlRenderBackend::BeginTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClipped_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     batchTexture_ = nullptr;
     batchClipped_ = false;
-    for (const render::DrawItem& d : list.items) {
+}
+
+void SdlRenderBackend::Draw(const render::DrawList& list) {
+    ++frame_;
+    // The signature takes in the passes, so a camera's new picture is a new frame.
+    const uint64_t signature = render::Signature(list);
+    unchanged_ = signature == lastSignature_ && lastSignature_ != 0;
+    if (unchanged_) return;
+    lastSignature_ = signature;
+    // The cameras' pictures first: the screen's items show them.
+    for (const render::DrawPass& pass : list.Passes()) {
+        SDL_Texture* target = PassTexture(pass);
+        if (!target) continue;
+        BeginTarget(target);
+        DrawItems(pass.items);
+    }
+    BeginTarget(nullptr);
+    DrawItems(list.items);
+    if (frame_ % 120 == 0) Evict();
+}
+
+void SdlRenderBackend::DrawItems(const std::vector<render::DrawItem>& items) {
+    for (const render::DrawItem& d : items) {
         SDL_Texture* tex = nullptr;
         std::array<Vector2, 4> c = d.corners;
         Rect uv = d.uv;
@@ -167,6 +217,9 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
             float x = std::round(b.x + (b.width - e->w) * col / 2), y = std::round(b.y + (b.height - e->h) * row / 2);
             c = {Vector2{x, y}, {x + e->w, y}, {x + e->w, y + e->h}, {x, y + e->h}};
             uv = {0, 0, 1, 1};
+        } else if (d.target) {
+            tex = ShownPass(d.target);
+            if (!tex) continue;  // its camera has not drawn yet
         } else if (d.pixels) {
             tex = PixelTexture(*d.pixels);
             uv = {uv.x, 1 - uv.y, uv.width, -uv.height};  // pixel rows count from the bottom
@@ -174,8 +227,9 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
             tex = ArtTexture(*d.texture);
         }
         SDL_Rect clip = d.clipped ? ClipOf(d) : SDL_Rect{};
-        const bool upright = softwareRenderer_ && c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
-                             c[0].x < c[1].x && c[0].y < c[3].y && uv.width > 0 && uv.height > 0;
+        const bool upright = softwareRenderer_ && !d.roundClipped && c[0].y == c[1].y && c[1].x == c[2].x &&
+                             c[2].y == c[3].y && c[3].x == c[0].x && c[0].x < c[1].x && c[0].y < c[3].y &&
+                             uv.width > 0 && uv.height > 0;
         if (upright) {
             Flush();
             batchTexture_ = nullptr;
@@ -210,6 +264,10 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
         }
+        if (d.roundClipped) {
+            AppendRound(d, c, uv, col);
+            continue;
+        }
         const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
         const SDL_FPoint tc[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         int base = static_cast<int>(vertices_.size());
@@ -218,7 +276,56 @@ void SdlRenderBackend::Draw(const render::DrawList& list) {
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 120 == 0) Evict();
+    appliedClipped_ = false;
+}
+
+void SdlRenderBackend::AppendRound(const render::DrawItem& d, const std::array<Vector2, 4>& c, Rect uv, SDL_Color col) {
+    // The quad (convex) cut by each edge of a 64-sided ellipse in turn, its texture
+    // coordinates carried along.
+    constexpr int kSides = 64;
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    polygon_.assign(c.begin(), c.end());
+    polygonUv_ = {Vector2{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const Rect e = d.roundClip;
+    const float cx = e.x + e.width / 2, cy = e.y + e.height / 2, rx = e.width / 2, ry = e.height / 2;
+    auto rim = [&](int i) {
+        const float a = 6.28318530718f * static_cast<float>(i) / kSides;
+        return Vector2{cx + rx * std::cos(a), cy + ry * std::sin(a)};
+    };
+    for (int i = 0; i < kSides && !polygon_.empty(); ++i) {
+        const Vector2 a = rim(i), b = rim(i + 1);
+        // The centre is inside: a point is kept on the centre's side of the edge.
+        auto side = [&](Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const float inner = side({cx, cy}) >= 0 ? 1.0f : -1.0f;
+        clipped_.clear();
+        clippedUv_.clear();
+        const size_t n = polygon_.size();
+        for (size_t k = 0; k < n; ++k) {
+            const Vector2 p = polygon_[k], q = polygon_[(k + 1) % n];
+            const Vector2 pu = polygonUv_[k], qu = polygonUv_[(k + 1) % n];
+            const float sp = side(p) * inner, sq = side(q) * inner;
+            if (sp >= 0) {
+                clipped_.push_back(p);
+                clippedUv_.push_back(pu);
+            }
+            if ((sp >= 0) != (sq >= 0)) {
+                const float t = sp / (sp - sq);
+                clipped_.push_back(p + (q - p) * t);
+                clippedUv_.push_back(pu + (qu - pu) * t);
+            }
+        }
+        polygon_.swap(clipped_);
+        polygonUv_.swap(clippedUv_);
+    }
+    if (polygon_.size() < 3) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (size_t k = 0; k < polygon_.size(); ++k)
+        vertices_.push_back({{polygon_[k].x, polygon_[k].y}, col, {polygonUv_[k].x, polygonUv_[k].y}});
+    for (int k = 1; k + 1 < static_cast<int>(polygon_.size()); ++k) {
+        indices_.push_back(base);
+        indices_.push_back(base + k);
+        indices_.push_back(base + k + 1);
+    }
 }
 
 void SdlRenderBackend::Evict() {
@@ -234,6 +341,7 @@ void SdlRenderBackend::Evict() {
     };
     drop(texts_);
     drop(streamed_);
+    drop(passTextures_);
 }
 
 void SdlRenderBackend::Present() {

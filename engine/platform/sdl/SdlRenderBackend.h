@@ -4,7 +4,10 @@
 // go through its own rectangle fill and copy, which it does far faster); a frame equal to the
 // last is not drawn again; art
 // pictures read once with SDL2_image, run-time pixel textures streamed when their version
-// changes, and texts rasterised once per distinct text and kept while they are shown.
+// changes, and texts rasterised once per distinct text and kept while they are shown. A camera's
+// pass is drawn first into a target texture of its own, which the screen's items then show;
+// items inside a round mask are cut to its ellipse as polygons.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -50,7 +53,15 @@ private:
     };
     SDL_Texture* ArtTexture(const std::string& key);
     SDL_Texture* PixelTexture(const gpu::Texture2D& tex);
+    // The texture a pass draws into, made or remade at the pass's size.
+    SDL_Texture* PassTexture(const render::DrawPass& pass);
+    SDL_Texture* ShownPass(const Texture* target);
     TextEntry* TextFor(const render::DrawItem& item);
+    void DrawItems(const std::vector<render::DrawItem>& items);
+    // Starts drawing onto a target (null: the window) from a clear state.
+    void BeginTarget(SDL_Texture* target);
+    // The quad cut to the item's ellipse, as a fan of triangles in the batch.
+    void AppendRound(const render::DrawItem& d, const std::array<Vector2, 4>& corners, Rect uv, SDL_Color col);
     void Flush();
     void ApplyClip(bool clipped, const SDL_Rect& clip);
     void Evict();
@@ -59,6 +70,9 @@ private:
     render::ArtLibrary* art_;
     std::unordered_map<std::string, SDL_Texture*> art_textures_;
     std::unordered_map<const gpu::Texture2D*, Streamed> streamed_;
+    std::unordered_map<const Texture*, Streamed> passTextures_;
+    std::vector<Vector2> polygon_, clipped_;  // round cuts, reused
+    std::vector<Vector2> polygonUv_, clippedUv_;
     std::unordered_map<uint64_t, TextEntry> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -226,15 +226,21 @@ void SdlSoftwareBackend::Target(int width, int height) {
     }
 }
 
-void SdlSoftwareBackend::Prepare(const render::DrawList& list) {
-    items_.clear();
-    const render::IRect screen{0, 0, canvas_.width, canvas_.height};
-    for (const render::DrawItem& d : list.items) {
-        Prepared& p = items_.emplace_back();
+void SdlSoftwareBackend::Prepare(const std::vector<render::DrawItem>& list, const render::IRect& screen,
+                                 std::vector<Prepared>& out) {
+    out.clear();
+    for (const render::DrawItem& d : list) {
+        Prepared& p = out.emplace_back();
         p.item = &d;
         p.color = render::ToRgba8(d.color);
         p.uv = d.uv;
         p.clip = d.clipped ? ClipOf(d).Intersect(screen) : screen;
+        if (d.roundClipped) {
+            p.round = true;
+            p.roundClip = render::RoundClip::Of(d.roundClip);
+            const Rect& e = d.roundClip;
+            p.clip = p.clip.Intersect(render::CoveredPixels(e.x, e.y, e.x + e.width, e.y + e.height));
+        }
         p.signature = render::Signature(d);
         if (p.color.a == 0) continue;  // draws nothing
         if (d.kind == render::DrawItem::Kind::Text) {
@@ -249,7 +255,14 @@ void SdlSoftwareBackend::Prepare(const render::DrawList& list) {
             p.bounds = render::IRect{ink.x0 + p.textX, ink.y0 + p.textY, ink.x1 + p.textX, ink.y1 + p.textY}.Intersect(p.clip);
             continue;
         }
-        if (d.pixels) {
+        if (d.target) {
+            // A camera's picture: not shown before its camera first draws, as with a GPU.
+            auto it = passes_.find(d.target);
+            if (it == passes_.end() || !it->second.drawn) continue;
+            it->second.lastUsed = frame_;
+            p.image = &it->second.image;
+            p.signature = render::Combine(p.signature, it->second.signature);
+        } else if (d.pixels) {
             p.image = PixelsOf(*d.pixels);
             if (!p.image) continue;
         } else if (d.texture) {
@@ -263,6 +276,35 @@ void SdlSoftwareBackend::Prepare(const render::DrawList& list) {
         p.corners = c;
         const Rect b = d.Bounds();
         p.bounds = render::CoveredPixels(b.x, b.y, b.x + b.width, b.y + b.height).Intersect(p.clip);
+    }
+}
+
+void SdlSoftwareBackend::DrawPasses(const render::DrawList& list) {
+    for (const render::DrawPass& pass : list.Passes()) {
+        PassPicture& pic = passes_[pass.target];
+        pic.lastUsed = frame_;
+        // The pass's own signature, with the pictures it shows in turn.
+        uint64_t signature = render::Signature(pass);
+        for (const render::DrawItem& d : pass.items)
+            if (d.target)
+                if (auto it = passes_.find(d.target); it != passes_.end())
+                    signature = render::Combine(signature, it->second.signature);
+        const int w = std::max(1, pass.width), h = std::max(1, pass.height);
+        if (pic.drawn && signature == pic.signature && pic.image.width == w && pic.image.height == h) continue;
+        pic.image.width = w;
+        pic.image.height = h;
+        pic.image.pixels.resize(static_cast<size_t>(w) * h);
+        pic.image.opaque = true;
+        const render::Canvas canvas{pic.image.pixels.data(), w, h, w};
+        const render::IRect all{0, 0, w, h};
+        Prepare(pass.items, all, passItems_);
+        render::ClearRect(canvas, all, 0);
+        for (const Prepared& p : passItems_)
+            if (!p.bounds.empty()) DrawPrepared(canvas, p, p.clip);
+        // Drawn as the screen is, without alpha; a picture is shown opaque.
+        for (uint32_t& px : pic.image.pixels) px |= 0xFF000000u;
+        pic.signature = signature;
+        pic.drawn = true;
     }
 }
 
@@ -374,7 +416,7 @@ void SdlSoftwareBackend::FindDirty() {
 }
 
 bool SdlSoftwareBackend::Covers(const Prepared& p, const render::IRect& r) {
-    if (!p.upright || p.text || p.color.a != 255 || p.uv.width <= 0 || p.uv.height <= 0) return false;
+    if (!p.upright || p.round || p.text || p.color.a != 255 || p.uv.width <= 0 || p.uv.height <= 0) return false;
     if (p.image && !p.image->opaque) return false;
     return p.bounds.Intersect(r) == r;
 }
@@ -398,24 +440,29 @@ void SdlSoftwareBackend::RedrawBand(const render::IRect& r) {
         const Prepared& p = items_[i];
         if (!p.bounds.Overlaps(r)) continue;
         const render::IRect clip = p.clip.Intersect(r);
-        if (clip.empty()) continue;
-        if (p.text) {
-            for (const PlacedGlyph& g : p.text->glyphs)
-                render::DrawMask(canvas_, clip, p.textX + g.x, p.textY + g.y, g.glyph->mask, p.color);
-            continue;
-        }
-        const auto& c = p.item->corners;
-        if (p.upright && p.uv.width > 0 && p.uv.height > 0)
-            render::DrawUpright(canvas_, clip, c[0].x, c[0].y, c[1].x, c[3].y, p.color, p.image, p.uv);
-        else
-            render::DrawQuad(canvas_, clip, c, p.color, p.image, p.uv);
+        if (!clip.empty()) DrawPrepared(canvas_, p, clip);
     }
+}
+
+void SdlSoftwareBackend::DrawPrepared(const render::Canvas& canvas, const Prepared& p, const render::IRect& clip) {
+    const render::RoundClip* round = p.round ? &p.roundClip : nullptr;
+    if (p.text) {
+        for (const PlacedGlyph& g : p.text->glyphs)
+            render::DrawMask(canvas, clip, p.textX + g.x, p.textY + g.y, g.glyph->mask, p.color, round);
+        return;
+    }
+    const auto& c = p.item->corners;
+    if (p.upright && p.uv.width > 0 && p.uv.height > 0)
+        render::DrawUpright(canvas, clip, c[0].x, c[0].y, c[1].x, c[3].y, p.color, p.image, p.uv, round);
+    else
+        render::DrawQuad(canvas, clip, c, p.color, p.image, p.uv, round);
 }
 
 void SdlSoftwareBackend::Draw(const render::DrawList& list) {
     ++frame_;
     Target(list.width, list.height);
-    Prepare(list);
+    DrawPasses(list);
+    Prepare(list.items, {0, 0, canvas_.width, canvas_.height}, items_);
     FindDirty();
     for (const render::IRect& r : dirty_) Redraw(r);
     invalid_ = false;
@@ -432,6 +479,8 @@ void SdlSoftwareBackend::Evict() {
         it = frame_ - it->second.lastUsed > 240 ? layouts_.erase(it) : std::next(it);
     for (auto it = pixel_images_.begin(); it != pixel_images_.end();)
         it = frame_ - it->second.lastUsed > 240 ? pixel_images_.erase(it) : std::next(it);
+    for (auto it = passes_.begin(); it != passes_.end();)
+        it = frame_ - it->second.lastUsed > 240 ? passes_.erase(it) : std::next(it);
 }
 
 void SdlSoftwareBackend::Present() {

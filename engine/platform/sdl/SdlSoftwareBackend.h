@@ -6,6 +6,9 @@
 // A frame with nothing new costs the comparison and sends nothing. Art is read once with
 // SDL2_image; text is laid out from glyphs rendered once per face, size and code point, so a
 // line typing out costs its new layout, not a new raster.
+// A camera's pass is drawn first, whole, into a picture of its own, and only when its signature
+// changed; an item showing that picture folds the picture's signature into its own, so a new
+// picture redraws the tiles under it.
 // Without a window it draws into pixels of its own (benchmarks, tests).
 #include <array>
 #include <cstdint>
@@ -76,13 +79,25 @@ private:
         std::array<Vector2, 4> corners{};
         bool upright = false;
         bool turned = false;  // a quad that is no upright rectangle: its shape marks the tiles
+        bool round = false;   // also cut to `roundClip`
+        render::RoundClip roundClip;
+    };
+    // What a camera's pass drew last (opaque: its target starts black, as the SDL backend's).
+    struct PassPicture {
+        render::RasterImage image;
+        uint64_t signature = 0;
+        uint64_t lastUsed = 0;
+        bool drawn = false;
     };
 
     const render::RasterImage* ArtImage(const std::string& key);
     const render::RasterImage* PixelsOf(const gpu::Texture2D& tex);
     const Glyph& GlyphOf(char32_t cp, int size, bool bold);
     const TextLayout* LayoutOf(const render::DrawItem& item, uint64_t labelHash);
-    void Prepare(const render::DrawList& list);
+    // The list's items (or a pass's) ready to draw inside `screen`.
+    void Prepare(const std::vector<render::DrawItem>& list, const render::IRect& screen, std::vector<Prepared>& out);
+    void DrawPasses(const render::DrawList& list);
+    static void DrawPrepared(const render::Canvas& canvas, const Prepared& p, const render::IRect& clip);
     void FindDirty();
     void MarkTiles(const render::IRect& r);
     void MarkItem(const Prepared& p);
@@ -103,6 +118,8 @@ private:
     std::unordered_map<const gpu::Texture2D*, PixelImage> pixel_images_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, TextLayout> layouts_;
+    std::unordered_map<const Texture*, PassPicture> passes_;
+    std::vector<Prepared> passItems_;
     std::vector<Prepared> items_, previous_;
     // (signature, index) of this frame's and the last frame's items, sorted, to pair them up.
     std::vector<std::pair<uint64_t, uint32_t>> order_, previousOrder_;

@@ -71,6 +71,8 @@ void QL_NameKeys::Initialize(int indexProfile) {
     }
     InitPopUp(indexProfile);
     if (!blackCoverPanel) {
+        FocusField();
+        if (playerNameInput) playerNameInput->SelectAll();
         QL_MainMenuManager::SetInputState(State::INPUT_NAME);
         return;
     }
@@ -78,7 +80,10 @@ void QL_NameKeys::Initialize(int indexProfile) {
     tw::DOKill(blackCoverPanel);
     tw::DOFade(blackCoverPanel, 0, 0.5f).SetEase(tw::Ease::Linear).OnComplete([this] {
         blackCoverPanel->gameObject()->SetActive(false);
-        if (playerNameInput) playerNameInput->ActivateInputField();
+        FocusField();
+        // The default name stands selected at each opening, so what the player types or the
+        // first on-screen key replaces it.
+        if (playerNameInput) playerNameInput->SelectAll();
         QL_MainMenuManager::SetInputState(State::INPUT_NAME);
     });
 }
@@ -103,19 +108,32 @@ void QL_NameKeys::OnValueChanged(const std::string& text) {
     filtering_ = false;
 }
 
+void QL_NameKeys::FocusField() {
+    // An on-screen key's click takes the focus from the field; the field takes it back so the
+    // keyboard keeps typing into it, whichever keys the player mixes.
+    if (playerNameInput && !playerNameInput->isFocused()) playerNameInput->ActivateInputField();
+}
+
 void QL_NameKeys::EnterCharacter(const std::string& character) {
     if (!playerNameInput) return;
-    if (deleteFocusedName) {
+    if (deleteFocusedName || playerNameInput->allSelected()) {
         playerNameInput->SetText("");
         deleteFocusedName = false;
     }
+    FocusField();
     if (static_cast<int>(uni::CodePointCount(playerNameInput->text())) >= MAX_CHARACTER_LENGTH) return;
     enteredCharacter = character;
     playerNameInput->SetText(playerNameInput->text() + character);
 }
 
 void QL_NameKeys::Backspace() {
-    if (!playerNameInput || playerNameInput->text().empty()) return;
+    if (!playerNameInput) return;
+    FocusField();
+    if (playerNameInput->text().empty()) return;
+    if (playerNameInput->allSelected()) {
+        playerNameInput->SetText("");
+        return;
+    }
     std::string t = playerNameInput->text();
     t.resize(t.size() - uni::LastCodePointBytes(t));
     playerNameInput->SetText(t);

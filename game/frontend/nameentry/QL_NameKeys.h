@@ -27,6 +27,8 @@ public:
     // The click of an on-screen key; `character` is the key's own character.
     void EnterCharacter(const std::string& character);
     void Backspace();
+    // Gives the field the keyboard again (after an on-screen key took the focus).
+    void FocusField();
     void ConfirmName();
     void SaveName(int index);
     void NoButton();

@@ -152,6 +152,9 @@ public:
     void Initialize();
     void InitProfileSelect();
     void ShowPressAnyKey();
+    // The entry list, the quit button and the welcome badge: hidden (and out of the pointer's
+    // way) while the press-any-button gate shows.
+    void ShowMenuPastTheGate(bool shown);
     void HidePressAnyKey();
     void OpenSelectProfile(float duration);
     void ShowEnterName(int indexProfile, float duration);

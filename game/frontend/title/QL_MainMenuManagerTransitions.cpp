@@ -1,8 +1,11 @@
 // The title's moving half: start sequence, the gate, panel slides, cover fades and the pans.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -126,7 +129,24 @@ void QL_MainMenuManager::Update() {
 
 // ---------------------------------------------------------------- the gate
 
+void QL_MainMenuManager::ShowMenuPastTheGate(bool shown) {
+    std::vector<engine::GameObject*> parts;
+    for (engine::Component* panel : std::initializer_list<engine::Component*>{mainMenuGamePanel, mainMenuGamePanelDemo,
+                                                                             mainMenuGamePanelExpo, closeGameButton})
+        if (panel) parts.push_back(panel->gameObject());
+    if (auto* profiles = QL_ProfileUIManager::Instance(); profiles && profiles->changeProfilePanel)
+        parts.push_back(profiles->changeProfilePanel);
+    for (engine::GameObject* go : parts) {
+        auto* group = go->GetComponent<engine::ui::CanvasGroup>();
+        if (!group) group = go->AddComponent<engine::ui::CanvasGroup>();
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->blocksRaycasts = group->interactable = shown;
+    }
+}
+
 void QL_MainMenuManager::ShowPressAnyKey() {
+    // Behind the gate only the title shows: the menu and the welcome come once it is passed.
+    ShowMenuPastTheGate(false);
     QL_MainMenuManager::SetInputState(State::TWEENING);
     FadeCover(1, 0).OnComplete([this] {
         Show(pressAnyKeyPanel, true);
@@ -147,6 +167,7 @@ void QL_MainMenuManager::HidePressAnyKey() {
         if (pressAnyKeyPanel)
             if (auto* blink = pressAnyKeyPanel->GetComponent<QL_BlinkingText>()) blink->StopFadeText();
         Show(pressAnyKeyPanel, false);
+        ShowMenuPastTheGate(true);
         OpenSelectProfile(0);
     });
 }

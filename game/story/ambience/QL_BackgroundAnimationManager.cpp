@@ -1,6 +1,8 @@
 #include "game/story/ambience/QL_BackgroundAnimationManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,8 +15,8 @@ namespace {
 const int kSpeedHash = engine::Animator::StringToHash("speed");
 
 template <class T>
-const T* Pick(const std::vector<T>& list) {
-    return list.empty() ? nullptr : &list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+const T* Pick(const std::vector<T>& list, engine::RandomStream& random) {
+    return list.empty() ? nullptr : &list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 }  // namespace
 
@@ -25,6 +27,8 @@ void QL_RainAnimationUI::SetRainImage(std::shared_ptr<engine::Sprite> sprite, in
 
 void QL_BackgroundAnimationManager::Init() {
     if (!QL_Static::haveBeenInitialized) return;
+    // Each night's street has its own pattern, the same on every play of that night.
+    random_.Seed(1 + static_cast<uint32_t>(std::max(0, QL_Static::inGameDay)));
     RandomCarObject();
     RandomWalkingAnimationObject();
     raindropSpriteLength = static_cast<int>(rainDropSprite.size());
@@ -75,7 +79,7 @@ engine::Routine QL_BackgroundAnimationManager::DoCarAnimation() {
     float target = left ? leftX : rightX;
     float crossing = engine::Random::Range(minCarSpeed, maxCarSpeed);
     if (QL_AudioManager* audio = QL_AudioManager::Instance()) audio->PlayCarAmbient();
-    if (const engine::Prefab* prefab = Pick(set))
+    if (const engine::Prefab* prefab = Pick(set, random_))
         if (engine::GameObject* car = IntatntiateObject(*prefab)) {
             engine::tween::DOMoveX(car->transform(), target, crossing).SetEase(engine::tween::Ease::Linear);
             engine::Destroy(car, crossing);
@@ -88,19 +92,19 @@ engine::Routine QL_BackgroundAnimationManager::DoWalkingAnimation() {
     int count = engine::Random::Range(1, 6);
     float factor = walkFactor > 0 ? walkFactor : 1;
     for (int i = 0; i < count && walkingPeoplePrefab; ++i) {
-        bool fromRight = engine::Random::Range(0, 11) % 2 == 0;
+        bool fromRight = random_.Range(0, 11) % 2 == 0;
         float startX = fromRight ? rightX : leftX;
         float endX = fromRight ? leftX : rightX;
-        float w = engine::Random::Range(minWalkingTime, maxWalkingTime);
+        float w = random_.Range(minWalkingTime, maxWalkingTime);
         engine::GameObject* walker = IntatntiateObject(walkingPeoplePrefab);
         if (!walker) break;
         if (auto* animator = walker->GetComponentInChildren<engine::Animator>(true)) {
-            if (const auto* look = Pick(walkingAC)) animator->SetController(*look);
+            if (const auto* look = Pick(walkingAC, random_)) animator->SetController(*look);
             if (w > 0) animator->SetFloat(kSpeedHash, std::fabs(leftX - rightX) / w * factor, "speed");
         }
         if (auto* sprite = walker->GetComponentInChildren<engine::SpriteRenderer>(true)) {
             sprite->flipX = fromRight;
-            int d = depthColor.empty() ? 0 : engine::Random::Range(0, static_cast<int>(depthColor.size()));
+            int d = depthColor.empty() ? 0 : random_.Range(0, static_cast<int>(depthColor.size()));
             sprite->color = depthColor.empty() ? engine::Color::white() : depthColor[static_cast<size_t>(d)];
             sprite->sortingOrder += d;
         }
@@ -120,7 +124,7 @@ engine::Routine QL_BackgroundAnimationManager::DoRainAnimation() {
             for (QL_RainAnimationUI* drop : rainDropImage) {
                 if (drop && drop->IsAlive()) {
                     // With one shape there is no other to pick: the drop keeps it.
-                    int index = engine::DrawDifferentIndex(raindropSpriteLength, drop->previousIndexSprite);
+                    int index = engine::DrawDifferentIndex(raindropSpriteLength, drop->previousIndexSprite, random_);
                     if (index >= 0) drop->SetRainImage(rainDropSprite[static_cast<size_t>(index)], index);
                 }
                 co_await engine::NextFrame{};

@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/skeletal/Animator.h"
 
 // One raindrop on the window.
@@ -58,6 +59,11 @@ public:
     void Update() override;
 
 private:
+    // When cars and walkers come and which way cars go are drawn from the game's sequence, as
+    // they always were; what they look like, how each walker goes and the drops' shapes come
+    // from a sequence of the street's own, so the look outside never changes what the game
+    // deals (the endless mode's orders, for one).
+    engine::RandomStream random_;
     engine::Routine DoCarAnimation();
     engine::Routine DoWalkingAnimation();
     engine::Routine DoRainAnimation();

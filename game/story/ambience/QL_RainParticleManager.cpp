@@ -79,12 +79,12 @@ void QL_RainManager::OnEnable() {
 
 void QL_RainManager::MoveWaterToRandomPosition(engine::GameObject* raindrop) {
     if (!raindrop) return;
-    raindrop->transform().SetPosition({engine::Random::Range(-10.0f, 13.0f), engine::Random::Range(5.0f, 7.0f),
-                                       engine::Random::Range(0.0f, 2.0f)});
+    raindrop->transform().SetPosition({random_.Range(-10.0f, 13.0f), random_.Range(5.0f, 7.0f),
+                                       random_.Range(0.0f, 2.0f)});
     if (raindropSprites.empty()) return;
     if (auto* sprite = raindrop->GetComponentInChildren<engine::SpriteRenderer>(true))
         sprite->sprite = raindropSprites[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(raindropSprites.size())))];
+            random_.Range(0, static_cast<int>(raindropSprites.size())))];
 }
 
 void QL_Raindrop::Update() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Rain.h"
 
@@ -54,4 +55,5 @@ public:
 
 private:
     bool started_ = false;
+    engine::RandomStream random_;  // scenery: the game's shared sequence is left alone
 };

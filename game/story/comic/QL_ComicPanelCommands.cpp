@@ -57,11 +57,16 @@ void QL_ComicPanelCommand::OnEnter() {
                 m->closingProcess = false;
                 m->DeactiveAllCmaeraRender();
                 m->SetActiveComicPanel(false);
+                if (auto* before = m->sayDialogBeforePage.get())
+                    engine::narrative::SayDialog::SetActiveSayDialog(before);
             }
             Continue();
         });
         return;
     }
+    // A second page opened over the first keeps the balloon from before the first.
+    if (!manager->comicPanelActive)
+        manager->sayDialogBeforePage = engine::Ref<engine::narrative::SayDialog>(engine::narrative::SayDialog::GetSayDialog());
     manager->SetActiveComicPanel(true);
     QL_ComicPanelLayoutUI* layout = manager->InstantiateComicPanelLayout(scriptableObjectComicLayout.get());
     if (!layout) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/narrative/SayDialog.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -84,6 +85,10 @@ public:
     bool comicPanelActive = false;
     bool closingProcess = false;
     engine::Ref<QL_ComicPanelLayoutUI> currentComicLayout;
+    // The balloon that spoke before the page opened: the page's own balloon takes over while it
+    // is shown, and closing the page gives the lines back to this one (a hidden page's balloon
+    // would swallow every later line).
+    engine::Ref<engine::narrative::SayDialog> sayDialogBeforePage;
 
     // The manager lives with the story scene.
     QL_ComicPanelManager() { singeltonDestroyOnLoad = true; }

@@ -29,6 +29,8 @@ engine::Color* SkeletonColor(const Ref<SkeletonAnimation>& skeleton) {
 }
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+}  // namespace
+
 GameObject* BuildCharacterSpineObject(GameObject* parent) {
     GameObject* go = GameObject::Create("CharacterSpine", parent);
     auto* anim = go->AddComponent<SkeletonAnimation>();
@@ -36,7 +38,6 @@ GameObject* BuildCharacterSpineObject(GameObject* parent) {
     QL_CastStandIn::AttachTo(go);
     return go;
 }
-}  // namespace
 
 PortraitSpineController::PortraitSpineController() : characterSpinePrefab(&BuildCharacterSpineObject) {}
 

@@ -32,6 +32,10 @@ struct PortraitSpineOptions {
     QL_CharacterSpineData::ShowItem showPhone = QL_CharacterSpineData::ShowItem::Previous;
 };
 
+// The plain character template: a skeleton, its animation object and the cast stand-in. Scenes
+// build theirs on it (with the cup steam and the cigarette and smoke effects).
+engine::GameObject* BuildCharacterSpineObject(engine::GameObject* parent);
+
 class PortraitSpineController : public engine::narrative::Stage {
 public:
     PortraitSpineController();

@@ -12,6 +12,8 @@ QL_CastStandIn* QL_CastStandIn::AttachTo(engine::GameObject* skeletonObject) {
     go->transform().localPosition = {0, kFoot + kHeight / 2, 0};
     auto* standIn = go->AddComponent<QL_CastStandIn>();
     standIn->skeleton = engine::Ref<SkeletonAnimation>(skeletonObject->GetComponent<SkeletonAnimation>());
+    // The picture is the character: the skeleton's boxes would show around it.
+    if (SkeletonAnimation* anim = standIn->skeleton.get()) anim->drawBones = false;
     standIn->picture = go->AddComponent<engine::SpriteRenderer>();
     standIn->picture->SetEnabled(false);  // until a skeleton is loaded
     return standIn;

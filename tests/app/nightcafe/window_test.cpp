@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -43,6 +51,82 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
         EXPECT_NEAR(px[0], Channel(c.r), 6) << x << "," << y;
         EXPECT_NEAR(px[1], Channel(c.g), 6) << x << "," << y;
         EXPECT_NEAR(px[2], Channel(c.b), 6) << x << "," << y;
+    }
+}
+
+// Each cutscene's music reaches the sound device: SDL's disk driver writes what the mixer plays
+// to a file (16-bit stereo), and it is not silence; neither scene finds its music list empty.
+TEST(NightcafeWindow, TheCutscenesMusicIsHeard) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window sound test is skipped";
+    for (const char* scene : {"OpeningCutScene", "DailyCutScene"}) {
+        SCOPED_TRACE(scene);
+        nc::test::World world;
+        const std::string sound = world.DataDir() + "/sound.raw", log = world.DataDir() + "/run.log";
+        const std::string cmd = std::string("cd ") + world.DataDir() +
+                                " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+                                sound + " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
+                                " --verbose --window --scene " + scene + " --frames 240 --screenshot " + world.DataDir() +
+                                "/shot.png --data-dir " + world.DataDir() + "/data > " + log + " 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << log;
+        std::ifstream in(sound, std::ios::binary);
+        ASSERT_TRUE(in) << "the disk driver wrote no " << sound;
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 44100u) << "less than a quarter second of sound";
+        double sum = 0;
+        int peak = 0;
+        const size_t n = bytes.size() / 2;
+        for (size_t i = 0; i < n; ++i) {
+            int16_t v;
+            std::memcpy(&v, bytes.data() + 2 * i, 2);
+            sum += static_cast<double>(v) * v;
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_GT(peak, 2000) << "the music never got loud";
+        EXPECT_GT(std::sqrt(sum / static_cast<double>(n)), 100) << "mostly silence";
+        std::ifstream runLog(log);
+        const std::string text((std::istreambuf_iterator<char>(runLog)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("empty clip list"), std::string::npos) << text;
+    }
+}
+
+// Played by mouse in a 1920 by 1080 window: the first order brewed and served by clicks, and the
+// second order's station, shot as it opens, shows nothing of the first drink (its glass, its
+// saucer, its name, its serve and trash buttons, the brewing pictures): at each of those places
+// it looks as the first order's station did.
+TEST(NightcafeWindow, TheSecondOrdersStationShowsNothingOfTheFirstDrink) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window test is skipped";
+    nc::test::World world;
+    const std::string dir = world.DataDir();
+    const std::string first = dir + "/first.png", second = dir + "/second.png", script = dir + "/orders.input";
+    std::ofstream(script) << "0.5 wait for state IN_DIALOGUE\n"
+                             "+0.5 press Return until state BREWING\n"
+                             "+2 shot " << first << "\n"
+                             "+0.5 click Coffee\n+0.5 click Coffee\n+0.5 click Coffee\n+0.5 click BrewButton\n"
+                             "+0 wait for state VIEWING_GLASS\n"
+                             "+1 click ServeButton\n"
+                             "+1 press Return until state BREWING\n"
+                             "+2 shot " << second << "\n"
+                             "+0.5 stop\n";
+    const std::string cmd = std::string("cd ") + dir +
+                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 1920x1080x24' " NIGHTCAFE_BINARY
+                            " --window --scene InGameScene --input " + script + " --data-dir " + dir + "/data > run.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir << "/run.log";
+    engine::render::Pixels a, b;
+    ASSERT_TRUE(engine::render::ReadPng(first, a)) << first;
+    ASSERT_TRUE(engine::render::ReadPng(second, b)) << second;
+    ASSERT_EQ(a.width, 1920);
+    ASSERT_EQ(a.height, 1080);
+    ASSERT_EQ(b.width, a.width);
+    // Screen pixels from the top-left: the glass, its saucer, the drink's name, the serve and trash
+    // buttons beside it, and the brewing pictures in the station's middle.
+    const struct {
+        const char* what;
+        int x, y;
+    } places[] = {{"glass", 1290, 500}, {"saucer", 1290, 698}, {"drink name", 1290, 790}, {"serve", 1680, 480},
+                  {"trash", 1680, 600}, {"brewing picture", 1490, 560}};
+    for (const auto& p : places) {
+        auto pa = a.At(p.x, p.y), pb = b.At(p.x, p.y);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(pa[c], pb[c], 16) << p.what << " at " << p.x << "," << p.y;
     }
 }
 

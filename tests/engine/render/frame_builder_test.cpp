@@ -7,6 +7,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Rain.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/gpu/Material.h"
+#include "engine/gpu/Renderer.h"
 #include "engine/gpu/Texture.h"
 #include "engine/narrative/CameraManager.h"
 #include "engine/render/FrameBuilder.h"
@@ -289,6 +291,144 @@ TEST(FrameBuilder, TheScreenFadeCoversTheWholeScreenAboveTheCanvasesAtItsAlpha) 
     // Faded out again, nothing covers the screen.
     fade->Fade(0, 0, nullptr);
     EXPECT_EQ(w.Build().items.size(), plain);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameBuilder, ACameraWithATargetDrawsItsLayersIntoAPassThatItsRawImageShows) {
+    RenderWorld w;
+    w.art.names = {"Wall", "Cup"};
+    auto* screenCam = GameObject::Create("Main")->AddComponent<Camera>();
+    screenCam->cullingMask = ~(1u << 8);
+    auto* panelGo = GameObject::Create("PanelCamera");
+    panelGo->transform().localPosition = {1, 0, -10};
+    auto* panelCam = panelGo->AddComponent<Camera>();
+    panelCam->orthographicSize = 1;
+    panelCam->targetTexture = std::make_shared<Texture>("PanelRender", 200, 100);
+    auto* wall = GameObject::Create("Wall")->AddComponent<SpriteRenderer>();
+    wall->sprite = Sprite::Register("Wall", 100, 100);  // a unit square at the origin
+    auto* cupGo = GameObject::Create("Cup");
+    cupGo->layer = 8;
+    auto* cup = cupGo->AddComponent<SpriteRenderer>();
+    cup->sprite = Sprite::Register("Cup", 100, 100);
+    auto* c = w.Canvas(0);
+    auto* raw = ui::CreateUIObject("Panel", c, {300, 150})->AddComponent<ui::RawImage>();
+    raw->texture = panelCam->targetTexture;
+
+    const DrawList& list = w.Build();
+    ASSERT_EQ(list.Passes().size(), 1u);
+    const DrawPass& pass = list.Passes()[0];
+    EXPECT_EQ(pass.target, panelCam->targetTexture.get());
+    EXPECT_EQ(pass.width, 200);
+    EXPECT_EQ(pass.height, 100);
+    auto drawn = [](const std::vector<DrawItem>& items, const std::string& key) -> const DrawItem* {
+        for (const auto& d : items)
+            if (d.texture && *d.texture == key) return &d;
+        return nullptr;
+    };
+    // In the pass, in its own pixels: 50 to a unit (two units over 100 rows, four over 200
+    // columns), the camera one unit right of the wall, so the wall spans x 25..75 and rows 25..75.
+    const DrawItem* inPass = drawn(pass.items, "Wall");
+    ASSERT_NE(inPass, nullptr);
+    EXPECT_EQ(inPass->Bounds(), (Rect{25, 25, 50, 50}));
+    EXPECT_NE(drawn(pass.items, "Cup"), nullptr);
+    // The screen's camera leaves out the cup's layer; the raw image draws the pass's picture.
+    EXPECT_NE(drawn(list.items, "Wall"), nullptr);
+    EXPECT_EQ(drawn(list.items, "Cup"), nullptr);
+    const DrawItem* shown = nullptr;
+    for (const auto& d : list.items)
+        if (d.target) shown = &d;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->target, panelCam->targetTexture.get());
+    EXPECT_EQ(shown->Bounds(), (Rect{250, 225, 300, 150}));
+}
+
+TEST(FrameBuilder, ACameraLookingDownDrawsAFlatMeshWithItsPixelsTurnedAsTheSurfaceMapsThem) {
+    RenderWorld w;
+    auto* camGo = GameObject::Create("Down");
+    camGo->transform().localPosition = {0, 10, 0};
+    camGo->transform().localEulerAngles = {90, 0, 0};
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 1.5f;
+    cam->targetTexture = std::make_shared<Texture>("Surface", 300, 300);
+    auto* surface = GameObject::Create("Surface");
+    auto* mesh = surface->AddComponent<gpu::MeshRenderer>();
+    mesh->mesh->boundsSize = {3, 0, 3};
+    mesh->material = std::make_shared<gpu::Material>(gpu::Shader::Register("Test/Unlit", {"_MainTex"}, nullptr));
+    auto pixels = std::make_shared<gpu::Texture2D>(8, 8);
+    mesh->material->SetTexture("_MainTex", pixels);
+
+    const DrawList& list = w.Build();
+    ASSERT_EQ(list.Passes().size(), 1u);
+    const DrawItem* quad = nullptr;
+    for (const auto& d : list.Passes()[0].items)
+        if (d.pixels == pixels.get()) quad = &d;
+    ASSERT_NE(quad, nullptr);
+    // The whole view, and the picture's top-left corner (u 0, the surface's +x; v 1, its -z)
+    // lands at the bottom right: the grid runs mirrored on both axes under the camera.
+    EXPECT_EQ(quad->Bounds(), (Rect{0, 0, 300, 300}));
+    EXPECT_NEAR(quad->corners[0].x, 300, 1e-3f);
+    EXPECT_NEAR(quad->corners[0].y, 300, 1e-3f);
+    EXPECT_NEAR(quad->corners[2].x, 0, 1e-3f);
+    EXPECT_NEAR(quad->corners[2].y, 0, 1e-3f);
+    // Turning the surface a quarter about its up axis turns the picture with it.
+    surface->transform().localEulerAngles = {0, 90, 0};
+    const DrawList& turned = w.Build();
+    for (const auto& d : turned.Passes()[0].items)
+        if (d.pixels == pixels.get()) quad = &d;
+    EXPECT_NEAR(std::fabs(quad->corners[0].x - 150) + std::fabs(quad->corners[0].y - 150), 300, 1e-2f);
+    EXPECT_FALSE(std::fabs(quad->corners[0].x - 300) < 1e-2f && std::fabs(quad->corners[0].y - 300) < 1e-2f);
+}
+
+TEST(FrameBuilder, ARoundMaskCutsItsPictureAndItsChildrenToItsEllipse) {
+    RenderWorld w;
+    auto* c = w.Canvas(0);
+    auto* cup = w.Box("Cup", c, 0, 0, 200, 100, {0.1f, 0, 0, 1});
+    cup->gameObject()->AddComponent<ui::Mask>()->ellipse = true;
+    w.Box("Drink", cup->gameObject(), 0, 0, 400, 400, {0.2f, 0, 0, 1});
+    w.Box("Beside", c, 0, 0, 10, 10, {0.3f, 0, 0, 1});
+    const DrawList& list = w.Build();
+    for (float red : {0.1f, 0.2f}) {
+        auto items = WithRed(list, red);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_TRUE(items[0]->roundClipped);
+        EXPECT_EQ(items[0]->roundClip, (Rect{300, 250, 200, 100}));
+    }
+    EXPECT_FALSE(WithRed(list, 0.3f)[0]->roundClipped);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameBuilder, ASliderDrawsItsLevelOverItsTrackFromItsStartingSide) {
+    RenderWorld w;
+    auto* c = w.Canvas(0);
+    struct Case {
+        ui::Slider::Direction direction;
+        Rect level;
+    };
+    // A 200 by 100 track at the centre of 800 by 600 (x 300..500, rows 250..350), a quarter full.
+    const Case cases[] = {{ui::Slider::Direction::LeftToRight, {300, 250, 50, 100}},
+                          {ui::Slider::Direction::RightToLeft, {450, 250, 50, 100}},
+                          {ui::Slider::Direction::BottomToTop, {300, 325, 200, 25}},
+                          {ui::Slider::Direction::TopToBottom, {300, 250, 200, 25}}};
+    auto* track = w.Box("Track", c, 0, 0, 200, 100, {0.5f, 0.5f, 0.5f, 0.3f});
+    auto* slider = track->gameObject()->AddComponent<ui::Slider>();
+    slider->maxValue = 4;
+    slider->SetValueWithoutNotify(1);
+    for (const Case& k : cases) {
+        slider->direction = k.direction;
+        const auto quads = WithRed(w.Build(), 0.5f);
+        ASSERT_EQ(quads.size(), 2u);
+        EXPECT_NEAR(quads[0]->color.a, 0.3f, 1e-5f);  // the track, then its level, opaque
+        EXPECT_NEAR(quads[1]->color.a, 1, 1e-5f);
+        EXPECT_EQ(quads[1]->Bounds(), k.level);
+    }
+    slider->SetValueWithoutNotify(0);
+    EXPECT_EQ(WithRed(w.Build(), 0.5f).size(), 1u);  // empty: the track alone
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The phone's music player: shuffle steps, the first choice, pause and resume, played-song
 // records, maintenance and the auto-advance.
 #include "engine/audio/Audio.h"
+#include "engine/ui/UIInputProcessor.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/persistence/QL_GameStatisticData.h"
 #include "game/persistence/QL_ProfileRecords.h"
@@ -137,6 +138,41 @@ TEST_F(MusicAppTest, OpeningPicksUpTheRunningSongAndTheSaveKeepsItsClip) {
     EXPECT_EQ(app()->currentPlaySongIndex, 2);
     EXPECT_EQ(save->playingBgmKey, "Audio/Bgm/Song2");
     EXPECT_TRUE(audio->currentBGMAudioSource->isPlaying());
+}
+
+// The pointer lights a row up and dims it as it leaves; the playing row keeps its marker.
+TEST_F(MusicAppTest, PlaylistRowsLightUpUnderThePointer) {
+    // The mouse reaches the widgets as in the scenes, through the event system's input.
+    engine::FindGameObject("EventSystem")->AddComponent<engine::ui::UIInputProcessor>();
+    engine::Engine::FlushCreation();
+    Raise();
+    OpenApp(phone->musicAppButton);
+    Click(app()->musicAppHomeUI->openPlaylistButton);
+    RunFor(0.5);
+    auto& rows = app()->musicAppPlaylistUI->playlistSongUIList;
+    ASSERT_GE(rows.size(), 2u);
+    Click(rows[1]->playlistSongButton);  // song 1 plays
+    RunFor(0.1);
+    auto centre = [](QL_PlaylistSongUI* row) {
+        const auto c = engine::ui::RectOf(row->gameObject())->GetWorldCorners();
+        return engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    auto marker = [](QL_PlaylistSongUI* row) { return row->playImage->gameObject()->activeSelf(); };
+    auto lit = [](QL_PlaylistSongUI* row) {
+        return row->backgroundPlaylistSongPanel->color == row->playBackgroundColor;
+    };
+    auto& mouse = engine::Input::Headless();
+    for (QL_PlaylistSongUI* row : {rows[0], rows[1]}) {
+        const auto at = centre(row);
+        mouse.PlaceMouse(at.x, at.y);
+        RunFor(0.1);
+        EXPECT_TRUE(lit(row));
+        EXPECT_TRUE(marker(row));
+        mouse.PlaceMouse(1, 1);  // off the phone
+        RunFor(0.1);
+        EXPECT_FALSE(lit(row));
+        EXPECT_EQ(marker(row), row == rows[1]) << "only the playing row keeps its marker";
+    }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Engine.h"
+#include "engine/narrative/CommandFactory.h"
+#include "engine/narrative/Flowchart.h"
+#include "engine/narrative/FlowchartLoader.h"
 #include "game/cafe/brewing/QL_BrewEventScriptableObject.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -74,12 +79,40 @@ TEST(StoryRun, EachPolicyPlaysAsItsTranscriptSays) {
     EXPECT_TRUE(random.reachedBadEnding);  // a careless barista loses the cafe on the last night
 }
 
+// The game's own story commands (their names begin "QL_").
+std::set<std::string> StoryCommands() {
+    std::set<std::string> out;
+    for (const auto& name : engine::narrative::CommandFactory::Names())
+        if (name.rfind("QL_", 0) == 0) out.insert(name);
+    return out;
+}
+
+TEST(StoryRun, EveryStoryCommandIsUsedInSomeShippedFlowchart) {
+    World world;
+    ScriptedPlayer::SetUpNewGame("Kai");
+    std::set<std::string> used;
+    auto* holder = engine::GameObject::Create("Flowcharts");
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(NIGHTCAFE_ASSETS_DIR) + "/flowcharts")) {
+        auto* fc = engine::narrative::LoadFlowchartObject(entry.path().filename().string(), holder);
+        ASSERT_NE(fc, nullptr) << entry.path();
+        for (const auto& b : fc->Blocks())
+            for (const auto& c : b->CommandList()) used.insert(c->TypeName());
+    }
+    std::string unused;
+    for (const auto& name : StoryCommands())
+        if (!used.count(name)) unused += name + " ";
+    EXPECT_EQ(unused, "");
+    engine::Destroy(holder);
+    QL_Static::ResetForTests();
+}
+
 TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
-    std::set<std::string> outcomes, blocks;
+    std::set<std::string> outcomes, blocks, commands;
     int days = 0;
     auto add = [&](const ScriptedPlayer::Result& r) {
         outcomes.insert(r.outcomeBlocks.begin(), r.outcomeBlocks.end());
         blocks.insert(r.blocksRun.begin(), r.blocksRun.end());
+        commands.insert(r.commandsRun.begin(), r.commandsRun.end());
         days = std::max(days, r.daysPlayed);
     };
     for (P p : {P::Ordered, P::Second, P::Third, P::Wrong, P::Random}) {
@@ -111,8 +144,19 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
         }
     EXPECT_EQ(missing, "CorrectOrder2-1 NotSoCorrectOrder8-2 ");
     EXPECT_EQ(days, 13);
-    std::printf("coverage: %zu blocks run, %zu of %zu outcome blocks (%zu reachable)\n", blocks.size(), outcomes.size(),
-                shipped.size(), all.size());
+    // Every story command runs in some night of some policy.
+    const auto story = StoryCommands();
+    std::string notRun;
+    size_t run = 0;
+    for (const auto& name : story) {
+        if (commands.count(name)) ++run;
+        else notRun += name + " ";
+    }
+    // The reaction of a blocked phone (which ends by putting the pose back) runs only when the
+    // player reaches for the phone; the scripted player does not yet, so it is listed here.
+    EXPECT_EQ(notRun, "QL_RunLastActiveAnimationCommand ");
+    std::printf("coverage: %zu blocks run, %zu of %zu outcome blocks (%zu reachable), %zu of %zu story commands run\n",
+                blocks.size(), outcomes.size(), shipped.size(), all.size(), run, story.size());
 }
 
 TEST(StoryRun, ASecondPlaythroughOfAClearedGameOpensTheBaristasSecrets) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
 #include "engine/platform/sdl/SdlSoftwareBackend.h"
@@ -38,12 +39,14 @@ ui::Image* Box(GameObject* parent, float x, float y, float w, float h, Color c) 
 // Both ways of drawing without a GPU: the game's own (only what changed) and SDL's renderer.
 class SdlWindowDrawing : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { setenv("NIGHTCAFE_RENDERER", GetParam(), 1); }
+    void SetUp() override {
+        setenv("NIGHTCAFE_RENDERER", GetParam(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
     void TearDown() override { unsetenv("NIGHTCAFE_RENDERER"); }
 };
 
 TEST_P(SdlWindowDrawing, DrawsASmallUiUnderTheDummyDriver) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     nc::test::World world;
     // An art file for one picture; the rest of the UI has none.
     Application::SetStreamingAssetsPath(world.DataDir());
@@ -143,6 +146,49 @@ TEST_P(SdlWindowDrawing, DrawsASmallUiUnderTheDummyDriver) {
         ASSERT_TRUE(window->backend().ReadPixels(p));
         EXPECT_TRUE(Pixel(p, 60, 60, 0, 0, 0));
         EXPECT_TRUE(Pixel(p, 60, 140, 0, 0, 255));
+    }
+}
+
+// A camera drawing into a texture, its picture shown on the canvas inside a round mask (as the
+// latte-art cup and the comic panels are): the picture is cut round and follows its camera.
+TEST_P(SdlWindowDrawing, ACamerasPictureShowsCutRoundAndFollowsItsCamera) {
+    nc::test::World world;
+    Screen::SetResolution(320, 240, false);
+    std::string why;
+    auto window = sdl::SdlWindow::Open(why);
+    ASSERT_TRUE(window) << why;
+    auto* camera = GameObject::Create("PanelCamera")->AddComponent<Camera>();
+    camera->backgroundColor = {1, 0, 0, 1};
+    camera->targetTexture = std::make_shared<Texture>("PanelRender", 64, 64);
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Engine::FlushCreation();
+    auto* cup = Box(canvas, 0, 0, 100, 100, {0.2f, 0.2f, 0.2f, 1});  // x 110..210, rows 70..170
+    cup->gameObject()->AddComponent<ui::Mask>()->ellipse = true;
+    auto* picture = ui::CreateUIObject("Picture", cup->gameObject(), {100, 100})->AddComponent<ui::RawImage>();
+    picture->texture = camera->targetTexture;
+    Engine::FlushCreation();
+
+    render::Pixels p;
+    window->BeginFrame();
+    window->EndFrame();
+    ASSERT_TRUE(window->backend().ReadPixels(p));
+    EXPECT_TRUE(Pixel(p, 160, 120, 255, 0, 0));  // the camera's picture
+    EXPECT_TRUE(Pixel(p, 160, 73, 255, 0, 0));   // near the top of the ellipse
+    EXPECT_TRUE(Pixel(p, 113, 73, 0, 0, 0));     // the box's corner is outside it
+    EXPECT_TRUE(Pixel(p, 207, 167, 0, 0, 0));
+
+    // The camera's new picture shows, though nothing on the canvas moved.
+    camera->backgroundColor = {0, 1, 0, 1};
+    window->EndFrame();
+    ASSERT_TRUE(window->backend().ReadPixels(p));
+    EXPECT_TRUE(Pixel(p, 160, 120, 0, 255, 0));
+    EXPECT_TRUE(Pixel(p, 113, 73, 0, 0, 0));
+    if (auto* soft = dynamic_cast<sdl::SdlSoftwareBackend*>(&window->backend())) {
+        ASSERT_FALSE(soft->dirty().empty());
+        for (const auto& r : soft->dirty()) EXPECT_TRUE(r.Overlaps({110, 70, 210, 170}));
+        window->EndFrame();
+        EXPECT_TRUE(soft->dirty().empty());
     }
 }
 

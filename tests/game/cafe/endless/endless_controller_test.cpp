@@ -354,3 +354,31 @@ TEST_F(Endless, FreeBrewOpensLatteArt) {
 }
 
 }  // namespace
+
+namespace {
+
+// While latte art shows, the endless screens, the station and the phone are hidden: a click on
+// the end-run button's place reaches the latte-art screen, and back shows them again.
+TEST_F(Endless, LatteArtHidesTheOtherScreensWhileItShows) {
+    Start(Mode::FREEBREW);
+    Brew({I::coffee, I::milk, I::milk});
+    engine::ui::Canvas* screens = s.ui->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    ASSERT_NE(screens, nullptr);
+    engine::GameObject* endRun = s.ui->endRunButton->gameObject();
+    ASSERT_TRUE(endRun->activeInHierarchy());
+    const auto c = engine::ui::RectOf(endRun)->GetWorldCorners();
+    const engine::Vector2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
+    EXPECT_FALSE(screens->enabled());
+    engine::GameObject* hit = engine::ui::driver::ClickAt(centre);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->GetComponentInParent<engine::ui::Canvas>(), s.latteArt->latteArtUIManager->latteArtCanvasPanel);
+    EXPECT_EQ(s.game->currentState, GS::LATTEART);
+
+    ASSERT_TRUE(engine::ui::driver::Click(s.latteArt->latteArtUIManager->backButton->gameObject()));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 600));
+    EXPECT_TRUE(screens->enabled());
+}
+
+}  // namespace

@@ -5,7 +5,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Unicode.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/UITestDriver.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
@@ -72,6 +78,74 @@ TEST_F(TitleScreens, OnScreenKeysReplaceTheDefaultNameAndStopAtTwelve) {
     EXPECT_EQ(Now(), State::INPUT_NAME);
     world.RunFor(1.0);
     EXPECT_FALSE(names.noTextAimationImage->gameObject()->activeSelf());
+}
+
+// Played by keyboard and mouse: the default name stands selected and typing replaces it, a
+// click on an on-screen key leaves the field taking the keyboard, the case key gives small
+// letters, and the caret shows while the field takes keys.
+TEST_F(TitleScreens, TypingReplacesTheSelectedDefaultAndMixesWithOnScreenKeys) {
+    auto& names = *QL_NameKeys::Instance();
+    QL_MainMenuManager::Instance()->ShowEnterName(0, 0.1f);
+    world.RunFor(1.0);
+    ASSERT_EQ(Now(), State::INPUT_NAME);
+    auto* field = names.playerNameInput;
+    EXPECT_TRUE(field->allSelected());
+    EXPECT_TRUE(field->selectionHighlight->enabled());
+    auto& in = engine::Input::Headless();
+    auto click = [&](const char* name) {
+        auto centre = engine::ui::driver::ScreenCentre(engine::ui::driver::FindShown(name));
+        ASSERT_TRUE(centre) << name;
+        in.PlaceMouse(centre->x, centre->y);
+        in.TapMouse(engine::MouseButton::Left);
+        world.Step(2);
+    };
+    in.TypeText("Mi");
+    world.Step();
+    EXPECT_EQ(field->text(), "Mi");
+    EXPECT_FALSE(field->selectionHighlight->enabled());
+    EXPECT_TRUE(field->caret->enabled());
+    click("CaseKey");
+    click("a");
+    in.TypeText("x");
+    world.Step();
+    EXPECT_EQ(field->text(), "Miax");
+    click("CaseKey");
+    click("B");
+    in.PressKey(engine::Key::Backspace);
+    world.Step(2);
+    in.TypeText("y");
+    world.Step();
+    EXPECT_EQ(field->text(), "Miaxy");
+    EXPECT_TRUE(field->isFocused());
+    // An empty name still only flashes.
+    for (int i = 0; i < 5; ++i) {
+        in.PressKey(engine::Key::Backspace);
+        world.Step(2);
+    }
+    EXPECT_EQ(field->text(), "");
+    click("Submit");
+    EXPECT_TRUE(names.noTextAimationImage->gameObject()->activeSelf());
+    EXPECT_EQ(Now(), State::INPUT_NAME);
+}
+
+// Reached from the intro, the title shows only its gate: the menu and the welcome come once a
+// key passes it, and the pointer finds no entry behind it.
+TEST_F(TitleScreens, TheMenuAndTheWelcomeWaitBehindTheGate) {
+    ASSERT_EQ(Now(), State::PRESS_ANY_KEY);
+    auto* menu = QL_MainMenuManager::Instance();
+    engine::GameObject* entries = menu->mainMenuGamePanel->gameObject();
+    engine::GameObject* badge = QL_ProfileUIManager::Instance()->changeProfilePanel;
+    EXPECT_EQ(engine::ui::GroupAlpha(entries), 0.0f);
+    EXPECT_EQ(engine::ui::GroupAlpha(badge), 0.0f);
+    engine::GameObject* first = entries->Find("Entries/Entry0");
+    auto centre = engine::ui::driver::ScreenCentre(first);
+    ASSERT_TRUE(centre);
+    EXPECT_NE(engine::ui::GetEventHandler<engine::ui::IPointerClickHandler>(engine::ui::RaycastTop(*centre)), first);
+    engine::Input::Headless().TapKey(engine::Key::Return);
+    world.RunFor(2.0);
+    EXPECT_EQ(Now(), State::SELECT_PROFILE);
+    EXPECT_EQ(engine::ui::GroupAlpha(entries), 1.0f);
+    EXPECT_EQ(engine::ui::GroupAlpha(badge), 1.0f);
 }
 
 TEST_F(TitleScreens, ProfileCardsFollowTheSlotsOnDisk) {
@@ -233,8 +307,12 @@ TEST_F(TitleScreens, PickerWithTwoLanguagesWrapsBothWays) {
 
 TEST_F(TitleScreens, APanOfTenUnitsAtSizeFiveTakesTenSeconds) {
     auto& menu = *QL_MainMenuManager::Instance();
-    // One camera and one pan of our own; the scene's pans are stopped.
+    // One camera and one pan of our own; the scene's pans are stopped, and so are its waits for
+    // the next pan (which would take ours for the scene's camera).
     menu.StopAllTweens();
+    menu.StopAllCoroutines();
+    for (auto* c : menu.mainMenuCameraRenderArray)
+        if (c && c->overlayImage) engine::tween::DOKill(c->overlayImage);
     auto* origin = engine::GameObject::Create("O");
     auto* goal = engine::GameObject::Create("G");
     origin->transform().localPosition = {0, 0, -10};

@@ -205,6 +205,27 @@ TEST_F(ComicPanelTest, ASecondPageReplacesTheFirstAndClosingHidesTheCameras) {
     for (auto& [name, camera] : cameras) EXPECT_FALSE(camera->gameObject()->activeSelf()) << name;
 }
 
+// After a page closes, the narrator's next line waits in the cafe's own balloon: the page's
+// balloon, hidden with the page, would let it pass unseen.
+TEST_F(ComicPanelTest, ClosingThePageGivesTheLinesBackToTheCafesBalloon) {
+    engine::narrative::SayDialog::SetActiveSayDialog(balloon);
+    Page("", {"Left", "Right"});
+    Line("Over here.", OnStage("Mirel", "Right"));
+    Page("", {}, false);
+    Line("The rain goes on.", nullptr);
+    Play();
+    for (int i = 0; i < 300 && At() != 3; ++i) {
+        input.submitPressed = At() == 1 && layout() && layout()->sayDialog->saydialog->GetWriter()->IsWaitingForInput();
+        world.Step();
+    }
+    input.submitPressed = false;
+    ASSERT_EQ(At(), 3);
+    world.RunFor(0.5);
+    EXPECT_EQ(At(), 3) << "the narrator's line waits for the player";
+    EXPECT_EQ(engine::narrative::SayDialog::ActiveSayDialog(), balloon);
+    EXPECT_TRUE(balloon->gameObject()->activeInHierarchy());
+}
+
 TEST_F(ComicPanelTest, APageWithoutTemplateIsSkippedAndTheStoryGoesOn) {
     Page("Nowhere", {"Left", "MiddleLeft", "MiddleRight", "Right"});  // no template, no default for four
     Page("", {"Left", "Backyard"});                                     // a point without a camera

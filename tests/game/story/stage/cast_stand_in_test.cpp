@@ -13,7 +13,7 @@ namespace {
 class CastStandInTest : public nc::test::StageFixture {};
 
 // A cast member shown on the stage is drawn as its cast picture with its name, moves with its
-// stage point and fades with its skeleton.
+// stage point and fades with its skeleton; the skeleton's own boxes are not drawn.
 TEST_F(CastStandInTest, AShownCastMemberIsDrawnWhereItStandsAndFadesWithItsSkeleton) {
     auto* cam = engine::GameObject::Create("Main")->AddComponent<engine::Camera>();
     cam->gameObject()->transform().localPosition = {0, 0, -10};
@@ -25,6 +25,7 @@ TEST_F(CastStandInTest, AShownCastMemberIsDrawnWhereItStandsAndFadesWithItsSkele
     engine::render::FrameBuilder builder;
     struct Seen {
         bool picture = false, name = false;
+        int boxes = 0;  // the skeleton's named boxes, which stand in for missing art
         float x = 0;
         engine::Color color;
     };
@@ -38,6 +39,7 @@ TEST_F(CastStandInTest, AShownCastMemberIsDrawnWhereItStandsAndFadesWithItsSkele
                 s.color = d.color;
             }
             if (d.kind == engine::render::DrawItem::Kind::Text && d.label && *d.label == "Mirel") s.name = true;
+            if (d.placeholder && d.label && *d.label != "cast/tester") ++s.boxes;
         }
         return s;
     };
@@ -46,6 +48,7 @@ TEST_F(CastStandInTest, AShownCastMemberIsDrawnWhereItStandsAndFadesWithItsSkele
     EXPECT_TRUE(shown.name);
     EXPECT_GT(shown.x, static_cast<float>(engine::Screen::width()) / 2);  // at the right-hand point
     EXPECT_FLOAT_EQ(shown.color.a, 1);
+    EXPECT_EQ(shown.boxes, 0);  // the picture is the character: no boxes around it
 
     stage->RunPortraitSpineCommand(Request(mirel, DisplayType::Hide), nullptr);
     world.RunFor(0.5);
