@@ -828,7 +828,7 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
     for (const auto& r : kept) {
         for (size_t i = 0; i < r.size(); ++i) {
             if (i) out += ',';
-            CsvCell(out, r[i], i > 0);
+            CsvCell(out, r[i], i > 0 && !r[i].empty());
         }
         out += '\n';
     }
