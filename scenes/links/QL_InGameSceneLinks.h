@@ -1,8 +1,9 @@
 #pragma once
-// Joins the story scene's neighbours to its controller: what the phone asks of the story scene
-// goes to the story controller, its quick save, its stage and its brewing station. Installed
-// beside the controller; undone when it goes.
+// Joins the story scene's neighbours to its controller: what the phone and the menus over the
+// play screen ask of the story scene goes to the story controller, its quick save, its dialogue,
+// its stage and its brewing station. Installed beside the controller; undone when it goes.
 #include "engine/core/GameObject.h"
+#include "game/frontend/links/QL_PlaySceneLink.h"
 #include "game/phone/links/QL_PhoneSceneLink.h"
 
 class QL_GameManager;
@@ -31,6 +32,33 @@ private:
         bool ExecuteBlock(const std::string& blockName) override;
         bool FindReactingCharacter(const std::string& key, std::string& id, std::optional<Pose>& pose) override;
     };
+    // The pause menu's and the calendar's calls into the story scene.
+    struct MenuLink : QL_PlaySceneLink {
+        engine::Ref<QL_GameManager> game;
+        QL_DialogueSettingsLink* settings = nullptr;
+        void ChangeGameState(GameState state) override;
+        GameState GetGameState() const override;
+        bool IsOpeningMenu() const override;
+        void InstallPauseMenu(QL_OptionsUIManager* menu) override;
+        void ForgetPauseMenu(QL_OptionsUIManager* menu) override;
+        QL_OptionsUIManager* PauseMenu() const override;
+        void InstallCalendar(QL_SaveMenuManager* calendar) override;
+        void ForgetCalendar(QL_SaveMenuManager* calendar) override;
+        QL_SaveMenuManager* Calendar() const override;
+        bool SaveGameState() override;
+        QL_DialogueSettingsLink* DialogueSettings() override;
+    };
+    struct DialogueSettingsLink : QL_DialogueSettingsLink {
+        engine::Ref<QL_GameManager> game;
+        bool AutoDialog() const override;
+        void SetAutoDialog(bool on) override;
+        bool SkipAllText() const override;
+        void SetSkipAllText(bool on) override;
+        DialogueSpeed Speed() const override;
+        void SetSpeed(DialogueSpeed speed) override;
+    };
     void Uninstall();
     PhoneLink phone_;
+    MenuLink menu_;
+    DialogueSettingsLink dialogue_;
 };
