@@ -14,6 +14,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonRead.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace story_script_test {
 using namespace engine::narrative;
 namespace fs = std::filesystem;
 
@@ -214,3 +216,5 @@ TEST(StoryScript, TermTableKeepsTranslationsAndOrder) {
               "SAY.T.4.,\"Four\",\"Vier\"\n"
               "SAY.T.5.,\"Three\",\n");
 }
+
+}  // namespace story_script_test
