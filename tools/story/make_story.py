@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story's flowcharts (assets/flowcharts/Day<N>.json, AfterCredits.json, BadEnding.json)
-and their English line terms (assets/localization/narrative.csv) from the content tables.
+and their English line terms (assets/localization/narrative.csv) from the content tables and
+the orders of assets/data/orders.json.
 
 Each day: the daily cast arrives, every brew event of the day is ordered in table order, each
 outcome block its rules name exists and goes on with the day; the custom branches and arc marks
@@ -20,11 +21,11 @@ def read(name):
         return f.read()
 
 
-EVENTS = [(m.group(1), m.group(2)) for m in re.finditer(r'\{"(Brew[\d-]+)", "(\w+)", \{[^}]*\}, "[^"]*", \d+\}',
-                                                        read("QL_BrewEventList.cpp"))]
-RULES = {}
-for m in re.finditer(r'\{"(Brew[\d-]+)", "(\w+Order[\d-]+)", "(\w+)", (-?\d+), \{(.*?)\}\},\n', read("QL_BrewRulesEventList.cpp")):
-    RULES.setdefault(m.group(1), []).append((m.group(2), m.group(3), int(m.group(4)), m.group(5)))
+with open(os.path.join(ROOT, "assets", "data", "orders.json"), encoding="utf-8") as f:
+    ORDERS = json.load(f)["brewEvents"]
+EVENTS = [(brew, e["targetCharacterBrew"]) for brew, e in ORDERS.items()]
+RULES = {brew: [(r["targetBlock"], r["targetCharacter"], r["affectionPoints"], r.get("rules", []))
+                for r in e["branchingRules"]] for brew, e in ORDERS.items()}
 CAST = {int(m.group(1)): re.findall(r'"(\w+)"', m.group(2))
         for m in re.finditer(r'\{(\d+), \{([^}]*)\}\}', read("QL_DailyAppearingCharacterDatabase.cpp"))}
 DRINKS = {m.group(1): m.group(2) for m in re.finditer(r'\{"(\w+)", "([^"]+)", Ing::', read("QL_DrinkList.cpp"))}
@@ -55,24 +56,25 @@ def day_of(brew):
 def hint(conditions):
     """The order as the customer says it, from the first rule's conditions."""
     parts = []
-    for kind, arg in re.findall(r'(\w+)\(([^)]*)\)', conditions):
-        arg = arg.replace("Ing::", "").replace('"', "")
-        if kind == "SpecificDrink":
+    for c in conditions:
+        if not isinstance(c, dict):
+            continue
+        (kind, arg), = c.items()
+        if kind == "specific_drink":
             return "One " + DRINKS.get(arg, arg) + ", please."
-        if kind == "ContainBase":
+        if kind == "must_contain_base":
             parts.append("on " + arg)
-        elif kind == "Contain":
+        elif kind == "must_contain_x":
             parts.append("with " + arg)
-        elif kind == "NotContain":
+        elif kind == "must_not_contain_x":
             parts.append("no " + arg)
-        elif kind == "LatteArt" and arg == "true":
+        elif kind == "latte_art" and arg:
             parts.append("with a little latte art")
-        elif kind == "PreviousOrder":
+        elif kind == "previous_order":
             parts.append("the same as the last customer had")
-        elif kind == "Stat":
+        elif kind == "specific_stat":
             names = ["sweet", "bitter", "warm", "cool"]
-            vals = [int(v) for v in arg.split(",")]
-            picked = [names[i] for i, v in enumerate(vals) if v >= 0]
+            picked = [names[i] for i, v in enumerate(arg) if v >= 0]
             if picked:
                 parts.append("something " + " and ".join(picked))
     return ("Something " + ", ".join(parts) + ", please.") if parts else "Surprise me."
