@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
 SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds
+.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds story
 
 deps:
 	@tools/deps.sh
@@ -67,6 +67,12 @@ fuzz: asan
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
+
+# Compiles the story scripts (assets/story/*.story) into the flowcharts and the narrative term
+# table, writing each new line's id into its script; on an unchanged tree it changes nothing.
+story: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target nightcafe
+	@$(BUILD)/nightcafe --compile-story
 
 # Makes the game's sounds again (assets/audio/*.ogg) from assets/audio/clips.json; seeded, so the
 # files come out the same.

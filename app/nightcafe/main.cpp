@@ -24,6 +24,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/narrative/ContentCheck.h"
+#include "engine/narrative/StoryScript.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
@@ -88,6 +89,8 @@ void PrintHelp() {
         "                    from exposetting.ini in the assets folder (written with defaults when missing)\n"
         "  --check-content [DIR]  check the flowcharts, term tables and data files of DIR (default: the\n"
         "                    assets folder), print each problem with its file and line, and exit\n"
+        "  --compile-story [DIR]  compile the story scripts of DIR/story (default: the assets folder's)\n"
+        "                    into its flowcharts and narrative term table, give new lines their ids, and exit\n"
         "  NIGHTCAFE_ASSETS_DIR (environment) the assets folder every reader uses (default: %s)\n",
         NIGHTCAFE_VERSION, NIGHTCAFE_ASSETS_DIR);
 }
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
         case nightcafe::Options::Action::Help: PrintHelp(); return 0;
         case nightcafe::Options::Action::Version: std::printf("nightcafe %s\n", NIGHTCAFE_VERSION); return 0;
         case nightcafe::Options::Action::CheckContent: return engine::narrative::RunContentCheck(options.contentDir);
+        case nightcafe::Options::Action::CompileStory: return engine::narrative::RunStoryCompile(options.contentDir);
         case nightcafe::Options::Action::Error:
             std::fprintf(stderr, "nightcafe: %s (try --help)\n", options.error.c_str());
             return 2;
