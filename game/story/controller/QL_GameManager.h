@@ -21,6 +21,7 @@
 #include "game/story/links/QL_PauseMenuLink.h"
 #include "game/story/links/QL_PhoneLink.h"
 #include "game/story/links/QL_StageLink.h"
+#include "game/story/links/QL_StationLink.h"
 
 namespace engine::narrative {
 class Character;
@@ -48,6 +49,7 @@ struct QL_StoryLinks {
     QL_LatteArtLink* latteArt = nullptr;
     QL_StageLink* stage = nullptr;
     QL_AmbienceLink* ambience = nullptr;
+    QL_StationLink* station = nullptr;
 };
 
 // A scene change as the controller asks for it (the synchronous change of the scene changer).
@@ -135,6 +137,8 @@ public:
     QL_LatteArtLink& LatteArt() const { return links.latteArt ? *links.latteArt : defaults_.latteArt; }
     QL_StageLink& Stage() const { return links.stage ? *links.stage : defaults_.stage; }
     QL_AmbienceLink& Ambience() const { return links.ambience ? *links.ambience : defaults_.ambience; }
+    // The brewing station, none while the scene has no station.
+    QL_StationLink* Station() const { return links.station && links.station->Exists() ? links.station : nullptr; }
 
     // ---- the brewing station's link
     bool HasGameManager() const override { return true; }
