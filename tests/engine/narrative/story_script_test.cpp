@@ -214,3 +214,17 @@ TEST(StoryScript, TermTableKeepsTranslationsAndOrder) {
               "SAY.T.4.,\"Four\",\"Vier\"\n"
               "SAY.T.5.,\"Three\",\n");
 }
+
+// The writer's guide lists every command the game registers, by its name and its short form.
+TEST(StoryScript, WritersGuideListsEveryRegisteredCommand) {
+    const auto guide = engine::platform::ReadAllText(std::string(NIGHTCAFE_ASSETS_DIR) + "/../docs/writing.md");
+    ASSERT_TRUE(guide.has_value());
+    for (const auto& type : CommandFactory::Names()) {
+        if (type.rfind("Test", 0) == 0) continue;  // registered by a test of its own
+        EXPECT_NE(guide->find("`" + type + "`"), std::string::npos) << type << " is missing from docs/writing.md";
+        for (const auto& f : ScriptFormsOf(type))
+            EXPECT_TRUE(guide->find("`" + f.shortName + " ") != std::string::npos ||
+                        guide->find("`" + f.shortName + "`") != std::string::npos)
+                << "the short form " << f.shortName << " of " << type << " is missing from docs/writing.md";
+    }
+}
