@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -326,6 +327,25 @@ std::string Suggest(const std::string& word, const std::map<std::string, Lookup>
     return best.empty() ? "" : " (did you mean '" + best + "'?)";
 }
 
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), as the loader wants.
+bool WellFormedUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d >> 6) != 2) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n;
+    }
+    return true;
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -413,6 +433,10 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
         std::string raw = lines[li];
         while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) raw.pop_back();
         if (li == 0 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw = raw.substr(3);
+        if (!WellFormedUtf8(raw)) {
+            problem(lineNo, "the line is not valid UTF-8 text");
+            continue;
+        }
         std::string text = Trim(raw);
         if (text.empty() || text.rfind("//", 0) == 0) continue;
 
@@ -607,6 +631,13 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
 
     if (name.empty()) name = fs::path(fileName).stem().string();
     if (locId.empty()) locId = name;
+    // The name is a file name and, with the localization, part of every line's term id.
+    auto plain = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return IsIdent(c) || c == '-'; });
+    };
+    if (!plain(name)) problem(0, "the flowchart's name '" + name + "' may hold only letters, digits, '_' and '-'");
+    else if (!plain(locId))
+        problem(0, "the localization '" + locId + "' may hold only letters, digits, '_' and '-'");
     out.flowchartName = name;
     out.localizationId = locId;
     if (blocks.empty()) problem(0, "the script has no block (== Name)");

@@ -214,3 +214,53 @@ TEST(StoryScript, TermTableKeepsTranslationsAndOrder) {
               "SAY.T.4.,\"Four\",\"Vier\"\n"
               "SAY.T.5.,\"Three\",\n");
 }
+
+// The writer's guide lists every command the game registers, by its name and its short form.
+TEST(StoryScript, WritersGuideListsEveryRegisteredCommand) {
+    const auto guide = engine::platform::ReadAllText(std::string(NIGHTCAFE_ASSETS_DIR) + "/../docs/writing.md");
+    ASSERT_TRUE(guide.has_value());
+    for (const auto& type : CommandFactory::Names()) {
+        if (type.rfind("Test", 0) == 0) continue;  // registered by a test of its own
+        EXPECT_NE(guide->find("`" + type + "`"), std::string::npos) << type << " is missing from docs/writing.md";
+        for (const auto& f : ScriptFormsOf(type))
+            EXPECT_TRUE(guide->find("`" + f.shortName + " ") != std::string::npos ||
+                        guide->find("`" + f.shortName + "`") != std::string::npos)
+                << "the short form " << f.shortName << " of " << type << " is missing from docs/writing.md";
+    }
+}
+
+// Odd files: each is compiled or refused with a reason, and what compiles compiles again to
+// itself. Line endings and a byte-order mark are kept as the writer's editor wrote them.
+TEST(StoryScript, OddFilesAreCompiledOrRefusedWithAReason) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool ok;
+        std::string expect;  // in the written source (ok) or a problem's message (refused)
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", false, "the script has no block"},
+        {"windows line ends", "flowchart T\r\n== A\r\n\"one\"\r\n", true, "\"one\" #1\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF" "flowchart T\n== A\n\"one\"", true, "\"one\" #1"},
+        {"broken UTF-8", "flowchart T\n== A\n\"caf\xC3\"\n", false, "not valid UTF-8"},
+        {"unclosed list", "flowchart T\n== A\nintroduce Mirel [0\n", false, "a list is not closed"},
+        {"deep nesting", "flowchart T\n== A\ncomment " + std::string(200, '[') + "\n", false, "nest too deeply"},
+        {"a path for a name", "flowchart ../../x\n== A\n\"one\"\n", false, "may hold only letters"},
+        {"a tag past any id", "flowchart T\nlast id 3\n== A\n\"one\" #999999999\n", false, "never given out"},
+        {"header after a block", "flowchart T\n== A\nvariable x integer 1\n", false, "unknown command 'variable'"},
+        {"named before positional", "flowchart T\n== A\ncall mode=Continue A\n", false, "come before name=value"},
+    };
+    for (const auto& c : cases) {
+        StoryCompile out = CompileStoryScript(c.script, "T.story");
+        EXPECT_EQ(out.ok(), c.ok) << c.name << ":\n" << Problems(out.problems);
+        if (c.ok) {
+            EXPECT_NE(out.source.find(c.expect), std::string::npos) << c.name << ":\n" << out.source;
+            StoryCompile again = CompileStoryScript(out.source, "T.story");
+            EXPECT_EQ(again.source, out.source) << c.name;
+            EXPECT_EQ(again.json, out.json) << c.name;
+        } else {
+            EXPECT_NE(Problems(out.problems).find(c.expect), std::string::npos) << c.name << ":\n"
+                                                                               << Problems(out.problems);
+        }
+    }
+}
