@@ -5,6 +5,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
@@ -24,7 +25,10 @@ void QL_InGameSceneLinks::Install(QL_GameManager* game) {
     phone_.game = menu_.game = dialogue_.game = engine::Ref<QL_GameManager>(game);
     const engine::Ref<QL_GameManager> held(game);
     station_.drink = [held] { return held ? held->drinkManager : nullptr; };
-    if (game) game->links.station = &station_;
+    if (game) {
+        game->links.station = &station_;
+        game->links.exhibition = &exhibition_;
+    }
     if (QL_DialogueManager* dialogue = game ? game->dialogueManager : nullptr) {
         dialogue_held_ = engine::Ref<QL_DialogueManager>(dialogue);
         dialogueStation_.drink = [heldDialogue = dialogue_held_] { return heldDialogue ? heldDialogue->drinkManager : nullptr; };
@@ -38,7 +42,10 @@ void QL_InGameSceneLinks::Install(QL_GameManager* game) {
 void QL_InGameSceneLinks::Uninstall() {
     if (QL_PhoneSceneLink::story == &phone_) QL_PhoneSceneLink::story = nullptr;
     if (QL_PlaySceneLink::story == &menu_) QL_PlaySceneLink::story = nullptr;
-    if (QL_GameManager* game = phone_.game.get(); game && game->links.station == &station_) game->links.station = nullptr;
+    if (QL_GameManager* game = phone_.game.get()) {
+        if (game->links.station == &station_) game->links.station = nullptr;
+        if (game->links.exhibition == &exhibition_) game->links.exhibition = nullptr;
+    }
     if (QL_DialogueManager* dialogue = dialogue_held_.get(); dialogue && dialogue->station == &dialogueStation_)
         dialogue->station = nullptr;
     dialogue_held_ = {};
@@ -243,4 +250,13 @@ void QL_InGameSceneLinks::StationLink::RestoreTrashCounter(int count) {
 engine::Routine QL_InGameSceneLinks::StationLink::DoTrashBrewAnination(float time, std::function<void()> onComplate) {
     if (auto* d = drink()) return d->DoTrashBrewAnination(time, std::move(onComplate));
     return QL_StationLink::DoTrashBrewAnination(time, std::move(onComplate));
+}
+
+// ---------------------------------------------------------------- the exhibition build
+
+bool QL_InGameSceneLinks::ExhibitionLink::IsExhibitionBuild() const { return QL_ExpoBuildManager::Instance() != nullptr; }
+
+bool QL_InGameSceneLinks::ExhibitionLink::IsDemoBuild() const {
+    auto* expo = QL_ExpoBuildManager::Instance();
+    return expo && expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/frontend/links/QL_PlaySceneLink.h"
 #include "game/phone/links/QL_PhoneSceneLink.h"
+#include "game/story/links/QL_ExhibitionLink.h"
 #include "game/story/links/QL_StationLink.h"
 
 class QL_DialogueManager;
@@ -80,8 +81,14 @@ private:
         void RestoreTrashCounter(int count) override;
         engine::Routine DoTrashBrewAnination(float time, std::function<void()> onComplate) override;
     };
+    // The exhibition build of the running program, when there is one.
+    struct ExhibitionLink : QL_ExhibitionLink {
+        bool IsExhibitionBuild() const override;
+        bool IsDemoBuild() const override;
+    };
     void Uninstall();
     PhoneLink phone_;
+    ExhibitionLink exhibition_;
     StationLink station_, dialogueStation_;
     engine::Ref<QL_DialogueManager> dialogue_held_;
     MenuLink menu_;

@@ -10,7 +10,6 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
-#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "engine/narrative/Character.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/persistence/QL_GameStatisticData.h"
@@ -406,10 +405,10 @@ void QL_GameManager::ShowThankYou() {
     Bind(thankYouButton, [this] { BackToMainMenu(); });
     Select(thankYouButton);
     dekstopThanksPanelShown = anotherThanksPanelShown = false;
-    if (auto* expo = QL_ExpoBuildManager::Instance()) {
+    if (const QL_ExhibitionLink& expo = Exhibition(); expo.IsExhibitionBuild()) {
         if (QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP) {
             dekstopThanksPanelShown = true;
-            wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
+            wishListInteractable = expo.IsDemoBuild();
             Bind(wishListUsButton, [this] { OpenSteamPage(); });
             if (wishListUsButton) wishListUsButton->interactable = wishListInteractable;
         } else {
