@@ -378,7 +378,7 @@ bool StoryCompile::ok() const {
     return std::none_of(problems.begin(), problems.end(), [](const ContentProblem& p) { return !p.warning; });
 }
 
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName) {
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName, const SpeakerIds& speakers) {
     StoryCompile out;
     auto problem = [&](int line, std::string message, std::string block = {}) {
         ContentProblem p;
@@ -699,7 +699,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
                     if (p.first == "character" && p.second.kind == Value::String) speaker = p.second.text;
                     if (p.first == "text" && p.second.kind == Value::String) line = p.second.text;
                 }
-                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + Lower(speaker), line, c.id});
+                auto known = speakers.find(speaker);
+                const std::string id = known != speakers.end() ? known->second : Lower(speaker);
+                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + id, line, c.id});
             }
         }
         bv.members.emplace_back("commands", std::move(cmds));
@@ -847,6 +849,21 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
     return out;
 }
 
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir) {
+    // A broken file is the content check's to report; the lines then take the plain ids.
+    SpeakerIds ids;
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::LoadJsonFile((fs::path(assetsDir) / "narrative" / "speakers.json").string(), doc, error)) return ids;
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "speakers");
+    if (!list || !list->IsObject()) return ids;
+    for (const auto& m : list->GetObject()) {
+        std::string id;
+        if (platform::JsonToString(m.value, id)) ids.emplace(platform::JsonStringView(m.name), id);
+    }
+    return ids;
+}
+
 size_t StoryBuild::Errors() const {
     return static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return !p.warning; }));
 }
@@ -874,6 +891,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         if (write && !platform::WriteAllTextAtomic(path.string(), text, &error)) fault(path.string(), error);
     };
 
+    const SpeakerIds speakers = ReadSpeakerIds(root.string());
     std::vector<StoryCompile> compiled;
     std::map<std::string, std::string> names;  // flowchart name -> script
     for (const auto& path : scripts) {
@@ -885,7 +903,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
             fault(label, error);
             continue;
         }
-        StoryCompile c = CompileStoryScript(*text, label);
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
         if (auto [it, fresh] = names.emplace(c.flowchartName, label); !fresh)
             fault(label, "flowchart '" + c.flowchartName + "' is also made by " + it->second);
         build.problems.insert(build.problems.end(), c.problems.begin(), c.problems.end());

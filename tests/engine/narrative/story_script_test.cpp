@@ -87,6 +87,9 @@ TEST(StoryScript, FirstCompileGivesIdsAndWritesThemBack) {
     EXPECT_EQ(c.terms[1].english, "Evening, {$barista_name}.");
     EXPECT_EQ(c.terms[0].key, "SAY.Test.1.");
     EXPECT_NE(c.json.find("\"entry\": true"), std::string::npos);
+    // A speaker named in speakers.json takes the id given there, as the game's lines do.
+    EXPECT_EQ(CompileStoryScript("flowchart T\n== A\nKai: Hi.\n", "T.story", {{"Kai", "barista"}}).terms.at(0).key,
+              "SAY.T.1.barista");
     // Compiling the written script again changes nothing.
     StoryCompile again = CompileStoryScript(c.source, "Test.story");
     EXPECT_EQ(again.source, c.source);
