@@ -149,6 +149,7 @@ public:
         while (j < s_.size() && s_[j] != ' ' && s_[j] != '\t' &&
                !(depth > 0 && (s_[j] == ',' || s_[j] == ']' || s_[j] == '}')))
             ++j;
+        if (j == i_) return Fail(error, c == ',' ? "a ',' with no value before it" : "a bracket that closes nothing");
         std::string word(s_.substr(i_, j - i_));
         i_ = j;
         if (word == "true" || word == "false") v.kind = Value::Bool;
@@ -784,6 +785,10 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
         if (it == header.end()) header.push_back("English");
         english = static_cast<size_t>(std::find(header.begin(), header.end(), "English") - header.begin());
         for (size_t i = 1; i < csv.rows.size(); ++i) rows.push_back(csv.rows[i].cells);
+    }
+    if (header.empty() || header[0].empty()) {
+        header = {"Key", "English"};
+        english = 1;
     }
     for (auto& r : rows) r.resize(header.size());
 

@@ -247,6 +247,7 @@ TEST(StoryScript, OddFilesAreCompiledOrRefusedWithAReason) {
         {"byte-order mark", "\xEF\xBB\xBF" "flowchart T\n== A\n\"one\"", true, "\"one\" #1"},
         {"broken UTF-8", "flowchart T\n== A\n\"caf\xC3\"\n", false, "not valid UTF-8"},
         {"unclosed list", "flowchart T\n== A\nintroduce Mirel [0\n", false, "a list is not closed"},
+        {"a list closed by a brace", "flowchart T\n== A\nintroduce Mirel [}\n", false, "a bracket that closes nothing"},
         {"deep nesting", "flowchart T\n== A\ncomment " + std::string(200, '[') + "\n", false, "nest too deeply"},
         {"a path for a name", "flowchart ../../x\n== A\n\"one\"\n", false, "may hold only letters"},
         {"a tag past any id", "flowchart T\nlast id 3\n== A\n\"one\" #999999999\n", false, "never given out"},
