@@ -180,9 +180,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
     case GameState::SERVE_OPTIONS_BREW_MODE: {
         SetInput(InputState::VIEWING_GLASS);
         auto* input = QL_ControllerInputManager::Instance();
-        if (input && drinkManager &&
-            input->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK)
-            drinkManager->SelectServeGlassButton();
+        if (input && drinkManager && input->SelectionByButtons()) drinkManager->SelectServeGlassButton();
         break;
     }
     case GameState::FINISH_BREW_MODE:
