@@ -85,15 +85,16 @@ struct MenuKeys : ShippedGame {
 // come back by Escape or their Back entry, the endless entry leaves the title for its scene.
 TEST_F(MenuKeys, EveryTitleEntryIsReachedAndPressedByKeys) {
     ReachTitleByKeys();
-    // The keys picked the selection up on the cards, so the title arrives marked.
+    // The keys picked the selection up on the cards, so the title arrives marked, and every
+    // press moves the mark, round the list both ways.
     EXPECT_EQ(MarkedEntry(), Title()->firstArrowidx);
     const int shown = static_cast<int>(Title()->buttonList.size()) - 1;  // no Continue yet
-    Key("Up");  // the first press in a screen only picks its entry up
-    EXPECT_EQ(MarkedEntry(), Title()->firstArrowidx);
     for (int i = 1; i <= shown; ++i) {
         Key("Down");
         EXPECT_EQ(MarkedEntry(), i % shown);
     }
+    Key("Up");
+    EXPECT_EQ(MarkedEntry(), shown - 1);
 
     // Options: rows by Down, values by Right, closed by Escape.
     MoveTitleTo(Title()->OPTION_IDX);
@@ -116,8 +117,7 @@ TEST_F(MenuKeys, EveryTitleEntryIsReachedAndPressedByKeys) {
     // Extras, by Space this time; its Back entry by keys, as Escape does nothing there.
     MoveTitleTo(Title()->EXTRAS_IDX);
     KeyTo("Space", State::EXTRAS_MAIN_MENU, 0.5);
-    Key("Up");
-    Key("Up");
+    Key("Up");  // round from the first entry to the last, Back
     KeyTo("Return", State::MAIN_MENU, 0.5);
 
     // Endless mode: its scene's mode buttons are picked up and pressed by keys too.
@@ -262,7 +262,6 @@ TEST_F(MenuKeys, ThePauseMenuAndItsCalendarByKeys) {
     ASSERT_EQ(Now(), State::MENU_IN_GAME);
     world.RunFor(1.0);
     EXPECT_EQ(MarkedRow(menu->pauseButtonList), 0);  // the keys steer since the title
-    Key("Down");
     Key("Down");
     ASSERT_EQ(MarkedRow(menu->pauseButtonList), 1);
 

@@ -56,21 +56,26 @@ bool TypingInField() {
 
 // The arrows (and W, A, S, D) move the selection as the pad's stick does: the first press picks
 // the state's element up through the pad's reselection table, later ones run the pad's direction
-// rows (the screens' own cursors) and move the UI selection.
+// rows (the screens' own cursors) and move the UI selection. While the keys steer, each screen
+// reached is picked up as it arrives, as a pad finds it, so its entry shows marked at once.
 void QL_KeyboardHotkeyManager::MoveSelection(QL_ControllerInputManager& input) {
     auto* processor = engine::ui::UIInputProcessor::current();
-    // While the keys steer, their moves are taken here, so the UI's own arrows never double one.
-    if (input.keyboardNavigation && processor) processor->SkipMoveThisFrame();
+    const State state = input.currentState;
+    if (input.keyboardNavigation) {
+        // Their moves are taken here, so the UI's own arrows never double one.
+        if (processor) processor->SkipMoveThisFrame();
+        if (state != pickedUpState_) {
+            pickedUpState_ = state;
+            input.CheckPluggedInState();
+        }
+    }
     const Move move = MoveOf(*keyboardPlayerActions);
     if (move.dir == MoveDirection::None) return;
-    const State state = input.currentState;
     // Name entry keeps its letters, W, A, S and D among them, and the arrows for the text.
     if (state == State::INPUT_NAME || TypingInField()) return;
-    // A screen with its own cursor is picked up on the first press in its state; one moved by
-    // the UI selection whenever nothing is selected.
+    // A screen moved by the UI selection is picked up again when its selection went (a click).
     const bool ownCursor = QL_InputRows::HasPad(state, move.row);
-    const bool pickUp = !input.keyboardNavigation || (ownCursor ? pickedUpState_ != state : !Selected());
-    if (pickUp) {
+    if (!input.keyboardNavigation || (!ownCursor && !Selected())) {
         if (!QL_InputRows::HasPluggedIn(state)) return;
         // The first press only picks the selection up; it does not move it as well.
         if (processor) processor->SkipMoveThisFrame();
