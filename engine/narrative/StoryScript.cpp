@@ -519,7 +519,6 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
             block.commands.push_back(std::move(cmd));
             continue;
         }
-        if (text.front() == '\\') text = text.substr(1);  // a line that must not read as a command
         size_t colon = 0;
         while (colon < text.size() && IsIdent(text[colon])) ++colon;
         if (colon > 0 && IsIdentStart(text[0]) && colon < text.size() && text[colon] == ':' &&

@@ -164,7 +164,8 @@ TEST(StoryScript, ShortFormsAndNamedParametersMakeTheCommand) {
         "hide Mirel\n"
         "PortraitSpine character=Mirel display=Show\n"
         "wait 0.5\n"
-        "Say character=Mirel text=\"Hello, \\\"you\\\".\" waitForClick=false\n";
+        "Say character=Mirel text=\"Hello, \\\"you\\\".\" waitForClick=false\n"
+        "\"Note: the lights go out.\"\n";
     StoryCompile c = CompileStoryScript(script, "T.story");
     ASSERT_TRUE(c.ok()) << Problems(c.problems);
     engine::platform::JsonText doc;
@@ -181,7 +182,9 @@ TEST(StoryScript, ShortFormsAndNamedParametersMakeTheCommand) {
     EXPECT_STREQ(cmds[2]["type"].GetString(), "PortraitSpine");
     EXPECT_EQ(std::string(c.json.substr(c.json.find("\"duration\""), 16)), "\"duration\": 0.5\n");
     EXPECT_STREQ(cmds[4]["text"].GetString(), "Hello, \"you\".");
-    EXPECT_EQ(c.terms.back().english, "Hello, \"you\".");
+    EXPECT_EQ(c.terms.at(0).english, "Hello, \"you\".");
+    EXPECT_FALSE(cmds[5].HasMember("character"));  // quoted: narration, whatever it holds
+    EXPECT_EQ(c.terms.at(1).key, "SAY.T.6.");
 }
 
 // Every registered command can be written, each short name meaning one command.
