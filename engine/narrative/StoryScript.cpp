@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/NearName.h"
 #include "engine/localization/Csv.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/platform/Files.h"
@@ -147,6 +149,7 @@ public:
         while (j < s_.size() && s_[j] != ' ' && s_[j] != '\t' &&
                !(depth > 0 && (s_[j] == ',' || s_[j] == ']' || s_[j] == '}')))
             ++j;
+        if (j == i_) return Fail(error, c == ',' ? "a ',' with no value before it" : "a bracket that closes nothing");
         std::string word(s_.substr(i_, j - i_));
         i_ = j;
         if (word == "true" || word == "false") v.kind = Value::Bool;
@@ -281,23 +284,6 @@ std::string DerivedShortName(std::string type) {
     return type;
 }
 
-size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t prev = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            size_t cur = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, prev + (same ? 0 : 1)});
-            prev = cur;
-        }
-    }
-    return row[b.size()];
-}
-
 struct Lookup {
     std::string type;
     ScriptForm form;
@@ -314,16 +300,29 @@ std::map<std::string, Lookup> CommandWords() {
 }
 
 std::string Suggest(const std::string& word, const std::map<std::string, Lookup>& words) {
-    std::string best;
-    size_t bestDistance = 3;
-    for (const auto& [w, l] : words) {
-        size_t d = Distance(word, w);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = w;
+    std::vector<std::string> names;
+    for (const auto& [w, l] : words) names.push_back(w);
+    const std::string near = NearestName(word, names);
+    return near.empty() ? "" : " (did you mean '" + near + "'?)";
+}
+
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), as the loader wants.
+bool WellFormedUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d >> 6) != 2) return false;
+            cp = (cp << 6) | (d & 0x3F);
         }
+        static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n;
     }
-    return best.empty() ? "" : " (did you mean '" + best + "'?)";
+    return true;
 }
 
 std::string Lower(std::string s) {
@@ -380,7 +379,7 @@ bool StoryCompile::ok() const {
     return std::none_of(problems.begin(), problems.end(), [](const ContentProblem& p) { return !p.warning; });
 }
 
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName) {
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName, const SpeakerIds& speakers) {
     StoryCompile out;
     auto problem = [&](int line, std::string message, std::string block = {}) {
         ContentProblem p;
@@ -413,6 +412,10 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
         std::string raw = lines[li];
         while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) raw.pop_back();
         if (li == 0 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw = raw.substr(3);
+        if (!WellFormedUtf8(raw)) {
+            problem(lineNo, "the line is not valid UTF-8 text");
+            continue;
+        }
         std::string text = Trim(raw);
         if (text.empty() || text.rfind("//", 0) == 0) continue;
 
@@ -516,7 +519,6 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
             block.commands.push_back(std::move(cmd));
             continue;
         }
-        if (text.front() == '\\') text = text.substr(1);  // a line that must not read as a command
         size_t colon = 0;
         while (colon < text.size() && IsIdent(text[colon])) ++colon;
         if (colon > 0 && IsIdentStart(text[0]) && colon < text.size() && text[colon] == ':' &&
@@ -607,6 +609,13 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
 
     if (name.empty()) name = fs::path(fileName).stem().string();
     if (locId.empty()) locId = name;
+    // The name is a file name and, with the localization, part of every line's term id.
+    auto plain = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return IsIdent(c) || c == '-'; });
+    };
+    if (!plain(name)) problem(0, "the flowchart's name '" + name + "' may hold only letters, digits, '_' and '-'");
+    else if (!plain(locId))
+        problem(0, "the localization '" + locId + "' may hold only letters, digits, '_' and '-'");
     out.flowchartName = name;
     out.localizationId = locId;
     if (blocks.empty()) problem(0, "the script has no block (== Name)");
@@ -690,7 +699,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
                     if (p.first == "character" && p.second.kind == Value::String) speaker = p.second.text;
                     if (p.first == "text" && p.second.kind == Value::String) line = p.second.text;
                 }
-                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + Lower(speaker), line, c.id});
+                auto known = speakers.find(speaker);
+                const std::string id = known != speakers.end() ? known->second : Lower(speaker);
+                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + id, line, c.id});
             }
         }
         bv.members.emplace_back("commands", std::move(cmds));
@@ -708,8 +719,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
     out.json += "\n";
     std::sort(out.terms.begin(), out.terms.end(), [](const StoryTerm& a, const StoryTerm& b) { return a.id < b.id; });
 
-    // What the game's own loader says of it, told at the script's lines.
-    if (out.ok()) {
+    // What the game's own loader says of it, told at the script's lines (with a line refused
+    // above too, so one compile tells every mistake).
+    if (!blocks.empty()) {
         Flowchart probe;
         std::vector<ContentProblem> loaded;
         LoadFlowchartText(out.json, fileName, probe, loaded);
@@ -722,6 +734,8 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
             out.problems.push_back(std::move(p));
         }
     }
+    std::stable_sort(out.problems.begin(), out.problems.end(),
+                     [](const ContentProblem& a, const ContentProblem& b) { return a.line < b.line; });
     return out;
 }
 
@@ -770,6 +784,10 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
         if (it == header.end()) header.push_back("English");
         english = static_cast<size_t>(std::find(header.begin(), header.end(), "English") - header.begin());
         for (size_t i = 1; i < csv.rows.size(); ++i) rows.push_back(csv.rows[i].cells);
+    }
+    if (header.empty() || header[0].empty()) {
+        header = {"Key", "English"};
+        english = 1;
     }
     for (auto& r : rows) r.resize(header.size());
 
@@ -835,6 +853,21 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
     return out;
 }
 
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir) {
+    // A broken file is the content check's to report; the lines then take the plain ids.
+    SpeakerIds ids;
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::LoadJsonFile((fs::path(assetsDir) / "narrative" / "speakers.json").string(), doc, error)) return ids;
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "speakers");
+    if (!list || !list->IsObject()) return ids;
+    for (const auto& m : list->GetObject()) {
+        std::string id;
+        if (platform::JsonToString(m.value, id)) ids.emplace(platform::JsonStringView(m.name), id);
+    }
+    return ids;
+}
+
 size_t StoryBuild::Errors() const {
     return static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return !p.warning; }));
 }
@@ -862,6 +895,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         if (write && !platform::WriteAllTextAtomic(path.string(), text, &error)) fault(path.string(), error);
     };
 
+    const SpeakerIds speakers = ReadSpeakerIds(root.string());
     std::vector<StoryCompile> compiled;
     std::map<std::string, std::string> names;  // flowchart name -> script
     for (const auto& path : scripts) {
@@ -873,7 +907,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
             fault(label, error);
             continue;
         }
-        StoryCompile c = CompileStoryScript(*text, label);
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
         if (auto [it, fresh] = names.emplace(c.flowchartName, label); !fresh)
             fault(label, "flowchart '" + c.flowchartName + "' is also made by " + it->second);
         build.problems.insert(build.problems.end(), c.problems.begin(), c.problems.end());
@@ -891,7 +925,57 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
     return build;
 }
 
+void PointAtStoryScripts(const std::string& assetsDir, std::vector<ContentProblem>& problems) {
+    const fs::path root(assetsDir);
+    const SpeakerIds speakers = ReadSpeakerIds(assetsDir);
+    std::map<std::string, std::pair<std::string, StoryCompile>> byFlowchart;  // "Day1.json" -> script
+    std::vector<ContentProblem> added;
+    std::error_code ec;
+    std::vector<fs::path> scripts;
+    for (fs::directory_iterator it(root / "story", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".story" && it->is_regular_file(ec)) scripts.push_back(it->path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto& path : scripts) {
+        const std::string label = path.filename().string();
+        std::string error;
+        auto text = platform::ReadTextFileCapped(path.string(), platform::kMaxAssetFileBytes, error);
+        if (!text) continue;
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
+        const std::string file = c.flowchartName + ".json";
+        if (!c.ok()) {
+            // The game plays the flowchart as last compiled; the script's change is not in it.
+            for (auto& p : c.problems)
+                if (!p.warning) added.push_back(p);
+            continue;
+        }
+        if (platform::ReadAllText((root / "flowcharts" / file).string()).value_or("") != c.json) {
+            ContentProblem p;
+            p.file = file;
+            p.warning = true;
+            p.message = "out of date with its script " + label + " (make story compiles it)";
+            added.push_back(std::move(p));
+            continue;
+        }
+        byFlowchart.emplace(file, std::make_pair(label, std::move(c)));
+    }
+    for (auto& p : problems) {
+        auto it = byFlowchart.find(p.file);
+        if (it == byFlowchart.end()) continue;
+        const StoryCompile& c = it->second.second;
+        int line = 0;
+        if (auto id = c.lineOfId.find(p.itemId); p.itemId >= 0 && id != c.lineOfId.end()) line = id->second;
+        else if (auto b = c.lineOfBlock.find(p.block); !p.block.empty() && b != c.lineOfBlock.end()) line = b->second;
+        if (line == 0) continue;  // the file as a whole: told of the flowchart file
+        p.file = it->second.first;
+        p.line = line;
+        p.commandIndex = -1;
+    }
+    problems.insert(problems.end(), added.begin(), added.end());
+}
+
 int RunStoryCompile(const std::string& assetsDir) {
+    // The commands check what they name (clips, orders, branches) against this folder's files.
+    if (!assetsDir.empty()) Application::SetStreamingAssetsPath(assetsDir);
     StoryBuild b = BuildStory(assetsDir, true);
     for (const auto& p : b.problems) std::printf("%s\n", p.ToString().c_str());
     for (const auto& f : b.changedFiles) std::printf("wrote %s\n", f.c_str());
