@@ -739,8 +739,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
     out.json += "\n";
     std::sort(out.terms.begin(), out.terms.end(), [](const StoryTerm& a, const StoryTerm& b) { return a.id < b.id; });
 
-    // What the game's own loader says of it, told at the script's lines.
-    if (out.ok()) {
+    // What the game's own loader says of it, told at the script's lines (with a line refused
+    // above too, so one compile tells every mistake).
+    if (!blocks.empty()) {
         Flowchart probe;
         std::vector<ContentProblem> loaded;
         LoadFlowchartText(out.json, fileName, probe, loaded);
@@ -753,6 +754,8 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
             out.problems.push_back(std::move(p));
         }
     }
+    std::stable_sort(out.problems.begin(), out.problems.end(),
+                     [](const ContentProblem& a, const ContentProblem& b) { return a.line < b.line; });
     return out;
 }
 
@@ -923,6 +926,8 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
 }
 
 int RunStoryCompile(const std::string& assetsDir) {
+    // The commands check what they name (clips, orders, branches) against this folder's files.
+    if (!assetsDir.empty()) Application::SetStreamingAssetsPath(assetsDir);
     StoryBuild b = BuildStory(assetsDir, true);
     for (const auto& p : b.problems) std::printf("%s\n", p.ToString().c_str());
     for (const auto& f : b.changedFiles) std::printf("wrote %s\n", f.c_str());

@@ -85,6 +85,7 @@ struct StoryBuild {
 // With write false nothing is written: changedFiles lists what a compile would change.
 StoryBuild BuildStory(const std::string& assetsDir, bool write);
 // `nightcafe --compile-story [DIR]`: prints the problems and what changed; 0 when there is no error.
+// DIR, when given, becomes the assets folder of the run, so commands check what they name there.
 int RunStoryCompile(const std::string& assetsDir);
 
 }  // namespace engine::narrative
