@@ -270,7 +270,13 @@ void QL_SaveMenuManager::SaveLoadData(int index) {
     }
     auto* game = QL_GameManager::Instance();
     if (isSavingMode) {
-        if (!game || !game->saveLoadInGameManager || !game->saveLoadInGameManager->SaveGameState(false))
+        // The pause menu under the calendar tells the player when the save is on the disk.
+        engine::Ref<QL_OptionsUIManager> menu(game ? game->optionsUIManager : nullptr);
+        auto told = [menu](bool written) {
+            if (auto* m = menu.get()) m->ShowSaveNotice(written ? QL_OptionsUIManager::SAVE_DONE_TERM
+                                                                : QL_OptionsUIManager::SAVE_FAILED_TERM);
+        };
+        if (!game || !game->saveLoadInGameManager || !game->saveLoadInGameManager->SaveGameState(false, told))
             engine::Log::Warning("calendar: nothing to save now; the quick save is unchanged");
         CloseSaveMenu();
         return;
