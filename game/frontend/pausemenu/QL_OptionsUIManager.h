@@ -15,7 +15,7 @@
 #include "game/core/registry/GameState.h"
 #include "game/cafe/links/QL_EndlessModeLinks.h"
 
-class QL_DialogueManager;
+class QL_DialogueSettingsLink;
 
 class QL_OptionsUIManager : public QL_OptionMainMenuManager, public QL_EndlessPauseMenuLink {
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr const char* SAVE_DONE_TERM = "popUpUI/saveGameSaved";
     static constexpr const char* SAVE_FAILED_TERM = "popUpUI/saveGameNotSaved";
 
-    QL_DialogueManager* dialogueManager = nullptr;
+    QL_DialogueSettingsLink* dialogueManager = nullptr;  // the running dialogue's, from the scene
     engine::GameObject* gamePausedCanvasPanel = nullptr;
     engine::GameObject* gamePausedPanel = nullptr;
     engine::GameObject* optionsCanvasPanel = nullptr;
@@ -78,7 +78,7 @@ public:
 
     // The game is quitting to the title: nothing but the scene change leaves that.
     static bool Quitting();
-    void PauseGame();
+    void PauseGame() override;
     void ResumeGame() override;
     void OpenOptions();
     void CloseOptions();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/narrative/SayDialog.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/narrative/Writer.h"
 #include "engine/ui/UI.h"
 #include "game/core/input/QL_InputRows.h"
@@ -15,6 +16,7 @@
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
+#include "scenes/links/QL_EndlessModeSceneLinks.h"
 #include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
 #include "tests/game/story/story_fixture.h"
 
@@ -154,6 +156,7 @@ TEST_F(PauseMenu, TheCursorWrapsAndClosingTheOptionsWritesTheSettings) {
     EXPECT_EQ(Menu().cursorMenuIdx, 2);
     Menu().CloseOptions();
     world.RunFor(1.5);
+    engine::platform::FileWriter::Shared().WaitWritten();  // the file goes to the disk off the frame
     EXPECT_TRUE(std::filesystem::exists(file));  // written though nothing changed
     EXPECT_FALSE(Menu().optionsCanvasPanel->activeSelf());
     EXPECT_TRUE(Menu().gamePausedCanvasPanel->activeSelf());
@@ -288,6 +291,7 @@ struct EndlessPause : ::testing::Test {
         QL_MenuSceneChange::changeScene = [this](const QL_MenuSceneChange& c) { changes.push_back(c); };
         engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
         endless = engine::GameObject::Create("Endless")->AddComponent<QL_EndlessModeManager>();
+        endless->gameObject()->AddComponent<QL_EndlessModeSceneLinks>()->Install(endless);
         auto* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::ui::Canvas>();
         ui = std::make_unique<PauseMenuUI>(canvas);
