@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/NearName.h"
 #include "engine/localization/Csv.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/platform/Files.h"
@@ -148,6 +149,7 @@ public:
         while (j < s_.size() && s_[j] != ' ' && s_[j] != '\t' &&
                !(depth > 0 && (s_[j] == ',' || s_[j] == ']' || s_[j] == '}')))
             ++j;
+        if (j == i_) return Fail(error, c == ',' ? "a ',' with no value before it" : "a bracket that closes nothing");
         std::string word(s_.substr(i_, j - i_));
         i_ = j;
         if (word == "true" || word == "false") v.kind = Value::Bool;
@@ -282,23 +284,6 @@ std::string DerivedShortName(std::string type) {
     return type;
 }
 
-size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t prev = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            size_t cur = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, prev + (same ? 0 : 1)});
-            prev = cur;
-        }
-    }
-    return row[b.size()];
-}
-
 struct Lookup {
     std::string type;
     ScriptForm form;
@@ -315,16 +300,10 @@ std::map<std::string, Lookup> CommandWords() {
 }
 
 std::string Suggest(const std::string& word, const std::map<std::string, Lookup>& words) {
-    std::string best;
-    size_t bestDistance = 3;
-    for (const auto& [w, l] : words) {
-        size_t d = Distance(word, w);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = w;
-        }
-    }
-    return best.empty() ? "" : " (did you mean '" + best + "'?)";
+    std::vector<std::string> names;
+    for (const auto& [w, l] : words) names.push_back(w);
+    const std::string near = NearestName(word, names);
+    return near.empty() ? "" : " (did you mean '" + near + "'?)";
 }
 
 // Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), as the loader wants.
@@ -400,7 +379,7 @@ bool StoryCompile::ok() const {
     return std::none_of(problems.begin(), problems.end(), [](const ContentProblem& p) { return !p.warning; });
 }
 
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName) {
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName, const SpeakerIds& speakers) {
     StoryCompile out;
     auto problem = [&](int line, std::string message, std::string block = {}) {
         ContentProblem p;
@@ -721,7 +700,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
                     if (p.first == "character" && p.second.kind == Value::String) speaker = p.second.text;
                     if (p.first == "text" && p.second.kind == Value::String) line = p.second.text;
                 }
-                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + Lower(speaker), line, c.id});
+                auto known = speakers.find(speaker);
+                const std::string id = known != speakers.end() ? known->second : Lower(speaker);
+                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + id, line, c.id});
             }
         }
         bv.members.emplace_back("commands", std::move(cmds));
@@ -805,6 +786,10 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
         english = static_cast<size_t>(std::find(header.begin(), header.end(), "English") - header.begin());
         for (size_t i = 1; i < csv.rows.size(); ++i) rows.push_back(csv.rows[i].cells);
     }
+    if (header.empty() || header[0].empty()) {
+        header = {"Key", "English"};
+        english = 1;
+    }
     for (auto& r : rows) r.resize(header.size());
 
     std::map<std::string, std::map<int, const StoryTerm*>> wanted;  // locId -> id -> term
@@ -869,6 +854,21 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
     return out;
 }
 
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir) {
+    // A broken file is the content check's to report; the lines then take the plain ids.
+    SpeakerIds ids;
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::LoadJsonFile((fs::path(assetsDir) / "narrative" / "speakers.json").string(), doc, error)) return ids;
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "speakers");
+    if (!list || !list->IsObject()) return ids;
+    for (const auto& m : list->GetObject()) {
+        std::string id;
+        if (platform::JsonToString(m.value, id)) ids.emplace(platform::JsonStringView(m.name), id);
+    }
+    return ids;
+}
+
 size_t StoryBuild::Errors() const {
     return static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return !p.warning; }));
 }
@@ -896,6 +896,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         if (write && !platform::WriteAllTextAtomic(path.string(), text, &error)) fault(path.string(), error);
     };
 
+    const SpeakerIds speakers = ReadSpeakerIds(root.string());
     std::vector<StoryCompile> compiled;
     std::map<std::string, std::string> names;  // flowchart name -> script
     for (const auto& path : scripts) {
@@ -907,7 +908,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
             fault(label, error);
             continue;
         }
-        StoryCompile c = CompileStoryScript(*text, label);
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
         if (auto [it, fresh] = names.emplace(c.flowchartName, label); !fresh)
             fault(label, "flowchart '" + c.flowchartName + "' is also made by " + it->second);
         build.problems.insert(build.problems.end(), c.problems.begin(), c.problems.end());
