@@ -1,0 +1,64 @@
+#pragma once
+// Joins the story scene's neighbours to its controller: what the phone and the menus over the
+// play screen ask of the story scene goes to the story controller, its quick save, its dialogue,
+// its stage and its brewing station. Installed beside the controller; undone when it goes.
+#include "engine/core/GameObject.h"
+#include "game/frontend/links/QL_PlaySceneLink.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
+
+class QL_GameManager;
+
+class QL_InGameSceneLinks : public engine::Behaviour {
+public:
+    void Install(QL_GameManager* game);
+    void OnDestroy() override { Uninstall(); }
+    ~QL_InGameSceneLinks() override { Uninstall(); }
+
+private:
+    // The phone's calls into the story scene; quiet once the controller is gone.
+    struct PhoneLink : QL_PhoneSceneLink {
+        engine::Ref<QL_GameManager> game;
+        void ChangeInGameState(GameState state) override;
+        QL_SmartPhoneManager* SmartPhone() override;
+        void HandleShoulderButton() override;
+        void SelectAnyInteractableIngredient() override;
+        QL_PhoneLink* Phone() override;
+        void ForgetPhone(QL_PhoneLink* phone) override;
+        void ForgetNewspaper(QL_NewspaperLink* newspaper) override;
+        QL_NewspaperManager* Newspaper() override;
+        void PlayShuffledMusicPlayer(float waitTime) override;
+        void StopShuffledMusicPlayer() override;
+        void SetPlayingBgmKey(const std::string& key) override;
+        bool ExecuteBlock(const std::string& blockName) override;
+        bool FindReactingCharacter(const std::string& key, std::string& id, std::optional<Pose>& pose) override;
+    };
+    // The pause menu's and the calendar's calls into the story scene.
+    struct MenuLink : QL_PlaySceneLink {
+        engine::Ref<QL_GameManager> game;
+        QL_DialogueSettingsLink* settings = nullptr;
+        void ChangeGameState(GameState state) override;
+        GameState GetGameState() const override;
+        bool IsOpeningMenu() const override;
+        void InstallPauseMenu(QL_OptionsUIManager* menu) override;
+        void ForgetPauseMenu(QL_OptionsUIManager* menu) override;
+        QL_OptionsUIManager* PauseMenu() const override;
+        void InstallCalendar(QL_SaveMenuManager* calendar) override;
+        void ForgetCalendar(QL_SaveMenuManager* calendar) override;
+        QL_SaveMenuManager* Calendar() const override;
+        bool SaveGameState() override;
+        QL_DialogueSettingsLink* DialogueSettings() override;
+    };
+    struct DialogueSettingsLink : QL_DialogueSettingsLink {
+        engine::Ref<QL_GameManager> game;
+        bool AutoDialog() const override;
+        void SetAutoDialog(bool on) override;
+        bool SkipAllText() const override;
+        void SetSkipAllText(bool on) override;
+        DialogueSpeed Speed() const override;
+        void SetSpeed(DialogueSpeed speed) override;
+    };
+    void Uninstall();
+    PhoneLink phone_;
+    MenuLink menu_;
+    DialogueSettingsLink dialogue_;
+};
