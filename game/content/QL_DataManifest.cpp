@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/JsonRead.h"
+#include "engine/platform/NearName.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/persistence/QL_AchievementData.h"
@@ -470,5 +471,14 @@ void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std
         MergeFile(ctx, doc.root());
     }
     for (const auto& p : pending)
-        if (!p.apply(library)) Error(p.file, p.kind, p.key, p.what + " \"" + p.target + "\" resolves to nothing");
+        if (!p.apply(library)) {
+            // The near name meant, among the records of the kind named.
+            std::vector<std::string> names;
+            if (p.what == "weather")
+                for (const auto& w : library.weathers) names.push_back(w->name);
+            if (p.what == "gallery item")
+                for (const auto& g : library.galleryItems) names.push_back(g->galleryItemKey);
+            Error(p.file, p.kind, p.key,
+                  p.what + " \"" + p.target + "\" resolves to nothing" + engine::platform::DidYouMean(p.target, names));
+        }
 }
