@@ -5,6 +5,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
@@ -14,8 +15,25 @@
 #include "game/story/stage/CharacterSpine.h"
 #include "game/story/stage/QL_CharacterSpineData.h"
 
+namespace {
+// The tier rule is the station's own and needs no scene: filled once for the program.
+const bool tierRuleFilled = (QL_StationLink::drinkTierList = &QL_DrinkManager::GetDrinkTierList, true);
+}  // namespace
+
 void QL_InGameSceneLinks::Install(QL_GameManager* game) {
+    (void)tierRuleFilled;
     phone_.game = menu_.game = dialogue_.game = engine::Ref<QL_GameManager>(game);
+    const engine::Ref<QL_GameManager> held(game);
+    station_.drink = [held] { return held ? held->drinkManager : nullptr; };
+    if (game) {
+        game->links.station = &station_;
+        game->links.exhibition = &exhibition_;
+    }
+    if (QL_DialogueManager* dialogue = game ? game->dialogueManager : nullptr) {
+        dialogue_held_ = engine::Ref<QL_DialogueManager>(dialogue);
+        dialogueStation_.drink = [heldDialogue = dialogue_held_] { return heldDialogue ? heldDialogue->drinkManager : nullptr; };
+        dialogue->station = &dialogueStation_;
+    }
     QL_PhoneSceneLink::story = &phone_;
     menu_.settings = &dialogue_;
     QL_PlaySceneLink::story = &menu_;
@@ -24,6 +42,14 @@ void QL_InGameSceneLinks::Install(QL_GameManager* game) {
 void QL_InGameSceneLinks::Uninstall() {
     if (QL_PhoneSceneLink::story == &phone_) QL_PhoneSceneLink::story = nullptr;
     if (QL_PlaySceneLink::story == &menu_) QL_PlaySceneLink::story = nullptr;
+    if (QL_GameManager* game = phone_.game.get()) {
+        if (game->links.station == &station_) game->links.station = nullptr;
+        if (game->links.exhibition == &exhibition_) game->links.exhibition = nullptr;
+    }
+    if (QL_DialogueManager* dialogue = dialogue_held_.get(); dialogue && dialogue->station == &dialogueStation_)
+        dialogue->station = nullptr;
+    dialogue_held_ = {};
+    station_.drink = dialogueStation_.drink = nullptr;
     phone_.game = menu_.game = dialogue_.game = {};
 }
 
@@ -186,4 +212,51 @@ void QL_InGameSceneLinks::DialogueSettingsLink::SetSpeed(DialogueSpeed speed) {
         d->dialogueSpeed = speed;
         d->SetTextSpeedWritter(static_cast<float>(speed));
     }
+}
+
+// ---------------------------------------------------------------- the brewing station
+
+bool QL_InGameSceneLinks::StationLink::Exists() const { return drink && drink(); }
+void QL_InGameSceneLinks::StationLink::Init() {
+    if (auto* d = drink()) d->Init();
+}
+void QL_InGameSceneLinks::StationLink::InitPositionBrewingCanvas() {
+    if (auto* d = drink()) d->InitPositionBrewingCanvas();
+}
+void QL_InGameSceneLinks::StationLink::SelectAnyInteractableIngredient() {
+    if (auto* d = drink()) d->SelectAnyInteractableIngredient();
+}
+void QL_InGameSceneLinks::StationLink::SetactiveCanvasBrew(bool active) {
+    if (auto* d = drink()) d->SetactiveCanvasBrew(active);
+}
+void QL_InGameSceneLinks::StationLink::ResetIngredients(bool instantReset) {
+    if (auto* d = drink()) d->ResetIngredients(instantReset);
+}
+void QL_InGameSceneLinks::StationLink::SelectServeGlassButton() {
+    if (auto* d = drink()) d->SelectServeGlassButton();
+}
+void QL_InGameSceneLinks::StationLink::ToggleBrewCanvas(bool show, bool tweenless, const std::string& position,
+                                                        std::function<void()> customCameraFunction) {
+    if (auto* d = drink()) d->ToggleBrewCanvas(show, tweenless, position, std::move(customCameraFunction));
+}
+int QL_InGameSceneLinks::StationLink::TrashCount() const {
+    auto* d = drink();
+    return d ? d->trashCounter : 0;
+}
+void QL_InGameSceneLinks::StationLink::RestoreTrashCounter(int count) {
+    if (auto* d = drink()) d->RestoreTrashCounter(count);
+}
+// Called only where Exists(): the station's own routine, awaited as it was.
+engine::Routine QL_InGameSceneLinks::StationLink::DoTrashBrewAnination(float time, std::function<void()> onComplate) {
+    if (auto* d = drink()) return d->DoTrashBrewAnination(time, std::move(onComplate));
+    return QL_StationLink::DoTrashBrewAnination(time, std::move(onComplate));
+}
+
+// ---------------------------------------------------------------- the exhibition build
+
+bool QL_InGameSceneLinks::ExhibitionLink::IsExhibitionBuild() const { return QL_ExpoBuildManager::Instance() != nullptr; }
+
+bool QL_InGameSceneLinks::ExhibitionLink::IsDemoBuild() const {
+    auto* expo = QL_ExpoBuildManager::Instance();
+    return expo && expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
 }

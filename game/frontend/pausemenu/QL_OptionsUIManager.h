@@ -75,7 +75,7 @@ public:
 
     // The game is quitting to the title: nothing but the scene change leaves that.
     static bool Quitting();
-    void PauseGame();
+    void PauseGame() override;
     void ResumeGame() override;
     void OpenOptions();
     void CloseOptions();

@@ -15,6 +15,8 @@ public:
     virtual bool UpdateFunction(float) { return true; }
     virtual InputState lastActiveState() const { return InputState::IN_DIALOGUE; }
     virtual bool IsActive() const { return false; }
+    // Raises the phone (the dialogue's phone key).
+    virtual void OpenSmartPhone() {}
     virtual void HandleResumeToSmartPhone() {}
     // True when the music panel is the plain music app (not another variant).
     virtual bool MusicPanelIsMusicApp() const { return false; }
