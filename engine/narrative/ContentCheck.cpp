@@ -15,7 +15,7 @@
 #include "engine/narrative/Say.h"
 #include "engine/narrative/TextTags.h"
 #include "engine/platform/JsonRead.h"
-#include "engine/platform/NearName.h"
+#include "engine/core/NearName.h"
 
 namespace engine::narrative {
 
@@ -126,7 +126,7 @@ void CheckLines(const std::string& file, const Flowchart& fc, const Terms& terms
                 if (it == speakers.end()) {
                     // The game finds no such character: the line plays as narration.
                     warn(*say, "speaker '" + say->characterName + "' is no known character; the line plays as narration" +
-                                   platform::DidYouMean(say->characterName, speakerNames));
+                                   DidYouMean(say->characterName, speakerNames));
                     continue;  // its term is looked up under the narration id: this report says why
                 }
                 speaker = &it->second;
@@ -138,7 +138,7 @@ void CheckLines(const std::string& file, const Flowchart& fc, const Terms& terms
                 warn(*say, "portrait '" + say->portrait + "' is not one of " +
                                (speaker ? "the portraits of '" + say->characterName + "'" : std::string("a speaker's portraits")) +
                                "; the line shows no picture" +
-                               (speaker ? platform::DidYouMean(say->portrait, speaker->portraits) : std::string()));
+                               (speaker ? DidYouMean(say->portrait, speaker->portraits) : std::string()));
             const std::string prefix = "SAY." + locId + "." + std::to_string(say->itemId) + ".";
             const std::string id = prefix + speakerId;
             if (auto term = terms.find(id); term != terms.end()) {

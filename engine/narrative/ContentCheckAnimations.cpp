@@ -9,7 +9,7 @@
 #include "engine/narrative/Block.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/NearName.h"
+#include "engine/core/NearName.h"
 #include "engine/skeletal/SkeletonData.h"
 
 namespace engine::narrative {
@@ -80,7 +80,7 @@ void CheckAnimationNames(const Flowchart& flowchart, const std::string& fileLabe
                     for (const auto& a : data->animations) names.push_back(a.name);
                     p.message = "animation '" + use.animation + "' is not in skeleton '" + use.skeleton + "'" +
                                 (use.character.empty() ? "" : " of " + use.character) +
-                                platform::DidYouMean(use.animation, names);
+                                DidYouMean(use.animation, names);
                     problems.push_back(std::move(p));
                 }
             }

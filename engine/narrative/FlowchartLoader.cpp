@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/narrative/Commands.h"
 #include "engine/platform/JsonRead.h"
-#include "engine/platform/NearName.h"
+#include "engine/core/NearName.h"
 
 namespace engine::narrative {
 
@@ -270,7 +270,7 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
             if (!scratch.HasBlock(r)) {
                 std::vector<std::string> names;
                 for (const auto& b : scratch.Blocks()) names.push_back(b->blockName);
-                Add(out, where, "refers to missing block '" + r + "'" + platform::DidYouMean(r, names));
+                Add(out, where, "refers to missing block '" + r + "'" + DidYouMean(r, names));
             }
         CommandArgs args(*cj, &scratch, where, out);
         try {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/NearName.h"
 #include "engine/localization/Csv.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/platform/Files.h"
@@ -282,23 +283,6 @@ std::string DerivedShortName(std::string type) {
     return type;
 }
 
-size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t prev = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            size_t cur = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, prev + (same ? 0 : 1)});
-            prev = cur;
-        }
-    }
-    return row[b.size()];
-}
-
 struct Lookup {
     std::string type;
     ScriptForm form;
@@ -315,16 +299,10 @@ std::map<std::string, Lookup> CommandWords() {
 }
 
 std::string Suggest(const std::string& word, const std::map<std::string, Lookup>& words) {
-    std::string best;
-    size_t bestDistance = 3;
-    for (const auto& [w, l] : words) {
-        size_t d = Distance(word, w);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = w;
-        }
-    }
-    return best.empty() ? "" : " (did you mean '" + best + "'?)";
+    std::vector<std::string> names;
+    for (const auto& [w, l] : words) names.push_back(w);
+    const std::string near = NearestName(word, names);
+    return near.empty() ? "" : " (did you mean '" + near + "'?)";
 }
 
 // Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), as the loader wants.

@@ -2,12 +2,13 @@
 
 #include "engine/narrative/Block.h"
 #include "engine/narrative/CommandFactory.h"
-#include "engine/platform/NearName.h"
+#include "engine/core/NearName.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/content/QL_OrderData.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -77,12 +78,9 @@ engine::Routine QL_CutInAnimationUI::DoWrongDrinkAnimation(const QL_ScriptableCh
 void QL_CheckBrewingCommand(const std::string& brewEventName, const QL_BrewEventScriptableObject* event,
                             const std::function<void(const std::string&)>& report) {
     if (brewEventName.empty() && !event) report("names no brew event (set 'brewEventSO')");
-    else if (!event) {
-        std::vector<std::string> ids;
-        for (const auto& e : QL_ShippedContent().brewEvents)
-            if (e) ids.push_back(e->id);
-        report("unknown brew event '" + brewEventName + "'" + engine::platform::DidYouMean(brewEventName, ids));
-    }
+    else if (!event)
+        report("unknown brew event '" + brewEventName + "'" +
+               engine::DidYouMean(brewEventName, nc::content::QL_KnownBrewEvents(QL_ShippedContent())));
     else if (event->branchingRules.empty()) report("brew event '" + event->id + "' has no outcome rules");
 }
 
@@ -188,12 +186,9 @@ void QL_UnlockDrinkCommand::ReadParameters(engine::narrative::CommandArgs& args)
 
 void QL_UnlockDrinkCommand::Validate(engine::narrative::CommandArgs& args) const {
     for (size_t i = 0; i < drinkIds.size(); ++i)
-        if (i >= drinkToUnlock.size() || !drinkToUnlock[i]) {
-            std::vector<std::string> ids;
-            for (const auto& d : QL_ShippedContent().predefinedDrinks)
-                if (d) ids.push_back(d->drinkID);
-            args.Error("unknown recipe '" + drinkIds[i] + "'" + engine::platform::DidYouMean(drinkIds[i], ids));
-        }
+        if (i >= drinkToUnlock.size() || !drinkToUnlock[i])
+            args.Error("unknown recipe '" + drinkIds[i] + "'" +
+                       engine::DidYouMean(drinkIds[i], nc::content::QL_KnownDrinks(QL_ShippedContent())));
 }
 
 void QL_UnlockDrinkCommand::OnEnter() {

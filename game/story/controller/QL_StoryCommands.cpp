@@ -6,8 +6,9 @@
 #include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/JsonRead.h"
-#include "engine/platform/NearName.h"
+#include "engine/core/NearName.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/content/QL_OrderData.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/records/QL_ScriptableStoryArcData.h"
@@ -48,12 +49,9 @@ std::shared_ptr<QL_ScriptableCharacterData> FindCharacter(const std::string& key
 std::shared_ptr<QL_ScriptableCharacterData> ReadCharacter(engine::narrative::CommandArgs& args, const char* key) {
     const std::string name = args.String(key);
     auto c = FindCharacter(name);
-    if (!name.empty() && !c) {
-        std::vector<std::string> keys;
-        for (const auto& k : QL_ShippedContent().characters)
-            if (k) keys.push_back(k->characterNameKey);
-        args.Error("unknown character '" + name + "'" + engine::platform::DidYouMean(name, keys));
-    }
+    if (!name.empty() && !c)
+        args.Error("unknown character '" + name + "'" +
+                   engine::DidYouMean(name, nc::content::QL_KnownCharacters(QL_ShippedContent())));
     return c;
 }
 
@@ -126,7 +124,7 @@ void QL_CustomBranchingCommand::Validate(engine::narrative::CommandArgs& args) c
         std::vector<std::string> ids;
         for (const auto& b : QL_ShippedContent().customBranches)
             if (b) ids.push_back(b->id);
-        args.Error("unknown custom branch '" + customBranchId + "'" + engine::platform::DidYouMean(customBranchId, ids));
+        args.Error("unknown custom branch '" + customBranchId + "'" + engine::DidYouMean(customBranchId, ids));
     }
     else if (customBranchSO->branchingRules.empty()) args.Error("custom branch '" + customBranchId + "' has no rules");
 }
@@ -201,7 +199,7 @@ void QL_StoryArcFlagCommand::ReadParameters(engine::narrative::CommandArgs& args
         std::vector<std::string> names;
         for (const auto& e : QL_ShippedContent().storyArcEndings)
             if (e) names.push_back(e->name);
-        args.Error("unknown story-arc ending '" + name + "'" + engine::platform::DidYouMean(name, names));
+        args.Error("unknown story-arc ending '" + name + "'" + engine::DidYouMean(name, names));
     }
 }
 
@@ -285,12 +283,10 @@ void QL_UnlockCharacterCommand::CheckContent(std::vector<ContentNote>& notes) co
 }
 
 void QL_UnlockGalleryCommand::CheckContent(std::vector<ContentNote>& notes) const {
-    std::vector<std::string> keys;
-    for (const auto& g : QL_ShippedContent().galleryItems)
-        if (g) keys.push_back(g->galleryItemKey);
+    const std::vector<std::string> keys = nc::content::QL_KnownGalleryItems(QL_ShippedContent());
     if (std::find(keys.begin(), keys.end(), unlockKey) == keys.end())
         notes.push_back({"gallery item '" + unlockKey + "' is no gallery picture; nothing unlocks" +
-                             engine::platform::DidYouMean(unlockKey, keys),
+                             engine::DidYouMean(unlockKey, keys),
                          false});
 }
 

@@ -1,7 +1,7 @@
-// A writer's round trip with the shipped binary alone (no C++, no rebuild): a new scene with a
-// line, an affection raise, a drink order and a custom branch is written into a copy of the
-// assets' day 1 script, compiled, checked, and played headless by pad; then lines are added and
-// deleted, and every other line keeps its id.
+// A writer's round trip with the shipped binary alone (no C++, no rebuild): in a copy of the
+// assets, a new drink order and custom branch go into a data file and a new scene using them (a
+// line, an affection raise, the order, the branch) into day 1's script; it is compiled, checked
+// and played headless by pad; then lines are added and deleted, and every other line keeps its id.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,52 +56,65 @@ std::string InsertAfter(std::string text, const std::string& anchor, const std::
     return text;
 }
 
-// The new scene, right after the night's first line: a stranger, her order, its four outcomes
-// and the custom branch they all go on to, whose two blocks lead back to the rest of the chapter.
+// The new order and custom branch: a data file of the writer's own beside the shipped ones.
+// An espresso is the order's perfect answer; the branch then asks whether that is what was served.
+const char* kData = R"({
+    "brewEvents": {
+        "Brew1-9": {
+            "targetCharacterBrew": "Kessa",
+            "branchingRules": [
+                {"targetBlock": "SpecificOrder1-9", "targetCharacter": "Kessa", "affectionPoints": 3, "rules": [
+                    {"specific_drink": "Espresso"}
+                ]},
+                {"targetBlock": "WrongOrder1-9", "targetCharacter": "Kessa", "affectionPoints": -1}
+            ]
+        }
+    },
+    "customBranches": {
+        "CustomBranch1-Stranger": {"branchingRules": [
+            {"targetBlock": "Chapter1-StrangerStays", "rules": [
+                {"drink": {"brewId": "Brew1-9", "rules": [{"specific_drink": "Espresso"}]}}
+            ]},
+            {"targetBlock": "Chapter1-StrangerLeaves", "rules": ["no_rule"]}
+        ]}
+    }
+}
+)";
+
+// The new scene, right after the night's first line: a stranger, her order, its two outcomes and
+// the custom branch they both go on to, whose two blocks lead back to the rest of the chapter.
 const char* kScene = R"("A stranger shakes the rain off at the door."
 show Kessa MiddleRight [{name=kessa-look_front_idle, loop=true}]
 Kessa: Is this the cafe everyone talks about?
 affection Kessa 2 "A kind welcome"
-Kessa: Something strong, please. No milk.
-brew Brew2-1
+Kessa: Something strong, please. Black as the night.
+brew Brew1-9
 
-== SpecificOrder2-1
+== SpecificOrder1-9
 cutin
 Kessa: Exactly right. How did you know?
 hide Kessa
-branch CustomBranch11-Odalys
+branch CustomBranch1-Stranger
 
-== CorrectOrder2-1
+== WrongOrder1-9
 cutin
-Kessa: That will keep me awake all night.
+Kessa: That is not what I asked for.
 hide Kessa
-branch CustomBranch11-Odalys
+branch CustomBranch1-Stranger
 
-== NotSoCorrectOrder2-1
-cutin
-Kessa: Not what I meant, but thank you.
-hide Kessa
-branch CustomBranch11-Odalys
-
-== WrongOrder2-1
-cutin
-Kessa: I said no milk.
-hide Kessa
-branch CustomBranch11-Odalys
-
-== Chapter11-3a-Espresso
-"Kessa remembers an espresso from another night."
+== Chapter1-StrangerStays
+"Kessa takes her cup to the window seat and stays."
 call Chapter1-Rest
 
-== Chapter11-3b-Wrong
-"Kessa takes her cup to the window seat."
+== Chapter1-StrangerLeaves
+"Kessa leaves the cup half full and goes out into the rain."
 call Chapter1-Rest
 
 == Chapter1-Rest
 )";
 
-// A new game by pad to day 1; the stranger's order answered with an espresso; on to the next
-// order of the night.
+// A new game by pad to day 1; the stranger's order answered with an espresso (coffee three
+// times); on to the next order of the night.
 const char* kInput = R"(8.0 attach pad Xbox
 +0.2 wait for state PRESS_ANY_KEY
 +0.5 press pad A until state SELECT_PROFILE
@@ -156,9 +169,13 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     const std::string day2 = Read(assets + "/flowcharts/Day2.json");
     Write(assets + "/story/Day1.story",
           InsertAfter(shipped, "\"Night 1. The cafe opens at midnight.\" #3\n", kScene));
+    Write(assets + "/data/stranger.json", kData);
 
-    ASSERT_EQ(Run("--compile-story " + assets), 0) << Read(log);
-    ASSERT_EQ(Run("--check-content " + assets), 0) << Read(log);
+    // The compile checks the order's and the branch's names against the folder it is given.
+    ASSERT_EQ(std::system((std::string(NIGHTCAFE_BINARY) + " --compile-story " + assets + " > " + log + " 2>&1").c_str()),
+              0)
+        << Read(log);
+    ASSERT_EQ(Run("--check-content"), 0) << Read(log);
     EXPECT_NE(Read(log).find(", 0 problems"), std::string::npos) << Read(log);
 
     // Every shipped line kept its id; the scene's commands took the next ones, in order.
@@ -167,12 +184,13 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     EXPECT_EQ(compiled.at("\"A stranger shakes the rain off at the door.\""), 119);
     EXPECT_EQ(compiled.at("Kessa: Is this the cafe everyone talks about?"), 121);
     EXPECT_EQ(compiled.at("affection Kessa 2 \"A kind welcome\""), 122);
-    EXPECT_EQ(compiled.at("brew Brew2-1"), 124);
-    EXPECT_NE(Story().find("last id 144\n"), std::string::npos);
+    EXPECT_EQ(compiled.at("brew Brew1-9"), 124);
+    EXPECT_EQ(compiled.at("\"Kessa leaves the cup half full and goes out into the rain.\""), 135);
+    EXPECT_NE(Story().find("last id 136\n"), std::string::npos);
     EXPECT_EQ(Read(assets + "/flowcharts/Day2.json"), day2);  // other nights untouched
 
-    // Played by pad: the scene's lines, the order, the affection raised by 2 (Kessa starts at 5;
-    // an espresso is a not-so-correct answer worth 0), the branch's fallback, then the night as it was.
+    // Played by pad: the scene's lines, the order, Kessa's affection (5 to start, raised by 2, and
+    // 3 for the perfect answer), the branch that saw the espresso, then the night as it was.
     const std::string transcript = world.DataDir() + "/play.txt";
     Write(world.DataDir() + "/scene.input", kInput);
     ASSERT_EQ(Run("--headless --frames 100000 --data-dir " + world.DataDir() + "/data --input " + world.DataDir() +
@@ -188,13 +206,13 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
         "say -: Night 1. The cafe opens at midnight.",
         "say -: A stranger shakes the rain off at the door.",
         "say Kessa: Is this the cafe everyone talks about?",
-        "say Kessa: Something strong, please. No milk.",
-        "order Brew2-1 from Kessa",
+        "say Kessa: Something strong, please. Black as the night.",
+        "order Brew1-9 from Kessa",
         "brewed coffee,coffee,coffee | Espresso | warmth 6 coolness 0 sweetness 0 bitterness 9",
-        "judged NotSoCorrectOrder2-1 | Kessa affection 7 | barista points 2",
-        "say Kessa: Not what I meant, but thank you.",
-        "block Day1/Chapter11-3b-Wrong",
-        "say -: Kessa takes her cup to the window seat.",
+        "judged SpecificOrder1-9 | Kessa affection 10 | barista points 5",
+        "say Kessa: Exactly right. How did you know?",
+        "block Day1/Chapter1-StrangerStays",
+        "say -: Kessa takes her cup to the window seat and stays.",
         "say -: Odalys comes in out of the night.",
         "order Brew1-1 from Odalys",
     };
@@ -208,9 +226,9 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     std::string edited = Story();
     const std::string gone = "Kessa: Is this the cafe everyone talks about? #121\n";
     edited.erase(edited.find(gone), gone.size());
-    edited = InsertAfter(edited, "Kessa: Something strong, please. No milk. #123\n",
+    edited = InsertAfter(edited, "Kessa: Something strong, please. Black as the night. #123\n",
                          "Kessa: And quick, the tram won't wait.\n");
-    edited = InsertAfter(edited, "== Chapter11-3b-Wrong\n", "\"The rain gets heavier.\"\n");
+    edited = InsertAfter(edited, "== Chapter1-StrangerLeaves\n", "\"The rain gets heavier.\"\n");
     Write(assets + "/story/Day1.story", edited);
     const std::string termsBefore = Narrative();
     ASSERT_EQ(Run("--compile-story " + assets), 0) << Read(log);
@@ -221,13 +239,13 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
         }
     }
     EXPECT_EQ(again.count("Kessa: Is this the cafe everyone talks about?"), 0u);
-    EXPECT_EQ(again.at("Kessa: And quick, the tram won't wait."), 145);
-    EXPECT_EQ(again.at("\"The rain gets heavier.\""), 146);
+    EXPECT_EQ(again.at("Kessa: And quick, the tram won't wait."), 137);
+    EXPECT_EQ(again.at("\"The rain gets heavier.\""), 138);
     // The term table: the deleted line's row gone, the new ones in, every other row as it was.
     auto rowsBefore = RowSet(termsBefore), rowsAfter = RowSet(Narrative());
     rowsBefore.erase("SAY.Day1.121.kessa,\"Is this the cafe everyone talks about?\"");
-    rowsAfter.erase("SAY.Day1.145.kessa,\"And quick, the tram won't wait.\"");
-    rowsAfter.erase("SAY.Day1.146.,\"The rain gets heavier.\"");
+    rowsAfter.erase("SAY.Day1.137.kessa,\"And quick, the tram won't wait.\"");
+    rowsAfter.erase("SAY.Day1.138.,\"The rain gets heavier.\"");
     EXPECT_EQ(rowsAfter, rowsBefore);
     for (const auto& row : RowSet(shippedTerms)) EXPECT_TRUE(RowSet(Narrative()).count(row)) << row;
     // Compiling the unchanged tree again writes nothing.

@@ -175,7 +175,7 @@ TEST(ContentCheck, EachBlindSpotIsReportedWithFileAndLine) {
          true},
         {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Odalis", "text": "Hi"})"),
          "f.json: block 'Main', command 0 (id 1, Say): warning: speaker 'Odalis' is no known character; the line plays as "
-         "narration (did you mean 'Odalys'?) (line 3)",
+         "narration; did you mean \"Odalys\"? (line 3)",
          true},
         {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Barista", "text": "Hi"})"),
          "f.json: block 'Main', command 0 (id 1, Say): warning: the speaker changed: the term is 'SAY.F.1.odalys' (t.csv "
