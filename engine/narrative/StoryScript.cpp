@@ -149,6 +149,7 @@ public:
         while (j < s_.size() && s_[j] != ' ' && s_[j] != '\t' &&
                !(depth > 0 && (s_[j] == ',' || s_[j] == ']' || s_[j] == '}')))
             ++j;
+        if (j == i_) return Fail(error, c == ',' ? "a ',' with no value before it" : "a bracket that closes nothing");
         std::string word(s_.substr(i_, j - i_));
         i_ = j;
         if (word == "true" || word == "false") v.kind = Value::Bool;
@@ -378,7 +379,7 @@ bool StoryCompile::ok() const {
     return std::none_of(problems.begin(), problems.end(), [](const ContentProblem& p) { return !p.warning; });
 }
 
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName) {
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName, const SpeakerIds& speakers) {
     StoryCompile out;
     auto problem = [&](int line, std::string message, std::string block = {}) {
         ContentProblem p;
@@ -699,7 +700,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
                     if (p.first == "character" && p.second.kind == Value::String) speaker = p.second.text;
                     if (p.first == "text" && p.second.kind == Value::String) line = p.second.text;
                 }
-                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + Lower(speaker), line, c.id});
+                auto known = speakers.find(speaker);
+                const std::string id = known != speakers.end() ? known->second : Lower(speaker);
+                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + id, line, c.id});
             }
         }
         bv.members.emplace_back("commands", std::move(cmds));
@@ -783,6 +786,10 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
         english = static_cast<size_t>(std::find(header.begin(), header.end(), "English") - header.begin());
         for (size_t i = 1; i < csv.rows.size(); ++i) rows.push_back(csv.rows[i].cells);
     }
+    if (header.empty() || header[0].empty()) {
+        header = {"Key", "English"};
+        english = 1;
+    }
     for (auto& r : rows) r.resize(header.size());
 
     std::map<std::string, std::map<int, const StoryTerm*>> wanted;  // locId -> id -> term
@@ -847,6 +854,21 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
     return out;
 }
 
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir) {
+    // A broken file is the content check's to report; the lines then take the plain ids.
+    SpeakerIds ids;
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::LoadJsonFile((fs::path(assetsDir) / "narrative" / "speakers.json").string(), doc, error)) return ids;
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "speakers");
+    if (!list || !list->IsObject()) return ids;
+    for (const auto& m : list->GetObject()) {
+        std::string id;
+        if (platform::JsonToString(m.value, id)) ids.emplace(platform::JsonStringView(m.name), id);
+    }
+    return ids;
+}
+
 size_t StoryBuild::Errors() const {
     return static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return !p.warning; }));
 }
@@ -874,6 +896,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         if (write && !platform::WriteAllTextAtomic(path.string(), text, &error)) fault(path.string(), error);
     };
 
+    const SpeakerIds speakers = ReadSpeakerIds(root.string());
     std::vector<StoryCompile> compiled;
     std::map<std::string, std::string> names;  // flowchart name -> script
     for (const auto& path : scripts) {
@@ -885,7 +908,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
             fault(label, error);
             continue;
         }
-        StoryCompile c = CompileStoryScript(*text, label);
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
         if (auto [it, fresh] = names.emplace(c.flowchartName, label); !fresh)
             fault(label, "flowchart '" + c.flowchartName + "' is also made by " + it->second);
         build.problems.insert(build.problems.end(), c.problems.begin(), c.problems.end());

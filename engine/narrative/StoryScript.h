@@ -64,9 +64,15 @@ struct StoryCompile {
     bool ok() const;
 };
 
+// A speaker's id in its lines' term ids, by name: the game's characters are their name in lower
+// case; assets/narrative/speakers.json ({"speakers": {"Name": "id"}}) may name others.
+using SpeakerIds = std::map<std::string, std::string>;
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir);
+
 // Compiles one script; `fileName` labels problems and gives the flowchart's name when the script
 // names none. Nothing of a script with an error is to be written.
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName);
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName,
+                                const SpeakerIds& speakers = {});
 
 // The term table text with the compiled lines' English in place: rows of these flowcharts are
 // updated where they stand (other columns kept, a line whose speaker changed keeps its

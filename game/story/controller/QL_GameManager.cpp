@@ -179,9 +179,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         SetInput(InputState::VIEWING_GLASS);
         auto* input = QL_ControllerInputManager::Instance();
         auto* station = Station();
-        if (input && station &&
-            input->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK)
-            station->SelectServeGlassButton();
+        if (input && station && input->SelectionByButtons()) station->SelectServeGlassButton();
         break;
     }
     case GameState::FINISH_BREW_MODE:

@@ -87,6 +87,9 @@ TEST(StoryScript, FirstCompileGivesIdsAndWritesThemBack) {
     EXPECT_EQ(c.terms[1].english, "Evening, {$barista_name}.");
     EXPECT_EQ(c.terms[0].key, "SAY.Test.1.");
     EXPECT_NE(c.json.find("\"entry\": true"), std::string::npos);
+    // A speaker named in speakers.json takes the id given there, as the game's lines do.
+    EXPECT_EQ(CompileStoryScript("flowchart T\n== A\nKai: Hi.\n", "T.story", {{"Kai", "barista"}}).terms.at(0).key,
+              "SAY.T.1.barista");
     // Compiling the written script again changes nothing.
     StoryCompile again = CompileStoryScript(c.source, "Test.story");
     EXPECT_EQ(again.source, c.source);
@@ -244,6 +247,7 @@ TEST(StoryScript, OddFilesAreCompiledOrRefusedWithAReason) {
         {"byte-order mark", "\xEF\xBB\xBF" "flowchart T\n== A\n\"one\"", true, "\"one\" #1"},
         {"broken UTF-8", "flowchart T\n== A\n\"caf\xC3\"\n", false, "not valid UTF-8"},
         {"unclosed list", "flowchart T\n== A\nintroduce Mirel [0\n", false, "a list is not closed"},
+        {"a list closed by a brace", "flowchart T\n== A\nintroduce Mirel [}\n", false, "a bracket that closes nothing"},
         {"deep nesting", "flowchart T\n== A\ncomment " + std::string(200, '[') + "\n", false, "nest too deeply"},
         {"a path for a name", "flowchart ../../x\n== A\n\"one\"\n", false, "may hold only letters"},
         {"a tag past any id", "flowchart T\nlast id 3\n== A\n\"one\" #999999999\n", false, "never given out"},
