@@ -519,7 +519,6 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
             block.commands.push_back(std::move(cmd));
             continue;
         }
-        if (text.front() == '\\') text = text.substr(1);  // a line that must not read as a command
         size_t colon = 0;
         while (colon < text.size() && IsIdent(text[colon])) ++colon;
         if (colon > 0 && IsIdentStart(text[0]) && colon < text.size() && text[colon] == ':' &&
@@ -924,6 +923,54 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         update(table, UpdateTermTable(platform::ReadAllText(table.string()).value_or(""), list));
     }
     return build;
+}
+
+void PointAtStoryScripts(const std::string& assetsDir, std::vector<ContentProblem>& problems) {
+    const fs::path root(assetsDir);
+    const SpeakerIds speakers = ReadSpeakerIds(assetsDir);
+    std::map<std::string, std::pair<std::string, StoryCompile>> byFlowchart;  // "Day1.json" -> script
+    std::vector<ContentProblem> added;
+    std::error_code ec;
+    std::vector<fs::path> scripts;
+    for (fs::directory_iterator it(root / "story", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".story" && it->is_regular_file(ec)) scripts.push_back(it->path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto& path : scripts) {
+        const std::string label = path.filename().string();
+        std::string error;
+        auto text = platform::ReadTextFileCapped(path.string(), platform::kMaxAssetFileBytes, error);
+        if (!text) continue;
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
+        const std::string file = c.flowchartName + ".json";
+        if (!c.ok()) {
+            // The game plays the flowchart as last compiled; the script's change is not in it.
+            for (auto& p : c.problems)
+                if (!p.warning) added.push_back(p);
+            continue;
+        }
+        if (platform::ReadAllText((root / "flowcharts" / file).string()).value_or("") != c.json) {
+            ContentProblem p;
+            p.file = file;
+            p.warning = true;
+            p.message = "out of date with its script " + label + " (make story compiles it)";
+            added.push_back(std::move(p));
+            continue;
+        }
+        byFlowchart.emplace(file, std::make_pair(label, std::move(c)));
+    }
+    for (auto& p : problems) {
+        auto it = byFlowchart.find(p.file);
+        if (it == byFlowchart.end()) continue;
+        const StoryCompile& c = it->second.second;
+        int line = 0;
+        if (auto id = c.lineOfId.find(p.itemId); p.itemId >= 0 && id != c.lineOfId.end()) line = id->second;
+        else if (auto b = c.lineOfBlock.find(p.block); !p.block.empty() && b != c.lineOfBlock.end()) line = b->second;
+        if (line == 0) continue;  // the file as a whole: told of the flowchart file
+        p.file = it->second.first;
+        p.line = line;
+        p.commandIndex = -1;
+    }
+    problems.insert(problems.end(), added.begin(), added.end());
 }
 
 int RunStoryCompile(const std::string& assetsDir) {

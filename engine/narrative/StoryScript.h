@@ -90,6 +90,11 @@ struct StoryBuild {
 // Compiles every assets/story/*.story into assets/flowcharts and the narrative term table.
 // With write false nothing is written: changedFiles lists what a compile would change.
 StoryBuild BuildStory(const std::string& assetsDir, bool write);
+// For the content check: problems told of a compiled flowchart file are pointed at its script (the
+// script's file name, the command's or block's line there) when the file is up to date with it;
+// a script's own mistakes are added, and a flowchart out of date with its script is warned of.
+void PointAtStoryScripts(const std::string& assetsDir, std::vector<ContentProblem>& problems);
+
 // `nightcafe --compile-story [DIR]`: prints the problems and what changed; 0 when there is no error.
 // DIR, when given, becomes the assets folder of the run, so commands check what they name there.
 int RunStoryCompile(const std::string& assetsDir);
