@@ -65,11 +65,13 @@ TEST_F(ShippedArt, NoSceneAPlayerPassesThroughShowsAStandIn) {
     Enter(QL_Static::SCENE_INGAME);
     ASSERT_TRUE(WaitFor(State::READING_NEWSPAPER)) << QL_ControllerInputManager::StateName(Now());
     Watch("newspaper", 2);
-    for (auto* root : engine::SceneManager::ActiveScene()->roots)
-        for (auto* img : root->GetComponentsInChildren<engine::ui::Image>())
-            if (img->gameObject()->activeInHierarchy() && img->gameObject()->transform().parent() &&
-                img->gameObject()->transform().parent()->gameObject()->name == "IngameButtonUI")
-                EXPECT_NE(img->sprite, nullptr) << img->gameObject()->name << " shows a blank square";
+    for (auto* root : engine::SceneManager::ActiveScene()->roots) {
+        for (auto* img : root->GetComponentsInChildren<engine::ui::Image>()) {
+            const auto* parent = img->gameObject()->transform().parent();
+            if (!img->gameObject()->activeInHierarchy() || !parent || parent->gameObject()->name != "IngameButtonUI") continue;
+            EXPECT_NE(img->sprite, nullptr) << img->gameObject()->name << " shows a blank square";
+        }
+    }
     Enter(QL_Static::SCENE_ENDLESSMODE);
     Watch("endless", 6, "press Return");
     EXPECT_TRUE(missing.empty()) << "stand-ins drawn for:" << List(missing);
