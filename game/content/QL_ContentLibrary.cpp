@@ -35,19 +35,6 @@ void FillTables(QL_ContentLibrary& lib) {
         r->bitterness = row.bitterness;
         lib.ingredients.push_back(std::move(r));
     }
-    for (const auto& row : DrinkRows()) {
-        auto r = std::make_shared<QL_ScriptablePredefinedDrink>();
-        r->drinkID = row.id;
-        r->name = row.id;
-        r->drinkName = row.name;
-        r->description = row.description;
-        r->baseIngredient = row.base;
-        r->primaryIngredient = row.primary;
-        r->secondaryIngredient = row.secondary;
-        r->enableLatteArt = row.latteArt;
-        r->unlock = row.unlock;
-        lib.predefinedDrinks.push_back(std::move(r));
-    }
     for (const auto& row : CharacterRows()) {
         auto r = std::make_shared<QL_ScriptableCharacterData>();
         r->name = row.key;
@@ -155,7 +142,17 @@ std::shared_ptr<QL_ScriptableComicData> QL_ContentLibrary::FindComic(std::string
     return FindBy(comics, [&](const auto& r) { return r.name == name; });
 }
 
+namespace {
+std::shared_ptr<const QL_ContentLibrary>& CheckedContent() {
+    static std::shared_ptr<const QL_ContentLibrary> checked;
+    return checked;
+}
+}  // namespace
+
 const QL_ContentLibrary& QL_ShippedContent() {
+    if (const auto& checked = CheckedContent()) return *checked;
     static const QL_ContentLibrary library = QL_BuildContentLibrary();
     return library;
 }
+
+void QL_SetCheckedContent(std::shared_ptr<const QL_ContentLibrary> library) { CheckedContent() = std::move(library); }

@@ -3,6 +3,8 @@
 // them is reported with its file, its line and the name it most likely meant, while the rest loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -193,6 +195,20 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
     }
     EXPECT_TRUE(InRowOrder(lib.storyArcEndings, ex::ArcEndingRows(), [](const auto& e) { return e.name; },
                            [](const auto& r) { return std::string(r.id); }));
+    for (const auto& row : ex::DrinkRows()) {
+        const auto d = lib.FindDrink(row.id);
+        ASSERT_NE(d, nullptr) << row.id;
+        EXPECT_EQ(d->name, row.id);
+        EXPECT_EQ(d->drinkName, row.name) << row.id;
+        EXPECT_EQ(d->baseIngredient, row.base) << row.id;
+        EXPECT_EQ(d->primaryIngredient, row.primary) << row.id;
+        EXPECT_EQ(d->secondaryIngredient, row.secondary) << row.id;
+        EXPECT_EQ(d->enableLatteArt, row.latteArt) << row.id;
+        EXPECT_EQ(d->unlock, row.unlock) << row.id;
+        EXPECT_EQ(d->description, row.description) << row.id;
+    }
+    EXPECT_TRUE(InRowOrder(lib.predefinedDrinks, ex::DrinkRows(), [](const auto& d) { return d.drinkID; },
+                           [](const auto& r) { return std::string(r.id); }));
     ASSERT_EQ(lib.dailyCharacters.size(), ex::DailyCastRows().size());
     for (size_t d = 0; d < ex::DailyCastRows().size(); ++d) {
         const auto& row = ex::DailyCastRows()[d];
@@ -205,6 +221,7 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
     // The tables' rows follow the records.
     EXPECT_EQ(QL_CustomBranching::Instance().Rows.size(), lib.customBranches.size());
     EXPECT_EQ(QL_StoryArcDatabase::Instance().GetRow("zephanArc")->_storyArcName, "ZephanArc");
+    EXPECT_EQ(QL_DrinkList::Instance().GetRow("CaffLatte")->_primaryIngredients, "milk");
     EXPECT_EQ(QL_StoryArcCommandData::Instance().GetRow("MirelCorrinArcGoodEnding")->_unlockAchievement,
               std::vector<std::string>{"ACH_FINISH_MIREL_CORRIN_ARC"});
 }
@@ -374,9 +391,18 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         EXPECT_TRUE(found) << c.says;
         if (!found)
             for (const auto& p : result.problems) ADD_FAILURE() << p.ToString();
-        // Nothing else is reported than the mistake and what it costs its own record.
+        // Nothing else is reported than the mistake, what it costs its own record and the flowchart
+        // commands that name what is now missing (the flowcharts are checked against the same data,
+        // as the game loads them).
+        auto unquoted = [](std::string t) {
+            t.erase(std::remove(t.begin(), t.end(), '"'), t.end());
+            return "'" + t + "'";
+        };
         for (const auto& p : result.problems)
-            EXPECT_TRUE(p.warning || p.message.find("\"" + std::string(c.id) + "\"") != std::string::npos) << p.ToString();
+            EXPECT_TRUE(p.warning || p.message.find("\"" + std::string(c.id) + "\"") != std::string::npos ||
+                        p.message.find("'" + std::string(c.id) + "'") != std::string::npos ||
+                        p.message.find(unquoted(c.from)) != std::string::npos || p.message.find(unquoted(c.to)) != std::string::npos)
+                << p.ToString();
         // The game loads the rest and goes on.
         LogCapture log;
         const auto lib = Load();
@@ -414,6 +440,7 @@ TEST_F(OrderFiles, HostileShapesAreReportedAndDropped) {
             "G": {"flag": "GOOD"}, "H": 2}})",
         R"({"storyArcEndings": {"ZephanArcEnding": {"flag": "GOOD", "storyArcData": "ZephanArc"}}})",
         R"({"storyArcs": {"NewArc": {"animateSprite": true}}})",
+        R"({"drinks": {"NewDrink": {"drinkName": "New", "baseIngredient": "milk"}, "Espreso": {"fillFull": true}}})",
     };
     for (const char* text : shapes) {
         SCOPED_TRACE(text);
@@ -429,6 +456,7 @@ TEST_F(OrderFiles, HostileShapesAreReportedAndDropped) {
         EXPECT_EQ(lib.customBranches.size(), ex::CustomBranchRows().size());
         EXPECT_EQ(lib.storyArcEndings.size(), ex::ArcEndingRows().size());
         EXPECT_EQ(lib.storyArcs.size(), ex::StoryArcRows().size());
+        EXPECT_EQ(lib.predefinedDrinks.size(), ex::DrinkRows().size());
     }
 }
 
