@@ -184,17 +184,23 @@ bool QL_OptionsUIManager::Quitting() {
 }
 
 void QL_OptionsUIManager::PauseGame() {
-    if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
     if (Quitting()) return;  // the scene change is under way: Start and Escape no longer resume
-    QL_PlayButtonClickSound();
+    auto* game = QL_GameManager::Instance();
+    // An open pause menu always resumes, whatever the cafe beneath it did to the in-game buttons
+    // (the glass view disables them).
+    if (game && game->PauseMenuOpen()) {
+        QL_PlayButtonClickSound();
+        ResumeGame();
+        return;
+    }
+    if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
     GameState state;
-    if (auto* game = QL_GameManager::Instance()) {
-        if (game->isOpeningMenu) {
-            ResumeGame();
-            return;
-        }
+    if (game) {
+        if (game->isOpeningMenu) return;  // the chat log has the screen: it closes by its own back
+        QL_PlayButtonClickSound();
         state = GameState::MENU_IN_GAME;
     } else {
+        QL_PlayButtonClickSound();
         auto* endless = QL_EndlessModeManager::Instance();
         if (endless && endless->isOpeningMenu) {
             ResumeGame();
