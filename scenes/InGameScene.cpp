@@ -36,6 +36,7 @@
 #include "scenes/LatteArtScreen.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/SmartPhone.h"
+#include "scenes/links/QL_InGameSceneLinks.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -196,6 +197,7 @@ InGameScene BuildInGameScene(bool demo) {
     s.game->links.phone = s.phone;
     s.game->links.newspaper = s.newspaper;
     s.game->characterSpineDatas = characters;
+    managers->AddComponent<QL_InGameSceneLinks>()->Install(s.game);
     auto* camera = GameObject::Create("CameraManager", managers)->AddComponent<QL_CameraManager>();
     camera->stage = stage;
     camera->blurPanel = bar.blurPanel;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UI.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/phone/QL_DrinkRecipesApp.h"
@@ -170,6 +171,8 @@ App* AddApp(const std::string& name, GameObject* screen, Color splash, Color bac
 
 void BuildRecipes(QL_DrinkRecipesApp* app) {
     GameObject* root = app->gameObject();
+    app->stationIngredientNames = &QL_DrinkManager::ingredientsLocList;
+    app->stationDrinkNames = &QL_DrinkManager::predifiendDrinkLocList;
     AddHeader(root, "phoneUI/recipesTitle", kRecipes);
     app->myScrollRect = AddScroll("DrinkList", root, &app->drinkContentContainer, 136, 0);
     const std::pair<I, const char*> tabs[] = {{I::none, "All"},        {I::coffee, "Coffee"}, {I::tea, "Tea"},

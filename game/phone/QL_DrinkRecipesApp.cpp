@@ -4,7 +4,6 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/platform/Unicode.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/persistence/QL_DrinkSaveData.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -257,8 +256,8 @@ void QL_DrinkRecipesApp::ClickTab(QL_DrinkAppButton* tab) {
 
 void QL_DrinkRecipesApp::InitLocalization() {
     // The station's name maps when it has built them; a scene without a station reads the terms.
-    ingredientsName = ToStdMap(QL_DrinkManager::ingredientsLocList);
-    predifiendDrinkNameLocDic = ToStdMap(QL_DrinkManager::predifiendDrinkLocList);
+    ingredientsName = stationIngredientNames ? *stationIngredientNames : std::map<std::string, std::string>{};
+    predifiendDrinkNameLocDic = stationDrinkNames ? *stationDrinkNames : std::map<std::string, std::string>{};
     auto& loc = QL_Static::localizer;
     if (ingredientsName.empty() && loc) ingredientsName = ToStdMap(loc->IngredientsNameLocalization());
     if (predifiendDrinkNameLocDic.empty() && loc) predifiendDrinkNameLocDic = ToStdMap(loc->PredifiendDrinkNameLocalization());

@@ -81,6 +81,9 @@ public:
     std::map<std::string, std::string> drinkDescriptions;
     std::map<std::string, std::string> ingredientsName;
     std::map<std::string, std::string> predifiendDrinkNameLocDic;
+    // The brewing station's name maps (by ingredient and by drink), as the scene points them.
+    const std::map<std::string, std::string>* stationIngredientNames = nullptr;
+    const std::map<std::string, std::string>* stationDrinkNames = nullptr;
     std::string lockedThingsText;
     int idxSelected = 0;
     engine::GameObject* selectedButton = nullptr;

@@ -2,7 +2,8 @@
 
 #include "engine/narrative/CommandFactory.h"
 #include "game/phone/QL_MusicApp.h"
-#include "game/story/controller/QL_GameManager.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
+#include "game/story/links/QL_PhoneLink.h"
 
 namespace {
 engine::narrative::RegisterCommand<QL_MaintenanceMusicAppCommand> reg("QL_MaintenanceMusicAppCommand");
@@ -13,7 +14,7 @@ void QL_MaintenanceMusicAppCommand::ReadParameters(engine::narrative::CommandArg
 }
 
 void QL_MaintenanceMusicAppCommand::OnEnter() {
-    if (auto* game = QL_GameManager::Instance())
-        if (QL_MusicApp* app = game->Phone().MusicApp()) app->SetAppMaintenance(!app->IsUnderMaintenance());
+    if (QL_PhoneLink* phone = QL_PhoneSceneLink::story ? QL_PhoneSceneLink::story->Phone() : nullptr)
+        if (QL_MusicApp* app = phone->MusicApp()) app->SetAppMaintenance(!app->IsUnderMaintenance());
     Continue();
 }

@@ -5,8 +5,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
-#include "game/story/controller/QL_GameManager.h"
-#include "game/story/controller/QL_SaveLoadInGameManager.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 
 namespace {
 using SetTextFn = void (*)(engine::ui::Text*, const std::string&);
@@ -41,9 +40,9 @@ void Link(const std::vector<QL_PlaylistSongUI*>& rows) {
     }
 }
 
-QL_SaveLoadInGameManager* SaveManager() {
-    auto* game = QL_GameManager::Instance();
-    return game ? game->saveLoadInGameManager : nullptr;
+// The quick save remembers the song now playing.
+void KeepPlayingBgmKey(const std::string& key) {
+    if (auto* story = QL_PhoneSceneLink::story) story->SetPlayingBgmKey(key);
 }
 }  // namespace
 
@@ -298,7 +297,7 @@ void QL_MusicApp::PlaylistSongButtonClick(int index, bool pauseSong) {
         idxSelected = currentPlaySongIndex = index;
         currentSong = song.musicFile;
         // The quick save keys the music by its clip, the name the restore looks up first.
-        if (auto* save = SaveManager()) save->playingBgmKey = song.musicFile->name;
+        KeepPlayingBgmKey(song.musicFile->name);
         if (auto profile = QL_Static::profileData) profile->AddPlayedMusic(song.songName);
         ChangePlayPauseButtonImage(pauseButtonSprite);
         PlayShuffledMusicPlayer(-1);
@@ -366,11 +365,11 @@ void QL_MusicApp::SwitchToPhone() {
 }
 
 void QL_MusicApp::PlayShuffledMusicPlayer(float waitTime) {
-    if (auto* game = QL_GameManager::Instance()) game->PlayShuffledMusicPlayer(waitTime);
+    if (auto* story = QL_PhoneSceneLink::story) story->PlayShuffledMusicPlayer(waitTime);
 }
 
 void QL_MusicApp::StopShuffledMusicPlayer() {
-    if (auto* game = QL_GameManager::Instance()) game->StopShuffledMusicPlayer();
+    if (auto* story = QL_PhoneSceneLink::story) story->StopShuffledMusicPlayer();
 }
 
 void QL_MusicApp::PlayPauseController() {
@@ -458,6 +457,5 @@ void QL_MusicAppDemo::PlaylistSongButtonClick(int index, bool) {
     engine::Log::Info("Play Song" + song.songName);
     currentPlaySongIndex = index;
     currentSong = song.musicFile;
-    auto* game = QL_GameManager::Instance();
-    if (game && game->saveLoadInGameManager) game->saveLoadInGameManager->playingBgmKey = song.musicFile->name;
+    KeepPlayingBgmKey(song.musicFile->name);
 }

@@ -9,7 +9,7 @@
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/phone/QL_NewspaperApp.h"
 #include "game/core/registry/GameState.h"
-#include "game/story/controller/QL_GameManager.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 
 using State = QL_ControllerInputManager::State;
 
@@ -84,7 +84,7 @@ engine::Routine QL_NewspaperContent::DoAnimateNewsPaper() {
 // ---------------------------------------------------------------- the manager
 
 void QL_NewspaperManager::OnDestroy() {
-    if (auto* game = QL_GameManager::Instance(); game && game->links.newspaper == this) game->links.newspaper = nullptr;
+    if (auto* story = QL_PhoneSceneLink::story) story->ForgetNewspaper(this);
 }
 
 void QL_NewspaperManager::Initialize() {
@@ -136,7 +136,7 @@ std::string QL_NewspaperManager::PickTerm(const TextMap* terms, const std::strin
 }
 
 void QL_NewspaperManager::GenerateNewspaper(std::function<void()> onLeave) {
-    if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(GameState::TWINNING);
+    if (auto* story = QL_PhoneSceneLink::story) story->ChangeInGameState(GameState::TWINNING);
     const int d = QL_Static::inGameDay;
     const auto& days = QL_Static::dailyDataList;
     std::shared_ptr<QL_ScriptableDailyData> record =

@@ -4,7 +4,6 @@
 
 #include "game/core/registry/QL_Static.h"
 #include "game/phone/links/QL_PhoneSceneLink.h"
-#include "game/story/controller/QL_GameManager.h"
 
 using State = QL_SmartPhoneApps::State;
 
@@ -45,7 +44,11 @@ void QL_SmartPhoneApps::ChangeGameState(GameState state) {
         if (QL_PhoneSceneLink::endless) QL_PhoneSceneLink::endless->ChangeInGameState(state);
         return;
     }
-    if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(state);
+    if (auto* story = QL_PhoneSceneLink::story) story->ChangeInGameState(state);
+}
+
+QL_PhoneSceneLink* QL_PhoneSceneLink::ForScene() {
+    return QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE ? endless : story;
 }
 
 void QL_SmartPhoneApps::SwitchToPhone() {

@@ -1,7 +1,5 @@
 // The phone's rows of the input tables: raising it from the cafe, its apps' pad controls, the
 // pad focus between phone and brewing station, and the counter newspaper's confirm.
-#include "game/cafe/links/QL_BrewingStationLink.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/phone/QL_DrinkRecipesApp.h"
@@ -10,7 +8,7 @@
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/phone/QL_SocialMediaApp.h"
-#include "game/story/controller/QL_GameManager.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 
 namespace {
 using S = QL_ControllerInputManager::State;
@@ -20,11 +18,6 @@ constexpr const char* kOwner = "phone";
 
 QL_SmartPhoneManager* Phone() { return QL_SmartPhoneManager::ScenePhone(); }
 
-// The scene's brewing station: the endless one in the endless scene, else the story's.
-QL_DrinkManager* Station() {
-    auto* link = QL_BrewingStationLink::current;
-    return link ? link->StationDrinkManager() : nullptr;
-}
 
 bool InStoryScene() {
     return QL_Static::currentScene == QL_Static::SCENE_INGAME || QL_Static::currentScene == QL_Static::SCENE_INGAME_DEMO;
@@ -41,8 +34,7 @@ void OnApp(App* QL_SmartPhoneManager::*field, Fn fn) {
 }
 
 void ClickNewspaper() {
-    auto* game = QL_GameManager::Instance();
-    auto* manager = game ? dynamic_cast<QL_NewspaperManager*>(game->links.newspaper) : nullptr;
+    auto* manager = QL_PhoneSceneLink::story ? QL_PhoneSceneLink::story->Newspaper() : nullptr;
     auto* paper = manager ? manager->newspaperObj.get() : nullptr;
     if (paper && paper->newspaperButton && paper->newspaperButton->IsInteractable()) paper->newspaperButton->onClick.Invoke();
 }
@@ -92,12 +84,13 @@ const QL_InputRowsRegistrar rows([] {
 
     R::Pad(kOwner, {S::READING_NEWSPAPER}, {P::A}, ClickNewspaper);
     R::Keyboard(kOwner, {S::READING_NEWSPAPER}, {K::Submit}, [] {
-        if (InStoryScene() || QL_GameManager::Instance()) ClickNewspaper();
+        if (InStoryScene() || QL_PhoneSceneLink::story) ClickNewspaper();
     });
 
     R::PluggedIn(kOwner, {S::BREWING}, [] {
         if (auto* p = Phone()) p->SetSwitchCursorBrew();
-        if (auto* station = Station()) station->SelectAnyInteractableIngredient();
+        // The scene's brewing station: the endless one in the endless scene, else the story's.
+        if (auto* scene = QL_PhoneSceneLink::ForScene()) scene->SelectAnyInteractableIngredient();
     });
     R::PluggedIn(kOwner, {S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC}, [] {
         if (auto* p = Phone()) {

@@ -1,9 +1,7 @@
 #include "game/phone/QL_SmartPhoneManager.h"
 
 #include "engine/input/Input.h"
-#include "engine/narrative/Flowchart.h"
 #include "engine/tween/Tweening.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
 #include "game/phone/QL_DrinkRecipesApp.h"
 #include "game/phone/QL_MusicApp.h"
@@ -11,8 +9,6 @@
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/links/QL_PhoneSceneLink.h"
 #include "game/phone/QL_SocialMediaApp.h"
-#include "game/story/controller/QL_GameManager.h"
-#include "game/story/controller/QL_SaveLoadInGameManager.h"
 
 using State = QL_SmartPhoneManager::State;
 using Apps = QL_SmartPhoneApps;
@@ -27,14 +23,12 @@ void ShowImage(engine::ui::Image* image, bool on) {
 }  // namespace
 
 void QL_SmartPhoneManager::OnDestroy() {
-    if (auto* game = QL_GameManager::Instance(); game && game->links.phone == this) game->links.phone = nullptr;
+    if (auto* story = QL_PhoneSceneLink::story) story->ForgetPhone(this);
 }
 
 QL_SmartPhoneManager* QL_SmartPhoneManager::ScenePhone() {
-    if (QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE)
-        return QL_PhoneSceneLink::endless ? QL_PhoneSceneLink::endless->SmartPhone() : nullptr;
-    auto* game = QL_GameManager::Instance();
-    return game ? dynamic_cast<QL_SmartPhoneManager*>(game->links.phone) : nullptr;
+    QL_PhoneSceneLink* scene = QL_PhoneSceneLink::ForScene();
+    return scene ? scene->SmartPhone() : nullptr;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -176,10 +170,8 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
             QL_Static::saveLastAnimation = false;
             closeBlockedRoutine_.Stop();
             closeBlockedRoutine_ = StartCoroutine(CloseUnaccesablePhone());
-            auto* game = QL_GameManager::Instance();
-            auto* save = game ? game->saveLoadInGameManager : nullptr;
-            const bool started = save && save->runningFlowchart && !blockToExecute.empty() &&
-                                 save->runningFlowchart->ExecuteBlock(blockToExecute);
+            auto* story = QL_PhoneSceneLink::story;
+            const bool started = story && !blockToExecute.empty() && story->ExecuteBlock(blockToExecute);
             // Without a reaction nothing would turn the pose memory back on.
             if (!started) {
                 engine::Log::Warning("blocked phone: the reaction block '" + blockToExecute + "' did not start");
@@ -349,11 +341,7 @@ engine::Routine QL_SmartPhoneManager::DoOpenScreenApp(QL_SmartPhoneApps* app, st
 void QL_SmartPhoneManager::HandleShoulderButtonToBrew() {
     if (splashScreen) return;
     SetSwitchCursorBrew();
-    if (QL_Static::currentScene == QL_Static::SCENE_ENDLESSMODE) {
-        if (QL_PhoneSceneLink::endless) QL_PhoneSceneLink::endless->HandleShoulderButton();
-    } else if (auto* game = QL_GameManager::Instance(); game && game->drinkManager) {
-        game->drinkManager->HandleShoulderButton();
-    }
+    if (QL_PhoneSceneLink* scene = QL_PhoneSceneLink::ForScene()) scene->HandleShoulderButton();
 }
 
 void QL_SmartPhoneManager::HandleShoulderButtonToSmartphone() {

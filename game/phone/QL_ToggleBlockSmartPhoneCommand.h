@@ -7,15 +7,12 @@
 #include <string>
 
 #include "engine/narrative/Command.h"
+#include "game/phone/links/QL_PhoneSceneLink.h"
 
 class QL_ToggleBlockSmartPhoneCommand : public engine::narrative::Command {
 public:
     // The remembered portrait animation of a character, as its portrait holds it.
-    struct Pose {
-        std::string animation;
-        int track = 0;
-        bool loop = false;
-    };
+    using Pose = QL_PhoneSceneLink::Pose;
     // Asked for the reacting character's pose in place of the stage's portrait (tools and
     // tests). Unset: the pose of the character's portrait on stage; a character with no
     // portrait yet is recorded with an empty pose.

@@ -97,6 +97,10 @@ void QL_EndlessModeManager::HandleShoulderButton() {
     if (drinkManager) drinkManager->HandleShoulderButton();
 }
 
+void QL_EndlessModeManager::SelectAnyInteractableIngredient() {
+    if (drinkManager) drinkManager->SelectAnyInteractableIngredient();
+}
+
 QL_CutInAnimationUI* QL_EndlessModeManager::cutInAnimationUI() const {
     return drinkManager ? drinkManager->cutInAnimationUI : nullptr;
 }

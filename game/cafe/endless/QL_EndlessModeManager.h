@@ -122,6 +122,7 @@ public:
     // ---- the phone's scene link (ChangeInGameState above serves both)
     QL_SmartPhoneManager* SmartPhone() override { return smartPhoneManager.get(); }
     void HandleShoulderButton() override;
+    void SelectAnyInteractableIngredient() override;
 
 private:
     struct Defaults {

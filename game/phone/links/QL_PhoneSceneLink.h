@@ -1,18 +1,59 @@
 #pragma once
-// What the phone asks of the endless-mode scene, which is built apart from the story: its
-// controller's game-state sink, its phone and its brewing station. The endless controller
-// installs itself as `endless` while it exists; with none, the phone's calls there do nothing.
+// What the phone asks of the scene it lives in: its controller's game-state sink, its phone and
+// its brewing station, and in the story scene the music player, the quick save, the counter
+// newspaper and the stage. Each scene's controller side installs one link while it exists (the
+// endless controller itself as `endless`, the story scene's links as `story`); with none, the
+// phone's calls there do nothing.
+#include <optional>
+#include <string>
+
 #include "game/core/registry/GameState.h"
 
+class QL_MusicApp;
+class QL_NewspaperManager;
+class QL_NewspaperLink;
+class QL_PhoneLink;
 class QL_SmartPhoneManager;
 
 class QL_PhoneSceneLink {
 public:
+    // A character's remembered portrait animation, as its portrait holds it.
+    struct Pose {
+        std::string animation;
+        int track = 0;
+        bool loop = false;
+    };
+
     virtual ~QL_PhoneSceneLink() = default;
     static inline QL_PhoneSceneLink* endless = nullptr;
+    static inline QL_PhoneSceneLink* story = nullptr;
 
     virtual void ChangeInGameState(GameState) {}
     virtual QL_SmartPhoneManager* SmartPhone() { return nullptr; }
-    // The endless station takes the pad's shoulder button back.
+    // The station takes the pad's shoulder button back.
     virtual void HandleShoulderButton() {}
+    // The station's cursor goes to any ingredient it can take (a pad was plugged in).
+    virtual void SelectAnyInteractableIngredient() {}
+
+    // ---- the story scene
+    // The story controller's phone as it calls it (a stand-in when none is installed).
+    virtual QL_PhoneLink* Phone() { return nullptr; }
+    // A phone or newspaper going away stops being the controller's.
+    virtual void ForgetPhone(QL_PhoneLink*) {}
+    virtual void ForgetNewspaper(QL_NewspaperLink*) {}
+    virtual QL_NewspaperManager* Newspaper() { return nullptr; }
+    virtual void PlayShuffledMusicPlayer(float /*waitTime*/) {}
+    virtual void StopShuffledMusicPlayer() {}
+    // The song now playing, as the quick save keeps it.
+    virtual void SetPlayingBgmKey(const std::string&) {}
+    // Starts a block of the running day's flowchart; false when it did not start.
+    virtual bool ExecuteBlock(const std::string& /*blockName*/) { return false; }
+    // Finds the stage's character of `key` and makes it the reacting one; gives its id as the
+    // stage saves it and its portrait's remembered pose when it has one. False: none on stage.
+    virtual bool FindReactingCharacter(const std::string& /*key*/, std::string& /*id*/, std::optional<Pose>& /*pose*/) {
+        return false;
+    }
+
+    // The link of the scene now shown: the endless scene's there, else the story's.
+    static QL_PhoneSceneLink* ForScene();
 };

@@ -26,6 +26,7 @@
 #include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "scenes/SmartPhone.h"
+#include "scenes/links/QL_InGameSceneLinks.h"
 #include "tests/support/World.h"
 
 namespace nc::test {
@@ -65,6 +66,7 @@ protected:
         canvas->AddComponent<engine::ui::Canvas>();
         game = engine::GameObject::Create("GameManager", root)->AddComponent<QL_GameManager>();
         game->startUpDone = true;  // the controller's own start-up is not under test
+        game->gameObject()->AddComponent<QL_InGameSceneLinks>()->Install(game);
         engine::Engine::FlushCreation();
         phone = scenes::BuildSmartPhone(canvas);
         game->links.phone = phone;
