@@ -32,6 +32,10 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 0.88f};  // the log reads over the bar
     auto* chat = panel->AddComponent<QL_ChatLogUI>();
     chat->chatLogUIPanel = panel;
+    // The log is read alone: a click beside it must not reach the phone's backdrop, the station's
+    // jars or the line beneath. An invisible cover over the whole screen takes those clicks.
+    GameObject* cover = ui::CreateUIObject("ChatLogCover", panel, {4000, 4000});
+    cover->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
     GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 820});
     chat->chatLogScrollRect = view->AddComponent<ui::ScrollRect>();
     GameObject* content = ui::CreateUIObject("Content", view, {0, 0});

@@ -207,6 +207,9 @@ void QL_GameManager::SelectIfPad(InputState s) {
 }
 
 void QL_GameManager::ChangeGameState(GameState state) {
+    // The story is leaving the scene (the day's end, a quit, a loaded day): a phone or a chat log
+    // still finishing its slide no longer hands out the input the scene change holds.
+    if (gameState == GameState::QUITGAME && state != GameState::QUITGAME) return;
     gameState = state;
     UpdateFn fn = [this](float t) { return UpdateDefault(t); };
     UpdateFn phone = [this](float t) { return Phone().UpdateFunction(t); };
@@ -331,6 +334,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
 engine::Routine QL_GameManager::WaitEndOfFrameThenInput(InputState state, bool clearSelection, bool cafe) {
     if (clearSelection) engine::ui::ClearSelection();
     co_await engine::EndOfFrame{};
+    if (gameState == GameState::QUITGAME) co_return;
     if (cafe) SetPlayInput(state);
     else SetInput(state);
 }
@@ -342,6 +346,7 @@ engine::Routine QL_GameManager::ChangeToPreviousState(InputState state) {
     ++returnsPending_;
     co_await engine::EndOfFrame{};
     --returnsPending_;
+    if (gameState == GameState::QUITGAME) co_return;
     state = returnTo_;
     SetInput(state);
     SelectIfPad(state);
@@ -359,6 +364,7 @@ engine::Routine QL_GameManager::WaitThenChangeResumeGameState() {
     PauseMenu().ShowPauseOverlay(true);
     SetInput(InputState::TWEENING);
     co_await engine::WaitForSecondsRealtime{0.1f};
+    if (gameState == GameState::QUITGAME) co_return;
     const InputState state = PauseMenu().lastActiveState();
     SetInput(state);
     updateFunction = UpdateFunctionFor(state);
@@ -549,6 +555,23 @@ void QL_GameManager::CheckDrink(const std::vector<Ingredients>& arrIngredient, b
 void QL_GameManager::SaveBrewedDrink(const std::vector<Ingredients>& arrIngredient, bool latteArtMade,
                                      const std::string& drinkName) {
     if (dialogueManager) dialogueManager->SaveBrewedDrink(arrIngredient, latteArtMade, drinkName);
+}
+
+void QL_GameManager::CloseSmartPhoneBrewMode(bool changeState) {
+    // The glass view takes the phone down, also from under the chat log or the pause menu: they
+    // keep the input, and return to the cafe beneath instead of to the phone that went.
+    const bool over = pauseOpen_ || chatLogOpen_;
+    const InputState now = CurrentInput();
+    Phone().CloseSmartPhoneBrewMode(changeState);
+    if (!over) return;
+    SetInput(now);
+    auto phoneState = [](InputState s) {
+        return static_cast<int>(s) >= static_cast<int>(InputState::PHONE_HOME) &&
+               static_cast<int>(s) <= static_cast<int>(InputState::PHONE_NEWSPAPER_DETAIL);
+    };
+    const InputState cafe = Phone().lastActiveState();
+    if (chatLogOpen_ && phoneState(ChatLog().lastActiveState())) ChatLog().SetLastActiveState(cafe);
+    if (pauseOpen_ && phoneState(PauseMenu().lastActiveState())) PauseMenu().SetLastActiveState(cafe);
 }
 
 void QL_GameManager::EndDrinkMix() {

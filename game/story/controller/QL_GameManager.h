@@ -157,7 +157,7 @@ public:
     void ChangeStationState(GameState state) override { ChangePlayState(state); }
     void SetStationInput(InputState s) override { SetPlayInput(s); }
     InputState lastActiveState() const override { return Phone().lastActiveState(); }
-    void CloseSmartPhoneBrewMode(bool changeState) override { Phone().CloseSmartPhoneBrewMode(changeState); }
+    void CloseSmartPhoneBrewMode(bool changeState) override;
     void RefreshSmartPhoneNotification() override { Phone().RefreshSmartPhoneNotification(); }
     void MoveCameraBrewMode(bool isBrewMode, const std::string& position, std::function<void()> onComplete) override;
     const std::vector<QL_ChatLogEntry>& chatLogList() const override { return ChatLog().chatLogList(); }
