@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
 SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds
+.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds story
 
 deps:
 	@tools/deps.sh
@@ -65,8 +65,21 @@ soak: deps
 fuzz: asan
 	@FUZZ_SECONDS=300 tools/fuzz.sh $(BUILD)
 
+# Every bench program, then the story's first day played with frame statistics: headless, and in
+# a 1920x1080 window under a virtual display where xvfb-run is installed.
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
+	@dir=$$(mktemp -d); echo "== frame stats, headless: assets/input/story.input"; \
+	  $(BUILD)/nightcafe --headless --frame-stats --data-dir $$dir/headless --input assets/input/story.input | sed -n '/^frame stats/,/^settings/p' | grep -v '^settings'; \
+	  if command -v xvfb-run >/dev/null; then echo "== frame stats, window 1920x1080: assets/input/story.input"; \
+	    xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/nightcafe --window --frame-stats --data-dir $$dir/window \
+	      --input assets/input/story.input | grep -E '^window: drawing|^frame stats|^  [A-Za-z]+: '; fi; rm -rf "$$dir"
+
+# Compiles the story scripts (assets/story/*.story) into the flowcharts and the narrative term
+# table, writing each new line's id into its script; on an unchanged tree it changes nothing.
+story: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target nightcafe
+	@$(BUILD)/nightcafe --compile-story
 
 # Makes the game's sounds again (assets/audio/*.ogg) from assets/audio/clips.json; seeded, so the
 # files come out the same.

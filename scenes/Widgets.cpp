@@ -44,6 +44,46 @@ GameObject* MakeLayer(GameObject* parent, const std::string& name, Color color) 
     return go;
 }
 
+void SelectionFrame::OnEnable() {
+    auto* es = ui::EventSystem::current();
+    Show(es && es->currentSelectedGameObject() == gameObject());
+}
+
+void SelectionFrame::Show(bool shown) {
+    if (frame && frame->IsAlive()) frame->SetActive(shown);
+}
+
+SelectionFrame* AddSelectionFrame(GameObject* selectable) {
+    auto* mark = selectable->AddComponent<SelectionFrame>();
+    auto* frame = ui::CreateUIObject("SelectionFrame", selectable);
+    auto* rt = ui::RectOf(frame);
+    rt->Stretch();
+    constexpr float kEdge = 4, kGap = 6;
+    rt->sizeDelta = {2 * (kEdge + kGap), 2 * (kEdge + kGap)};
+    // Top, bottom, left, right: each edge stretched along its side of the frame.
+    const struct { Vector2 min, max, size, pivot; } edges[] = {
+        {{0, 1}, {1, 1}, {0, kEdge}, {0.5f, 1}},
+        {{0, 0}, {1, 0}, {0, kEdge}, {0.5f, 0}},
+        {{0, 0}, {0, 1}, {kEdge, 0}, {0, 0.5f}},
+        {{1, 0}, {1, 1}, {kEdge, 0}, {1, 0.5f}},
+    };
+    for (const auto& e : edges) {
+        auto* go = ui::CreateUIObject("Edge", frame);
+        auto* edge = ui::RectOf(go);
+        edge->anchorMin = e.min;
+        edge->anchorMax = e.max;
+        edge->pivot = e.pivot;
+        edge->sizeDelta = e.size;
+        edge->SetAnchoredPosition({0, 0});
+        auto* img = go->AddComponent<ui::Image>();
+        img->color = kAccent;
+        img->raycastTarget = false;
+    }
+    frame->SetActive(false);
+    mark->frame = frame;
+    return mark;
+}
+
 ui::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& label,
                        int fontSize, bool literal) {
     auto* face = MakeImage(parent, name, size, pos, kFace);
@@ -51,6 +91,7 @@ ui::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size
     b->targetGraphic = face;
     auto* text = MakeText(face->gameObject(), "Label", size, {0, 0}, literal ? "" : label, fontSize);
     if (literal) text->SetText(label);
+    AddSelectionFrame(face->gameObject());
     return b;
 }
 

@@ -27,7 +27,23 @@ engine::ui::Image* MakeImage(engine::GameObject* parent, const std::string& name
 engine::ui::Image* MakeCover(engine::GameObject* parent, const std::string& name);
 // A full-screen layer of the given colour.
 engine::GameObject* MakeLayer(engine::GameObject* parent, const std::string& name, engine::Color color);
-// A button with a face and a centred label (a term, or a literal when `literal`).
+// The frame the keys and the pad show around the element that holds the UI selection: four
+// accent edges just outside its rectangle, which never take the pointer.
+class SelectionFrame : public engine::Behaviour, public engine::ui::ISelectHandler, public engine::ui::IDeselectHandler {
+public:
+    engine::GameObject* frame = nullptr;
+    void OnSelect(const engine::ui::BaseEventData&) override { Show(true); }
+    void OnDeselect(const engine::ui::BaseEventData&) override { Show(false); }
+    // A selection cleared while the element was hidden sends it nothing: it looks again.
+    void OnEnable() override;
+    void OnDisable() override { Show(false); }
+
+private:
+    void Show(bool shown);
+};
+SelectionFrame* AddSelectionFrame(engine::GameObject* selectable);
+// A button with a face and a centred label (a term, or a literal when `literal`), framed while
+// it is selected.
 engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                engine::Vector2 pos, const std::string& label, int fontSize, bool literal = false);
 // A row of a menu list: a see-through face that takes the pointer, its button and the arrow

@@ -27,6 +27,10 @@ Options ParseOptions(int argc, char** argv) {
             o.action = Options::Action::CheckContent;
             if (i + 1 < argc && argv[i + 1][0] != '-') o.contentDir = argv[i + 1];
             return o;
+        } else if (arg == "--compile-story") {
+            o.action = Options::Action::CompileStory;
+            if (i + 1 < argc && argv[i + 1][0] != '-') o.contentDir = argv[i + 1];
+            return o;
         } else if (arg == "--headless") {
             o.backend = Options::Backend::Headless;
         } else if (arg == "--window") {

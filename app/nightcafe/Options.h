@@ -5,13 +5,13 @@
 namespace nightcafe {
 
 struct Options {
-    enum class Action { Run, Help, Version, CheckContent, Error };
+    enum class Action { Run, Help, Version, CheckContent, CompileStory, Error };
     Action action = Action::Run;
     long frames = -1;  // -1: until the game quits
     std::string dataDir;  // empty: the default folder
     bool verbose = false;
     bool expo = false;  // an exhibition build: no saving, the settings file's languages and mode
-    std::string contentDir;  // with CheckContent: the folder to check (empty: the assets folder)
+    std::string contentDir;  // with CheckContent and CompileStory: the assets folder to use (empty: the default)
     // Headless or a window; Choose opens one when a display is there.
     enum class Backend { Choose, Headless, Window };
     Backend backend = Backend::Choose;

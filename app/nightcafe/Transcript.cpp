@@ -115,7 +115,8 @@ void Transcript::Sample() {
                     Add("chat log of " + std::to_string(game->chatLogList().size()) + " lines");
         }
     }
-    if (auto* day = engine::FindGameObject("DailyCutScene")) {
+    // The day's cutscene object lives in its own scene: elsewhere no frame walks the tree for it.
+    if (auto* day = scene_ == "DailyCutScene" ? engine::FindGameObject("DailyCutScene") : nullptr) {
         auto* cut = day->GetComponent<QL_CutSceneAnimationManager>();
         if (cut && cut->dialogueText) dateLine_ = cut->dialogueText->text;
     }

@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/narrative/ContentCheck.h"
+#include "engine/narrative/StoryScript.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
@@ -69,7 +71,8 @@ void PrintHelp() {
         "                    with --verbose each line is also printed with its frame, and the\n"
         "                    selected button with it\n"
         "  --frame-stats     at exit, print how long the frames' work took (frames, mean, 99th percentile,\n"
-        "                    worst, frames over 16.7 ms), for the whole run and by scene\n"
+        "                    worst, frames over 16.7 ms), for the whole run and by scene, in wall time\n"
+        "                    and in the game thread's processor time\n"
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
         "  --soak SEED       headless, in a fresh data folder (or --data-dir): a seeded player presses\n"
         "                    anything the screens accept while every frame is checked (no error line, no\n"
@@ -88,6 +91,8 @@ void PrintHelp() {
         "                    from exposetting.ini in the assets folder (written with defaults when missing)\n"
         "  --check-content [DIR]  check the flowcharts, term tables and data files of DIR (default: the\n"
         "                    assets folder), print each problem with its file and line, and exit\n"
+        "  --compile-story [DIR]  compile the story scripts of DIR/story (default: the assets folder's)\n"
+        "                    into its flowcharts and narrative term table, give new lines their ids, and exit\n"
         "  NIGHTCAFE_ASSETS_DIR (environment) the assets folder every reader uses (default: %s)\n",
         NIGHTCAFE_VERSION, NIGHTCAFE_ASSETS_DIR);
 }
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
         case nightcafe::Options::Action::Help: PrintHelp(); return 0;
         case nightcafe::Options::Action::Version: std::printf("nightcafe %s\n", NIGHTCAFE_VERSION); return 0;
         case nightcafe::Options::Action::CheckContent: return engine::narrative::RunContentCheck(options.contentDir);
+        case nightcafe::Options::Action::CompileStory: return engine::narrative::RunStoryCompile(options.contentDir);
         case nightcafe::Options::Action::Error:
             std::fprintf(stderr, "nightcafe: %s (try --help)\n", options.error.c_str());
             return 2;
@@ -132,6 +138,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!window) std::printf("no window could open (%s); running headless\n", why.c_str());
+        else std::printf("window: drawing with %s\n", window->drawingWith().c_str());
     } else if (options.backend == Backend::Choose) {
         std::printf("no display; running headless\n");
     }
@@ -222,10 +229,20 @@ int main(int argc, char** argv) {
     long scriptDoneFrame = -1;
     // A script is bounded by its steps and waits; this only stops one that would never end.
     constexpr long kMaxScriptedFrames = 60L * 60L * 60L;
-    engine::FrameStats frameStats;
+    // Wall time, and the processor time of the game's own thread, which a busy machine does not
+    // stretch (the display server's and the drivers' work is not in it).
+    engine::FrameStats frameStats, frameCpuStats;
+    // A soak always reports them: a long run is where a slow frame shows.
+    const bool frameStatsOn = options.frameStats || soaking;
+    auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+    };
     std::string statsScene = engine::SceneManager::ActiveSceneName();
     for (frame = 0; frames < 0 || frame < frames; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
+        const double cpuStart = frameStatsOn ? threadMs() : 0;
         if (window) window->BeginFrame();
         if (soak) soak->BeforeFrame(frame, static_cast<double>(frame) * step);
         if (scripted) {
@@ -278,11 +295,12 @@ int main(int argc, char** argv) {
                 scriptShot.clear();
             }
         }
-        if (options.frameStats) {
+        if (frameStatsOn) {
             // The frame's work: everything but the wait for the next frame's turn.
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
             std::string now = engine::SceneManager::ActiveSceneName();
             frameStats.Add(now, ms, now != statsScene);
+            frameCpuStats.Add(now, threadMs() - cpuStart, now != statsScene);
             statsScene = std::move(now);
         }
         if (window) {
@@ -335,7 +353,8 @@ int main(int argc, char** argv) {
             if (failure.empty()) failure = why;
         }
     }
-    if (options.frameStats) std::printf("%s", frameStats.Report().c_str());
+    if (frameStatsOn)
+        std::printf("%s%s", frameStats.Report().c_str(), frameCpuStats.Report("frame stats, processor time").c_str());
     if (nightcafe::FileStamp(settingsPath) != settingsBefore)
         std::printf("settings written: %s\n%s\n", settingsPath.c_str(), nightcafe::ReadText(settingsPath).c_str());
     else

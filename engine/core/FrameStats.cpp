@@ -86,8 +86,8 @@ std::string Line(const FrameStats::Summary& s) {
 }
 }  // namespace
 
-std::string FrameStats::Report() const {
-    std::string out = "frame stats: " + Line(Total()) + "\n";
+std::string FrameStats::Report(std::string_view title) const {
+    std::string out = std::string(title) + ": " + Line(Total()) + "\n";
     for (const Summary& s : ByScene()) out += "  " + s.scene + ": " + Line(s) + "\n";
     return out;
 }

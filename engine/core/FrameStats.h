@@ -30,8 +30,8 @@ public:
     // In the order the scenes were first seen.
     std::vector<Summary> ByScene() const;
     long frames() const { return frames_; }
-    // Lines for a player's terminal: the run, then each scene.
-    std::string Report() const;
+    // Lines for a player's terminal: the run under `title`, then each scene.
+    std::string Report(std::string_view title = "frame stats") const;
 
 private:
     static constexpr int kBins = 10000;  // 0 to 100 ms; longer frames count in the last bin

@@ -71,6 +71,17 @@ struct DrawList {
     }
 };
 
+// Everything that decides an item's pixels folded into 64 bits (texts by their content, art by
+// its key, run-time pictures by their version): items of equal signatures draw the same. An item
+// showing a camera's picture is told only by the camera's texture; fold in the picture's own
+// signature (the pass that drew it) with Combine.
+uint64_t Signature(const DrawItem& item);
+// A camera's pass: its texture, size and items.
+uint64_t Signature(const DrawPass& pass);
+// The same for a whole frame, its passes too: equal signatures, an equal picture.
+uint64_t Signature(const DrawList& list);
+uint64_t Combine(uint64_t a, uint64_t b);
+
 // The colour missing art is filled with, and its outline and cross.
 constexpr Color kPlaceholderFill{0.42f, 0.16f, 0.46f, 1};
 constexpr Color kPlaceholderLine{0.95f, 0.85f, 0.35f, 1};

@@ -25,8 +25,13 @@ public:
     virtual void Draw(const DrawList& list) = 0;
     // Shows the drawn frame (the window swaps; headless nothing).
     virtual void Present() {}
+    // The next Draw draws the whole frame, even where nothing changed (before a read-back, or
+    // when the window was uncovered).
+    virtual void Invalidate() {}
     // The last drawn frame; false when this backend keeps no pixels.
     virtual bool ReadPixels(Pixels& out) = 0;
+    // Texts made ready to draw so far (rasterised or laid out); a text shown again is not.
+    virtual uint64_t textsMade() const { return 0; }
 };
 
 class HeadlessRenderBackend : public RenderBackend {

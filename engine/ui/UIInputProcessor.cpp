@@ -1,6 +1,7 @@
 #include "engine/ui/UIInputProcessor.h"
 
 #include "engine/input/Cursor.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -28,6 +29,14 @@ void UIInputProcessor::OnDisable() {
     pointer_.Reset();
     own_.reset();
 }
+
+UIInputProcessor* UIInputProcessor::current() {
+    EventSystem* es = EventSystem::current();
+    return es ? es->gameObject()->GetComponent<UIInputProcessor>() : nullptr;
+}
+
+void UIInputProcessor::SkipMoveThisFrame() { skipMoveFrame_ = Time::frameCount(); }
+void UIInputProcessor::SkipSubmitThisFrame() { skipSubmitFrame_ = Time::frameCount(); }
 
 void UIInputProcessor::Process() {
     if (pointerEnabled) ProcessPointer();
@@ -71,6 +80,7 @@ void UIInputProcessor::ProcessNavigation() {
     else if (fired(a.MoveDown())) dir = MoveDirection::Down;
     else if (fired(a.MoveLeft())) dir = MoveDirection::Left;
     else if (fired(a.MoveRight())) dir = MoveDirection::Right;
+    if (skipMoveFrame_ == Time::frameCount()) dir = MoveDirection::None;
     if (dir != MoveDirection::None) {
         GameObject* first = es->firstSelectedGameObject;
         if (!es->currentSelectedGameObject() && first && first->IsAlive() && first->activeInHierarchy())
@@ -78,7 +88,7 @@ void UIInputProcessor::ProcessNavigation() {
         else
             es->Move(dir);
     }
-    if (a.SubmitAction().WasPressed()) es->Submit();
+    if (a.SubmitAction().WasPressed() && skipSubmitFrame_ != Time::frameCount()) es->Submit();
     if (a.CancelAction().WasPressed()) es->Cancel();
 }
 

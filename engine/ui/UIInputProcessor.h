@@ -10,6 +10,7 @@
 // A scene that shares the UI actions with the game hands them over once it is built (the input
 // singleton keeps a reference: `inputManager->inputModule = &processor->actions();`). Screens
 // whose pad buttons are dispatched by input state and not by selection turn navigationEnabled off.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,13 @@ public:
 
     // One frame of UI input; Update calls it.
     void Process();
+    // A game that took this frame's move or submit press itself (a key that only picked the
+    // selection up, a key with an action of its own) keeps the navigation off it; each holds for
+    // the frame it is called in.
+    void SkipMoveThisFrame();
+    void SkipSubmitThisFrame();
+    // The processor beside the current event system, else none.
+    static UIInputProcessor* current();
 
     void Update() override { Process(); }
     void OnEnable() override;
@@ -42,6 +50,8 @@ private:
     std::unique_ptr<UIInputModule> own_;
     UIInputModule* actions_ = nullptr;
     Pointer pointer_;
+    uint64_t skipMoveFrame_ = UINT64_MAX;
+    uint64_t skipSubmitFrame_ = UINT64_MAX;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 // Fills the content records from the literal rows, in authored order, and resolves the keys the
-// rows name each other by.
+// rows name each other by; the data files then add what the rows leave open, and the orders and
+// custom branches.
 #include "game/content/QL_ContentLibrary.h"
 
 #include "engine/core/Application.h"
@@ -21,34 +22,6 @@ std::shared_ptr<T> FindBy(const std::vector<std::shared_ptr<T>>& list, Key&& mat
 void LogUnresolved(std::string_view table, std::string_view row, std::string_view what, std::string_view key) {
     engine::Log::Error("content " + std::string(table) + " \"" + std::string(row) + "\": " + std::string(what) +
                        " \"" + std::string(key) + "\" resolves to nothing");
-}
-
-QL_SpecificDrinkRule MakeDrinkRule(const QL_ContentLibrary& lib, const DrinkCondition& c, std::string_view table,
-                                   std::string_view row) {
-    QL_SpecificDrinkRule r;
-    r.rule = c.kind;
-    switch (c.kind) {
-        case DrinkRule::must_contain_x: r.mustContainIngredient = c.ingredient; break;
-        case DrinkRule::must_contain_base: r.mustContainAsBase = c.ingredient; break;
-        case DrinkRule::must_not_contain_x: r.mustNotContainIngredient = c.ingredient; break;
-        case DrinkRule::latte_art: r.hasLatteArt = c.latteArt; break;
-        case DrinkRule::specific_stat:
-            r.sweetTier = c.sbwc[0];
-            r.bitterTier = c.sbwc[1];
-            r.warmTier = c.sbwc[2];
-            r.coolTier = c.sbwc[3];
-            break;
-        case DrinkRule::specific_drink:
-            r.predefinedDrink = lib.FindDrink(c.key);
-            if (!r.predefinedDrink) LogUnresolved(table, row, "drink", c.key);
-            break;
-        case DrinkRule::previous_order:
-            r.previousOrderBrewId = c.key;
-            if (!lib.FindBrewEvent(c.key)) LogUnresolved(table, row, "brew event", c.key);
-            break;
-        default: break;
-    }
-    return r;
 }
 
 void FillTables(QL_ContentLibrary& lib) {
@@ -134,82 +107,6 @@ void FillTables(QL_ContentLibrary& lib) {
     }
 }
 
-// Events and branches name drinks, characters, arcs and earlier orders, so they come last.
-void FillOrdersAndBranches(QL_ContentLibrary& lib) {
-    for (const auto& row : BrewEventRows()) {
-        auto r = std::make_shared<QL_BrewEventScriptableObject>();
-        r->id = row.id;
-        r->targetCharacterBrew = row.targetCharacter;
-        r->disableIngredientsList = row.disable;
-        if (!lib.FindCharacter(row.targetCharacter))
-            LogUnresolved("BrewEventList", row.id, "character", row.targetCharacter);
-        if (*row.barista) {
-            r->theBarista = lib.FindCharacter(row.barista);
-            if (!r->theBarista) LogUnresolved("BrewEventList", row.id, "barista", row.barista);
-        }
-        lib.brewEvents.push_back(std::move(r));
-    }
-    for (const auto& row : BrewRuleRows()) {
-        auto event = lib.FindBrewEvent(row.brewId);
-        if (!event) {
-            LogUnresolved("BrewRulesEventList", row.targetBlock, "brew event", row.brewId);
-            continue;
-        }
-        QL_DrinkBranchingRule rule;
-        rule.targetBlock = row.targetBlock;
-        rule.targetCharacter = row.targetCharacter;
-        rule.affectionPoints = row.affectionPoints;
-        if (!lib.FindCharacter(row.targetCharacter))
-            LogUnresolved("BrewRulesEventList", row.targetBlock, "character", row.targetCharacter);
-        for (const auto& c : row.conditions)
-            rule.rules.push_back(MakeDrinkRule(lib, c, "BrewRulesEventList", row.targetBlock));
-        event->branchingRules.push_back(std::move(rule));
-    }
-    for (const auto& row : CustomBranchRows()) {
-        auto r = std::make_shared<QL_CustomBranchingEventScriptableObject>();
-        r->id = row.id;
-        lib.customBranches.push_back(std::move(r));
-    }
-    // Alternatives are gathered by id, whatever the order of the records.
-    for (const auto& row : CustomBranchRuleRows()) {
-        auto branch = lib.FindCustomBranch(row.branchId);
-        if (!branch) {
-            LogUnresolved("CustomBranchingRules", row.key, "custom branch", row.branchId);
-            continue;
-        }
-        QL_CustomBranchingRule alt;
-        alt.targetBlock = row.targetBlock;
-        alt.gameCompletedRequirement = row.requirement;
-        for (const auto& c : row.conditions) {
-            QL_CustomBranchingSpecificRule s;
-            s.rule = c.kind;
-            switch (c.kind) {
-                case BranchRule::affection:
-                    s.specificCharacterAffectionRule = {c.comparator, c.character, c.affection};
-                    if (!lib.FindCharacter(c.character))
-                        LogUnresolved("CustomBranchingRules", row.key, "character", c.character);
-                    break;
-                case BranchRule::drink:
-                    s.brewId = c.brewId;
-                    if (!lib.FindBrewEvent(c.brewId))
-                        LogUnresolved("CustomBranchingRules", row.key, "brew event", c.brewId);
-                    for (const auto& d : c.drink)
-                        s.specificDrinkRuleList.push_back(MakeDrinkRule(lib, d, "CustomBranchingRules", row.key));
-                    break;
-                case BranchRule::storyarc:
-                    s.storyArcRuleList.storyArcData = lib.FindStoryArc(c.arc);
-                    s.storyArcRuleList.storyArcStatus = c.status;
-                    if (!s.storyArcRuleList.storyArcData)
-                        LogUnresolved("CustomBranchingRules", row.key, "story arc", c.arc);
-                    break;
-                default: break;
-            }
-            alt.rules.push_back(std::move(s));
-        }
-        branch->branchingRules.push_back(std::move(alt));
-    }
-}
-
 }  // namespace
 
 void QL_FillAchievements(QL_ContentLibrary& lib);  // QL_AchievementDatabase.cpp
@@ -265,8 +162,7 @@ QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir) {
     QL_ContentLibrary lib;
     FillTables(lib);
     QL_FillAchievements(lib);
-    QL_MergeDataManifest(lib, dataDir);
-    FillOrdersAndBranches(lib);
+    QL_MergeDataManifest(lib, dataDir);  // the orders and custom branches among them
     FillArcEndings(lib);
     return lib;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The content records filled from the content tables and the data manifest, one list per kind in
 // authored order, ready for the boot's copy into the registry.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@
 #include "game/core/records/QL_ScriptableStoryArcData.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "game/story/controller/QL_CustomBranchingEventScriptableObject.h"
+
+// A place in a data file: its name and a line (0 when unknown).
+struct QL_DataPlace {
+    std::string file;
+    int line = 0;
+};
 
 struct QL_ContentLibrary {
     template <class T>
@@ -39,6 +46,10 @@ struct QL_ContentLibrary {
     List<QL_ScriptableGalleryData> galleryItems;  // gallery order
     List<QL_ScriptableMusicSongApp> songs;
     List<QL_ScriptableComicData> comics;
+    // Where the data files define each order and custom branch, by "brewEvents/<id>" and
+    // "customBranches/<id>", and each of their rules, by "<that>/<index>" (0-based, as read), so
+    // later checks can point a writer at the line.
+    std::map<std::string, QL_DataPlace> dataPlaces;
 
     // Lookups by the key other content names a record by; none when absent.
     std::shared_ptr<QL_ScriptableIngredient> FindIngredient(QL_Static::Ingredients kind) const;
@@ -75,8 +86,9 @@ QL_ContentSources QL_MakeContentSources(const QL_ContentLibrary& library);
 std::string QL_DefaultDataManifestDir();
 
 // Fills every record from the content tables, then merges the data manifest files
-// (dataDir/*.json, in file-name order) by key. Unknown keys, bad fields and references that
-// resolve to nothing are logged as errors naming the file and the key; nothing throws.
+// (dataDir/*.json, in file-name order) by key; the drink orders and custom branches come from
+// those files alone. Unknown keys, bad fields and references that resolve to nothing are logged
+// as errors naming the file and the key (and the line, for orders and branches); nothing throws.
 QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir = QL_DefaultDataManifestDir());
 
 // The shipped content, built once: flowcharts checked or loaded before the boot has filled the
@@ -87,3 +99,7 @@ const QL_ContentLibrary& QL_ShippedContent();
 void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir);
 // The same over texts already read: (file name for messages, its text), merged in that order.
 void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std::pair<std::string, std::string>>& files);
+
+// Logs, at the line of its rule, every outcome block of an order or custom branch that is none
+// of blockNames (the blocks of every flowchart), with the nearest block offered.
+void QL_CheckOutcomeBlocks(const QL_ContentLibrary& library, const std::vector<std::string>& blockNames);

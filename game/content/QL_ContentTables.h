@@ -110,7 +110,12 @@ public:
         "CustomBranchHoNerine", "CustomBranchOdalysPub", "CustomBranchOdalysArc", "CustomBranchBaristaArc1",
         "CustomBranchBaristaArc2", "CustomBranchBaristaArc3", "CustomBranchBaristaArc4", "CustomBranchBaristaArc5",
     };
+    // The rows are the custom branches of the data files (the ids above are the shipped ones).
     QL_CustomBranching();
+    using QL_GeneratedTable::GetRow;
+    const QL_CustomBranchingRow* GetRow(std::string_view name) const;
+    const QL_GenRow* GetGenRow(std::string_view name) const { return GetRow(name); }
+    using QL_GeneratedTable::GetGenRow;
 };
 
 class QL_CharacterDataKeyRow : public QL_GeneratedRow<QL_CharacterDataKeyRow> {

@@ -6,7 +6,9 @@
 // fields ("socialMediaCast" is a list of character keys). Records of the content tables
 // (ingredients, drinks, characters, days, storyArcs, achievements) must exist; records of the
 // manifest's own kinds (weather, gallery, songs, comics) are created by their first mention and
-// merged by later ones. Later files override earlier fields.
+// merged by later ones. Later files override earlier fields. The story's drink orders
+// ("brewEvents") and custom branches ("customBranches") are records of the files alone, read by
+// QL_OrderData.cpp: each is defined once, and a second definition is an error.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "engine/platform/JsonRead.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentRows.h"
+#include "game/content/QL_OrderData.h"
 #include "game/persistence/QL_AchievementData.h"
 
 namespace {
@@ -30,11 +33,9 @@ using Fields = std::vector<std::pair<std::string, Setter>>;
 struct Context {
     std::string file;  // file name, as the errors name it
     QL_ContentLibrary& lib;
-    // References resolved once every file is merged: (file, kind, key, what, target, apply).
-    struct Pending {
-        std::string file, kind, key, what, target;
-        std::function<bool(const QL_ContentLibrary&)> apply;
-    };
+    const pj::JsonText& doc;
+    // References resolved once every file is merged.
+    using Pending = nc::content::QL_DataReference;
     std::vector<Pending>& pending;
 };
 
@@ -135,7 +136,8 @@ Setter Clip(engine::AudioClipPtr& f, Context& ctx, const std::string& kind, cons
         ctx.pending.push_back({ctx.file, kind, key, "audio clip", target, [slot, target](const QL_ContentLibrary&) {
                                    *slot = engine::AudioClips::Find(target);
                                    return *slot != nullptr;
-                               }});
+                               },
+                               0, {}});
         return true;
     };
 }
@@ -211,7 +213,8 @@ Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::s
                                            [pic, target](const QL_ContentLibrary& lib) {
                                                pic->galleryDataSO = lib.FindGalleryItem(target);
                                                return pic->galleryDataSO != nullptr;
-                                           }});
+                                           },
+                                    ctx.doc.LineOf(e), nc::content::QL_KnownGalleryItems});
                 } else {
                     return false;
                 }
@@ -240,7 +243,8 @@ Fields DayFields(QL_ScriptableDailyData& r, Context& ctx, const std::string& key
         ctx.pending.push_back({ctx.file, "days", key, "weather", target, [day, target](const QL_ContentLibrary& lib) {
                                    day->weatherData = lib.FindWeather(target);
                                    return day->weatherData != nullptr;
-                               }});
+                               },
+                               0, nc::content::QL_KnownWeathers});
         return true;
     });
     return f;
@@ -352,7 +356,13 @@ void MergeFile(Context& ctx, const Json& doc) {
             engine::Log::Error("data manifest " + ctx.file + ": " + kind + " is not an object of records by key");
             continue;
         }
-        if (kind == "ingredients") {
+        if (kind == "brewEvents" || kind == "customBranches") {
+            nc::content::QL_DataFile data{ctx.file, ctx.doc, lib, ctx.pending};
+            if (kind == "brewEvents")
+                nc::content::QL_ReadBrewEvents(data, members);
+            else
+                nc::content::QL_ReadCustomBranches(data, members);
+        } else if (kind == "ingredients") {
             MergeExisting<QL_ScriptableIngredient>(
                 ctx, kind, members,
                 [&](const std::string& k) {
@@ -460,8 +470,8 @@ void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir
 void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std::pair<std::string, std::string>>& files) {
     std::vector<Context::Pending> pending;
     for (const auto& [label, text] : files) {
-        Context ctx{label, library, pending};
         pj::JsonText doc;
+        Context ctx{label, library, doc, pending};
         std::string error;
         if (!pj::ParseJson(text, doc, error)) {
             engine::Log::Error("data manifest " + ctx.file + ": the file is not valid JSON and is skipped; " + error);
@@ -469,6 +479,5 @@ void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std
         }
         MergeFile(ctx, doc.root());
     }
-    for (const auto& p : pending)
-        if (!p.apply(library)) Error(p.file, p.kind, p.key, p.what + " \"" + p.target + "\" resolves to nothing");
+    nc::content::QL_ResolveDataReferences(library, pending);
 }

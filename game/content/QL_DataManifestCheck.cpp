@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/narrative/ContentCheck.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonRead.h"
 #include "game/content/QL_ContentLibrary.h"
 
 namespace {
@@ -39,11 +40,33 @@ int LineOfRecord(const std::string& text, const std::string& kind, const std::st
     return line;
 }
 
+// The names of the blocks of every flowchart beside the data folder, for the orders' and
+// branches' outcome blocks. A flowchart that does not read is the flowchart check's to report.
+std::vector<std::string> FlowchartBlocks(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    const fs::path dir = fs::path(dataDir).parent_path() / "flowcharts";
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        engine::platform::JsonText doc;
+        std::string error;
+        if (!engine::platform::LoadJsonFile(it->path().string(), doc, error)) continue;
+        const auto* blocks = engine::platform::JsonMember(doc.root(), "blocks");
+        if (!blocks || !blocks->IsArray()) continue;
+        for (const auto& b : blocks->GetArray())
+            if (const auto* name = engine::platform::JsonMember(b, "name"); name && name->IsString())
+                names.emplace_back(engine::platform::JsonStringView(*name));
+    }
+    return names;
+}
+
 void CheckDataFiles(const std::string& dataDir, std::vector<engine::narrative::ContentProblem>& problems) {
     std::vector<engine::LogCapture::Line> lines;
     {
         engine::LogCapture capture;
-        (void)QL_BuildContentLibrary(dataDir);
+        const QL_ContentLibrary library = QL_BuildContentLibrary(dataDir);
+        if (const auto blocks = FlowchartBlocks(dataDir); !blocks.empty()) QL_CheckOutcomeBlocks(library, blocks);
         lines = capture.Lines();
     }
     for (const auto& l : lines) {
@@ -56,12 +79,21 @@ void CheckDataFiles(const std::string& dataDir, std::vector<engine::narrative::C
         p.file = rest.substr(0, colon);
         p.message = rest.substr(colon + 2);
         p.warning = l.level == engine::LogLevel::Warning;
+        // "FILE:LINE" when the reader knew the line.
+        int knownLine = 0;
+        if (const size_t at = p.file.rfind(':'); at != std::string::npos && at + 1 < p.file.size() && p.file.size() - at <= 10 &&
+                                                 p.file.find_first_not_of("0123456789", at + 1) == std::string::npos) {
+            knownLine = std::stoi(p.file.substr(at + 1));
+            p.file.resize(at);
+        }
         const size_t space = p.message.find(" \"");
         const size_t close = space == std::string::npos ? space : p.message.find('"', space + 2);
         const std::string kind = space == std::string::npos ? "" : p.message.substr(0, space);
         const std::string key = close == std::string::npos ? "" : p.message.substr(space + 2, close - space - 2);
         std::string error;
-        if (auto text = engine::platform::ReadAllText((std::filesystem::path(dataDir) / p.file).string(), &error))
+        if (knownLine > 0)
+            p.line = knownLine;
+        else if (auto text = engine::platform::ReadAllText((std::filesystem::path(dataDir) / p.file).string(), &error))
             p.line = LineOfRecord(*text, kind, key);
         problems.push_back(std::move(p));
     }

@@ -86,7 +86,7 @@ public:
     void RefreshSmartPhoneNotification() override;
     void CloseSmartPhoneBrewMode(bool changeState) override { CloseSmartPhone(changeState); }
 
-    void OpenSmartPhone();
+    void OpenSmartPhone() override;
     void CloseSmartPhone(bool changeState);
     void HandleShoulderButtonToSmartphone();
     void HandleShoulderButtonToBrew();

@@ -1,6 +1,7 @@
 #include "scenes/links/QL_EndlessModeSceneLinks.h"
 
 #include "game/cafe/endless/QL_EndlessModeManager.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/ambience/QL_BackgroundAnimationManager.h"
@@ -11,6 +12,8 @@ void QL_EndlessModeSceneLinks::Install(QL_EndlessModeManager* game) {
     camera_.owner = ambience_.owner = this;
     game_ = engine::Ref<QL_EndlessModeManager>(game);
     if (!game) return;
+    menu_.game = game_;
+    QL_PlaySceneLink::endless = &menu_;
     game->links.camera = &camera_;
     game->links.ambience = &ambience_;
     if (smartPhoneManager) {
@@ -29,7 +32,8 @@ void QL_EndlessModeSceneLinks::Uninstall() {
             game->smartPhoneManager.reset();
         }
     }
-    game_ = {};
+    if (QL_PlaySceneLink::endless == &menu_) QL_PlaySceneLink::endless = nullptr;
+    game_ = menu_.game = {};
 }
 
 void QL_EndlessModeSceneLinks::CameraLink::Init() {
@@ -114,4 +118,28 @@ void QL_EndlessModeSceneLinks::PhoneLink::CloseSmartPhone(bool changeState) {
 }
 void QL_EndlessModeSceneLinks::PhoneLink::PlayFirstMusicShufflePlaylist() {
     if (auto* music = MusicApp()) music->PlayFirstMusicShufflePlaylist();
+}
+
+// ---------------------------------------------------------------- the pause menu
+
+void QL_EndlessModeSceneLinks::MenuLink::ChangeGameState(GameState state) {
+    if (auto* g = game.get()) g->ChangeInGameState(state);
+}
+
+GameState QL_EndlessModeSceneLinks::MenuLink::GetGameState() const {
+    auto* g = game.get();
+    return g ? g->GetCurrentGameState() : QL_PlaySceneLink::GetGameState();
+}
+
+bool QL_EndlessModeSceneLinks::MenuLink::IsOpeningMenu() const {
+    auto* g = game.get();
+    return g && g->isOpeningMenu;
+}
+
+void QL_EndlessModeSceneLinks::MenuLink::InstallPauseMenu(QL_OptionsUIManager* menu) {
+    if (auto* g = game.get(); g && !g->links.pauseMenu) g->links.pauseMenu = menu;
+}
+
+void QL_EndlessModeSceneLinks::MenuLink::ForgetPauseMenu(QL_OptionsUIManager* menu) {
+    if (auto* g = game.get(); g && g->links.pauseMenu == menu) g->links.pauseMenu = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Joins the endless scene's phone, camera, rain and street life to the endless controller.
+// Joins the endless scene's phone, camera, rain and street life to the endless controller, and
+// the pause menu over it.
 #include "engine/core/GameObject.h"
 #include "game/cafe/links/QL_EndlessModeLinks.h"
+#include "game/frontend/links/QL_PlaySceneLink.h"
 
 class QL_BackgroundAnimationManager;
 class QL_CameraManager;
@@ -54,8 +56,18 @@ private:
         void ApplyRainData(int day) override;
         void InitBackgroundAnimation() override;
     };
+    // The pause menu's calls into the endless scene.
+    struct MenuLink : QL_PlaySceneLink {
+        engine::Ref<QL_EndlessModeManager> game;
+        void ChangeGameState(GameState state) override;
+        GameState GetGameState() const override;
+        bool IsOpeningMenu() const override;
+        void InstallPauseMenu(QL_OptionsUIManager* menu) override;
+        void ForgetPauseMenu(QL_OptionsUIManager* menu) override;
+    };
     void Uninstall();
     PhoneLink phone_;
+    MenuLink menu_;
     CameraLink camera_;
     AmbienceLink ambience_;
     engine::Ref<QL_EndlessModeManager> game_;

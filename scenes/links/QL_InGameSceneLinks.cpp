@@ -4,21 +4,53 @@
 #include "engine/platform/Unicode.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
+#include "game/story/dialogue/QL_DialogueManager.h"
 #include "game/story/stage/CharacterSpine.h"
 #include "game/story/stage/QL_CharacterSpineData.h"
 
+namespace {
+// The tier rule is the station's own and needs no scene: filled once for the program.
+const bool tierRuleFilled = (QL_StationLink::drinkTierList = &QL_DrinkManager::GetDrinkTierList, true);
+}  // namespace
+
 void QL_InGameSceneLinks::Install(QL_GameManager* game) {
-    phone_.game = engine::Ref<QL_GameManager>(game);
+    (void)tierRuleFilled;
+    phone_.game = menu_.game = dialogue_.game = engine::Ref<QL_GameManager>(game);
+    const engine::Ref<QL_GameManager> held(game);
+    station_.drink = [held] { return held ? held->drinkManager : nullptr; };
+    if (game) {
+        game->links.station = &station_;
+        game->links.exhibition = &exhibition_;
+    }
+    if (QL_DialogueManager* dialogue = game ? game->dialogueManager : nullptr) {
+        dialogue_held_ = engine::Ref<QL_DialogueManager>(dialogue);
+        dialogueStation_.drink = [heldDialogue = dialogue_held_] { return heldDialogue ? heldDialogue->drinkManager : nullptr; };
+        dialogue->station = &dialogueStation_;
+    }
     QL_PhoneSceneLink::story = &phone_;
+    menu_.settings = &dialogue_;
+    QL_PlaySceneLink::story = &menu_;
 }
 
 void QL_InGameSceneLinks::Uninstall() {
     if (QL_PhoneSceneLink::story == &phone_) QL_PhoneSceneLink::story = nullptr;
-    phone_.game = {};
+    if (QL_PlaySceneLink::story == &menu_) QL_PlaySceneLink::story = nullptr;
+    if (QL_GameManager* game = phone_.game.get()) {
+        if (game->links.station == &station_) game->links.station = nullptr;
+        if (game->links.exhibition == &exhibition_) game->links.exhibition = nullptr;
+    }
+    if (QL_DialogueManager* dialogue = dialogue_held_.get(); dialogue && dialogue->station == &dialogueStation_)
+        dialogue->station = nullptr;
+    dialogue_held_ = {};
+    station_.drink = dialogueStation_.drink = nullptr;
+    phone_.game = menu_.game = dialogue_.game = {};
 }
 
 // ---------------------------------------------------------------- the phone
@@ -88,4 +120,145 @@ bool QL_InGameSceneLinks::PhoneLink::FindReactingCharacter(const std::string& ke
     if (QL_CharacterSpineData* object = spine->SpineState().characterSpineObject.get())
         pose = Pose{object->lastActiveAnimation, object->lastActiveID, object->loopLastActive};
     return true;
+}
+
+// ---------------------------------------------------------------- the menus over the play screen
+
+void QL_InGameSceneLinks::MenuLink::ChangeGameState(GameState state) {
+    if (auto* g = game.get()) g->ChangeGameState(state);
+}
+
+GameState QL_InGameSceneLinks::MenuLink::GetGameState() const {
+    auto* g = game.get();
+    return g ? g->GetGameState() : QL_PlaySceneLink::GetGameState();
+}
+
+bool QL_InGameSceneLinks::MenuLink::IsOpeningMenu() const {
+    // The pause menu itself, from its opening to the end of its resume (the chat log sets the
+    // controller's menu flag too, and is no pause menu for the pause key to resume from).
+    auto* g = game.get();
+    return g && g->PauseMenuOpen();
+}
+
+void QL_InGameSceneLinks::MenuLink::InstallPauseMenu(QL_OptionsUIManager* menu) {
+    auto* g = game.get();
+    if (!g) return;
+    g->optionsUIManager = menu;
+    if (!g->links.pauseMenu) g->links.pauseMenu = menu;
+}
+
+void QL_InGameSceneLinks::MenuLink::ForgetPauseMenu(QL_OptionsUIManager* menu) {
+    auto* g = game.get();
+    if (!g) return;
+    if (g->optionsUIManager == menu) g->optionsUIManager = nullptr;
+    if (g->links.pauseMenu == menu) g->links.pauseMenu = nullptr;
+}
+
+QL_OptionsUIManager* QL_InGameSceneLinks::MenuLink::PauseMenu() const {
+    auto* g = game.get();
+    return g ? g->optionsUIManager : nullptr;
+}
+
+void QL_InGameSceneLinks::MenuLink::InstallCalendar(QL_SaveMenuManager* calendar) {
+    if (auto* g = game.get()) g->saveMenuManager = calendar;
+}
+
+void QL_InGameSceneLinks::MenuLink::ForgetCalendar(QL_SaveMenuManager* calendar) {
+    if (auto* g = game.get(); g && g->saveMenuManager == calendar) g->saveMenuManager = nullptr;
+}
+
+QL_SaveMenuManager* QL_InGameSceneLinks::MenuLink::Calendar() const {
+    auto* g = game.get();
+    return g ? g->saveMenuManager : nullptr;
+}
+
+bool QL_InGameSceneLinks::MenuLink::SaveGameState() {
+    auto* g = game.get();
+    return g && g->saveLoadInGameManager && g->saveLoadInGameManager->SaveGameState(false);
+}
+
+QL_DialogueSettingsLink* QL_InGameSceneLinks::MenuLink::DialogueSettings() {
+    auto* g = game.get();
+    return g && g->dialogueManager ? settings : nullptr;
+}
+
+// ---------------------------------------------------------------- the dialogue's settings
+
+namespace {
+QL_DialogueManager* DialogueOf(const engine::Ref<QL_GameManager>& game) {
+    auto* g = game.get();
+    return g ? g->dialogueManager : nullptr;
+}
+}  // namespace
+
+bool QL_InGameSceneLinks::DialogueSettingsLink::AutoDialog() const {
+    auto* d = DialogueOf(game);
+    return d && d->autoDialog;
+}
+void QL_InGameSceneLinks::DialogueSettingsLink::SetAutoDialog(bool on) {
+    if (auto* d = DialogueOf(game)) d->autoDialog = on;
+}
+bool QL_InGameSceneLinks::DialogueSettingsLink::SkipAllText() const {
+    auto* d = DialogueOf(game);
+    return d && d->skipAllText;
+}
+void QL_InGameSceneLinks::DialogueSettingsLink::SetSkipAllText(bool on) {
+    if (auto* d = DialogueOf(game)) d->skipAllText = on;
+}
+DialogueSpeed QL_InGameSceneLinks::DialogueSettingsLink::Speed() const {
+    auto* d = DialogueOf(game);
+    return d ? d->dialogueSpeed : DialogueSpeed::DEFAULT;
+}
+void QL_InGameSceneLinks::DialogueSettingsLink::SetSpeed(DialogueSpeed speed) {
+    if (auto* d = DialogueOf(game)) {
+        d->dialogueSpeed = speed;
+        d->SetTextSpeedWritter(static_cast<float>(speed));
+    }
+}
+
+// ---------------------------------------------------------------- the brewing station
+
+bool QL_InGameSceneLinks::StationLink::Exists() const { return drink && drink(); }
+void QL_InGameSceneLinks::StationLink::Init() {
+    if (auto* d = drink()) d->Init();
+}
+void QL_InGameSceneLinks::StationLink::InitPositionBrewingCanvas() {
+    if (auto* d = drink()) d->InitPositionBrewingCanvas();
+}
+void QL_InGameSceneLinks::StationLink::SelectAnyInteractableIngredient() {
+    if (auto* d = drink()) d->SelectAnyInteractableIngredient();
+}
+void QL_InGameSceneLinks::StationLink::SetactiveCanvasBrew(bool active) {
+    if (auto* d = drink()) d->SetactiveCanvasBrew(active);
+}
+void QL_InGameSceneLinks::StationLink::ResetIngredients(bool instantReset) {
+    if (auto* d = drink()) d->ResetIngredients(instantReset);
+}
+void QL_InGameSceneLinks::StationLink::SelectServeGlassButton() {
+    if (auto* d = drink()) d->SelectServeGlassButton();
+}
+void QL_InGameSceneLinks::StationLink::ToggleBrewCanvas(bool show, bool tweenless, const std::string& position,
+                                                        std::function<void()> customCameraFunction) {
+    if (auto* d = drink()) d->ToggleBrewCanvas(show, tweenless, position, std::move(customCameraFunction));
+}
+int QL_InGameSceneLinks::StationLink::TrashCount() const {
+    auto* d = drink();
+    return d ? d->trashCounter : 0;
+}
+void QL_InGameSceneLinks::StationLink::RestoreTrashCounter(int count) {
+    if (auto* d = drink()) d->RestoreTrashCounter(count);
+}
+// Called only where Exists(): the station's own routine, awaited as it was.
+engine::Routine QL_InGameSceneLinks::StationLink::DoTrashBrewAnination(float time, std::function<void()> onComplate) {
+    if (auto* d = drink()) return d->DoTrashBrewAnination(time, std::move(onComplate));
+    return QL_StationLink::DoTrashBrewAnination(time, std::move(onComplate));
+}
+
+// ---------------------------------------------------------------- the exhibition build
+
+bool QL_InGameSceneLinks::ExhibitionLink::IsExhibitionBuild() const { return QL_ExpoBuildManager::Instance() != nullptr; }
+
+bool QL_InGameSceneLinks::ExhibitionLink::IsDemoBuild() const {
+    auto* expo = QL_ExpoBuildManager::Instance();
+    return expo && expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
 }

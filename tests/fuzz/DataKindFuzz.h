@@ -25,6 +25,17 @@ inline int MergeAndCheck(const std::vector<std::pair<std::string, std::string>>&
         if (!day) __builtin_trap();
     for (const auto& c : library.socialMediaCharacters)
         if (!c) __builtin_trap();
+    // An order or branch that was kept is whole: every rule names the block it leads to.
+    for (const auto& e : library.brewEvents) {
+        if (!e || e->branchingRules.empty()) __builtin_trap();
+        for (const auto& r : e->branchingRules)
+            if (r.targetBlock.empty()) __builtin_trap();
+    }
+    for (const auto& b : library.customBranches) {
+        if (!b || b->branchingRules.empty()) __builtin_trap();
+        for (const auto& r : b->branchingRules)
+            if (r.targetBlock.empty()) __builtin_trap();
+    }
     engine::Sprite::ClearRegistry();  // pictures are registered by name; keep memory flat
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "engine/narrative/Block.h"
 #include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/Flowchart.h"
+#include "engine/platform/sdl/SdlOffscreen.h"
+#include "engine/platform/sdl/SdlSoftwareBackend.h"
 #include "engine/render/FrameBuilder.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/story/comic/QL_ComicPanelCommands.h"
@@ -79,6 +81,58 @@ TEST_F(ShippedComic, EachPanelOfEveryLayoutShowsItsCamerasPictureInItsFrame) {
         // The two pages without positions draw Mirel and Corrin on the page instead.
         EXPECT_EQ(layout->comicPanelUIs.empty(), row.positions.empty());
     }
+}
+
+// Both ways of drawing on the processor show a page's panels alike: each frame holds its
+// camera's picture of the bar (the SDL renderer draws the passes into target textures, the
+// game's own way into pictures of its own).
+TEST_F(ShippedComic, BothWaysOfDrawingShowEachPanelsPicture) {
+    EnterStory();
+    auto* comics = QL_ComicPanelManager::Instance();
+    ASSERT_NE(comics, nullptr);
+    const auto& rows = nc::content::ComicLayoutRows();
+    auto row = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.positions.size() > 1; });
+    ASSERT_NE(row, rows.end());
+    ASSERT_NE(OpenPage(row->id), nullptr);
+    world.RunFor(4);
+    QL_ComicPanelLayoutUI* layout = comics->currentComicLayout.get();
+    ASSERT_NE(layout, nullptr);
+    std::string why;
+    auto offscreen = engine::sdl::SdlOffscreen::Open(why);
+    ASSERT_TRUE(offscreen) << why;
+    engine::render::Pixels sdl, own;
+    ASSERT_TRUE(offscreen->Screenshot(world.DataDir() + "/sdl.png"));
+    ASSERT_TRUE(offscreen->ReadPixels(sdl));
+    engine::render::FileArtLibrary art;
+    engine::sdl::SdlSoftwareBackend software(nullptr, &art);
+    const DrawList& list = builder.Build();
+    software.Draw(list);
+    ASSERT_TRUE(software.ReadPixels(own));
+    ASSERT_EQ(own.width, sdl.width);
+    ASSERT_EQ(own.height, sdl.height);
+    int panels = 0;
+    for (QL_ComicPanelUI* panel : layout->comicPanelUIs) {
+        if (!panel->gameObject()->activeInHierarchy()) continue;
+        SCOPED_TRACE(panel->position);
+        ++panels;
+        // The mean colour inside the frame (its border left out), and how far it strays.
+        const engine::Rect f = OnScreen(panel->gameObject(), list);
+        auto mean = [&](const engine::render::Pixels& p, int c) {
+            double sum = 0;
+            int n = 0;
+            for (int y = static_cast<int>(f.y + 8); y < static_cast<int>(f.y + f.height - 8); y += 2)
+                for (int x = static_cast<int>(f.x + 8); x < static_cast<int>(f.x + f.width - 8); x += 2, ++n)
+                    sum += p.At(x, y)[static_cast<size_t>(c)];
+            return n ? sum / n : 0.0;
+        };
+        double light = 0;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(mean(own, c), mean(sdl, c), 10) << "channel " << c;
+            light += mean(own, c);
+        }
+        EXPECT_GT(light, 30) << "the frame is dark: no picture";
+    }
+    EXPECT_GT(panels, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/gpu/Texture.h"
@@ -38,6 +39,8 @@ uint64_t TextKey(const render::DrawItem& d, int width) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, render::ArtLibrary* art) : renderer_(renderer), art_(art) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -182,6 +185,11 @@ void SdlRenderBackend::BeginTarget(SDL_Texture* target) {
 
 void SdlRenderBackend::Draw(const render::DrawList& list) {
     ++frame_;
+    // The signature takes in the passes, so a camera's new picture is a new frame.
+    const uint64_t signature = render::Signature(list);
+    unchanged_ = signature == lastSignature_ && lastSignature_ != 0;
+    if (unchanged_) return;
+    lastSignature_ = signature;
     // The cameras' pictures first: the screen's items show them.
     for (const render::DrawPass& pass : list.Passes()) {
         SDL_Texture* target = PassTexture(pass);
@@ -219,8 +227,9 @@ void SdlRenderBackend::DrawItems(const std::vector<render::DrawItem>& items) {
             tex = ArtTexture(*d.texture);
         }
         SDL_Rect clip = d.clipped ? ClipOf(d) : SDL_Rect{};
-        const bool upright = !d.roundClipped && c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y &&
-                             c[3].x == c[0].x && c[0].x < c[1].x && c[0].y < c[3].y && uv.width > 0 && uv.height > 0;
+        const bool upright = softwareRenderer_ && !d.roundClipped && c[0].y == c[1].y && c[1].x == c[2].x &&
+                             c[2].y == c[3].y && c[3].x == c[0].x && c[0].x < c[1].x && c[0].y < c[3].y &&
+                             uv.width > 0 && uv.height > 0;
         if (upright) {
             Flush();
             batchTexture_ = nullptr;
@@ -335,7 +344,9 @@ void SdlRenderBackend::Evict() {
     drop(passTextures_);
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderBackend::Present() {
+    if (!unchanged_) SDL_RenderPresent(renderer_);
+}
 
 bool SdlRenderBackend::ReadPixels(render::Pixels& out) {
     int w = 0, h = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a frame's list with an SDL renderer: quads through SDL_RenderGeometry (blended; upright
-// rectangles, most of a UI, through the renderer's own rectangle fill and copy, which the
-// software renderer does far faster), art
+// Draws a frame's list with an SDL renderer: quads through SDL_RenderGeometry, batched while
+// they share a texture (blended; with SDL's software renderer upright rectangles, most of a UI,
+// go through its own rectangle fill and copy, which it does far faster); a frame equal to the
+// last is not drawn again; art
 // pictures read once with SDL2_image, run-time pixel textures streamed when their version
 // changes, and texts rasterised once per distinct text and kept while they are shown. A camera's
 // pass is drawn first into a target texture of its own, which the screen's items then show;
@@ -27,10 +28,12 @@ public:
     const char* name() const override { return "sdl"; }
     void Draw(const render::DrawList& list) override;
     void Present() override;
+    void Invalidate() override { lastSignature_ = 0; }
     bool ReadPixels(render::Pixels& out) override;
 
     size_t cachedTexts() const { return texts_.size(); }
     uint64_t textsRasterised() const { return textsRasterised_; }
+    uint64_t textsMade() const override { return textsRasterised_; }
 
 private:
     struct TextEntry {
@@ -80,6 +83,12 @@ private:
     SDL_Rect appliedClip_{};
     uint64_t frame_ = 0;
     uint64_t textsRasterised_ = 0;
+    // The last frame drawn; an equal frame is neither drawn nor presented again.
+    uint64_t lastSignature_ = 0;
+    bool unchanged_ = false;
+    // SDL's software renderer fills and copies upright rectangles far faster than it draws
+    // geometry; a GPU takes everything that shares a texture in one geometry call.
+    bool softwareRenderer_ = false;
 };
 
 }  // namespace engine::sdl

@@ -97,11 +97,44 @@ int SdlText::LineHeight(int size) {
     return f ? TTF_FontLineSkip(f) : size;
 }
 
+TTF_Font* SdlText::FaceFor(char32_t cp, int size, bool bold) {
+    TTF_Font* f = Font(0, size, bold);
+    if (f && cp > 0x7F && !TTF_GlyphIsProvided32(f, cp))
+        if (TTF_Font* cjk = Font(1, size, bold); cjk && TTF_GlyphIsProvided32(cjk, cp)) f = cjk;
+    return f;
+}
+
+bool SdlText::RenderGlyph(char32_t cp, int size, bool bold, render::CoverageMask& mask, int& top, float& advance) {
+    mask = {};
+    top = 0;
+    advance = Advance(cp, size, bold);
+    if (!Available()) return false;
+    TTF_Font* f = FaceFor(cp, size, bold);
+    if (!f) return false;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    if (!s) return false;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const SDL_PixelFormat* fmt = s->format;
+    if (fmt->BytesPerPixel == 4 && fmt->Amask) {
+        mask.width = s->w;
+        mask.height = s->h;
+        mask.alpha.resize(static_cast<size_t>(s->w) * s->h);
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                mask.alpha[static_cast<size_t>(y) * s->w + x] = static_cast<uint8_t>((row[x] & fmt->Amask) >> fmt->Ashift);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    // The faces differ in height; their baselines meet.
+    top = TTF_FontAscent(Font(0, size, bold)) - TTF_FontAscent(f);
+    return mask.width > 0;
+}
+
 float SdlText::Advance(char32_t cp, int size, bool bold) {
     if (!Available()) return 0;
-    TTF_Font* f = Font(0, size, bold);
-    if (cp > 0x7F && !TTF_GlyphIsProvided32(f, cp))
-        if (TTF_Font* cjk = Font(1, size, bold); cjk && TTF_GlyphIsProvided32(cjk, cp)) f = cjk;
+    TTF_Font* f = FaceFor(cp, size, bold);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
     return static_cast<float>(advance);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/ui/TextMetrics.h"
 
 struct SDL_Surface;
@@ -40,6 +41,10 @@ public:
     // A white, alpha-blended picture of the text laid out in `width` (aligned 0 left, 1 centre,
     // 2 right); the caller owns the surface. Null for empty text or without fonts.
     SDL_Surface* Render(std::string_view text, int size, bool bold, float width, int align);
+    // One code point in the face that has it, as it sits in a line: its coverage from the line's
+    // top at the pen (`top` lowers a face whose ascent differs) and its advance. False without
+    // fonts or for a code point no face draws.
+    bool RenderGlyph(char32_t codePoint, int size, bool bold, render::CoverageMask& mask, int& top, float& advance);
 
     // Closes every open font and stops SDL2_ttf; the next use opens them again.
     void Shutdown();
@@ -47,6 +52,8 @@ public:
 
 private:
     TTF_Font* Font(int face, int size, bool bold);
+    // The font that draws a code point: the Latin face, else the CJK face when it has it.
+    TTF_Font* FaceFor(char32_t codePoint, int size, bool bold);
     struct Open {
         int face, size;
         bool bold;

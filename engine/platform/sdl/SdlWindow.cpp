@@ -14,6 +14,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/platform/sdl/SdlSoftwareBackend.h"
 #include "engine/platform/sdl/SdlText.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/video/VideoPlayer.h"
@@ -54,6 +55,33 @@ void ReadResolutions() {
     Screen::SetResolutions(std::move(modes));
 }
 
+// The OpenGL driver's name ("llvmpipe (LLVM 15.0.6, 256 bits)", a vendor's GPU...), read from a
+// small hidden window of its own; empty when OpenGL does not start.
+std::string OpenGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext gl = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* s = get(kGlRenderer)) name = reinterpret_cast<const char*>(s);
+        SDL_GL_DeleteContext(gl);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+// Drivers that rasterise on the processor themselves: drawing only what changed, on one thread,
+// costs a fraction of what they spend on a whole frame over several cores.
+bool SoftwareGl(const std::string& name) {
+    std::string l = name;
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe"})
+        if (l.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 bool DisplayAvailable() {
@@ -83,14 +111,47 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
         return nullptr;
     }
     w->vsync_ = Application::vSyncCount > 0 ? 1 : 0;
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) {
-        error = SDL_GetError();
-        return nullptr;
+    // NIGHTCAFE_RENDERER picks the way by hand: "software", or an SDL renderer by name
+    // ("opengl", "opengles2", "software-sdl" for SDL's own software renderer).
+    const char* asked = std::getenv("NIGHTCAFE_RENDERER");
+    std::string want = asked ? asked : "";
+    if (want.empty()) {
+        // Measured at 1920x1080 under a virtual X display over the story's first day: with the
+        // OpenGL driver there (llvmpipe) frames took 6.6 ms over three cores and an idle title
+        // kept the cores busy; SDL's own software renderer needs 23 ms for a busy full frame
+        // (render_bench); drawing only what changed costs a few milliseconds of one thread in
+        // the busiest frames and an idle title a few hundredths of a core.
+        const std::string gl = OpenGlRenderer();
+        if (gl.empty() || SoftwareGl(gl)) {
+            want = "software";
+            w->drawingWith_ = gl.empty() ? "software (no OpenGL driver)" : "software (the OpenGL driver, " + gl +
+                                                                              ", rasterises on the processor)";
+        } else {
+            w->drawingWith_ = "the GPU (" + gl + ")";
+        }
+    } else {
+        w->drawingWith_ = want + " (NIGHTCAFE_RENDERER)";
     }
-    w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_, &w->art_);
+    if (want == "software") {
+        // The window's own pixels, sent as they are: SDL would otherwise draw them through an
+        // OpenGL texture, which is the very driver work this way avoids.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->backend_ = std::make_unique<SdlSoftwareBackend>(w->window_, &w->art_);
+    } else {
+        if (want == "software-sdl") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        else if (!want.empty() && want != "gpu") SDL_SetHint(SDL_HINT_RENDER_DRIVER, want.c_str());
+        Uint32 flags = (want == "software-sdl" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) |
+                       (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
+        if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!w->renderer_) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name) w->drawingWith_ += ", SDL renderer " + std::string(info.name);
+        w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_, &w->art_);
+    }
     w->input_ = std::make_shared<SdlInput>();
     Input::SetBackend(w->input_);
     w->input_->OpenAttachedPads();
@@ -129,6 +190,9 @@ void SdlWindow::BeginFrame() {
             Application::Quit();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             ReadWindowMode();
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // Uncovered: what was on screen is gone, the whole frame is sent again.
+            backend_->Invalidate();
         } else {
             input_->Handle(e);
         }
@@ -159,7 +223,7 @@ void SdlWindow::FollowSettings() {
         ReadWindowMode();
     }
     int vsync = Application::vSyncCount > 0 ? 1 : 0;
-    if (vsync != vsync_) {
+    if (vsync != vsync_ && renderer_) {
         SDL_RenderSetVSync(renderer_, vsync);
         vsync_ = vsync;
     }
@@ -192,6 +256,7 @@ void SdlWindow::FollowCursor() {
 }
 
 void SdlWindow::EndFrame(const std::string& screenshotPath) {
+    if (!screenshotPath.empty()) backend_->Invalidate();
     backend_->Draw(builder_.Build());
     if (!screenshotPath.empty()) {
         render::Pixels px;

@@ -11,11 +11,11 @@
 #include "engine/core/Application.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine::sdl {
 
 class SdlInput;
-class SdlRenderBackend;
 
 // Whether a display is there to open a window on: DISPLAY or WAYLAND_DISPLAY set, and no
 // SDL video driver chosen that shows nothing.
@@ -36,7 +36,10 @@ public:
     void Pace();
 
     SDL_Window* window() const { return window_; }
-    SdlRenderBackend& backend() { return *backend_; }
+    render::RenderBackend& backend() { return *backend_; }
+    // How the window draws, for the log: "software" (on the processor, only what changed) or
+    // SDL's renderer by name, with the reason it was chosen.
+    const std::string& drawingWith() const { return drawingWith_; }
     render::FrameBuilder& builder() { return builder_; }
     // The window's devices (the input layer's backend since Open).
     const std::shared_ptr<SdlInput>& input() const { return input_; }
@@ -51,7 +54,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     render::FileArtLibrary art_;
     render::FrameBuilder builder_{&art_};
-    std::unique_ptr<SdlRenderBackend> backend_;
+    std::unique_ptr<render::RenderBackend> backend_;
+    std::string drawingWith_;
     std::shared_ptr<SdlInput> input_;
     // What the window was last set to, to tell a settings change from the window's own.
     int width_ = 0, height_ = 0;

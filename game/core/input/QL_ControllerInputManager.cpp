@@ -104,6 +104,11 @@ bool QL_ControllerInputManager::ListenKeyboard() const {
     return e.isKey() || e.isMouse() || motion.x != 0 || motion.y != 0;
 }
 
+bool QL_ControllerInputManager::MouseTookOver() {
+    const engine::Vector2 motion = Input::mouseDelta();
+    return motion.x != 0 || motion.y != 0 || Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1);
+}
+
 bool QL_ControllerInputManager::ListenControllers() const {
     const InputDevice& d = Input::ActiveDevice();
     using C = engine::PadControl;
@@ -138,8 +143,20 @@ void QL_ControllerInputManager::OnControllerChanged(ControllerType type, InputDe
     InputChangedFunction.Invoke(device.deviceStyle());
 }
 
+void QL_ControllerInputManager::StartKeyboardNavigation() {
+    keyboardNavigation = true;
+    CheckPluggedInState();
+}
+
+void QL_ControllerInputManager::StopKeyboardNavigation() {
+    keyboardNavigation = false;
+    engine::ui::ClearSelection();
+    CheckRemovedState();
+}
+
 void QL_ControllerInputManager::SetToJoyStickJoystickMode() {
     currentTypeController = ControllerType::JOYSTICK;
+    keyboardNavigation = false;
     engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
     engine::Cursor::SetVisible(false);
     // Twice: a screen that was still settling the first time gets its selection the second.
@@ -150,6 +167,7 @@ void QL_ControllerInputManager::SetToJoyStickJoystickMode() {
 
 void QL_ControllerInputManager::SetControllerToKeyboardMode() {
     currentTypeController = ControllerType::KEYBOARD;
+    keyboardNavigation = false;
     engine::Log::Info("switched to KB/mouse!");
     engine::Cursor::SetLockState(engine::CursorLockMode::None);
     engine::Cursor::SetVisible(true);
@@ -163,6 +181,7 @@ void QL_ControllerInputManager::OnGUI() {
         if (Input::GetMouseButtonDown(0)) engine::Cursor::SetCursor(cursorClick, cursorHotspotPos);
         else if (Input::GetMouseButtonUp(0)) engine::Cursor::SetCursor(cursorDefault, cursorHotspotPos);
         if (ListenControllers()) SetCurrentTypeControllerState(ControllerType::JOYSTICK);
+        else if (keyboardNavigation && MouseTookOver()) StopKeyboardNavigation();
     } else if (ListenKeyboard()) {
         SetCurrentTypeControllerState(ControllerType::KEYBOARD);
     }

@@ -51,6 +51,10 @@ public:
     bool horiButtonPressed = false;
     bool vertButtonPressed = false;
     bool isLoadingGame = false;
+    // The keys steer the UI selection: set by the first arrow (or W, A, S, D) press in keyboard
+    // mode on a screen with a selection to pick up, cleared when the mouse moves or clicks or the
+    // device changes. While set, screens give their element the selection as they do for the pad.
+    bool keyboardNavigation = false;
     InputChanged InputChangedFunction;
     ControllerType currentTypeController = ControllerType::KEYBOARD;
     QL_ControllerInputIcon* controllerInputIcon = nullptr;
@@ -60,11 +64,22 @@ public:
     static const char* StateName(State state);
     void ChangeStateController(State state) { currentState = state; }
     ControllerType CurrentTypeControllerState() const { return currentTypeController; }
+    // Whether the selection is steered by buttons (the pad, or the keys) rather than the mouse:
+    // what screens ask before selecting their element.
+    bool SelectionByButtons() const {
+        return currentTypeController == ControllerType::JOYSTICK || keyboardNavigation;
+    }
+    // The keys take the selection: the state's element is reselected through the pad's table.
+    void StartKeyboardNavigation();
+    // The mouse takes it back: the selection is cleared as on switching to the keyboard.
+    void StopKeyboardNavigation();
     void SetCurrentTypeControllerState(ControllerType type);
     void DisableInput();
     void VibrateJoystick(float intensity, float duration);
     bool ListenKeyboard() const;
     bool ListenControllers() const;
+    // The mouse moved or was pressed this frame.
+    static bool MouseTookOver();
     engine::DeviceStyle GetActiveJoystickType() const;
     void InitController();
     void SetJoyStickInputModule();

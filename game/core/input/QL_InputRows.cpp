@@ -73,6 +73,7 @@ bool Run(State state, size_t column) {
 
 bool QL_InputRows::HasPad(State state, PadButton button) { return Has(state, static_cast<size_t>(button)); }
 bool QL_InputRows::HasKeyboard(State state, Hotkey key) { return Has(state, kPad + static_cast<size_t>(key)); }
+bool QL_InputRows::HasPluggedIn(State state) { return Has(state, kPluggedIn); }
 
 void QL_InputRows::Pad(std::string_view owner, std::initializer_list<State> states,
                        std::initializer_list<PadButton> buttons, Action action) {

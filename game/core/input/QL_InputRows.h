@@ -58,6 +58,7 @@ public:
     // Whether the state has a row for the button or hotkey (what a screen accepts).
     static bool HasPad(State state, PadButton button);
     static bool HasKeyboard(State state, Hotkey key);
+    static bool HasPluggedIn(State state);
 
     // What a row's "click" does: the button's click, only when it exists and is interactable
     // (a press on a greyed-out button must not act).

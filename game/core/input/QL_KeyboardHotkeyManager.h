@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/input/KeyboardPlayerActions.h"
+#include "game/core/input/QL_ControllerInputManager.h"
 
-class QL_ControllerInputManager;
 
 class QL_KeyboardHotkeyManager : public engine::Behaviour {
 public:
@@ -17,4 +17,9 @@ public:
     void OnDisable() override;
     void Start() override;
     virtual void HandlerKeyboard();
+
+private:
+    void MoveSelection(QL_ControllerInputManager& input);
+    // The input state in which the keys last picked the selection up.
+    QL_ControllerInputManager::State pickedUpState_ = QL_ControllerInputManager::State::TWEENING;
 };

@@ -5,7 +5,7 @@
 
 bool QL_PadActive() {
     auto* input = QL_ControllerInputManager::Instance();
-    return input && input->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK;
+    return input && input->SelectionByButtons();
 }
 
 void QL_PlayButtonHoverSound() {

@@ -38,7 +38,9 @@ protected:
     bool AcceptsPress() const;
 };
 
-// Plays a UI sound through the audio manager when one exists: the hover sound only on a pad.
+// Plays a UI sound through the audio manager when one exists: the hover sound only while the
+// selection is steered by the pad or the keys (the mouse hovers silently).
 void QL_PlayButtonHoverSound();
 void QL_PlayButtonClickSound();
+// The pad, or the keys steering the selection: screens then give their element the selection.
 bool QL_PadActive();

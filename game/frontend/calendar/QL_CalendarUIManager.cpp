@@ -10,10 +10,10 @@
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/frontend/pausemenu/QL_MenuSceneChange.h"
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/links/QL_PlaySceneLink.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
-#include "game/story/controller/QL_GameManager.h"
 
 using State = QL_ControllerInputManager::State;
 using CB = QL_PopUpManager::ConfirmationButton;
@@ -192,7 +192,7 @@ void QL_CalendarUIManager::ContinueGame() { StartCoroutine(DoContinue()); }
 
 engine::Routine QL_CalendarUIManager::DoContinue() {
     // Leaving a paused game: the story controller puts the time scale back first.
-    if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(GameState::QUITGAME);
+    if (auto* story = QL_PlaySceneLink::story) story->ChangeGameState(GameState::QUITGAME);
     auto* cover = saveMenuManager ? saveMenuManager->blackCoverPanel : nullptr;
     if (cover) {
         cover->color = engine::Color{0, 0, 0, 0};

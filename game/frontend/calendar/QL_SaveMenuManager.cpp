@@ -13,10 +13,9 @@
 #include "game/frontend/pausemenu/QL_MenuSceneChange.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/frontend/calendar/QL_SaveMenuTitleLink.h"
+#include "game/frontend/links/QL_PlaySceneLink.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
-#include "game/story/controller/QL_GameManager.h"
-#include "game/story/controller/QL_SaveLoadInGameManager.h"
 
 using State = QL_ControllerInputManager::State;
 namespace tw = engine::tween;
@@ -35,13 +34,13 @@ void DimAndHide(QL_CalendarLoadUI* cell) {
 
 void QL_SaveMenuManager::Awake() {
     instance_ = this;
-    if (auto* game = QL_GameManager::Instance()) game->saveMenuManager = this;
+    if (auto* story = QL_PlaySceneLink::story) story->InstallCalendar(this);
     if (blackCoverPanel) blackCoverPanel->gameObject()->SetActive(true);
     ComputeBounds();
 }
 
 void QL_SaveMenuManager::OnDestroy() {
-    if (auto* game = QL_GameManager::Instance(); game && game->saveMenuManager == this) game->saveMenuManager = nullptr;
+    if (auto* story = QL_PlaySceneLink::story) story->ForgetCalendar(this);
     if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -268,14 +267,14 @@ void QL_SaveMenuManager::SaveLoadData(int index) {
         engine::Log::Error("calendar: day index " + std::to_string(index) + " cannot be loaded");
         return;
     }
-    auto* game = QL_GameManager::Instance();
+    auto* story = QL_PlaySceneLink::story;
     if (isSavingMode) {
-        if (!game || !game->saveLoadInGameManager || !game->saveLoadInGameManager->SaveGameState(false))
+        if (!story || !story->SaveGameState())
             engine::Log::Warning("calendar: nothing to save now; the quick save is unchanged");
         CloseSaveMenu();
         return;
     }
-    if (game) game->ChangeGameState(GameState::QUITGAME);
+    if (story) story->ChangeGameState(GameState::QUITGAME);
     QL_Static::isLoadGame = index;
     QL_Static::inGameDay = index;
     QL_MenuSceneChange change;
@@ -292,8 +291,8 @@ void QL_SaveMenuManager::CloseSaveMenu() {
         title->CloseMenu();
         return;
     }
-    auto* game = QL_GameManager::Instance();
-    if (game && game->optionsUIManager) game->optionsUIManager->CloseSaveLoadMenu(isSavingMode);
+    if (QL_OptionsUIManager* menu = QL_PlaySceneLink::story ? QL_PlaySceneLink::story->PauseMenu() : nullptr)
+        menu->CloseSaveLoadMenu(isSavingMode);
 }
 
 void QL_SaveMenuManager::BackToMainMenu() {
@@ -319,8 +318,8 @@ engine::Routine QL_SaveMenuManager::DoBack(bool unscaled) {
     if (calendarCanvasPanel) calendarCanvasPanel->SetActive(false);
     if (!unscaled) co_return;
     SetInput(State::MENU_IN_GAME);
-    auto* game = QL_GameManager::Instance();
-    if (game && game->optionsUIManager) game->optionsUIManager->SetLastButtonHover();
+    if (QL_OptionsUIManager* menu = QL_PlaySceneLink::story ? QL_PlaySceneLink::story->PauseMenu() : nullptr)
+        menu->SetLastButtonHover();
 }
 
 void QL_SaveMenuManager::SelectLastPlayedCalendar() {

@@ -80,8 +80,13 @@ void QL_AchievementMenuManager::Init() {
             nav.selectOnRight = at(links.right);
             nav.selectOnUp = at(links.up);
             nav.selectOnDown = at(links.down);
+            // The bottom row leads down to the back button: Escape does not leave this screen,
+            // so a keyboard player reaches the way out by arrows.
+            const int cols = GRIDHORIZONTALLENGTH <= 0 || GRIDHORIZONTALLENGTH > icons ? icons : GRIDHORIZONTALLENGTH;
+            if (backButton && i + cols >= icons) nav.selectOnDown = backButton;
         }
     }
+    if (backButton && icons > 0) QL_ExtrasViewer::LinkBackUp(backButton, achievementIconUIs[0]->button);
     const float done = QL_Static::profileData ? QL_Static::profileData->CalculateGameProgression() : 0;
     // No achievements: an empty bar rather than a division by zero.
     if (achievementProgressSlider) achievementProgressSlider->SetValue(n > 0 ? done / static_cast<float>(n) : 0);

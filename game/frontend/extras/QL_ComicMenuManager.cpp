@@ -161,7 +161,7 @@ void QL_ComicMenuManager::DeactivateAllItem() {
 }
 
 void QL_ComicMenuManager::SetNavigation() {
-    V::LinkRow(comicContentList, activeButtons);
+    V::LinkRow(comicContentList, activeButtons, backMainMenuButton);
     SelectFirstIdxButton();
 }
 

@@ -18,7 +18,7 @@ struct QL_ExtrasViewer {
     }
     static bool PadActive() {
         auto* in = QL_ControllerInputManager::Instance();
-        return in && in->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK;
+        return in && in->SelectionByButtons();
     }
     static void ClearSelection() {
         if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(nullptr);
@@ -75,7 +75,9 @@ struct QL_ExtrasViewer {
     }
     // The first `active` cells link left and right in a ring, nothing up or down; each loses its hover.
     template <class Cell>
-    static void LinkRow(const std::vector<Cell*>& cells, int active) {
+    // Down from a cell leads to `back` (the way out, which a keyboard player without B has to
+    // reach by arrows) and up from `back` to the first cell.
+    static void LinkRow(const std::vector<Cell*>& cells, int active, engine::ui::Button* back = nullptr) {
         active = std::min(active, static_cast<int>(cells.size()));
         for (int i = 0; i < active; ++i) {
             if (auto* button = cells[i]->button) {
@@ -84,9 +86,16 @@ struct QL_ExtrasViewer {
                 nav.mode = engine::ui::Navigation::Mode::Explicit;
                 nav.selectOnLeft = engine::Ref<engine::ui::Selectable>(cells[Wrap(i - 1, active)]->button);
                 nav.selectOnRight = engine::Ref<engine::ui::Selectable>(cells[Wrap(i + 1, active)]->button);
+                nav.selectOnDown = engine::Ref<engine::ui::Selectable>(back);
             }
             cells[i]->MouseUnHoverEvent();
         }
+        if (back && active > 0) LinkBackUp(back, cells[0]->button);
+    }
+    static void LinkBackUp(engine::ui::Button* back, engine::ui::Selectable* up) {
+        back->navigation = {};
+        back->navigation.mode = engine::ui::Navigation::Mode::Explicit;
+        back->navigation.selectOnUp = engine::Ref<engine::ui::Selectable>(up);
     }
     // Clears the selection, then at the frame's end selects the cell's button when it is shown.
     template <class Cell>

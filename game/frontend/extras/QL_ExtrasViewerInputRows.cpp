@@ -49,6 +49,10 @@ const QL_InputRowsRegistrar kRows([] {
     QL_InputRows::Pad(comics, {S::READCOMIC}, {P::RightTrigger}, On<C>([](C& c) { c.AddValueZoomComicRead(1); }));
     QL_InputRows::Pad(comics, {S::READCOMIC}, {P::LeftBumper}, Press(&C::biggestImageLeftButton));
     QL_InputRows::Pad(comics, {S::READCOMIC}, {P::RightBumper}, Press(&C::biggestImageRightButton));
+    // The reader's close button takes the selection, so keys alone (which have no B) can leave.
+    QL_InputRows::PluggedIn(comics, {S::READCOMIC}, On<C>([](C& c) {
+        if (c.closeBiggestImageButton && c.closeBiggestImageButton->IsInteractable()) c.closeBiggestImageButton->Select();
+    }));
 
     const char* achievements = "QL_AchievementMenuManager";
     QL_InputRows::Pad(achievements, {S::ACHIEVEMENT}, {P::B}, Press(&A::backButton));

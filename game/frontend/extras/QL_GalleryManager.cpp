@@ -201,7 +201,7 @@ void QL_GalleryManager::CheckPage() {
 }
 
 void QL_GalleryManager::SetNavigation() {
-    QL_ExtrasViewer::LinkRow(galleryContentList, activeButtons);
+    QL_ExtrasViewer::LinkRow(galleryContentList, activeButtons, backMainMenuButton);
     SelectFirstIdxButton();
 }
 

@@ -13,17 +13,14 @@
 #include "game/core/ui/QL_Button.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
 #include "game/core/ui/QL_PopUpManager.h"
-#include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/frontend/pausemenu/QL_MenuSceneChange.h"
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/links/QL_PlaySceneLink.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
-#include "game/story/dialogue/QL_DialogueManager.h"
-#include "game/story/controller/QL_GameManager.h"
-#include "game/story/controller/QL_SaveLoadInGameManager.h"
 
 using State = QL_ControllerInputManager::State;
 using CB = QL_PopUpManager::ConfirmationButton;
@@ -59,21 +56,13 @@ void QL_OptionsUIManager::Awake() {
 // Again at the start: the scene's controller may wake after this menu. A pause link already in
 // place (set with the scene, or a test's stand-in) stays.
 void QL_OptionsUIManager::InstallAsLink() {
-    if (auto* game = QL_GameManager::Instance()) {
-        game->optionsUIManager = this;
-        if (!game->links.pauseMenu) game->links.pauseMenu = this;
-    }
-    if (auto* endless = QL_EndlessModeManager::Instance(); endless && !endless->links.pauseMenu)
-        endless->links.pauseMenu = this;
+    for (QL_PlaySceneLink* scene : {QL_PlaySceneLink::story, QL_PlaySceneLink::endless})
+        if (scene) scene->InstallPauseMenu(this);
 }
 
 void QL_OptionsUIManager::OnDestroy() {
-    if (auto* game = QL_GameManager::Instance()) {
-        if (game->optionsUIManager == this) game->optionsUIManager = nullptr;
-        if (game->links.pauseMenu == this) game->links.pauseMenu = nullptr;
-    }
-    if (auto* endless = QL_EndlessModeManager::Instance(); endless && endless->links.pauseMenu == this)
-        endless->links.pauseMenu = nullptr;
+    for (QL_PlaySceneLink* scene : {QL_PlaySceneLink::story, QL_PlaySceneLink::endless})
+        if (scene) scene->ForgetPauseMenu(this);
     if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -81,16 +70,15 @@ void QL_OptionsUIManager::Start() {
     InstallAsLink();
     PrepareOptions();
     auto settings = QL_Static::userSettingsData;
-    if (auto* game = QL_GameManager::Instance()) {
-        dialogueManager = game->dialogueManager;
+    if (auto* story = QL_PlaySceneLink::story) {
+        dialogueManager = story->DialogueSettings();
         if (dialogueManager && settings) {
-            dialogueManager->autoDialog = settings->autoDialogue;
-            dialogueManager->skipAllText = settings->skipAllText;
-            dialogueManager->dialogueSpeed = settings->dialogueSpeed;
-            dialogueManager->SetTextSpeedWritter(static_cast<float>(settings->dialogueSpeed));
-            SetAutoDialogueValueTerm(dialogueManager->autoDialog);
-            SetSkipDialogueValueTerm(dialogueManager->skipAllText);
-            SetTextSpeedValueTerm(dialogueManager->dialogueSpeed);
+            dialogueManager->SetAutoDialog(settings->autoDialogue);
+            dialogueManager->SetSkipAllText(settings->skipAllText);
+            dialogueManager->SetSpeed(settings->dialogueSpeed);
+            SetAutoDialogueValueTerm(dialogueManager->AutoDialog());
+            SetSkipDialogueValueTerm(dialogueManager->SkipAllText());
+            SetTextSpeedValueTerm(dialogueManager->Speed());
         }
         // Pointer hover over a row moves this menu's cursor there.
         QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
@@ -171,43 +159,31 @@ void QL_OptionsUIManager::ShowPauseOverlay(bool on) { Show(pauseOverlayPanel, on
 
 void QL_OptionsUIManager::ChangeGameState(GameState state) {
     if (InEndless()) {
-        if (auto* endless = QL_EndlessModeManager::Instance()) endless->ChangeInGameState(state);
+        if (auto* endless = QL_PlaySceneLink::endless) endless->ChangeGameState(state);
         return;
     }
-    if (auto* game = QL_GameManager::Instance()) game->ChangeGameState(state);
+    if (auto* story = QL_PlaySceneLink::story) story->ChangeGameState(state);
 }
 
 bool QL_OptionsUIManager::Quitting() {
-    if (auto* game = QL_GameManager::Instance()) return game->GetGameState() == GameState::QUITGAME;
-    auto* endless = QL_EndlessModeManager::Instance();
-    return endless && endless->GetCurrentGameState() == GameState::QUITGAME;
+    if (auto* story = QL_PlaySceneLink::story) return story->GetGameState() == GameState::QUITGAME;
+    auto* endless = QL_PlaySceneLink::endless;
+    return endless && endless->GetGameState() == GameState::QUITGAME;
 }
 
 void QL_OptionsUIManager::PauseGame() {
     if (Quitting()) return;  // the scene change is under way: Start and Escape no longer resume
-    auto* game = QL_GameManager::Instance();
-    // An open pause menu always resumes, whatever the cafe beneath it did to the in-game buttons
+    QL_PlaySceneLink* scene = QL_PlaySceneLink::story ? QL_PlaySceneLink::story : QL_PlaySceneLink::endless;
+    // An open pause menu always resumes, whatever the play beneath it did to the in-game buttons
     // (the glass view disables them).
-    if (game && game->PauseMenuOpen()) {
+    if (scene && scene->IsOpeningMenu()) {
         QL_PlayButtonClickSound();
         ResumeGame();
         return;
     }
     if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
-    GameState state;
-    if (game) {
-        if (game->isOpeningMenu) return;  // the chat log has the screen: it closes by its own back
-        QL_PlayButtonClickSound();
-        state = GameState::MENU_IN_GAME;
-    } else {
-        QL_PlayButtonClickSound();
-        auto* endless = QL_EndlessModeManager::Instance();
-        if (endless && endless->isOpeningMenu) {
-            ResumeGame();
-            return;
-        }
-        state = GameState::ENDLESS_MODE_MENU;
-    }
+    QL_PlayButtonClickSound();
+    const GameState state = QL_PlaySceneLink::story ? GameState::MENU_IN_GAME : GameState::ENDLESS_MODE_MENU;
     cursorIdx = 0;
     ChangeGameState(state);
     ClearArrows();
@@ -383,9 +359,9 @@ void QL_OptionsUIManager::ChangeAutoDialogue() {
         Raise(onAutoDialogueChange);
         return;
     }
-    dialogueManager->autoDialog = !dialogueManager->autoDialog;
-    if (auto s = QL_Static::userSettingsData) s->autoDialogue = dialogueManager->autoDialog;
-    SetAutoDialogueValueTerm(dialogueManager->autoDialog);
+    dialogueManager->SetAutoDialog(!dialogueManager->AutoDialog());
+    if (auto s = QL_Static::userSettingsData) s->autoDialogue = dialogueManager->AutoDialog();
+    SetAutoDialogueValueTerm(dialogueManager->AutoDialog());
     Raise(onAutoDialogueChange);
 }
 
@@ -394,9 +370,9 @@ void QL_OptionsUIManager::ChangeSkipTextDialogue() {
         QL_OptionMainMenuManager::ChangeSkipTextDialogue();
         return;
     }
-    dialogueManager->skipAllText = !dialogueManager->skipAllText;
-    if (auto s = QL_Static::userSettingsData) s->skipAllText = dialogueManager->skipAllText;
-    SetSkipDialogueValueTerm(dialogueManager->skipAllText);
+    dialogueManager->SetSkipAllText(!dialogueManager->SkipAllText());
+    if (auto s = QL_Static::userSettingsData) s->skipAllText = dialogueManager->SkipAllText();
+    SetSkipDialogueValueTerm(dialogueManager->SkipAllText());
     Raise(onSkipDialogueChange);
 }
 
@@ -405,10 +381,9 @@ void QL_OptionsUIManager::ChangeTextSpeed(bool faster) {
         QL_OptionMainMenuManager::ChangeTextSpeed(faster);
         return;
     }
-    dialogueManager->dialogueSpeed = StepSpeed(dialogueManager->dialogueSpeed, faster);
-    dialogueManager->SetTextSpeedWritter(static_cast<float>(dialogueManager->dialogueSpeed));
-    if (auto s = QL_Static::userSettingsData) s->dialogueSpeed = dialogueManager->dialogueSpeed;
-    SetTextSpeedValueTerm(dialogueManager->dialogueSpeed);
+    dialogueManager->SetSpeed(StepSpeed(dialogueManager->Speed(), faster));
+    if (auto s = QL_Static::userSettingsData) s->dialogueSpeed = dialogueManager->Speed();
+    SetTextSpeedValueTerm(dialogueManager->Speed());
 }
 
 // ---------------------------------------------------------------- save, load, quit
@@ -462,9 +437,7 @@ void QL_OptionsUIManager::SaveGameButtonOnclick() {
 }
 
 void QL_OptionsUIManager::TakeQuickSave() {
-    auto* game = QL_GameManager::Instance();
-    auto* save = game ? game->saveLoadInGameManager : nullptr;
-    if (save && save->SaveGameState(false)) return;
+    if (auto* story = QL_PlaySceneLink::story; story && story->SaveGameState()) return;
     engine::Log::Warning("pause menu: nothing to save now (no story block is running); the quick save is unchanged");
     ShowSaveNotice();
 }
@@ -494,8 +467,8 @@ engine::Routine QL_OptionsUIManager::DoCloseDelay() {
 
 void QL_OptionsUIManager::LoadGameButtonOnclick() {
     QL_PlayButtonClickSound();
-    auto* game = QL_GameManager::Instance();
-    if (game && game->saveMenuManager) game->saveMenuManager->OnClickSaveLoad(false);
+    if (QL_SaveMenuManager* calendar = QL_PlaySceneLink::story ? QL_PlaySceneLink::story->Calendar() : nullptr)
+        calendar->OnClickSaveLoad(false);
     else engine::Log::Error("pause menu: the scene has no calendar to load from");
 }
 
@@ -548,9 +521,8 @@ engine::Routine QL_OptionsUIManager::DoCloseSaveLoad(bool isSave) {
     if (saveDataUIPanelRect) saveDataUIPanelRect->SetAnchoredPositionY(panelY);
     Show(gamePausedCanvasPanel, true);
     Show(overlayPanel, false);
-    auto* game = QL_GameManager::Instance();
     if (isSave) {
-        if (game) game->ChangeGameState(GameState::CLOSE_SAVE_LOAD_IN_GAME);
+        if (auto* story = QL_PlaySceneLink::story) story->ChangeGameState(GameState::CLOSE_SAVE_LOAD_IN_GAME);
         co_return;
     }
     ChangeGameState(GameState::CLOSE_SAVE_LOAD_IN_GAME);

@@ -15,7 +15,7 @@
 #include "game/core/registry/GameState.h"
 #include "game/cafe/links/QL_EndlessModeLinks.h"
 
-class QL_DialogueManager;
+class QL_DialogueSettingsLink;
 
 class QL_OptionsUIManager : public QL_OptionMainMenuManager, public QL_EndlessPauseMenuLink {
 public:
@@ -31,7 +31,7 @@ public:
     static constexpr float SAVE_NOTICE_DURATION = 2.0f;
     static constexpr const char* SAVE_NOTHING_TERM = "popUpUI/saveGameNothingToSave";
 
-    QL_DialogueManager* dialogueManager = nullptr;
+    QL_DialogueSettingsLink* dialogueManager = nullptr;  // the running dialogue's, from the scene
     engine::GameObject* gamePausedCanvasPanel = nullptr;
     engine::GameObject* gamePausedPanel = nullptr;
     engine::GameObject* optionsCanvasPanel = nullptr;
@@ -75,7 +75,7 @@ public:
 
     // The game is quitting to the title: nothing but the scene change leaves that.
     static bool Quitting();
-    void PauseGame();
+    void PauseGame() override;
     void ResumeGame() override;
     void OpenOptions();
     void CloseOptions();

@@ -464,6 +464,9 @@ void QL_MainMenuManager::RegisterInputRows() {
     QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::A},
                       [] { OnTitle(&QL_MainMenuManager::InvokeButton); });
     QL_InputRows::Pad("QL_MainMenuManager", {State::MAIN_MENU}, {P::Pause}, [] { OnTitle(&QL_MainMenuManager::InitQuitGamePopUp); });
+    // A player without a mouse reaches the quit button's question by Escape, as the pad by Start.
+    QL_InputRows::Keyboard("QL_MainMenuManager", {State::MAIN_MENU}, {K::Escape},
+                           [] { OnTitle(&QL_MainMenuManager::InitQuitGamePopUp); });
     QL_InputRows::Pad("QL_MainMenuManager", {State::OPTION_MAIN_MENU, State::EXTRAS_MAIN_MENU, State::LOAD_GAME}, {P::B},
                       [] { OnTitle(&QL_MainMenuManager::CloseMenu); });
     QL_InputRows::Keyboard("QL_MainMenuManager", {State::OPTION_MAIN_MENU, State::LOAD_GAME}, {K::Escape},

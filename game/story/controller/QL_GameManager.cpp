@@ -6,12 +6,10 @@
 #include "engine/narrative/Flowchart.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UI.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
-#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "engine/narrative/Character.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "game/persistence/QL_GameStatisticData.h"
@@ -77,7 +75,7 @@ engine::Routine QL_GameManager::DoGameInit() {
     co_await engine::NextFrame{};
     ChatLog().Init();
     co_await engine::NextFrame{};
-    if (drinkManager) drinkManager->Init();
+    if (auto* station = Station()) station->Init();
     co_await engine::NextFrame{};
     Phone().Init();
     co_await engine::NextFrame{};
@@ -90,7 +88,7 @@ engine::Routine QL_GameManager::DoGameInit() {
     Newspaper().Initialize();
     ChatLog().InitStart();
     Phone().InitUIPostion();
-    if (drinkManager) drinkManager->InitPositionBrewingCanvas();
+    if (auto* station = Station()) station->InitPositionBrewingCanvas();
     canvasUIManager = QL_CanvasUIManager::Instance();
     co_await engine::NextFrame{};
     if (saveLoadInGameManager) co_await saveLoadInGameManager->GameStart();
@@ -194,16 +192,15 @@ void QL_GameManager::MenuFlagOff() {
 }
 
 void QL_GameManager::SelectIfPad(InputState s) {
-    if (!drinkManager) return;
+    auto* station = Station();
+    if (!station) return;
     if (s == InputState::BREWING) {
-        drinkManager->SelectAnyInteractableIngredient();
+        station->SelectAnyInteractableIngredient();
         return;
     }
     // The glass view that came in beneath a screen gets the pad's focus once it has the input.
     auto* input = QL_ControllerInputManager::Instance();
-    if (s == InputState::VIEWING_GLASS && input &&
-        input->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK)
-        drinkManager->SelectServeGlassButton();
+    if (s == InputState::VIEWING_GLASS && input && input->SelectionByButtons()) station->SelectServeGlassButton();
 }
 
 void QL_GameManager::ChangeGameState(GameState state) {
@@ -227,9 +224,9 @@ void QL_GameManager::ChangeGameState(GameState state) {
         break;
     case GameState::BREW_MODE:
         if (auto* canvas = QL_CanvasUIManager::Instance()) canvas->SetActiveIngameButtonBrewMode(false);
-        if (drinkManager) drinkManager->SetactiveCanvasBrew(true);
+        if (auto* station = Station()) station->SetactiveCanvasBrew(true);
         SetInput(InputState::BREWING);
-        if (drinkManager) drinkManager->ResetIngredients(true);
+        if (auto* station = Station()) station->ResetIngredients(true);
         break;
     case GameState::SERVE_OPTIONS_BREW_MODE: {
         SetInput(InputState::VIEWING_GLASS);
@@ -471,10 +468,10 @@ void QL_GameManager::ShowThankYou() {
     Bind(thankYouButton, [this] { BackToMainMenu(); });
     Select(thankYouButton);
     dekstopThanksPanelShown = anotherThanksPanelShown = false;
-    if (auto* expo = QL_ExpoBuildManager::Instance()) {
+    if (const QL_ExhibitionLink& expo = Exhibition(); expo.IsExhibitionBuild()) {
         if (QL_Static::currentPlatform == QL_Static::Platform::DEKSTOP) {
             dekstopThanksPanelShown = true;
-            wishListInteractable = expo->buildModeType == QL_ExpoBuildManager::BuildMode::Demo;
+            wishListInteractable = expo.IsDemoBuild();
             Bind(wishListUsButton, [this] { OpenSteamPage(); });
             if (wishListUsButton) wishListUsButton->interactable = wishListInteractable;
         } else {
@@ -576,7 +573,7 @@ void QL_GameManager::CloseSmartPhoneBrewMode(bool changeState) {
 
 void QL_GameManager::EndDrinkMix() {
     SetPlayInput(InputState::TWEENING);
-    if (drinkManager) drinkManager->ToggleBrewCanvas(false, false, "", nullptr);
+    if (auto* station = Station()) station->ToggleBrewCanvas(false, false, "", nullptr);
 }
 
 void QL_GameManager::MoveCameraBrewMode(bool isBrewMode, const std::string& position, std::function<void()> onComplete) {

@@ -16,11 +16,13 @@
 #include "game/story/links/QL_AmbienceLink.h"
 #include "game/story/links/QL_CameraLink.h"
 #include "game/story/links/QL_ChatLogLink.h"
+#include "game/story/links/QL_ExhibitionLink.h"
 #include "game/story/links/QL_LatteArtLink.h"
 #include "game/story/links/QL_NewspaperLink.h"
 #include "game/story/links/QL_PauseMenuLink.h"
 #include "game/story/links/QL_PhoneLink.h"
 #include "game/story/links/QL_StageLink.h"
+#include "game/story/links/QL_StationLink.h"
 
 namespace engine::narrative {
 class Character;
@@ -48,6 +50,8 @@ struct QL_StoryLinks {
     QL_LatteArtLink* latteArt = nullptr;
     QL_StageLink* stage = nullptr;
     QL_AmbienceLink* ambience = nullptr;
+    QL_StationLink* station = nullptr;
+    QL_ExhibitionLink* exhibition = nullptr;
 };
 
 // A scene change as the controller asks for it (the synchronous change of the scene changer).
@@ -144,6 +148,9 @@ public:
     QL_LatteArtLink& LatteArt() const { return links.latteArt ? *links.latteArt : defaults_.latteArt; }
     QL_StageLink& Stage() const { return links.stage ? *links.stage : defaults_.stage; }
     QL_AmbienceLink& Ambience() const { return links.ambience ? *links.ambience : defaults_.ambience; }
+    QL_ExhibitionLink& Exhibition() const { return links.exhibition ? *links.exhibition : defaults_.exhibition; }
+    // The brewing station, none while the scene has no station.
+    QL_StationLink* Station() const { return links.station && links.station->Exists() ? links.station : nullptr; }
 
     // ---- the brewing station's link
     bool HasGameManager() const override { return true; }
@@ -177,6 +184,7 @@ private:
         QL_LatteArtLink latteArt;
         QL_StageLink stage;
         QL_AmbienceLink ambience;
+        QL_ExhibitionLink exhibition;
     };
     mutable Defaults defaults_;
     void MenuFlagOff();

@@ -5,7 +5,6 @@
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/Unicode.h"
 #include "engine/ui/EventSystem.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/audio/QL_AudioCommand.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -267,7 +266,8 @@ bool QL_SaveLoadInGameManager::SaveGameState(bool autosave) {
     QL_DialogueManager* dialogue = game ? game->dialogueManager : QL_DialogueManager::Instance();
     record->affectionCalculationBoundKey =
         dialogue ? dialogue->affectionCalculationBoundKey : std::string(QL_Static::AFFECTION_BIGININGDAY_BOUNDKEY);
-    record->trashCount = game && game->drinkManager ? game->drinkManager->trashCounter : 0;
+    QL_StationLink* station = game ? game->Station() : nullptr;
+    record->trashCount = station ? station->TrashCount() : 0;
     runningFlowchartLocID = runningFlowchart->localizationId;
     record->runningFlowchartLocID = runningFlowchartLocID;
     record->saveTime = QL_Static::ConvertDateTimeToString(QL_Static::CurrentDateTime());
@@ -380,7 +380,7 @@ engine::Routine QL_SaveLoadInGameManager::WaitThenLoad(int /*loadDataIdx*/) {
     }
     saveStateData = record;
     QL_Static::stateData = record;
-    if (game && game->drinkManager) game->drinkManager->RestoreTrashCounter(record->trashCount);
+    if (QL_StationLink* station = game ? game->Station() : nullptr) station->RestoreTrashCounter(record->trashCount);
     runningFlowchart = fc;
     runningFlowchartLocID = fc->localizationId;
     if (profile) baristaNameText = profile->profileName.value_or("");
@@ -416,7 +416,7 @@ engine::Routine QL_SaveLoadInGameManager::WaitThenLoad(int /*loadDataIdx*/) {
             game->ChangeGameState(GameState::BREW_MODE);
             game->PauseMenu().SetLastActiveState(InputState::BREWING);
             game->Camera().SetStartZoomBeforeBrewing(record->startZoomBeforeBrewing);
-            if (game->drinkManager) co_await game->drinkManager->DoTrashBrewAnination(0, nullptr);
+            if (QL_StationLink* station = game->Station()) co_await station->DoTrashBrewAnination(0, nullptr);
         }
     } else if (game) {
         game->ChangeGameState(GameState::DIALOGUE_INGAME);

@@ -23,8 +23,10 @@ QL_DialogueLinks* DialogueManager() {
 // Return and clicks would otherwise also move the story on behind them.
 bool OverTheLineState(State s) {
     const int i = static_cast<int>(s);
+    // A pop-up's answer (Return answers yes) must not read the line under it on as well.
     return s == State::MENU_IN_GAME || s == State::OPTION_IN_GAME || s == State::SAVE_LOAD_IN_GAME ||
-           s == State::POPUP_IN_GAME || s == State::CHAT_LOG ||
+           s == State::POPUP_IN_GAME || s == State::CHAT_LOG || s == State::POP_UP_CONFIRMATION ||
+           s == State::POP_UP_LOAD ||
            (i >= static_cast<int>(State::PHONE_HOME) && i <= static_cast<int>(State::PHONE_NEWSPAPER_DETAIL));
 }
 }  // namespace

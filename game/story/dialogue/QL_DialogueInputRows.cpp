@@ -2,8 +2,6 @@
 // a comic panel plays only the auto button answers.
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_InputScenes.h"
-#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
-#include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/dialogue/QL_AutoDialogueButton.h"
 #include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
@@ -25,12 +23,12 @@ bool Refused(bool keyboard) {
 
 void OpenPhone(bool keyboard) {
     if (Refused(keyboard)) return;
-    if (auto* phone = QL_SmartPhoneManager::ScenePhone()) phone->OpenSmartPhone();
+    QL_GameManager::Instance()->Phone().OpenSmartPhone();
 }
 
 void Pause(bool keyboard) {
     if (Refused(keyboard)) return;
-    if (auto* menu = QL_OptionsUIManager::Instance()) menu->PauseGame();
+    QL_GameManager::Instance()->PauseMenu().PauseGame();
 }
 
 const QL_InputRowsRegistrar kRows([] {

@@ -4,7 +4,7 @@
 
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/Unicode.h"
-#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/story/links/QL_StationLink.h"
 #include "game/cafe/brewing/QL_ScriptableIngredient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -43,7 +43,7 @@ void QL_DialogueManager::RequestDrink2(engine::narrative::Flowchart* targetFlowc
     const std::string key = engine::unicode::ToLower(affectedCharacterKey);
     std::string position = stage ? stage->GetPositionCharacterByCharacterName(key) : std::string();
     // The station's slide holds the input (beneath a screen over the cafe, that screen keeps it).
-    if (drinkManager) drinkManager->ToggleBrewCanvas(true, false, position, nullptr);
+    if (station && station->Exists()) station->ToggleBrewCanvas(true, false, position, nullptr);
     else if (auto* input = QL_ControllerInputManager::Instance())
         input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
 }
@@ -58,8 +58,9 @@ std::vector<int> QL_DialogueManager::TiersOf(const std::vector<Ingredients>& ing
         s += r->sweetness[slot];
         b += r->bitterness[slot];
     }
-    return QL_DrinkManager::GetDrinkTierList(static_cast<float>(w), static_cast<float>(c), static_cast<float>(s),
-                                             static_cast<float>(b));
+    if (!QL_StationLink::drinkTierList) return {};
+    return QL_StationLink::drinkTierList(static_cast<float>(w), static_cast<float>(c), static_cast<float>(s),
+                                         static_cast<float>(b));
 }
 
 bool QL_DialogueManager::SpecificDrinkChecking(const std::vector<QL_SpecificDrinkRule>& conditions,
@@ -145,7 +146,7 @@ void QL_DialogueManager::CheckDrink(const std::vector<Ingredients>& arrIngredien
         _targetBlock.clear();
     }
     CheckedCurrentBlockTarget(_targetBlock);
-    if (drinkManager) drinkManager->ToggleBrewCanvas(false, false, "", nullptr);
+    if (station && station->Exists()) station->ToggleBrewCanvas(false, false, "", nullptr);
     else if (auto* input = QL_ControllerInputManager::Instance())
         input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
 }

@@ -22,6 +22,7 @@ class QL_CutInAnimationUI;
 class QL_DrinkManager;
 class QL_PauseMenuLink;
 class QL_StageLink;
+class QL_StationLink;
 
 // A say dialog as the dialogue manager colours it: its panel and pointer colours and, for a
 // world-space canvas, its sorting order.
@@ -50,6 +51,7 @@ public:
     QL_CutInAnimationUI* cutInAnimationUI = nullptr;
     QL_DrinkManager* drinkManager = nullptr;
     QL_StageLink* stage = nullptr;
+    QL_StationLink* station = nullptr;  // drinkManager as the dialogue calls it, set with the scene
     std::vector<int> actualTierList;
     std::vector<Ingredients> predefinedDrinkIngredients;
     std::optional<std::vector<Ingredients>> madeDrinkIngredients;  // none until the first serve

@@ -11,6 +11,8 @@ public:
     virtual InputState lastActiveState() const { return lastState; }
     virtual void SetLastActiveState(InputState s) { lastState = s; }
     virtual void ShowPauseOverlay(bool) {}
+    // Pauses the game, or resumes it when the menu is already open (the dialogue's pause key).
+    virtual void PauseGame() {}
     virtual void ResumeGame() {}
     virtual void ActivateNormalBuildPause() {}
     virtual void ActivateDemoBuildPause() {}

@@ -21,6 +21,8 @@ public:
     // The phone has the input: it is sliding up, opening an app or showing one, or sliding down
     // to hand the input back itself. Not while the pad's focus is on the station beside it.
     virtual bool HoldsInput() const { return false; }
+    // Raises the phone (the dialogue's phone key).
+    virtual void OpenSmartPhone() {}
     virtual void HandleResumeToSmartPhone() {}
     // True when the music panel is the plain music app (not another variant).
     virtual bool MusicPanelIsMusicApp() const { return false; }

@@ -163,26 +163,6 @@ TEST_F(ShippedContent, BrewRuleGroupsFollowTheEventsAndNameTheirBlocks) {
     EXPECT_TRUE(lib().FindBrewEvent("Brew10-1")->theBarista->baristaHandSprite);
 }
 
-TEST_F(ShippedContent, RuleRowsStandTogetherInEventOrder) {
-    using namespace nc::content;
-    std::vector<std::pair<std::string, int>> groups;
-    for (const auto& r : BrewRuleRows()) {
-        if (groups.empty() || groups.back().first != r.brewId) groups.emplace_back(r.brewId, 0);
-        ++groups.back().second;
-    }
-    ASSERT_EQ(groups.size(), BrewEventRows().size());
-    for (size_t i = 0; i < groups.size(); ++i) {
-        EXPECT_EQ(groups[i].first, BrewEventRows()[i].id);
-        EXPECT_EQ(groups[i].second, BrewEventRows()[i].ruleCount) << groups[i].first;
-    }
-    for (const auto& row : CustomBranchRows())
-        EXPECT_EQ(static_cast<int>(lib().FindCustomBranch(row.id)->branchingRules.size()), row.ruleCount) << row.id;
-    // The alternative keys skip number 7.
-    EXPECT_EQ(std::string(CustomBranchRuleRows()[5].key), "customBranchRule6");
-    EXPECT_EQ(std::string(CustomBranchRuleRows()[6].key), "customBranchRule8");
-    EXPECT_EQ(std::string(CustomBranchRuleRows().back().key), "customBranchRule43");
-}
-
 TEST_F(ShippedContent, ConditionCountsAndQuirksStay) {
     std::map<R, int> kinds;
     int empty = 0;

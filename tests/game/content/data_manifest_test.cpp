@@ -124,7 +124,11 @@ TEST_F(ManifestFolder, AMissingFolderIsLoggedAndTheTablesStillFill) {
     LogCapture log;
     const auto lib = Build();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the folder cannot be read"));
-    EXPECT_EQ(lib.brewEvents.size(), 47u);
+    EXPECT_EQ(lib.predefinedDrinks.size(), 30u);
+    EXPECT_EQ(lib.storyArcs.size(), 11u);
+    // The orders and custom branches live in the data files alone.
+    EXPECT_TRUE(lib.brewEvents.empty());
+    EXPECT_TRUE(lib.customBranches.empty());
 }
 
 }  // namespace

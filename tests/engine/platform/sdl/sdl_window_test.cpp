@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlRenderBackend.h"
+#include "engine/platform/sdl/SdlSoftwareBackend.h"
 #include "engine/platform/sdl/SdlText.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/UI.h"
@@ -33,8 +36,17 @@ ui::Image* Box(GameObject* parent, float x, float y, float w, float h, Color c) 
     return img;
 }
 
-TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// Both ways of drawing without a GPU: the game's own (only what changed) and SDL's renderer.
+class SdlWindowDrawing : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        setenv("NIGHTCAFE_RENDERER", GetParam(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    void TearDown() override { unsetenv("NIGHTCAFE_RENDERER"); }
+};
+
+TEST_P(SdlWindowDrawing, DrawsASmallUiUnderTheDummyDriver) {
     nc::test::World world;
     // An art file for one picture; the rest of the UI has none.
     Application::SetStreamingAssetsPath(world.DataDir());
@@ -46,6 +58,7 @@ TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     std::string why;
     auto window = sdl::SdlWindow::Open(why);
     ASSERT_TRUE(window) << why;
+    EXPECT_NE(window->drawingWith().find(GetParam()), std::string::npos) << window->drawingWith();
     EXPECT_FALSE(Application::isBatchMode());
     // The display's sizes, each once, none larger than the display.
     const auto& sizes = Screen::resolutions();
@@ -61,7 +74,7 @@ TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<ui::Canvas>();
     Engine::FlushCreation();
-    Box(canvas, -100, 60, 80, 60, {1, 0, 0, 1});                     // red, upper left
+    auto* red = Box(canvas, -100, 60, 80, 60, {1, 0, 0, 1});         // red, upper left
     Box(canvas, 0, 60, 80, 60, {1, 1, 1, 1});                        // white under ...
     Box(canvas, 0, 60, 80, 60, {0, 0, 1, 0.5f});                     // ... half blue
     auto* mask = Box(canvas, 100, 60, 40, 40, {0, 1, 0, 1});         // green mask
@@ -99,15 +112,92 @@ TEST(SdlWindow, DrawsASmallUiUnderTheDummyDriver) {
     EXPECT_GT(bright, 100);
     EXPECT_GT(rightHalf, 20);  // the CJK glyph drew from the fallback face
 
-    // An unchanged text is not rasterised again.
-    const uint64_t rasterised = window->backend().textsRasterised();
+    // An unchanged text is not made again.
+    const uint64_t made = window->backend().textsMade();
     window->EndFrame();
     window->EndFrame();
-    EXPECT_EQ(window->backend().textsRasterised(), rasterised);
+    EXPECT_EQ(window->backend().textsMade(), made);
     text->SetText("Changed");
     window->EndFrame();
-    EXPECT_EQ(window->backend().textsRasterised(), rasterised + 1);
+    EXPECT_EQ(window->backend().textsMade(), made + 1);
+
+    // A frame where one box changed colour shows it, the rest as it was.
+    red->color = {0, 0, 1, 1};
+    window->EndFrame();
+    ASSERT_TRUE(window->backend().ReadPixels(p));
+    EXPECT_TRUE(Pixel(p, 60, 60, 0, 0, 255));
+    EXPECT_TRUE(Pixel(p, 160, 60, 128, 128, 255));
+    EXPECT_TRUE(Pixel(p, 260, 60, 255, 255, 0));
+    EXPECT_TRUE(Pixel(p, 20, 220, 0, 255, 0));
+    if (auto* soft = dynamic_cast<sdl::SdlSoftwareBackend*>(&window->backend())) {
+        // Only the tiles under the box were drawn again; a still frame draws nothing.
+        int area = 0;
+        for (const auto& r : soft->dirty()) {
+            area += r.width() * r.height();
+            EXPECT_TRUE(r.Overlaps({20, 30, 100, 90})) << r.x0 << "," << r.y0 << " " << r.x1 << "," << r.y1;
+        }
+        EXPECT_GT(area, 0);
+        EXPECT_LE(area, 128 * 96);
+        window->EndFrame();
+        EXPECT_TRUE(soft->dirty().empty());
+        // Moved: both where it was and where it is now.
+        ui::RectOf(red->gameObject())->SetAnchoredPosition({-100, -20});
+        window->EndFrame();
+        ASSERT_TRUE(window->backend().ReadPixels(p));
+        EXPECT_TRUE(Pixel(p, 60, 60, 0, 0, 0));
+        EXPECT_TRUE(Pixel(p, 60, 140, 0, 0, 255));
+    }
 }
+
+// A camera drawing into a texture, its picture shown on the canvas inside a round mask (as the
+// latte-art cup and the comic panels are): the picture is cut round and follows its camera.
+TEST_P(SdlWindowDrawing, ACamerasPictureShowsCutRoundAndFollowsItsCamera) {
+    nc::test::World world;
+    Screen::SetResolution(320, 240, false);
+    std::string why;
+    auto window = sdl::SdlWindow::Open(why);
+    ASSERT_TRUE(window) << why;
+    auto* camera = GameObject::Create("PanelCamera")->AddComponent<Camera>();
+    camera->backgroundColor = {1, 0, 0, 1};
+    camera->targetTexture = std::make_shared<Texture>("PanelRender", 64, 64);
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Engine::FlushCreation();
+    auto* cup = Box(canvas, 0, 0, 100, 100, {0.2f, 0.2f, 0.2f, 1});  // x 110..210, rows 70..170
+    cup->gameObject()->AddComponent<ui::Mask>()->ellipse = true;
+    auto* picture = ui::CreateUIObject("Picture", cup->gameObject(), {100, 100})->AddComponent<ui::RawImage>();
+    picture->texture = camera->targetTexture;
+    Engine::FlushCreation();
+
+    render::Pixels p;
+    window->BeginFrame();
+    window->EndFrame();
+    ASSERT_TRUE(window->backend().ReadPixels(p));
+    EXPECT_TRUE(Pixel(p, 160, 120, 255, 0, 0));  // the camera's picture
+    EXPECT_TRUE(Pixel(p, 160, 73, 255, 0, 0));   // near the top of the ellipse
+    EXPECT_TRUE(Pixel(p, 113, 73, 0, 0, 0));     // the box's corner is outside it
+    EXPECT_TRUE(Pixel(p, 207, 167, 0, 0, 0));
+
+    // The camera's new picture shows, though nothing on the canvas moved.
+    camera->backgroundColor = {0, 1, 0, 1};
+    window->EndFrame();
+    ASSERT_TRUE(window->backend().ReadPixels(p));
+    EXPECT_TRUE(Pixel(p, 160, 120, 0, 255, 0));
+    EXPECT_TRUE(Pixel(p, 113, 73, 0, 0, 0));
+    if (auto* soft = dynamic_cast<sdl::SdlSoftwareBackend*>(&window->backend())) {
+        ASSERT_FALSE(soft->dirty().empty());
+        for (const auto& r : soft->dirty()) EXPECT_TRUE(r.Overlaps({110, 70, 210, 170}));
+        window->EndFrame();
+        EXPECT_TRUE(soft->dirty().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SdlWindowDrawing, ::testing::Values("software", "software-sdl"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
 
 TEST(SdlText, RealMetricsPlugIntoTheTextMeasureWithoutADisplay) {
     nc::test::World world;

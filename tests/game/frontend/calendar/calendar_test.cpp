@@ -13,6 +13,7 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/story/controller/QL_GameManager.h"
+#include "scenes/links/QL_InGameSceneLinks.h"
 #include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
 #include "tests/support/World.h"
 
@@ -234,7 +235,8 @@ TEST_F(Calendar, LoadingADayHandsOverFromTheTitleAndFromThePauseMenu) {
     // In game (paused), the story controller is asked for QUITGAME first: time runs again.
     QL_Static::haveBeenInitialized = true;
     auto* game = GameObject::Create("Game")->AddComponent<QL_GameManager>();
-    game->startUpDone = true;  // a bare controller: no scene to start
+    game->startUpDone = true;  // a bare controller: no scene to start, only its links
+    game->gameObject()->AddComponent<QL_InGameSceneLinks>()->Install(game);
     world.Step();
     ASSERT_EQ(QL_GameManager::Instance(), game);
     engine::Time::SetTimeScale(0);

@@ -15,6 +15,7 @@
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SettingData.h"
+#include "scenes/links/QL_EndlessModeSceneLinks.h"
 #include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
 #include "tests/game/story/story_fixture.h"
 
@@ -288,6 +289,7 @@ struct EndlessPause : ::testing::Test {
         QL_MenuSceneChange::changeScene = [this](const QL_MenuSceneChange& c) { changes.push_back(c); };
         engine::GameObject::Create("Input")->AddComponent<QL_ControllerInputManager>();
         endless = engine::GameObject::Create("Endless")->AddComponent<QL_EndlessModeManager>();
+        endless->gameObject()->AddComponent<QL_EndlessModeSceneLinks>()->Install(endless);
         auto* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::ui::Canvas>();
         ui = std::make_unique<PauseMenuUI>(canvas);

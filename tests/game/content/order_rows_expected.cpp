@@ -1,8 +1,62 @@
-// Content sheet "BrewRulesEventList": literal rows in authoring order.
-#include "game/content/QL_ContentRows.h"
-#include "game/content/QL_ContentTables.h"
+// The drink orders and custom branches as they were written in the game's code before they became
+// data files (assets/data/orders.json, custom_branches.json): the rows those files were made
+// from, kept as what the loaded records must equal.
+#include "tests/game/content/order_rows_expected.h"
 
-namespace nc::content {
+namespace nc::content::expected {
+
+const std::vector<BrewEventRow>& BrewEventRows() {
+    static const std::vector<BrewEventRow> rows = {
+        {"Brew1-1", "Odalys", {Ing::tea, Ing::ginger, Ing::honey, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew1-2", "Mirel", {Ing::tea, Ing::ginger, Ing::honey, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew1-3", "Corrin", {Ing::tea, Ing::ginger, Ing::honey, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew1-3-1", "Corrin", {Ing::tea, Ing::ginger, Ing::honey, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew1-4", "Corrin", {Ing::tea, Ing::ginger, Ing::honey, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 2},
+        {"Brew2-1", "Kessa", {Ing::tea, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew2-2", "Odalys", {Ing::tea, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew2-3", "Brannoc", {Ing::tea, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew2-4", "Osric", {Ing::tea, Ing::lemon, Ing::cinnamon, Ing::mint}, "", 2},
+        {"Brew3-1", "Hollis", {Ing::cinnamon, Ing::mint}, "", 2},
+        {"Brew3-2", "Lisette", {Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew3-3", "Odalys", {Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew3-4", "Kessa", {Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew4-1", "Osric", {Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew4-1-1", "Osric", {Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew4-2", "Odalys", {Ing::cinnamon, Ing::mint}, "", 4},
+        {"Brew4-3", "Mirel", {Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew4-4", "Brannoc", {Ing::cinnamon, Ing::mint}, "", 3},
+        {"Brew5-1", "Zephan", {Ing::mint}, "", 1},
+        {"Brew5-2", "Hollis", {Ing::mint}, "", 3},
+        {"Brew5-3", "Nerine", {Ing::mint}, "", 3},
+        {"Brew6-1", "Nerine", {}, "", 4},
+        {"Brew6-2", "Odalys", {}, "", 3},
+        {"Brew6-3", "Anselm", {}, "", 4},
+        {"Brew7-1", "Brannoc", {}, "", 3},
+        {"Brew7-2", "Corrin", {}, "", 4},
+        {"Brew8-1", "Brannoc", {}, "", 3},
+        {"Brew8-2", "Osric", {}, "", 4},
+        {"Brew8-3", "Zephan", {}, "", 2},
+        {"Brew9-1", "Nerine", {}, "", 4},
+        {"Brew9-2", "Hollis", {}, "", 2},
+        {"Brew9-3", "Lisette", {}, "", 4},
+        {"Brew9-4", "Anselm", {}, "", 3},
+        {"Brew10-1", "Odalys", {}, "Zephan", 1},
+        {"Brew10-2", "Hollis", {}, "Zephan", 2},
+        {"Brew11-1", "Corrin", {}, "", 4},
+        {"Brew11-2", "Odalys", {}, "", 3},
+        {"Brew11-3", "Mirel", {}, "", 4},
+        {"Brew11-4", "Werebrannoc", {}, "", 2},
+        {"Brew12-1", "Odalys", {}, "", 2},
+        {"Brew12-2", "Brannoc", {}, "", 2},
+        {"Brew12-3", "Lisette", {}, "", 3},
+        {"Brew12-4", "NekoAnselm", {}, "", 2},
+        {"Brew12-5", "Lisette", {}, "", 3},
+        {"Brew12-6", "NekoAnselm", {}, "", 2},
+        {"Brew13-1", "Kessa", {}, "", 4},
+        {"Brew13-2", "Lisette", {}, "", 3},
+    };
+    return rows;
+}
 
 const std::vector<BrewRuleRow>& BrewRuleRows() {
     static const std::vector<BrewRuleRow> rows = {
@@ -153,4 +207,78 @@ const std::vector<BrewRuleRow>& BrewRuleRows() {
     return rows;
 }
 
-}  // namespace nc::content
+const std::vector<CustomBranchRow>& CustomBranchRows() {
+    static const std::vector<CustomBranchRow> rows = {
+        {"CustomBranch11-Odalys", 2},
+        {"CustomBranch11-MirelCorrin", 4},
+        {"CustomBranch8-Zephan", 2},
+        {"CustomBranch12-Odalys", 2},
+        {"CustomBranch12-Brannoc", 2},
+        {"CustomBranch13-BrannocAnselm", 2},
+        {"CustomBranch7-BrannocTest1", 2},
+        {"CustomBranch8-BrannocTest2", 2},
+        {"CustomBranch14-BrannocOsric", 2},
+        {"CustomBranch14-BrannocHad", 2},
+        {"CustomBranch-BrannocAch", 2},
+        {"CustomBranch-CorMirelEnd", 2},
+        {"CustomBranch-HoNerine", 2},
+        {"CustomBranch-OdalysPub", 2},
+        {"CustomBranch-OdalysArc", 2},
+        {"CustomBranch-BaristaArc1", 2},
+        {"CustomBranch-BaristaArc2", 2},
+        {"CustomBranch-BaristaArc3", 2},
+        {"CustomBranch-BaristaArc4", 2},
+        {"CustomBranch-BaristaArc5", 2},
+    };
+    return rows;
+}
+
+const std::vector<CustomBranchRuleRow>& CustomBranchRuleRows() {
+    static const std::vector<CustomBranchRuleRow> rows = {
+        {"customBranchRule1", "CustomBranch11-Odalys", "Chapter11-3a-Espresso", {Drink("Brew11-2", {ContainBase(Ing::coffee)})}, GameCompletedRule::ANY},
+        {"customBranchRule2", "CustomBranch11-Odalys", "Chapter11-3b-Wrong", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule3", "CustomBranch11-MirelCorrin", "Chapter11-3-1a-MaxAll", {Affection("Mirel", Cmp::GreaterThanOrEquals, 8), Affection("Corrin", Cmp::GreaterThanOrEquals, 8)}, GameCompletedRule::ANY},
+        {"customBranchRule4", "CustomBranch11-MirelCorrin", "Chapter11-3-1b-MaxOne", {Affection("Mirel", Cmp::GreaterThanOrEquals, 8)}, GameCompletedRule::ANY},
+        {"customBranchRule5", "CustomBranch11-MirelCorrin", "Chapter11-3-1b-MaxOne", {Affection("Corrin", Cmp::GreaterThanOrEquals, 8)}, GameCompletedRule::ANY},
+        {"customBranchRule6", "CustomBranch11-MirelCorrin", "Chapter11-3-1c-NoOne", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule8", "CustomBranch8-Zephan", "Chapter8-4-MilkyWay", {Drink("Brew8-3", {SpecificDrink("MilkyWay")})}, GameCompletedRule::ANY},
+        {"customBranchRule9", "CustomBranch8-Zephan", "Chapter8-4-2", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule10", "CustomBranch12-Odalys", "Chapter12-1a-Coffee", {Drink("Brew11-2", {ContainBase(Ing::coffee)})}, GameCompletedRule::ANY},
+        {"customBranchRule11", "CustomBranch12-Odalys", "Chapter12-1b-NoCoffee", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule12", "CustomBranch12-Brannoc", "Chapter12-1a-Brannochad", {Drink("Brew11-4", {SpecificDrink("BrannocHad")})}, GameCompletedRule::ANY},
+        {"customBranchRule13", "CustomBranch12-Brannoc", "Chapter12-1b-NoBrannochad", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule14", "CustomBranch13-BrannocAnselm", "Chapter13-BrannocSafe", {Drink("Brew11-4", {SpecificDrink("BrannocHad")})}, GameCompletedRule::ANY},
+        {"customBranchRule15", "CustomBranch13-BrannocAnselm", "Chapter13-NoBrannoc", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule16", "CustomBranch7-BrannocTest1", "Chapter7-BrannocSuc1", {Drink("Brew4-4", {SpecificDrink("BrannocHad")})}, GameCompletedRule::ANY},
+        {"customBranchRule17", "CustomBranch7-BrannocTest1", "Chapter7-BrannocFail1", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule18", "CustomBranch8-BrannocTest2", "Chapter8-BrannocSuc2", {Drink("Brew7-1", {SpecificDrink("BrannocHad")})}, GameCompletedRule::ANY},
+        {"customBranchRule19", "CustomBranch8-BrannocTest2", "Chapter8-BrannocFail2", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule20", "CustomBranch14-BrannocHad", "Chapter14-BrannocHad", {Drink("Brew11-4", {SpecificDrink("BrannocHad")})}, GameCompletedRule::ANY},
+        {"customBranchRule21", "CustomBranch14-BrannocHad", "Chapter14-1-1", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule22", "CustomBranch14-BrannocOsric", "Chapter14-BrannocOsric", {Affection("Osric", Cmp::GreaterThanOrEquals, 5), Affection("Brannoc", Cmp::GreaterThanOrEquals, 10)}, GameCompletedRule::ANY},
+        {"customBranchRule23", "CustomBranch14-BrannocOsric", "Chapter14-1-1", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule24", "CustomBranch-BrannocAch", "ChapterAchievementBrannoc", {StoryArc("OsricBrannocArc", ArcEndingStatus::GOOD)}, GameCompletedRule::ANY},
+        {"customBranchRule25", "CustomBranch-BrannocAch", "AfterCredits1", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule26", "CustomBranch-CorMirelEnd", "Chapter14-SheDid", {StoryArc("MirelCorrinArc", ArcEndingStatus::GOOD)}, GameCompletedRule::ANY},
+        {"customBranchRule27", "CustomBranch-CorMirelEnd", "Chapter14-SheDidnt", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule28", "CustomBranch-HoNerine", "Chapter14-HolNerine", {Affection("Hollis", Cmp::GreaterThanOrEquals, 5), Affection("Nerine", Cmp::GreaterThanOrEquals, 8)}, GameCompletedRule::ANY},
+        {"customBranchRule29", "CustomBranch-HoNerine", "Chapter14-NoHolNerine", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule30", "CustomBranch-OdalysPub", "Chapter14-OdalysGood", {Affection("Hollis", Cmp::GreaterThanOrEquals, 5), Affection("Nerine", Cmp::GreaterThanOrEquals, 5), Affection("Osric", Cmp::GreaterThanOrEquals, 5), Affection("Brannoc", Cmp::GreaterThanOrEquals, 10), Affection("Anselm", Cmp::GreaterThanOrEquals, 5), Affection("Lisette", Cmp::GreaterThanOrEquals, 5), Affection("Corrin", Cmp::GreaterThanOrEquals, 5), Affection("Mirel", Cmp::GreaterThanOrEquals, 5), Affection("Odalys", Cmp::GreaterThanOrEquals, 16)}, GameCompletedRule::ANY},
+        {"customBranchRule31", "CustomBranch-OdalysPub", "Chapter14-OdalysBad", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule32", "CustomBranch-OdalysArc", "Chapter14-OdalysGood2", {StoryArc("OsricBrannocArc", ArcEndingStatus::GOOD), StoryArc("MirelCorrinArc", ArcEndingStatus::GOOD), StoryArc("ZephanArc", ArcEndingStatus::GOOD), StoryArc("LisetteAnselmArc", ArcEndingStatus::GOOD)}, GameCompletedRule::ANY},
+        {"customBranchRule33", "CustomBranch-OdalysArc", "Chapter14-OdalysBad", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule34", "CustomBranch-BaristaArc1", "Chapter1-Secret", {NoRule()}, GameCompletedRule::YES},
+        {"customBranchRule35", "CustomBranch-BaristaArc1", "Chapter1-2-1", {NoRule()}, GameCompletedRule::NO},
+        {"customBranchRule36", "CustomBranch-BaristaArc2", "Chapter3-Secret", {NoRule()}, GameCompletedRule::YES},
+        {"customBranchRule37", "CustomBranch-BaristaArc2", "Chapter3-5-1", {NoRule()}, GameCompletedRule::NO},
+        {"customBranchRule38", "CustomBranch-BaristaArc3", "Chapter8-Secret", {NoRule()}, GameCompletedRule::YES},
+        {"customBranchRule39", "CustomBranch-BaristaArc3", "Chapter8-Normal", {NoRule()}, GameCompletedRule::NO},
+        {"customBranchRule40", "CustomBranch-BaristaArc4", "Chapter14-Secret", {StoryArc("BaristaSecretArc", ArcEndingStatus::GOOD), StoryArc("BaristaSecretArc2", ArcEndingStatus::GOOD), StoryArc("BaristaSecretArc3", ArcEndingStatus::GOOD)}, GameCompletedRule::YES},
+        {"customBranchRule41", "CustomBranch-BaristaArc4", "Chapter14-End", {NoRule()}, GameCompletedRule::ANY},
+        {"customBranchRule42", "CustomBranch-BaristaArc5", "AfterCredits-Post", {StoryArc("BaristaSecretArc4", ArcEndingStatus::GOOD), StoryArc("OsricBrannocArc", ArcEndingStatus::GOOD), StoryArc("MirelCorrinArc", ArcEndingStatus::GOOD), StoryArc("ZephanArc", ArcEndingStatus::GOOD), StoryArc("LisetteAnselmArc", ArcEndingStatus::GOOD), StoryArc("OdalysArc", ArcEndingStatus::GOOD)}, GameCompletedRule::YES},
+        {"customBranchRule43", "CustomBranch-BaristaArc5", "AfterCredits2", {NoRule()}, GameCompletedRule::ANY},
+    };
+    return rows;
+}
+
+}  // namespace nc::content::expected

@@ -1,0 +1,528 @@
+#include "engine/platform/sdl/SdlSoftwareBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/gpu/Texture.h"
+#include "engine/platform/Unicode.h"
+#include "engine/platform/sdl/SdlText.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kTile = 32;
+constexpr int kBand = 64;
+
+render::IRect ClipOf(const render::DrawItem& d) {
+    return {static_cast<int>(std::floor(d.clip.x)), static_cast<int>(std::floor(d.clip.y)),
+            static_cast<int>(std::ceil(d.clip.x + d.clip.width)), static_cast<int>(std::ceil(d.clip.y + d.clip.height))};
+}
+
+bool IsRgb888(const SDL_PixelFormat* f) {
+    return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
+}
+
+}  // namespace
+
+SdlSoftwareBackend::SdlSoftwareBackend(SDL_Window* window, render::ArtLibrary* art) : window_(window), art_(art) {
+    items_.reserve(2048);
+    previous_.reserve(2048);
+    order_.reserve(2048);
+    previousOrder_.reserve(2048);
+    matched_.reserve(2048);
+    dirty_.reserve(256);
+}
+
+SdlSoftwareBackend::~SdlSoftwareBackend() = default;
+
+const render::RasterImage* SdlSoftwareBackend::ArtImage(const std::string& key) {
+    if (auto it = art_images_.find(key); it != art_images_.end()) return &it->second;
+    if (art_missing_.count(key)) return nullptr;
+    const std::string path = art_ ? art_->PathOf(key) : std::string();
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!s) {
+        if (!path.empty()) Log::Warning("render: cannot read " + path + ": " + IMG_GetError());
+        art_missing_.emplace(key, true);
+        return nullptr;
+    }
+    render::RasterImage img;
+    img.width = s->w;
+    img.height = s->h;
+    img.pixels.resize(static_cast<size_t>(s->w) * s->h);
+    img.opaque = true;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        std::memcpy(img.pixels.data() + static_cast<size_t>(y) * s->w, row, static_cast<size_t>(s->w) * 4);
+        for (int x = 0; x < s->w && img.opaque; ++x) img.opaque = (row[x] >> 24) == 255;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return &art_images_.emplace(key, std::move(img)).first->second;
+}
+
+const render::RasterImage* SdlSoftwareBackend::PixelsOf(const gpu::Texture2D& tex) {
+    PixelImage& p = pixel_images_[&tex];
+    p.lastUsed = frame_;
+    const auto& px = tex.UploadedPixels();
+    const int w = tex.width(), h = tex.height();
+    if (px.size() != static_cast<size_t>(w) * h) return nullptr;
+    if (p.version != tex.version() || p.image.width != w || p.image.height != h) {
+        p.image.width = w;
+        p.image.height = h;
+        p.image.pixels.resize(px.size());
+        p.image.opaque = true;
+        // Rows count from the bottom in the texture, from the top here.
+        for (int y = 0; y < h; ++y) {
+            const gpu::Color32* src = px.data() + static_cast<size_t>(h - 1 - y) * w;
+            uint32_t* dst = p.image.pixels.data() + static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                dst[x] = (uint32_t(src[x].a) << 24) | (uint32_t(src[x].r) << 16) | (uint32_t(src[x].g) << 8) | src[x].b;
+                p.image.opaque = p.image.opaque && src[x].a == 255;
+            }
+        }
+        p.version = tex.version();
+    }
+    return &p.image;
+}
+
+const SdlSoftwareBackend::Glyph& SdlSoftwareBackend::GlyphOf(char32_t cp, int size, bool bold) {
+    const uint64_t key = uint64_t(cp) | (uint64_t(size) << 21) | (uint64_t(bold) << 40);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return it->second;
+    Glyph g;
+    if (cp != ' ') SdlText::Get().RenderGlyph(cp, size, bold, g.mask, g.top, g.advance);
+    else g.advance = SdlText::Get().Advance(cp, size, bold);
+    return glyphs_.emplace(key, std::move(g)).first->second;
+}
+
+const SdlSoftwareBackend::TextLayout* SdlSoftwareBackend::LayoutOf(const render::DrawItem& d, uint64_t labelHash) {
+    const int width = static_cast<int>(std::lround(d.Bounds().width));
+    const uint64_t key = labelHash ^ ((uint64_t(uint32_t(width)) << 32) | (uint64_t(d.fontSize) << 12) |
+                                      (uint64_t(d.fontStyle) << 4) | (uint64_t(d.alignment % 3) << 1) | d.richText) *
+                                         0x9e3779b97f4a7c15ULL;
+    auto it = layouts_.find(key);
+    if (it != layouts_.end() && it->second.text == *d.label && it->second.size == d.fontSize &&
+        it->second.width == width && it->second.style == d.fontStyle && it->second.align == d.alignment % 3 &&
+        it->second.rich == d.richText) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    if (!SdlText::Get().Available()) return nullptr;
+    TextLayout t;
+    t.text = *d.label;
+    t.size = d.fontSize;
+    t.width = width;
+    t.style = d.fontStyle;
+    t.align = d.alignment % 3;
+    t.rich = d.richText;
+    t.lastUsed = frame_;
+    ++textsLaidOut_;
+    const bool bold = d.fontStyle == 1 || d.fontStyle == 3;
+    const int size = std::clamp(d.fontSize, 4, 256);
+    const std::string plain = PlainText(*d.label, d.richText);
+    // Lines as the text measures: greedy, breaking at the last space that fits (anywhere in
+    // scripts without spaces); spaces never start a line.
+    struct Line {
+        std::vector<const Glyph*> glyphs;
+        float width = 0;
+    };
+    std::vector<Line> lines(1);
+    size_t lastSpace = std::string::npos;
+    float widthAtSpace = 0;
+    for (size_t i = 0; i < plain.size();) {
+        const char32_t cp = unicode::NextCodePoint(plain, i);
+        Line* cur = &lines.back();
+        if (cp == '\n') {
+            lines.emplace_back();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        const Glyph& g = GlyphOf(cp, size, bold);
+        if (cp == ' ') {
+            if (!cur->glyphs.empty()) {
+                lastSpace = cur->glyphs.size();
+                widthAtSpace = cur->width;
+                cur->glyphs.push_back(&g);
+                cur->width += g.advance;
+            }
+            continue;
+        }
+        if (width > 0 && !cur->glyphs.empty() && cur->width + g.advance > static_cast<float>(width)) {
+            Line next;
+            if (lastSpace != std::string::npos) {
+                next.glyphs.assign(cur->glyphs.begin() + static_cast<ptrdiff_t>(lastSpace) + 1, cur->glyphs.end());
+                next.width = cur->width - widthAtSpace - cur->glyphs[lastSpace]->advance;
+                cur->glyphs.resize(lastSpace);
+                cur->width = widthAtSpace;
+            }
+            lines.push_back(std::move(next));
+            cur = &lines.back();
+            lastSpace = std::string::npos;
+        }
+        cur->glyphs.push_back(&g);
+        cur->width += g.advance;
+    }
+    const int lineH = SdlText::Get().LineHeight(size);
+    float maxW = 1;
+    for (const Line& l : lines) maxW = std::max(maxW, l.width);
+    t.w = static_cast<int>(std::ceil(maxW));
+    t.h = lineH * static_cast<int>(lines.size());
+    t.ink = {};
+    bool any = false;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& l = lines[li];
+        float x = t.align == 1 ? (static_cast<float>(t.w) - l.width) / 2 : t.align == 2 ? static_cast<float>(t.w) - l.width : 0;
+        for (const Glyph* g : l.glyphs) {
+            if (g->mask.width > 0) {
+                PlacedGlyph p{g, static_cast<int>(x), static_cast<int>(li) * lineH + g->top};
+                t.glyphs.push_back(p);
+                render::IRect r{p.x, p.y, p.x + g->mask.width, p.y + g->mask.height};
+                t.ink = any ? render::IRect{std::min(t.ink.x0, r.x0), std::min(t.ink.y0, r.y0), std::max(t.ink.x1, r.x1),
+                                            std::max(t.ink.y1, r.y1)}
+                            : r;
+                any = true;
+            }
+            x += g->advance;
+        }
+    }
+    if (it != layouts_.end()) {
+        it->second = std::move(t);
+        return &it->second;
+    }
+    return &layouts_.emplace(key, std::move(t)).first->second;
+}
+
+void SdlSoftwareBackend::Target(int width, int height) {
+    SDL_Surface* s = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    render::Canvas next;
+    if (s && IsRgb888(s->format)) {
+        next = {static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+    } else {
+        if (s) width = s->w, height = s->h;  // another layout: drawn here, converted as sent
+        width = std::max(1, width);
+        height = std::max(1, height);
+        if (own_.size() != static_cast<size_t>(width) * height) own_.assign(static_cast<size_t>(width) * height, 0);
+        next = {own_.data(), width, height, width};
+    }
+    if (next.pixels != canvas_.pixels || next.width != canvas_.width || next.height != canvas_.height ||
+        next.pitch != canvas_.pitch)
+        invalid_ = true;
+    canvas_ = next;
+    const int tx = (canvas_.width + kTile - 1) / kTile, ty = (canvas_.height + kTile - 1) / kTile;
+    if (tx != tilesX_ || ty != tilesY_) {
+        tilesX_ = tx;
+        tilesY_ = ty;
+        tiles_.assign(static_cast<size_t>(tx) * ty, 0);
+    }
+}
+
+void SdlSoftwareBackend::Prepare(const std::vector<render::DrawItem>& list, const render::IRect& screen,
+                                 std::vector<Prepared>& out) {
+    out.clear();
+    for (const render::DrawItem& d : list) {
+        Prepared& p = out.emplace_back();
+        p.item = &d;
+        p.color = render::ToRgba8(d.color);
+        p.uv = d.uv;
+        p.clip = d.clipped ? ClipOf(d).Intersect(screen) : screen;
+        if (d.roundClipped) {
+            p.round = true;
+            p.roundClip = render::RoundClip::Of(d.roundClip);
+            const Rect& e = d.roundClip;
+            p.clip = p.clip.Intersect(render::CoveredPixels(e.x, e.y, e.x + e.width, e.y + e.height));
+        }
+        p.signature = render::Signature(d);
+        if (p.color.a == 0) continue;  // draws nothing
+        if (d.kind == render::DrawItem::Kind::Text) {
+            if (!d.label) continue;
+            p.text = LayoutOf(d, std::hash<std::string_view>{}(*d.label));
+            if (!p.text || p.text->glyphs.empty()) continue;
+            const Rect b = d.Bounds();
+            const float col = static_cast<float>(d.alignment % 3), row = static_cast<float>(d.alignment / 3);
+            p.textX = static_cast<int>(std::lround(b.x + (b.width - static_cast<float>(p.text->w)) * col / 2));
+            p.textY = static_cast<int>(std::lround(b.y + (b.height - static_cast<float>(p.text->h)) * row / 2));
+            const render::IRect& ink = p.text->ink;
+            p.bounds = render::IRect{ink.x0 + p.textX, ink.y0 + p.textY, ink.x1 + p.textX, ink.y1 + p.textY}.Intersect(p.clip);
+            continue;
+        }
+        if (d.target) {
+            // A camera's picture: not shown before its camera first draws, as with a GPU.
+            auto it = passes_.find(d.target);
+            if (it == passes_.end() || !it->second.drawn) continue;
+            it->second.lastUsed = frame_;
+            p.image = &it->second.image;
+            p.signature = render::Combine(p.signature, it->second.signature);
+        } else if (d.pixels) {
+            p.image = PixelsOf(*d.pixels);
+            if (!p.image) continue;
+        } else if (d.texture) {
+            p.image = ArtImage(*d.texture);
+            if (!p.image) continue;
+        }
+        const auto& c = d.corners;
+        p.upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x && c[0].x < c[1].x &&
+                    c[0].y < c[3].y;
+        p.turned = !p.upright;
+        p.corners = c;
+        const Rect b = d.Bounds();
+        p.bounds = render::CoveredPixels(b.x, b.y, b.x + b.width, b.y + b.height).Intersect(p.clip);
+    }
+}
+
+void SdlSoftwareBackend::DrawPasses(const render::DrawList& list) {
+    for (const render::DrawPass& pass : list.Passes()) {
+        PassPicture& pic = passes_[pass.target];
+        pic.lastUsed = frame_;
+        // The pass's own signature, with the pictures it shows in turn.
+        uint64_t signature = render::Signature(pass);
+        for (const render::DrawItem& d : pass.items)
+            if (d.target)
+                if (auto it = passes_.find(d.target); it != passes_.end())
+                    signature = render::Combine(signature, it->second.signature);
+        const int w = std::max(1, pass.width), h = std::max(1, pass.height);
+        if (pic.drawn && signature == pic.signature && pic.image.width == w && pic.image.height == h) continue;
+        pic.image.width = w;
+        pic.image.height = h;
+        pic.image.pixels.resize(static_cast<size_t>(w) * h);
+        pic.image.opaque = true;
+        const render::Canvas canvas{pic.image.pixels.data(), w, h, w};
+        const render::IRect all{0, 0, w, h};
+        Prepare(pass.items, all, passItems_);
+        render::ClearRect(canvas, all, 0);
+        for (const Prepared& p : passItems_)
+            if (!p.bounds.empty()) DrawPrepared(canvas, p, p.clip);
+        // Drawn as the screen is, without alpha; a picture is shown opaque.
+        for (uint32_t& px : pic.image.pixels) px |= 0xFF000000u;
+        pic.signature = signature;
+        pic.drawn = true;
+    }
+}
+
+void SdlSoftwareBackend::MarkTiles(const render::IRect& r) {
+    if (r.empty()) return;
+    const int tx0 = std::max(0, r.x0 / kTile), ty0 = std::max(0, r.y0 / kTile);
+    const int tx1 = std::min(tilesX_, (r.x1 + kTile - 1) / kTile), ty1 = std::min(tilesY_, (r.y1 + kTile - 1) / kTile);
+    for (int y = ty0; y < ty1; ++y) std::fill_n(tiles_.begin() + y * tilesX_ + tx0, std::max(0, tx1 - tx0), uint8_t{1});
+}
+
+void SdlSoftwareBackend::MarkItem(const Prepared& p) {
+    if (p.bounds.empty()) return;
+    if (!p.turned) {
+        MarkTiles(p.bounds);
+        return;
+    }
+    // A turned quad or a thin diagonal line: only the tiles along its shape, band by band (a
+    // line across the screen would otherwise mark the whole screen).
+    const auto& c = p.corners;
+    const int ty0 = p.bounds.y0 / kTile, ty1 = (p.bounds.y1 + kTile - 1) / kTile;
+    for (int ty = ty0; ty < ty1; ++ty) {
+        const float top = static_cast<float>(std::max(ty * kTile, p.bounds.y0));
+        const float bottom = static_cast<float>(std::min((ty + 1) * kTile, p.bounds.y1));
+        float xl = 1e30f, xr = -1e30f;
+        for (int e = 0; e < 4; ++e) {
+            const Vector2 a = c[e], b = c[(e + 1) % 4];
+            // The part of the edge inside the band.
+            float ya = a.y, yb = b.y, xa = a.x, xb = b.x;
+            if (ya > yb) std::swap(ya, yb), std::swap(xa, xb);
+            const float lo = std::max(ya, top), hi = std::min(yb, bottom);
+            if (lo > hi) continue;
+            for (float y : {lo, hi}) {
+                const float x = yb > ya ? xa + (y - ya) * (xb - xa) / (yb - ya) : (y == lo ? xa : xb);
+                xl = std::min(xl, x);
+                xr = std::max(xr, x);
+            }
+        }
+        if (xl > xr) continue;
+        MarkTiles(render::IRect{static_cast<int>(std::floor(xl)) - 1, static_cast<int>(top),
+                                static_cast<int>(std::ceil(xr)) + 1, static_cast<int>(bottom)}
+                      .Intersect(p.bounds));
+    }
+}
+
+void SdlSoftwareBackend::FindDirty() {
+    dirty_.clear();
+    order_.clear();
+    for (uint32_t i = 0; i < items_.size(); ++i) order_.emplace_back(items_[i].signature, i);
+    std::sort(order_.begin(), order_.end());
+    if (invalid_) {
+        dirty_.push_back({0, 0, canvas_.width, canvas_.height});
+        return;
+    }
+    std::fill(tiles_.begin(), tiles_.end(), uint8_t{0});
+    // Pair each item with an equal one of the last frame (the k-th of a signature with the k-th).
+    matched_.assign(items_.size(), -1);
+    size_t a = 0, b = 0;
+    while (a < order_.size() || b < previousOrder_.size()) {
+        if (b == previousOrder_.size() || (a < order_.size() && order_[a].first < previousOrder_[b].first)) {
+            MarkItem(items_[order_[a].second]);  // new
+            ++a;
+        } else if (a == order_.size() || previousOrder_[b].first < order_[a].first) {
+            MarkItem(previous_[previousOrder_[b].second]);  // gone
+            ++b;
+        } else {
+            matched_[order_[a].second] = static_cast<int>(previousOrder_[b].second);
+            ++a;
+            ++b;
+        }
+    }
+    // Kept items must keep their order among each other; one that moved back is drawn again.
+    int last = -1;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (matched_[i] < 0) continue;
+        if (matched_[i] > last) last = matched_[i];
+        else {
+            MarkItem(items_[i]);
+            MarkItem(previous_[static_cast<size_t>(matched_[i])]);
+        }
+    }
+    // Tiles into rectangles: runs along each row, joined with the same run of the row above.
+    size_t count = 0;
+    for (int ty = 0; ty < tilesY_; ++ty)
+        for (int tx = 0; tx < tilesX_;) {
+            if (!tiles_[static_cast<size_t>(ty) * tilesX_ + tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end < tilesX_ && tiles_[static_cast<size_t>(ty) * tilesX_ + end]) ++end;
+            count += static_cast<size_t>(end - tx);
+            render::IRect r{tx * kTile, ty * kTile, std::min(end * kTile, canvas_.width),
+                            std::min((ty + 1) * kTile, canvas_.height)};
+            bool joined = false;
+            for (render::IRect& d : dirty_)
+                if (d.x0 == r.x0 && d.x1 == r.x1 && d.y1 == r.y0) {
+                    d.y1 = r.y1;
+                    joined = true;
+                    break;
+                }
+            if (!joined) dirty_.push_back(r);
+            tx = end;
+        }
+    // Most of the screen: one rectangle is cheaper to send.
+    if (count * 10 > static_cast<size_t>(tilesX_) * tilesY_ * 6) {
+        dirty_.clear();
+        dirty_.push_back({0, 0, canvas_.width, canvas_.height});
+    }
+}
+
+bool SdlSoftwareBackend::Covers(const Prepared& p, const render::IRect& r) {
+    if (!p.upright || p.round || p.text || p.color.a != 255 || p.uv.width <= 0 || p.uv.height <= 0) return false;
+    if (p.image && !p.image->opaque) return false;
+    return p.bounds.Intersect(r) == r;
+}
+
+void SdlSoftwareBackend::Redraw(const render::IRect& area) {
+    // In bands, so that what hides most of a band spares drawing what lies under it.
+    for (int y = area.y0; y < area.y1; y += kBand) RedrawBand({area.x0, y, area.x1, std::min(area.y1, y + kBand)});
+}
+
+void SdlSoftwareBackend::RedrawBand(const render::IRect& r) {
+    // Whatever lies under the last item that hides the whole rectangle is not drawn.
+    size_t first = 0;
+    bool covered = false;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (Covers(items_[i], r)) {
+            first = i;
+            covered = true;
+        }
+    if (!covered) render::ClearRect(canvas_, r, 0);
+    for (size_t i = first; i < items_.size(); ++i) {
+        const Prepared& p = items_[i];
+        if (!p.bounds.Overlaps(r)) continue;
+        const render::IRect clip = p.clip.Intersect(r);
+        if (!clip.empty()) DrawPrepared(canvas_, p, clip);
+    }
+}
+
+void SdlSoftwareBackend::DrawPrepared(const render::Canvas& canvas, const Prepared& p, const render::IRect& clip) {
+    const render::RoundClip* round = p.round ? &p.roundClip : nullptr;
+    if (p.text) {
+        for (const PlacedGlyph& g : p.text->glyphs)
+            render::DrawMask(canvas, clip, p.textX + g.x, p.textY + g.y, g.glyph->mask, p.color, round);
+        return;
+    }
+    const auto& c = p.item->corners;
+    if (p.upright && p.uv.width > 0 && p.uv.height > 0)
+        render::DrawUpright(canvas, clip, c[0].x, c[0].y, c[1].x, c[3].y, p.color, p.image, p.uv, round);
+    else
+        render::DrawQuad(canvas, clip, c, p.color, p.image, p.uv, round);
+}
+
+void SdlSoftwareBackend::Draw(const render::DrawList& list) {
+    ++frame_;
+    Target(list.width, list.height);
+    DrawPasses(list);
+    Prepare(list.items, {0, 0, canvas_.width, canvas_.height}, items_);
+    FindDirty();
+    for (const render::IRect& r : dirty_) Redraw(r);
+    invalid_ = false;
+    std::swap(items_, previous_);
+    std::swap(order_, previousOrder_);
+    // The last frame's items point into the list, which is rebuilt: keep only what pairing needs.
+    for (Prepared& p : previous_) p.item = nullptr, p.image = nullptr, p.text = nullptr;
+    if (frame_ % 120 == 0) Evict();
+}
+
+void SdlSoftwareBackend::Evict() {
+    // Texts and run-time pictures not shown for a while give their memory back.
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = frame_ - it->second.lastUsed > 240 ? layouts_.erase(it) : std::next(it);
+    for (auto it = pixel_images_.begin(); it != pixel_images_.end();)
+        it = frame_ - it->second.lastUsed > 240 ? pixel_images_.erase(it) : std::next(it);
+    for (auto it = passes_.begin(); it != passes_.end();)
+        it = frame_ - it->second.lastUsed > 240 ? passes_.erase(it) : std::next(it);
+}
+
+void SdlSoftwareBackend::Present() {
+    if (!window_ || dirty_.empty()) return;
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    SDL_Rect rects[256];
+    int n = 0;
+    for (const render::IRect& r0 : dirty_) {
+        const render::IRect r = r0.Intersect({0, 0, s->w, s->h});
+        if (r.empty()) continue;
+        if (canvas_.pixels == own_.data()) {
+            // The surface has another layout: converted as it is sent.
+            SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_RGB888, canvas_.Row(r.y0) + r.x0, canvas_.pitch * 4,
+                              s->format->format, static_cast<uint8_t*>(s->pixels) + r.y0 * s->pitch + r.x0 * s->format->BytesPerPixel,
+                              s->pitch);
+        }
+        if (n == 256) {
+            SDL_UpdateWindowSurfaceRects(window_, rects, n);
+            n = 0;
+        }
+        rects[n++] = {r.x0, r.y0, r.width(), r.height()};
+    }
+    if (n) SDL_UpdateWindowSurfaceRects(window_, rects, n);
+}
+
+bool SdlSoftwareBackend::ReadPixels(render::Pixels& out) {
+    if (!canvas_.pixels) return false;
+    out.width = canvas_.width;
+    out.height = canvas_.height;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const uint32_t* row = canvas_.Row(y);
+        uint8_t* dst = out.rgba.data() + static_cast<size_t>(y) * out.width * 4;
+        for (int x = 0; x < out.width; ++x) {
+            dst[x * 4 + 0] = static_cast<uint8_t>(row[x] >> 16);
+            dst[x * 4 + 1] = static_cast<uint8_t>(row[x] >> 8);
+            dst[x * 4 + 2] = static_cast<uint8_t>(row[x]);
+            dst[x * 4 + 3] = 255;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine::sdl

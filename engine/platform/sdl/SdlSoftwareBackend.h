@@ -1,0 +1,135 @@
+#pragma once
+// Draws a frame's list on the processor straight into the window's surface, and only what
+// changed: each item gets a signature of everything that decides its pixels, the list is
+// compared with the last frame's, and only the screen tiles under items that appeared, went or
+// changed are drawn again (every item over such a tile, back to front) and sent to the display.
+// A frame with nothing new costs the comparison and sends nothing. Art is read once with
+// SDL2_image; text is laid out from glyphs rendered once per face, size and code point, so a
+// line typing out costs its new layout, not a new raster.
+// A camera's pass is drawn first, whole, into a picture of its own, and only when its signature
+// changed; an item showing that picture folds the picture's signature into its own, so a new
+// picture redraws the tiles under it.
+// Without a window it draws into pixels of its own (benchmarks, tests).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRaster.h"
+
+struct SDL_Window;
+
+namespace engine::sdl {
+
+class SdlSoftwareBackend : public render::RenderBackend {
+public:
+    // Draws into `window`'s surface (null: into its own pixels of the list's size); `art` tells
+    // where a key's picture file is.
+    SdlSoftwareBackend(SDL_Window* window, render::ArtLibrary* art);
+    ~SdlSoftwareBackend() override;
+    const char* name() const override { return "software"; }
+    void Draw(const render::DrawList& list) override;
+    void Present() override;
+    bool ReadPixels(render::Pixels& out) override;
+
+    void Invalidate() override { invalid_ = true; }
+    // What the last Draw drew again, in pixels; empty when nothing on screen changed.
+    const std::vector<render::IRect>& dirty() const { return dirty_; }
+    uint64_t textsMade() const override { return textsLaidOut_; }
+
+private:
+    struct Glyph {
+        render::CoverageMask mask;
+        int top = 0;
+        float advance = 0;
+    };
+    struct PlacedGlyph {
+        const Glyph* glyph;
+        int x, y;
+    };
+    struct TextLayout {
+        std::string text;
+        int size = 0, width = 0;
+        uint8_t style = 0, align = 0;
+        bool rich = false;
+        int w = 0, h = 0;  // the block the alignment places
+        render::IRect ink;  // where glyphs cover, from the block's top-left
+        std::vector<PlacedGlyph> glyphs;
+        uint64_t lastUsed = 0;
+    };
+    struct PixelImage {
+        render::RasterImage image;
+        uint64_t version = ~0ULL;
+        uint64_t lastUsed = 0;
+    };
+    // One list item ready to draw.
+    struct Prepared {
+        uint64_t signature = 0;
+        render::IRect bounds;  // pixels it may touch
+        render::IRect clip;
+        const render::DrawItem* item = nullptr;
+        const render::RasterImage* image = nullptr;
+        const TextLayout* text = nullptr;
+        int textX = 0, textY = 0;
+        Rect uv;
+        render::Rgba8 color;
+        std::array<Vector2, 4> corners{};
+        bool upright = false;
+        bool turned = false;  // a quad that is no upright rectangle: its shape marks the tiles
+        bool round = false;   // also cut to `roundClip`
+        render::RoundClip roundClip;
+    };
+    // What a camera's pass drew last (opaque: its target starts black, as the SDL backend's).
+    struct PassPicture {
+        render::RasterImage image;
+        uint64_t signature = 0;
+        uint64_t lastUsed = 0;
+        bool drawn = false;
+    };
+
+    const render::RasterImage* ArtImage(const std::string& key);
+    const render::RasterImage* PixelsOf(const gpu::Texture2D& tex);
+    const Glyph& GlyphOf(char32_t cp, int size, bool bold);
+    const TextLayout* LayoutOf(const render::DrawItem& item, uint64_t labelHash);
+    // The list's items (or a pass's) ready to draw inside `screen`.
+    void Prepare(const std::vector<render::DrawItem>& list, const render::IRect& screen, std::vector<Prepared>& out);
+    void DrawPasses(const render::DrawList& list);
+    static void DrawPrepared(const render::Canvas& canvas, const Prepared& p, const render::IRect& clip);
+    void FindDirty();
+    void MarkTiles(const render::IRect& r);
+    void MarkItem(const Prepared& p);
+    void Redraw(const render::IRect& area);
+    void RedrawBand(const render::IRect& r);
+    // The item hides everything under it inside `r`.
+    static bool Covers(const Prepared& p, const render::IRect& r);
+    void Target(int width, int height);
+    void Evict();
+
+    SDL_Window* window_;
+    render::ArtLibrary* art_;
+    render::Canvas canvas_;
+    std::vector<uint32_t> own_;  // the pixels drawn into without a window
+    bool invalid_ = true;
+    std::unordered_map<std::string, render::RasterImage> art_images_;
+    std::unordered_map<std::string, bool> art_missing_;
+    std::unordered_map<const gpu::Texture2D*, PixelImage> pixel_images_;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::unordered_map<uint64_t, TextLayout> layouts_;
+    std::unordered_map<const Texture*, PassPicture> passes_;
+    std::vector<Prepared> passItems_;
+    std::vector<Prepared> items_, previous_;
+    // (signature, index) of this frame's and the last frame's items, sorted, to pair them up.
+    std::vector<std::pair<uint64_t, uint32_t>> order_, previousOrder_;
+    std::vector<int> matched_;  // for each item, its index in the last frame, or -1
+    std::vector<uint8_t> tiles_;
+    int tilesX_ = 0, tilesY_ = 0;
+    std::vector<render::IRect> dirty_;
+    std::vector<std::string> lines_;
+    uint64_t frame_ = 0;
+    uint64_t textsLaidOut_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,6 @@
+// The "customBranches" records of a data file on hostile text (see DataKindFuzz.h).
+#include "tests/fuzz/DataKindFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return nc::fuzz::MergeAsKind("customBranches", data, size);
+}
