@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
 SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds story
+.PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds story pictures
 
 deps:
 	@tools/deps.sh
@@ -87,6 +87,14 @@ sounds: deps
 	@mkdir -p $(BUILD)
 	@g++ -O2 -std=c++20 tools/sound/make_sounds.cpp -lvorbisenc -lvorbis -logg -o $(BUILD)/make_sounds
 	@$(BUILD)/make_sounds assets/audio
+
+# Draws the game's story pictures again (the title logo, the opening, newspapers, portraits,
+# endings, comics and the rest under assets/art/) from tools/art/make_pictures.cpp; the same run
+# writes the same files.
+pictures: deps
+	@mkdir -p $(BUILD)
+	@g++ -O2 -std=c++20 tools/art/make_pictures.cpp $$(pkg-config --cflags --libs sdl2 SDL2_ttf libpng) -o $(BUILD)/make_pictures
+	@$(BUILD)/make_pictures assets/art
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

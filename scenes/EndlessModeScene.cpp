@@ -11,7 +11,7 @@
 #include "scenes/links/QL_EndlessModeSceneLinks.h"
 #include "game/story/camera/QL_CameraManager.h"
 #include "game/story/dialogue/QL_DialogInput.h"
-#include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
+#include "scenes/links/QL_EndlessModeSpineCustomer.h"
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"

@@ -149,6 +149,7 @@ public:
         while (j < s_.size() && s_[j] != ' ' && s_[j] != '\t' &&
                !(depth > 0 && (s_[j] == ',' || s_[j] == ']' || s_[j] == '}')))
             ++j;
+        if (j == i_) return Fail(error, c == ',' ? "a ',' with no value before it" : "a bracket that closes nothing");
         std::string word(s_.substr(i_, j - i_));
         i_ = j;
         if (word == "true" || word == "false") v.kind = Value::Bool;
@@ -378,7 +379,7 @@ bool StoryCompile::ok() const {
     return std::none_of(problems.begin(), problems.end(), [](const ContentProblem& p) { return !p.warning; });
 }
 
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName) {
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName, const SpeakerIds& speakers) {
     StoryCompile out;
     auto problem = [&](int line, std::string message, std::string block = {}) {
         ContentProblem p;
@@ -518,7 +519,6 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
             block.commands.push_back(std::move(cmd));
             continue;
         }
-        if (text.front() == '\\') text = text.substr(1);  // a line that must not read as a command
         size_t colon = 0;
         while (colon < text.size() && IsIdent(text[colon])) ++colon;
         if (colon > 0 && IsIdentStart(text[0]) && colon < text.size() && text[colon] == ':' &&
@@ -699,7 +699,9 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
                     if (p.first == "character" && p.second.kind == Value::String) speaker = p.second.text;
                     if (p.first == "text" && p.second.kind == Value::String) line = p.second.text;
                 }
-                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + Lower(speaker), line, c.id});
+                auto known = speakers.find(speaker);
+                const std::string id = known != speakers.end() ? known->second : Lower(speaker);
+                out.terms.push_back({"SAY." + locId + "." + std::to_string(c.id) + "." + id, line, c.id});
             }
         }
         bv.members.emplace_back("commands", std::move(cmds));
@@ -783,6 +785,10 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
         english = static_cast<size_t>(std::find(header.begin(), header.end(), "English") - header.begin());
         for (size_t i = 1; i < csv.rows.size(); ++i) rows.push_back(csv.rows[i].cells);
     }
+    if (header.empty() || header[0].empty()) {
+        header = {"Key", "English"};
+        english = 1;
+    }
     for (auto& r : rows) r.resize(header.size());
 
     std::map<std::string, std::map<int, const StoryTerm*>> wanted;  // locId -> id -> term
@@ -847,6 +853,21 @@ std::string UpdateTermTable(std::string_view table, const std::vector<const Stor
     return out;
 }
 
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir) {
+    // A broken file is the content check's to report; the lines then take the plain ids.
+    SpeakerIds ids;
+    platform::JsonText doc;
+    std::string error;
+    if (!platform::LoadJsonFile((fs::path(assetsDir) / "narrative" / "speakers.json").string(), doc, error)) return ids;
+    const platform::JsonValue* list = platform::JsonMember(doc.root(), "speakers");
+    if (!list || !list->IsObject()) return ids;
+    for (const auto& m : list->GetObject()) {
+        std::string id;
+        if (platform::JsonToString(m.value, id)) ids.emplace(platform::JsonStringView(m.name), id);
+    }
+    return ids;
+}
+
 size_t StoryBuild::Errors() const {
     return static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return !p.warning; }));
 }
@@ -874,6 +895,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         if (write && !platform::WriteAllTextAtomic(path.string(), text, &error)) fault(path.string(), error);
     };
 
+    const SpeakerIds speakers = ReadSpeakerIds(root.string());
     std::vector<StoryCompile> compiled;
     std::map<std::string, std::string> names;  // flowchart name -> script
     for (const auto& path : scripts) {
@@ -885,7 +907,7 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
             fault(label, error);
             continue;
         }
-        StoryCompile c = CompileStoryScript(*text, label);
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
         if (auto [it, fresh] = names.emplace(c.flowchartName, label); !fresh)
             fault(label, "flowchart '" + c.flowchartName + "' is also made by " + it->second);
         build.problems.insert(build.problems.end(), c.problems.begin(), c.problems.end());
@@ -901,6 +923,54 @@ StoryBuild BuildStory(const std::string& assetsDir, bool write) {
         update(table, UpdateTermTable(platform::ReadAllText(table.string()).value_or(""), list));
     }
     return build;
+}
+
+void PointAtStoryScripts(const std::string& assetsDir, std::vector<ContentProblem>& problems) {
+    const fs::path root(assetsDir);
+    const SpeakerIds speakers = ReadSpeakerIds(assetsDir);
+    std::map<std::string, std::pair<std::string, StoryCompile>> byFlowchart;  // "Day1.json" -> script
+    std::vector<ContentProblem> added;
+    std::error_code ec;
+    std::vector<fs::path> scripts;
+    for (fs::directory_iterator it(root / "story", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".story" && it->is_regular_file(ec)) scripts.push_back(it->path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto& path : scripts) {
+        const std::string label = path.filename().string();
+        std::string error;
+        auto text = platform::ReadTextFileCapped(path.string(), platform::kMaxAssetFileBytes, error);
+        if (!text) continue;
+        StoryCompile c = CompileStoryScript(*text, label, speakers);
+        const std::string file = c.flowchartName + ".json";
+        if (!c.ok()) {
+            // The game plays the flowchart as last compiled; the script's change is not in it.
+            for (auto& p : c.problems)
+                if (!p.warning) added.push_back(p);
+            continue;
+        }
+        if (platform::ReadAllText((root / "flowcharts" / file).string()).value_or("") != c.json) {
+            ContentProblem p;
+            p.file = file;
+            p.warning = true;
+            p.message = "out of date with its script " + label + " (make story compiles it)";
+            added.push_back(std::move(p));
+            continue;
+        }
+        byFlowchart.emplace(file, std::make_pair(label, std::move(c)));
+    }
+    for (auto& p : problems) {
+        auto it = byFlowchart.find(p.file);
+        if (it == byFlowchart.end()) continue;
+        const StoryCompile& c = it->second.second;
+        int line = 0;
+        if (auto id = c.lineOfId.find(p.itemId); p.itemId >= 0 && id != c.lineOfId.end()) line = id->second;
+        else if (auto b = c.lineOfBlock.find(p.block); !p.block.empty() && b != c.lineOfBlock.end()) line = b->second;
+        if (line == 0) continue;  // the file as a whole: told of the flowchart file
+        p.file = it->second.first;
+        p.line = line;
+        p.commandIndex = -1;
+    }
+    problems.insert(problems.end(), added.begin(), added.end());
 }
 
 int RunStoryCompile(const std::string& assetsDir) {

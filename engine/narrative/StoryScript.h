@@ -64,9 +64,15 @@ struct StoryCompile {
     bool ok() const;
 };
 
+// A speaker's id in its lines' term ids, by name: the game's characters are their name in lower
+// case; assets/narrative/speakers.json ({"speakers": {"Name": "id"}}) may name others.
+using SpeakerIds = std::map<std::string, std::string>;
+SpeakerIds ReadSpeakerIds(const std::string& assetsDir);
+
 // Compiles one script; `fileName` labels problems and gives the flowchart's name when the script
 // names none. Nothing of a script with an error is to be written.
-StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName);
+StoryCompile CompileStoryScript(std::string_view source, const std::string& fileName,
+                                const SpeakerIds& speakers = {});
 
 // The term table text with the compiled lines' English in place: rows of these flowcharts are
 // updated where they stand (other columns kept, a line whose speaker changed keeps its
@@ -84,6 +90,11 @@ struct StoryBuild {
 // Compiles every assets/story/*.story into assets/flowcharts and the narrative term table.
 // With write false nothing is written: changedFiles lists what a compile would change.
 StoryBuild BuildStory(const std::string& assetsDir, bool write);
+// For the content check: problems told of a compiled flowchart file are pointed at its script (the
+// script's file name, the command's or block's line there) when the file is up to date with it;
+// a script's own mistakes are added, and a flowchart out of date with its script is warned of.
+void PointAtStoryScripts(const std::string& assetsDir, std::vector<ContentProblem>& problems);
+
 // `nightcafe --compile-story [DIR]`: prints the problems and what changed; 0 when there is no error.
 // DIR, when given, becomes the assets folder of the run, so commands check what they name there.
 int RunStoryCompile(const std::string& assetsDir);

@@ -99,47 +99,11 @@ void FillTables(QL_ContentLibrary& lib) {
         r->postionLayout.assign(row.positions.begin(), row.positions.end());
         lib.comicLayouts.push_back(std::move(r));
     }
-    for (const auto& row : StoryArcRows()) {
-        auto r = std::make_shared<QL_ScriptableStoryArcData>();
-        r->name = row.arcName;
-        r->arcKey = row.arcKey;
-        lib.storyArcs.push_back(std::move(r));
-    }
 }
 
 }  // namespace
 
 void QL_FillAchievements(QL_ContentLibrary& lib);  // QL_AchievementDatabase.cpp
-
-namespace {
-
-// Arc endings name gallery items from the manifest and achievements, so they follow both.
-void FillArcEndings(QL_ContentLibrary& lib) {
-    for (const auto& row : ArcEndingRows()) {
-        auto r = std::make_shared<QL_StoryArcCommandScriptableObject>();
-        r->name = row.id;
-        r->flag = row.flag;
-        r->storyArcData = lib.FindStoryArc(row.arc);
-        if (!r->storyArcData) LogUnresolved("StoryArcCommandData", row.id, "story arc", row.arc);
-        for (const char* key : row.gallery) {
-            if (auto g = lib.FindGalleryItem(key))
-                r->unlockGallerySOList.push_back(std::move(g));
-            else
-                LogUnresolved("StoryArcCommandData", row.id, "gallery item", key);
-        }
-        for (const char* id : row.achievements) {
-            if (auto a = lib.FindAchievement(id))
-                r->unlockAchivementSOList.push_back(std::move(a));
-            else
-                LogUnresolved("StoryArcCommandData", row.id, "achievement", id);
-        }
-        r->executeUnlockGalleryWhenRun = row.executeUnlockGalleryWhenRun;
-        r->executeUnlockAchievementWhenRun = row.executeUnlockAchievementWhenRun;
-        lib.storyArcEndings.push_back(std::move(r));
-    }
-}
-
-}  // namespace
 
 QL_ContentSources QL_MakeContentSources(const QL_ContentLibrary& lib) {
     QL_ContentSources s;
@@ -162,8 +126,7 @@ QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir) {
     QL_ContentLibrary lib;
     FillTables(lib);
     QL_FillAchievements(lib);
-    QL_MergeDataManifest(lib, dataDir);  // the orders and custom branches among them
-    FillArcEndings(lib);
+    QL_MergeDataManifest(lib, dataDir);  // the orders, custom branches, arcs and arc endings among them
     return lib;
 }
 

@@ -2,7 +2,8 @@
 // The authored content as literal rows, one array per table in authoring order. Kinds and
 // statuses are enumerations, so a mistyped kind does not compile; keys that name other records
 // (characters, arcs, gallery items, achievements) are checked by the content integrity tests.
-// The drink orders and custom branches are data files instead (see QL_OrderData.h).
+// The drink orders, custom branches, story arcs and arc endings are data files instead (see
+// QL_OrderData.h).
 #include <array>
 #include <string>
 #include <string_view>
@@ -60,27 +61,10 @@ struct ComicLayoutRow {
     std::vector<const char*> positions;
 };
 
-struct StoryArcRow {
-    const char* arcKey;
-    const char* arcName;
-};
-
-struct ArcEndingRow {
-    const char* id;
-    ArcEndingStatus flag;
-    const char* arc;
-    std::vector<const char*> gallery;
-    std::vector<const char*> achievements;
-    bool executeUnlockGalleryWhenRun;
-    bool executeUnlockAchievementWhenRun;
-};
-
 const std::vector<IngredientRow>& IngredientRows();
 const std::vector<DrinkRow>& DrinkRows();
 const std::vector<CharacterRow>& CharacterRows();
 const std::vector<DailyCastRow>& DailyCastRows();
 const std::vector<ComicLayoutRow>& ComicLayoutRows();
-const std::vector<StoryArcRow>& StoryArcRows();
-const std::vector<ArcEndingRow>& ArcEndingRows();
 
 }  // namespace nc::content

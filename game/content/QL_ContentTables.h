@@ -112,10 +112,7 @@ public:
     };
     // The rows are the custom branches of the data files (the ids above are the shipped ones).
     QL_CustomBranching();
-    using QL_GeneratedTable::GetRow;
-    const QL_CustomBranchingRow* GetRow(std::string_view name) const;
-    const QL_GenRow* GetGenRow(std::string_view name) const { return GetRow(name); }
-    using QL_GeneratedTable::GetGenRow;
+    static std::string RowKey(const QL_CustomBranchingRow& row);
 };
 
 class QL_CharacterDataKeyRow : public QL_GeneratedRow<QL_CharacterDataKeyRow> {
@@ -226,7 +223,9 @@ public:
         "zephanArc", "lisetteAnselmArc", "baristaSecretArc", "baristaSecretArc2",
         "baristaSecretArc3", "baristaSecretArc4", "baristaSecretArc5",
     };
+    // The rows are the story arcs of the data files (the keys above are the shipped ones).
     QL_StoryArcDatabase();
+    static const std::string& RowKey(const QL_StoryArcDatabaseRow& row) { return row._storyArcKey; }
 };
 
 class QL_StoryArcCommandDataRow : public QL_GeneratedRow<QL_StoryArcCommandDataRow> {
@@ -260,6 +259,8 @@ public:
         "BaristaSecretArcNormal3", "BaristaSecretArcGood4", "BaristaSecretArcNormal4", "BaristaSecretArcGood5",
         "BaristaSecretArcNormal5",
     };
+    // The rows are the arc endings of the data files (the ids above are the shipped ones).
     QL_StoryArcCommandData();
+    static const std::string& RowKey(const QL_StoryArcCommandDataRow& row) { return row._id; }
 };
 

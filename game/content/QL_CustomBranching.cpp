@@ -10,22 +10,13 @@ std::span<const QL_TableColumn<QL_CustomBranchingRow>> QL_CustomBranchingRow::Co
 }
 
 QL_CustomBranching::QL_CustomBranching() {
-    for (const auto& branch : QL_ShippedContent().customBranches) {
-        std::string key;
-        for (char c : branch->id)
-            if (c != '-') key += c;
-        Rows.emplace_back(key, std::vector<std::string>(1, branch->id));
-    }
+    for (const auto& branch : QL_ShippedContent().customBranches)
+        Rows.emplace_back(branch->id, std::vector<std::string>(1, branch->id));
 }
 
-const QL_CustomBranchingRow* QL_CustomBranching::GetRow(std::string_view name) const {
-    // By the row's own key: a branch a writer added, or rows in another order, are found too.
-    for (const auto& row : Rows) {
-        std::string key;
-        for (char c : row._customBranchCommandID)
-            if (c != '-') key += c;
-        if (key == name) return &row;
-    }
-    nc::content::LogRowNotMember(name);
-    return nullptr;
+std::string QL_CustomBranching::RowKey(const QL_CustomBranchingRow& row) {
+    std::string key;
+    for (char c : row._customBranchCommandID)
+        if (c != '-') key += c;
+    return key;
 }

@@ -1,21 +1,25 @@
 // The data manifest: what the content tables leave open (pictures, sounds, colours, names,
 // description lists, days with weather and paper layout, gallery items, songs, comics and the
-// social-media cast), as JSON files merged by key into the content records.
+// social-media cast), and the story's own records, as JSON files merged by key into the content
+// records.
 //
 // Each file is an object whose members are kinds; each kind maps a record key to an object of
 // fields ("socialMediaCast" is a list of character keys). Records of the content tables
-// (ingredients, drinks, characters, days, storyArcs, achievements) must exist; records of the
-// manifest's own kinds (weather, gallery, songs, comics) are created by their first mention and
-// merged by later ones. Later files override earlier fields. The story's drink orders
-// ("brewEvents") and custom branches ("customBranches") are records of the files alone, read by
-// QL_OrderData.cpp: each is defined once, and a second definition is an error.
+// (ingredients, drinks, characters, days, achievements) must exist; records of the manifest's own
+// kinds (weather, gallery, songs, comics, storyArcs) are created by their first mention (a story
+// arc by the one that gives its "arcKey") and merged by later ones. Later files override earlier
+// fields. The story's drink orders ("brewEvents"), custom branches ("customBranches") and arc
+// endings ("storyArcEndings") are records of the files alone, read by QL_OrderData.cpp once every
+// other kind is in: each is defined once, and a second definition is an error.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/NearName.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/JsonRead.h"
 #include "game/content/QL_ContentLibrary.h"
@@ -30,6 +34,14 @@ namespace pj = engine::platform;
 using Setter = std::function<bool(const Json&)>;
 using Fields = std::vector<std::pair<std::string, Setter>>;
 
+// Records of a kind read after every file's other kinds.
+struct Late {
+    std::string file;
+    const pj::JsonText* doc;
+    std::string kind;
+    const Json* records;
+};
+
 struct Context {
     std::string file;  // file name, as the errors name it
     QL_ContentLibrary& lib;
@@ -37,6 +49,7 @@ struct Context {
     // References resolved once every file is merged.
     using Pending = nc::content::QL_DataReference;
     std::vector<Pending>& pending;
+    std::vector<Late>* late;
 };
 
 void Error(const std::string& file, const std::string& kind, const std::string& key, const std::string& problem) {
@@ -259,7 +272,8 @@ Fields WeatherFields(QL_WeatherDataScriptableObject& r) {
 }
 
 Fields StoryArcFields(QL_ScriptableStoryArcData& r) {
-    return {{"bgEndingSprite", Picture(r.bgEndingSprite)},
+    return {{"arcKey", Str(r.arcKey)},
+            {"bgEndingSprite", Picture(r.bgEndingSprite)},
             {"normalEndingSprite", Picture(r.normalEndingSprite)},
             {"goodEndingSprite", Picture(r.goodEndingSprite)},
             {"animateSprite", Bool(r.animateSprite)}};
@@ -356,12 +370,8 @@ void MergeFile(Context& ctx, const Json& doc) {
             engine::Log::Error("data manifest " + ctx.file + ": " + kind + " is not an object of records by key");
             continue;
         }
-        if (kind == "brewEvents" || kind == "customBranches") {
-            nc::content::QL_DataFile data{ctx.file, ctx.doc, lib, ctx.pending};
-            if (kind == "brewEvents")
-                nc::content::QL_ReadBrewEvents(data, members);
-            else
-                nc::content::QL_ReadCustomBranches(data, members);
+        if (kind == "brewEvents" || kind == "customBranches" || kind == "storyArcEndings") {
+            ctx.late->push_back({ctx.file, &ctx.doc, kind, &members});
         } else if (kind == "ingredients") {
             MergeExisting<QL_ScriptableIngredient>(
                 ctx, kind, members,
@@ -388,9 +398,24 @@ void MergeFile(Context& ctx, const Json& doc) {
                 },
                 [&](auto& r, const std::string& k) { return DayFields(r, ctx, k); });
         } else if (kind == "storyArcs") {
-            MergeExisting<QL_ScriptableStoryArcData>(
-                ctx, kind, members, [&](const std::string& k) { return lib.FindStoryArc(k); },
-                [](auto& r, const std::string&) { return StoryArcFields(r); });
+            // A new arc is made by the mention that gives its "arcKey".
+            for (const auto& m : members.GetObject()) {
+                const std::string key(pj::JsonStringView(m.name));
+                auto rec = lib.FindStoryArc(key);
+                if (!rec) {
+                    const Json* arcKey = pj::JsonMember(m.value, "arcKey");
+                    if (!arcKey || !arcKey->IsString() || arcKey->GetStringLength() == 0) {
+                        Error(ctx.file, kind, key,
+                              "names no story arc; a new one needs its \"arcKey\"" +
+                                  engine::DidYouMean(key, nc::content::QL_KnownStoryArcs(lib)));
+                        continue;
+                    }
+                    rec = std::make_shared<QL_ScriptableStoryArcData>();
+                    rec->name = key;
+                    lib.storyArcs.push_back(rec);
+                }
+                Apply(ctx.file, kind, key, m.value, StoryArcFields(*rec));
+            }
         } else if (kind == "achievements") {
             MergeExisting<QL_AchievementData>(
                 ctx, kind, members, [&](const std::string& k) { return lib.FindAchievement(k); },
@@ -469,15 +494,29 @@ void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir
 
 void QL_MergeDataManifestTexts(QL_ContentLibrary& library, const std::vector<std::pair<std::string, std::string>>& files) {
     std::vector<Context::Pending> pending;
+    // The story's records (orders, branches, arc endings) name drinks, characters, arcs, gallery
+    // items and achievements of any file, so they are read once every file's other kinds are in.
+    std::vector<std::unique_ptr<pj::JsonText>> docs;
+    std::vector<Late> late;
     for (const auto& [label, text] : files) {
-        pj::JsonText doc;
-        Context ctx{label, library, doc, pending};
+        auto doc = std::make_unique<pj::JsonText>();
+        Context ctx{label, library, *doc, pending, &late};
         std::string error;
-        if (!pj::ParseJson(text, doc, error)) {
+        if (!pj::ParseJson(text, *doc, error)) {
             engine::Log::Error("data manifest " + ctx.file + ": the file is not valid JSON and is skipped; " + error);
             continue;
         }
-        MergeFile(ctx, doc.root());
+        MergeFile(ctx, doc->root());
+        docs.push_back(std::move(doc));
+    }
+    for (const auto& l : late) {
+        nc::content::QL_DataFile data{l.file, *l.doc, library, pending};
+        if (l.kind == "brewEvents")
+            nc::content::QL_ReadBrewEvents(data, *l.records);
+        else if (l.kind == "customBranches")
+            nc::content::QL_ReadCustomBranches(data, *l.records);
+        else
+            nc::content::QL_ReadStoryArcEndings(data, *l.records);
     }
     nc::content::QL_ResolveDataReferences(library, pending);
 }

@@ -166,9 +166,16 @@ private:
 template <class Table, class Row>
 const Row* QL_GeneratedTable<Table, Row>::GetRow(std::string_view name) const {
     // Letter case counts, as for any member name.
-    const auto& names = Table::rowNames;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return RowAt(static_cast<long long>(i));
+    if constexpr (requires(const Row& r) { Table::RowKey(r); }) {
+        // A table whose rows come from the data files finds a row by its own key, so a row a
+        // writer added, or rows in another order, are found too.
+        for (const auto& row : Rows)
+            if (Table::RowKey(row) == name) return &row;
+    } else {
+        const auto& names = Table::rowNames;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return RowAt(static_cast<long long>(i));
+    }
     nc::content::LogRowNotMember(name);
     return nullptr;
 }

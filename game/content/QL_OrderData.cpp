@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NearName.h"
 #include "game/content/QL_ContentRows.h"
+#include "game/persistence/QL_AchievementData.h"
 
 namespace nc::content {
 
@@ -516,6 +517,88 @@ void QL_ReadCustomBranches(QL_DataFile& data, const Json& records) {
         data.lib.dataPlaces[placeKey] = {data.file, w.line};
         for (size_t i = 0; i < places.size(); ++i) data.lib.dataPlaces[placeKey + "/" + std::to_string(i)] = places[i];
         data.lib.customBranches.push_back(std::move(branch));
+    }
+}
+
+namespace {
+
+// A list of names of records, each looked up; one that names nothing is reported and left out.
+template <class T, class Find>
+std::vector<std::shared_ptr<T>> RecordList(Where& w, const Json& v, const std::string& field, const std::string& what,
+                                           Find find, const std::vector<std::string>& known) {
+    std::vector<std::shared_ptr<T>> out;
+    if (!v.IsArray()) {
+        w.Error("field " + Quoted(field) + " must be a list of names, not " + pj::JsonDescribe(v) + "; none is used");
+        return out;
+    }
+    for (const auto& e : v.GetArray()) {
+        const std::string name(pj::JsonStringView(e));
+        if (auto r = e.IsString() ? find(name) : nullptr)
+            out.push_back(std::move(r));
+        else
+            w.Error(what + " " + (e.IsString() ? Quoted(name) : pj::JsonDescribe(e)) + " in " + Quoted(field) +
+                    " resolves to nothing and is left out" + engine::DidYouMean(name, known));
+    }
+    return out;
+}
+
+}  // namespace
+
+void QL_ReadStoryArcEndings(QL_DataFile& data, const Json& records) {
+    auto& lib = data.lib;
+    for (const auto& m : records.GetObject()) {
+        Where w =
+            Where{data, "storyArcEndings", std::string(pj::JsonStringView(m.name)), data.LineOf(records)}.At(m.value);
+        const std::string placeKey = "storyArcEndings/" + w.key;
+        if (w.key.empty()) {
+            w.Error("has no name and is dropped");
+            continue;
+        }
+        if (Duplicate(w, placeKey)) continue;
+        auto ending = std::make_shared<QL_StoryArcCommandScriptableObject>();
+        ending->name = w.key;
+        bool flag = false, arc = false;
+        ForFields(w, m.value,
+                  {"flag", "storyArcData", "unlockGallerySOList", "unlockAchivementSOList", "executeUnlockGalleryWhenRun",
+                   "executeUnlockAchievementWhenRun"},
+                  "the ending", [&](std::string_view name, const Json& v) {
+                      if (name == "flag") {
+                          if (auto f = Member(w, v, "field \"flag\"", kStatuses)) ending->flag = *f, flag = true;
+                      } else if (name == "storyArcData") {
+                          // Kept without its arc when the name is none, as the game always has.
+                          if (auto s = Text(w, v, "storyArcData")) {
+                              arc = true;
+                              ending->storyArcData = lib.FindStoryArc(*s);
+                              if (!ending->storyArcData)
+                                  w.Error("story arc " + Quoted(*s) + " resolves to nothing" +
+                                          engine::DidYouMean(*s, QL_KnownStoryArcs(lib)));
+                          }
+                      } else if (name == "unlockGallerySOList") {
+                          ending->unlockGallerySOList = RecordList<QL_ScriptableGalleryData>(
+                              w, v, "unlockGallerySOList", "gallery item",
+                              [&](const std::string& k) { return lib.FindGalleryItem(k); }, QL_KnownGalleryItems(lib));
+                      } else if (name == "unlockAchivementSOList") {
+                          std::vector<std::string> ids;
+                          for (const auto& a : lib.achievements) ids.push_back(a->achievementId);
+                          ending->unlockAchivementSOList = RecordList<QL_AchievementData>(
+                              w, v, "unlockAchivementSOList", "achievement",
+                              [&](const std::string& k) { return lib.FindAchievement(k); }, ids);
+                      } else {
+                          bool& f = name == "executeUnlockGalleryWhenRun" ? ending->executeUnlockGalleryWhenRun
+                                                                          : ending->executeUnlockAchievementWhenRun;
+                          if (!pj::JsonToBool(v, f))
+                              w.Error("field " + Quoted(name) + " must be true or false, not " + pj::JsonDescribe(v) +
+                                      "; false is used");
+                      }
+                  });
+        if (!w.failed && !flag) w.Drop("has no \"flag\" (GOOD or NORMAL)");
+        if (!w.failed && !arc) w.Drop("has no \"storyArcData\"");
+        if (w.failed) {
+            w.Error("the ending is dropped");
+            continue;
+        }
+        lib.dataPlaces[placeKey] = {data.file, w.line};
+        lib.storyArcEndings.push_back(std::move(ending));
     }
 }
 

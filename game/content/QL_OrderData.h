@@ -1,6 +1,6 @@
 #pragma once
-// The data manifest's readers of the story's drink orders ("brewEvents") and custom branches
-// ("customBranches"), and what they share with the manifest's other readers: the references
+// The data manifest's readers of the story's drink orders ("brewEvents"), custom branches
+// ("customBranches") and arc endings ("storyArcEndings"), and what they share with the manifest's other readers: the references
 // resolved once every file is read, and errors that name the file and the line.
 //
 // An order, by its brew id:
@@ -59,6 +59,10 @@ struct QL_DataFile {
 
 void QL_ReadBrewEvents(QL_DataFile& data, const engine::platform::JsonValue& records);
 void QL_ReadCustomBranches(QL_DataFile& data, const engine::platform::JsonValue& records);
+// Arc endings, by name: {"flag": "GOOD", "storyArcData": "<arc>", "unlockGallerySOList": [...],
+// "unlockAchivementSOList": [...], "executeUnlockGalleryWhenRun": false,
+// "executeUnlockAchievementWhenRun": false}.
+void QL_ReadStoryArcEndings(QL_DataFile& data, const engine::platform::JsonValue& records);
 // Resolves every reference, logging those that name nothing.
 void QL_ResolveDataReferences(QL_ContentLibrary& lib, const std::vector<QL_DataReference>& references);
 

@@ -1,29 +1,7 @@
-// Content sheet "StoryArcDatabase": literal rows in authoring order.
-#include "game/content/QL_ContentRows.h"
+// Content sheet "StoryArcDatabase": one row per story arc of the data files, in their order.
+#include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentTables.h"
 
-namespace nc::content {
-
-const std::vector<StoryArcRow>& StoryArcRows() {
-    static const std::vector<StoryArcRow> rows = {
-        {"nerineHollisArc", "NerineHollisArc"},
-        {"odalysArc", "OdalysArc"},
-        {"osricBrannocArc", "OsricBrannocArc"},
-        {"mirelCorrinArc", "MirelCorrinArc"},
-        {"zephanArc", "ZephanArc"},
-        {"lisetteAnselmArc", "LisetteAnselmArc"},
-        {"baristaSecretArc", "BaristaSecretArc"},
-        {"baristaSecretArc2", "BaristaSecretArc2"},
-        {"baristaSecretArc3", "BaristaSecretArc3"},
-        {"baristaSecretArc4", "BaristaSecretArc4"},
-        {"baristaSecretArc5", "BaristaSecretArc5"},
-    };
-    return rows;
-}
-
-}  // namespace nc::content
-
-using namespace nc::content;
 
 std::span<const QL_TableColumn<QL_StoryArcDatabaseRow>> QL_StoryArcDatabaseRow::Columns() {
     static const QL_TableColumn<QL_StoryArcDatabaseRow> columns[] = {
@@ -34,5 +12,5 @@ std::span<const QL_TableColumn<QL_StoryArcDatabaseRow>> QL_StoryArcDatabaseRow::
 }
 
 QL_StoryArcDatabase::QL_StoryArcDatabase() {
-    for (const auto& r : StoryArcRows()) Rows.emplace_back(r.arcKey, std::vector<std::string>{r.arcKey, r.arcName});
+    for (const auto& a : QL_ShippedContent().storyArcs) Rows.emplace_back(a->arcKey, std::vector<std::string>{a->arcKey, a->name});
 }

@@ -9,6 +9,7 @@
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
+#include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
@@ -16,12 +17,19 @@
 #include "game/story/stage/QL_CharacterSpineData.h"
 
 namespace {
-// The tier rule is the station's own and needs no scene: filled once for the program.
-const bool tierRuleFilled = (QL_StationLink::drinkTierList = &QL_DrinkManager::GetDrinkTierList, true);
+// Filled once for the program: the tier rule is the station's own and needs no scene, and the
+// station's chat-log key finds the chat log wherever it hangs, as the dialogue's key does.
+const bool programWideFilled = [] {
+    QL_StationLink::drinkTierList = &QL_DrinkManager::GetDrinkTierList;
+    QL_BrewingStationLink::startOpenChatLog = [] {
+        if (auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>()) log->StartOpenChatLog();
+    };
+    return true;
+}();
 }  // namespace
 
 void QL_InGameSceneLinks::Install(QL_GameManager* game) {
-    (void)tierRuleFilled;
+    (void)programWideFilled;
     phone_.game = menu_.game = dialogue_.game = engine::Ref<QL_GameManager>(game);
     const engine::Ref<QL_GameManager> held(game);
     station_.drink = [held] { return held ? held->drinkManager : nullptr; };

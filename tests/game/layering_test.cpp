@@ -100,29 +100,17 @@ TEST(Layering, TheGroundIsCoreThenPersistenceThenContent) {
     }
 }
 
-// Calls between the upper subsystems that still name the neighbour's header directly, each to
-// be moved behind the caller's links header. The list only shrinks: a new direct include fails.
-const std::set<std::string> kNotYetBehindLinks = {
-#include "tests/game/layering_direct_includes.inc"
-};
-
 TEST(Layering, UpperSubsystemsReachEachOtherThroughLinks) {
-    std::set<std::string> seen;
     for (const char* upper : kUpper) {
         for (const auto& inc : IncludesUnder(upper)) {
             const std::string target = UpperOf(inc.target);
             if (target.empty() || target == upper || kRecordHeaders.count(inc.target)) continue;
             // A neighbour's links header is its published face: including it is the way through.
             if (inc.target.find("/links/") != std::string::npos) continue;
-            const std::string key = inc.file + " -> " + inc.target;
-            seen.insert(key);
-            EXPECT_TRUE(kNotYetBehindLinks.count(key))
-                << inc.file << ":" << inc.line << " includes " << inc.target
-                << ": call the neighbour through this subsystem's links header instead";
+            ADD_FAILURE() << inc.file << ":" << inc.line << " includes " << inc.target
+                          << ": call the neighbour through this subsystem's links header, filled in scenes/";
         }
     }
-    for (const auto& old : kNotYetBehindLinks)
-        EXPECT_TRUE(seen.count(old)) << "no longer included, take it off the list: " << old;
 }
 
 }  // namespace

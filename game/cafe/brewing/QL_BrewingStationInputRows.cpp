@@ -5,7 +5,6 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_InputScenes.h"
-#include "game/story/chatlog/QL_ChatLogManager.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ const QL_InputRowsRegistrar kRows([] {
     // Endless mode has no chat log.
     QL_InputRows::Pad(owner, {S::BREWING}, {P::Y}, [] {
         if (QL_InEndlessScene()) return;
-        if (auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>()) log->StartOpenChatLog();
+        if (QL_BrewingStationLink::startOpenChatLog) QL_BrewingStationLink::startOpenChatLog();
     });
     QL_InputRows::PluggedIn(owner, {S::VIEWING_GLASS}, [] {
         QL_DrinkManager* d = Station();

@@ -27,6 +27,9 @@ public:
 
     // The link in force; none outside the cafe scenes.
     static QL_BrewingStationLink* current;
+    // Opens the story's chat log wherever it hangs (the pad's Y at the station). The scene's links
+    // fill it once for the program: it needs no controller, only a chat log in the scene.
+    static inline void (*startOpenChatLog)() = nullptr;
 
     // ---- game states: the story controller when it exists, else the endless-mode controller
     virtual bool HasGameManager() const { return false; }

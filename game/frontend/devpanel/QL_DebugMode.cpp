@@ -38,22 +38,17 @@ void QL_DebugMode::Update() {}
 #include "engine/input/Input.h"
 #include "engine/platform/CommandLine.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
-#include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
-#include "game/cafe/endless/QL_EndlessModeManager.h"
-#include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
-#include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
 #include "game/frontend/devpanel/CircleGesture.h"
+#include "game/frontend/links/QL_DevPanelLink.h"
 #include "game/frontend/pausemenu/QL_MenuSceneChange.h"
 #include "game/persistence/QL_AchievementData.h"
 #include "game/persistence/QL_AchievementManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
-#include "game/story/dialogue/QL_DialogueManager.h"
-#include "game/story/controller/QL_GameManager.h"
 
 namespace {
 
@@ -144,7 +139,7 @@ bool QL_DebugMode::MayOpen() const {
     const std::string& scene = QL_Static::currentScene;
     if (scene.empty() || scene == QL_Static::SCENE_INIT || scene == QL_Static::SCENE_SPLASH_SCENE) return false;
     if (InStoryScene())
-        if (auto* game = QL_GameManager::Instance(); game && game->GetGameState() == GameState::LATTEART) return false;
+        if (auto* scene = QL_DevPanelLink::current; scene && scene->StoryInLatteArt()) return false;
     return true;
 }
 
@@ -315,17 +310,17 @@ void QL_DebugMode::SkipOpening() {
 
 void QL_DebugMode::EndDay() {
     CloseDebugMode();
-    if (auto* game = QL_GameManager::Instance()) game->SetEndOfDayFlowChart();
+    if (auto* scene = QL_DevPanelLink::current) scene->SetEndOfDayFlowChart();
 }
 
 void QL_DebugMode::EndGame() {
     CloseDebugMode();
-    if (auto* game = QL_GameManager::Instance()) game->ShowEndGame();
+    if (auto* scene = QL_DevPanelLink::current) scene->ShowEndGame();
 }
 
 void QL_DebugMode::ToBeContinued() {
     CloseDebugMode();
-    if (auto* game = QL_GameManager::Instance()) game->ShowToBeContinued();
+    if (auto* scene = QL_DevPanelLink::current) scene->ShowToBeContinued();
 }
 
 void QL_DebugMode::UnlockAllCharacter() {
@@ -376,8 +371,7 @@ void QL_DebugMode::SetCharacterAffection(int value) {
 void QL_DebugMode::GetCurrentAffection() {
     if (QL_Static::CheckContainsUnlockedCharacterDataAndUnlock(characterChoice) < 0) return;
     std::string boundKey;
-    if (auto* game = QL_GameManager::Instance(); game && game->dialogueManager)
-        boundKey = game->dialogueManager->affectionCalculationBoundKey;
+    if (auto* scene = QL_DevPanelLink::current) boundKey = scene->AffectionCalculationBoundKey();
     Say(characterAffectionDayValueText, kCurrentValue,
         std::to_string(QL_Static::GetCharacterAffection(QL_Static::inGameDay, characterChoice, boundKey, true)));
 }
@@ -457,9 +451,7 @@ void QL_DebugMode::SetDrmFreeLoad(bool on) { QL_Static::drmFreeLoad = on; }
 void QL_DebugMode::SetActiveIngameUI(bool active) {
     if (auto* canvas = QL_CanvasUIManager::Instance()) canvas->SetActiveIngameButtonUIGlassMode(active);
     if (QL_Static::currentScene != QL_Static::SCENE_ENDLESSMODE) return;
-    if (auto* endless = QL_EndlessModeManager::Instance();
-        endless && endless->endlessModeUIManager && endless->endlessModeUIManager->inGameStatusPanel)
-        endless->endlessModeUIManager->inGameStatusPanel->SetActiveUI(active);
+    if (auto* scene = QL_DevPanelLink::current) scene->SetActiveEndlessStatusPanel(active);
 }
 
 void QL_DebugMode::JumpDay(int day) {
@@ -469,28 +461,27 @@ void QL_DebugMode::JumpDay(int day) {
 }
 
 void QL_DebugMode::AddTimeEndlessMode() {
-    if (auto* endless = QL_EndlessModeManager::Instance()) endless->AddTime(ADD_TIME);
+    if (auto* scene = QL_DevPanelLink::current) scene->AddEndlessTime(ADD_TIME);
 }
 
 void QL_DebugMode::AddCorrectEndlessMode() {
-    if (auto* endless = QL_EndlessModeManager::Instance()) endless->AddCorrectOrder();
+    if (auto* scene = QL_DevPanelLink::current) scene->AddEndlessCorrectOrder();
     RequestNewDrinkEndlessMode();
 }
 
 void QL_DebugMode::AddWrongEndlessMode() {
-    if (auto* endless = QL_EndlessModeManager::Instance()) endless->AddWrongOrder();
+    if (auto* scene = QL_DevPanelLink::current) scene->AddEndlessWrongOrder();
     RequestNewDrinkEndlessMode();
 }
 
 void QL_DebugMode::AddLevelEndlessMode(int step) {
-    if (auto* endless = QL_EndlessModeManager::Instance()) endless->AddLevel(step);
+    if (auto* scene = QL_DevPanelLink::current) scene->AddEndlessLevel(step);
     RequestNewDrinkEndlessMode();
 }
 
 // The station keeps the handle of its own request and stops a running one before it starts anew.
 void QL_DebugMode::RequestNewDrinkEndlessMode() {
-    if (auto* endless = QL_EndlessModeManager::Instance(); endless && endless->drinkManager)
-        endless->drinkManager->OnCompleteResultDrinkChallengeMode();
+    if (auto* scene = QL_DevPanelLink::current) scene->RequestNewEndlessDrink();
 }
 
 #endif

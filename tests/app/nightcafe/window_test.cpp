@@ -25,7 +25,7 @@ bool OnPath(const char* tool) {
 
 int Channel(float v) { return static_cast<int>(v * 255 + 0.5f); }
 
-TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
+TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsLogo) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window smoke test is skipped";
     nc::test::World world;
     const std::string shot = world.DataDir() + "/title.png";
@@ -42,16 +42,22 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsPlaceholder) {
     ASSERT_GT(p.width, 640);
     ASSERT_GT(p.height, 360);
     // The title's logo: 900 by 260 of the 1920 by 1080 layout, 290 above the centre, drawn at
-    // the 720-line window's scale of 0.67 (603 by 174 pixels). Its fill shows left and right of
-    // the middle, clear of the cross; its outline on the left edge.
+    // the 720-line window's scale of 0.67 (603 by 174 pixels). Its cream letters show there, and
+    // nothing of the stand-in box drawn for missing art.
     const int cx = p.width / 2, cy = p.height / 2 - 194;
-    const engine::Color fill = engine::render::kPlaceholderFill, line = engine::render::kPlaceholderLine;
-    for (auto [x, y, c] : {std::tuple{cx - 280, cy, fill}, {cx + 280, cy, fill}, {cx - 302, cy, line}}) {
-        auto px = p.At(x, y);
-        EXPECT_NEAR(px[0], Channel(c.r), 6) << x << "," << y;
-        EXPECT_NEAR(px[1], Channel(c.g), 6) << x << "," << y;
-        EXPECT_NEAR(px[2], Channel(c.b), 6) << x << "," << y;
-    }
+    const engine::Color fill = engine::render::kPlaceholderFill;
+    int cream = 0, standIn = 0, all = 0;
+    for (int y = cy - 80; y <= cy + 80; ++y)
+        for (int x = cx - 295; x <= cx + 295; ++x, ++all) {
+            auto px = p.At(x, y);
+            auto near = [&](int r, int g, int b) {
+                return std::abs(px[0] - r) <= 14 && std::abs(px[1] - g) <= 14 && std::abs(px[2] - b) <= 14;
+            };
+            cream += near(246, 222, 170);
+            standIn += near(Channel(fill.r), Channel(fill.g), Channel(fill.b));
+        }
+    EXPECT_GT(cream, all / 20) << "the logo's letters";
+    EXPECT_LT(standIn, all / 200) << "a stand-in box where the logo belongs";
 }
 
 // Each cutscene's music reaches the sound device: SDL's disk driver writes what the mixer plays

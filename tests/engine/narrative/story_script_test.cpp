@@ -87,6 +87,9 @@ TEST(StoryScript, FirstCompileGivesIdsAndWritesThemBack) {
     EXPECT_EQ(c.terms[1].english, "Evening, {$barista_name}.");
     EXPECT_EQ(c.terms[0].key, "SAY.Test.1.");
     EXPECT_NE(c.json.find("\"entry\": true"), std::string::npos);
+    // A speaker named in speakers.json takes the id given there, as the game's lines do.
+    EXPECT_EQ(CompileStoryScript("flowchart T\n== A\nKai: Hi.\n", "T.story", {{"Kai", "barista"}}).terms.at(0).key,
+              "SAY.T.1.barista");
     // Compiling the written script again changes nothing.
     StoryCompile again = CompileStoryScript(c.source, "Test.story");
     EXPECT_EQ(again.source, c.source);
@@ -161,7 +164,8 @@ TEST(StoryScript, ShortFormsAndNamedParametersMakeTheCommand) {
         "hide Mirel\n"
         "PortraitSpine character=Mirel display=Show\n"
         "wait 0.5\n"
-        "Say character=Mirel text=\"Hello, \\\"you\\\".\" waitForClick=false\n";
+        "Say character=Mirel text=\"Hello, \\\"you\\\".\" waitForClick=false\n"
+        "\"Note: the lights go out.\"\n";
     StoryCompile c = CompileStoryScript(script, "T.story");
     ASSERT_TRUE(c.ok()) << Problems(c.problems);
     engine::platform::JsonText doc;
@@ -178,7 +182,9 @@ TEST(StoryScript, ShortFormsAndNamedParametersMakeTheCommand) {
     EXPECT_STREQ(cmds[2]["type"].GetString(), "PortraitSpine");
     EXPECT_EQ(std::string(c.json.substr(c.json.find("\"duration\""), 16)), "\"duration\": 0.5\n");
     EXPECT_STREQ(cmds[4]["text"].GetString(), "Hello, \"you\".");
-    EXPECT_EQ(c.terms.back().english, "Hello, \"you\".");
+    EXPECT_EQ(c.terms.at(0).english, "Hello, \"you\".");
+    EXPECT_FALSE(cmds[5].HasMember("character"));  // quoted: narration, whatever it holds
+    EXPECT_EQ(c.terms.at(1).key, "SAY.T.6.");
 }
 
 // Every registered command can be written, each short name meaning one command.
@@ -244,6 +250,7 @@ TEST(StoryScript, OddFilesAreCompiledOrRefusedWithAReason) {
         {"byte-order mark", "\xEF\xBB\xBF" "flowchart T\n== A\n\"one\"", true, "\"one\" #1"},
         {"broken UTF-8", "flowchart T\n== A\n\"caf\xC3\"\n", false, "not valid UTF-8"},
         {"unclosed list", "flowchart T\n== A\nintroduce Mirel [0\n", false, "a list is not closed"},
+        {"a list closed by a brace", "flowchart T\n== A\nintroduce Mirel [}\n", false, "a bracket that closes nothing"},
         {"deep nesting", "flowchart T\n== A\ncomment " + std::string(200, '[') + "\n", false, "nest too deeply"},
         {"a path for a name", "flowchart ../../x\n== A\n\"one\"\n", false, "may hold only letters"},
         {"a tag past any id", "flowchart T\nlast id 3\n== A\n\"one\" #999999999\n", false, "never given out"},
@@ -263,4 +270,42 @@ TEST(StoryScript, OddFilesAreCompiledOrRefusedWithAReason) {
                                                                                << Problems(out.problems);
         }
     }
+}
+
+// The content check's problems of a compiled flowchart point at the script's line; a script's
+// mistake and a flowchart its script has moved on from are told too.
+TEST(StoryScript, CheckProblemsPointAtTheScript) {
+    const fs::path root = fs::path(::testing::TempDir()) / "story_point";
+    fs::remove_all(root);
+    fs::create_directories(root / "story");
+    fs::create_directories(root / "flowcharts");
+    fs::create_directories(root / "localization");
+    auto write = [&](const fs::path& p, const std::string& text) { ASSERT_TRUE(engine::platform::WriteAllTextAtomic(p.string(), text)); };
+    write(root / "story" / "A.story", "flowchart A\n== Start entry\n\"One.\"\nRowan: Two.\ncall Start\n");
+    write(root / "story" / "B.story", "flowchart B\n== Start entry\n\"B.\"\n");
+    write(root / "story" / "C.story", "flowchart C\n== Start entry\ncall\n");
+    const StoryBuild built = BuildStory(root.string(), true);
+    ASSERT_EQ(built.Errors(), 1u) << Problems(built.problems);  // C's mistake: C is not compiled
+    write(root / "story" / "B.story", "flowchart B\n== Start entry\n\"B, changed.\"\n");
+
+    ContentProblem said;  // as the check tells a problem of line 2 ("Rowan: Two.", id 2)
+    said.file = "A.json";
+    said.block = "Start";
+    said.commandIndex = 1;
+    said.itemId = 2;
+    said.line = 17;
+    said.message = "speaker 'Rowan' is no known character";
+    ContentProblem whole = said;
+    whole.itemId = -1;
+    whole.block.clear();
+    std::vector<ContentProblem> problems = {said, whole};
+    PointAtStoryScripts(root.string(), problems);
+    ASSERT_EQ(problems.size(), 4u) << Problems(problems);
+    EXPECT_EQ(problems[0].file, "A.story");
+    EXPECT_EQ(problems[0].line, 6);  // the compile wrote "last id 3" and a blank line above the block
+    EXPECT_EQ(problems[1].file, "A.json");  // the file as a whole stays the flowchart's
+    const std::string told = Problems(problems);
+    EXPECT_NE(told.find("C.story: block 'Start': missing parameter 'block'"), std::string::npos) << told;
+    EXPECT_NE(told.find("B.json: warning: out of date with its script B.story"), std::string::npos) << told;
+    fs::remove_all(root);
 }

@@ -125,10 +125,12 @@ TEST_F(ManifestFolder, AMissingFolderIsLoggedAndTheTablesStillFill) {
     const auto lib = Build();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the folder cannot be read"));
     EXPECT_EQ(lib.predefinedDrinks.size(), 30u);
-    EXPECT_EQ(lib.storyArcs.size(), 11u);
-    // The orders and custom branches live in the data files alone.
+    EXPECT_EQ(lib.characters.size(), 13u);
+    // The orders, custom branches, story arcs and their endings live in the data files alone.
     EXPECT_TRUE(lib.brewEvents.empty());
     EXPECT_TRUE(lib.customBranches.empty());
+    EXPECT_TRUE(lib.storyArcs.empty());
+    EXPECT_TRUE(lib.storyArcEndings.empty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/narrative/ContentCheck.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentTables.h"
-#include "tests/game/content/order_rows_expected.h"
+#include "tests/game/content/data_rows_expected.h"
 
 namespace {
 
@@ -73,6 +73,17 @@ std::vector<QL_SpecificDrinkRule> ExpectedDrinkRules(const QL_ContentLibrary& li
     std::vector<QL_SpecificDrinkRule> out;
     for (const auto& c : conditions) out.push_back(ExpectedDrinkRule(lib, c));
     return out;
+}
+
+// The rows' records stand in the rows' order among the records (a writer's may stand between).
+template <class Records, class Rows, class RecordKey, class RowKey>
+bool InRowOrder(const Records& records, const Rows& rows, RecordKey recordKey, RowKey rowKey) {
+    size_t at = 0;
+    for (const auto& row : rows) {
+        while (at < records.size() && recordKey(*records[at]) != rowKey(row)) ++at;
+        if (at == records.size()) return false;
+    }
+    return true;
 }
 
 // Every order and branch of the rows is a record, in the rows' order, equal field by field. A
@@ -158,8 +169,35 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
             }
         }
     }
-    // The custom-branch table's rows follow the records.
+    for (const auto& row : ex::StoryArcRows()) {
+        const auto arc = lib.FindStoryArc(row.arcName);
+        ASSERT_NE(arc, nullptr) << row.arcName;
+        EXPECT_EQ(arc->arcKey, row.arcKey) << row.arcName;
+    }
+    EXPECT_TRUE(InRowOrder(lib.storyArcs, ex::StoryArcRows(), [](const auto& a) { return a.name; },
+                           [](const auto& r) { return std::string(r.arcName); }));
+    for (const auto& row : ex::ArcEndingRows()) {
+        const auto e = lib.FindStoryArcEnding(row.id);
+        ASSERT_NE(e, nullptr) << row.id;
+        EXPECT_EQ(e->flag, row.flag) << row.id;
+        EXPECT_EQ(e->storyArcData, lib.FindStoryArc(row.arc)) << row.id;
+        ASSERT_NE(e->storyArcData, nullptr) << row.id;
+        ASSERT_EQ(e->unlockGallerySOList.size(), row.gallery.size()) << row.id;
+        for (size_t i = 0; i < row.gallery.size(); ++i)
+            EXPECT_EQ(e->unlockGallerySOList[i], lib.FindGalleryItem(row.gallery[i])) << row.id;
+        ASSERT_EQ(e->unlockAchivementSOList.size(), row.achievements.size()) << row.id;
+        for (size_t i = 0; i < row.achievements.size(); ++i)
+            EXPECT_EQ(e->unlockAchivementSOList[i], lib.FindAchievement(row.achievements[i])) << row.id;
+        EXPECT_EQ(e->executeUnlockGalleryWhenRun, row.executeUnlockGalleryWhenRun) << row.id;
+        EXPECT_EQ(e->executeUnlockAchievementWhenRun, row.executeUnlockAchievementWhenRun) << row.id;
+    }
+    EXPECT_TRUE(InRowOrder(lib.storyArcEndings, ex::ArcEndingRows(), [](const auto& e) { return e.name; },
+                           [](const auto& r) { return std::string(r.id); }));
+    // The tables' rows follow the records.
     EXPECT_EQ(QL_CustomBranching::Instance().Rows.size(), lib.customBranches.size());
+    EXPECT_EQ(QL_StoryArcDatabase::Instance().GetRow("zephanArc")->_storyArcName, "ZephanArc");
+    EXPECT_EQ(QL_StoryArcCommandData::Instance().GetRow("MirelCorrinArcGoodEnding")->_unlockAchievement,
+              std::vector<std::string>{"ACH_FINISH_MIREL_CORRIN_ARC"});
 }
 
 // A copy of the shipped data and flowcharts a test may change, as a writer would.
@@ -255,7 +293,7 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         const char* to;
         const char* says;
         const char* id;     // the order or branch it is in, and what the game then has of it
-        int rulesLeft;      // its rules or alternatives; -1: the record is dropped
+        int rulesLeft;      // its rules or alternatives (an ending: its gallery items); -1: dropped
         bool atRecord = false;  // reported at the record's line rather than at the changed one
     };
     const Case cases[] = {
@@ -291,15 +329,22 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         {"a branch without its list", "data/custom_branches.json", "\"CustomBranch-OdalysArc\"", "\"branchingRules\": [",
          "\"branchingRules\": 3, \"x\": [", "customBranches \"CustomBranch-OdalysArc\" field \"branchingRules\" must be a list",
          "CustomBranch-OdalysArc", -1, true},
+        {"a misspelt arc of an ending", "data/story_arcs.json", "\"MirelCorrinArcNormalEnding\"", "\"MirelCorrinArc\"",
+         "\"MirelCorinArc\"", "storyArcEndings \"MirelCorrinArcNormalEnding\" story arc \"MirelCorinArc\" resolves to nothing; did you mean \"MirelCorrinArc\"?",
+         "MirelCorrinArcNormalEnding", 1},
+        {"a misspelt gallery item", "data/story_arcs.json", "\"ZephanArcEnding\"", "\"GalleryZephanArcEnding\"",
+         "\"GalleryZephanArcEndin\"", "storyArcEndings \"ZephanArcEnding\" gallery item \"GalleryZephanArcEndin\" in \"unlockGallerySOList\" "
+         "resolves to nothing and is left out; did you mean \"GalleryZephanArcEnding\"?", "ZephanArcEnding", 0},
         {"an outcome block no flowchart has", "data/orders.json", "\"Brew5-1\"", "\"CorrectOrder5-1\"", "\"CorectOrder5-1\"",
          "brewEvents \"Brew5-1\" block \"CorectOrder5-1\" is no block of any flowchart; did you mean \"CorrectOrder5-1\"?",
          "Brew5-1", 1},
     };
-    const std::string pristine[2] = {Read("data/orders.json"), Read("data/custom_branches.json")};
+    const std::string pristine[3] = {Read("data/orders.json"), Read("data/custom_branches.json"), Read("data/story_arcs.json")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Write("data/orders.json", pristine[0]);
         Write("data/custom_branches.json", pristine[1]);
+        Write("data/story_arcs.json", pristine[2]);
         const int changed = Replace(c.file, c.after, c.from, c.to);
         const std::string text = Read(c.file);
         const int line = c.atRecord ? 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find(c.after)), '\n'))
@@ -325,8 +370,11 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         EXPECT_GE(lib.brewEvents.size(), ex::BrewEventRows().size() - 1);
         const auto order = lib.FindBrewEvent(c.id);
         const auto branch = lib.FindCustomBranch(c.id);
-        const int left = order ? static_cast<int>(order->branchingRules.size())
-                       : branch ? static_cast<int>(branch->branchingRules.size()) : -1;
+        const auto ending = lib.FindStoryArcEnding(c.id);
+        const int left = order    ? static_cast<int>(order->branchingRules.size())
+                       : branch   ? static_cast<int>(branch->branchingRules.size())
+                       : ending   ? static_cast<int>(ending->unlockGallerySOList.size())
+                                  : -1;
         EXPECT_EQ(left, c.rulesLeft);
     }
 }
@@ -345,6 +393,10 @@ TEST_F(OrderFiles, HostileShapesAreReportedAndDropped) {
         R"({"customBranches": {"C": {"branchingRules": [{"targetBlock": "X", "rules": [{"affection": 3},
             {"drink": {"rules": []}}, {"storyarc": {"storyArcStatus": "BAD"}}]}]}}})",
         R"({"customBranches": {"C": {"branchingRules": []}, "D": []}})",
+        R"({"storyArcEndings": {"E": {"flag": "BEST", "storyArcData": "ZephanArc"}, "F": {"storyArcData": 1},
+            "G": {"flag": "GOOD"}, "H": 2}})",
+        R"({"storyArcEndings": {"ZephanArcEnding": {"flag": "GOOD", "storyArcData": "ZephanArc"}}})",
+        R"({"storyArcs": {"NewArc": {"animateSprite": true}}})",
     };
     for (const char* text : shapes) {
         SCOPED_TRACE(text);
@@ -358,6 +410,8 @@ TEST_F(OrderFiles, HostileShapesAreReportedAndDropped) {
             }
         EXPECT_EQ(lib.brewEvents.size(), ex::BrewEventRows().size());
         EXPECT_EQ(lib.customBranches.size(), ex::CustomBranchRows().size());
+        EXPECT_EQ(lib.storyArcEndings.size(), ex::ArcEndingRows().size());
+        EXPECT_EQ(lib.storyArcs.size(), ex::StoryArcRows().size());
     }
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
+#include "scenes/links/QL_EndlessModeSpineCustomer.h"
 #include "game/story/stage/QL_CharacterSpineData.h"
 #include "tests/game/cafe/endless/endless_fixture.h"
 

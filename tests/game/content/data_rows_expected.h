@@ -1,6 +1,7 @@
 #pragma once
-// The drink orders and custom branches as literal rows, in the order they were authored: the
-// expectation the records loaded from the data files are compared with, row for row.
+// The drink orders, custom branches, story arcs and arc endings as literal rows, in the order they
+// were authored: the expectation the records loaded from the data files are compared with, row
+// for row.
 #include <array>
 #include <string>
 #include <vector>
@@ -94,9 +95,26 @@ struct CustomBranchRuleRow {
     GameCompletedRule requirement;
 };
 
+struct StoryArcRow {
+    const char* arcKey;
+    const char* arcName;
+};
+
+struct ArcEndingRow {
+    const char* id;
+    ArcEndingStatus flag;
+    const char* arc;
+    std::vector<const char*> gallery;
+    std::vector<const char*> achievements;
+    bool executeUnlockGalleryWhenRun;
+    bool executeUnlockAchievementWhenRun;
+};
+
 const std::vector<BrewEventRow>& BrewEventRows();
 const std::vector<BrewRuleRow>& BrewRuleRows();
 const std::vector<CustomBranchRow>& CustomBranchRows();
 const std::vector<CustomBranchRuleRow>& CustomBranchRuleRows();
+const std::vector<StoryArcRow>& StoryArcRows();
+const std::vector<ArcEndingRow>& ArcEndingRows();
 
 }  // namespace nc::content::expected

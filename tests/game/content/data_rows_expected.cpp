@@ -1,7 +1,8 @@
-// The drink orders and custom branches as they were written in the game's code before they became
-// data files (assets/data/orders.json, custom_branches.json): the rows those files were made
-// from, kept as what the loaded records must equal.
-#include "tests/game/content/order_rows_expected.h"
+// The drink orders, custom branches, story arcs and arc endings as they were written in the
+// game's code before they became data files (assets/data/orders.json, custom_branches.json,
+// story_arcs.json): the rows those files were made from, kept as what the loaded records must
+// equal.
+#include "tests/game/content/data_rows_expected.h"
 
 namespace nc::content::expected {
 
@@ -277,6 +278,50 @@ const std::vector<CustomBranchRuleRow>& CustomBranchRuleRows() {
         {"customBranchRule41", "CustomBranch-BaristaArc4", "Chapter14-End", {NoRule()}, GameCompletedRule::ANY},
         {"customBranchRule42", "CustomBranch-BaristaArc5", "AfterCredits-Post", {StoryArc("BaristaSecretArc4", ArcEndingStatus::GOOD), StoryArc("OsricBrannocArc", ArcEndingStatus::GOOD), StoryArc("MirelCorrinArc", ArcEndingStatus::GOOD), StoryArc("ZephanArc", ArcEndingStatus::GOOD), StoryArc("LisetteAnselmArc", ArcEndingStatus::GOOD), StoryArc("OdalysArc", ArcEndingStatus::GOOD)}, GameCompletedRule::YES},
         {"customBranchRule43", "CustomBranch-BaristaArc5", "AfterCredits2", {NoRule()}, GameCompletedRule::ANY},
+    };
+    return rows;
+}
+
+const std::vector<StoryArcRow>& StoryArcRows() {
+    static const std::vector<StoryArcRow> rows = {
+        {"nerineHollisArc", "NerineHollisArc"},
+        {"odalysArc", "OdalysArc"},
+        {"osricBrannocArc", "OsricBrannocArc"},
+        {"mirelCorrinArc", "MirelCorrinArc"},
+        {"zephanArc", "ZephanArc"},
+        {"lisetteAnselmArc", "LisetteAnselmArc"},
+        {"baristaSecretArc", "BaristaSecretArc"},
+        {"baristaSecretArc2", "BaristaSecretArc2"},
+        {"baristaSecretArc3", "BaristaSecretArc3"},
+        {"baristaSecretArc4", "BaristaSecretArc4"},
+        {"baristaSecretArc5", "BaristaSecretArc5"},
+    };
+    return rows;
+}
+
+const std::vector<ArcEndingRow>& ArcEndingRows() {
+    static const std::vector<ArcEndingRow> rows = {
+        {"NerineHollisArcGoodEnding", ArcEndingStatus::GOOD, "NerineHollisArc", {"GalleryNerineHollisArcGoodEnding"}, {}, false, false},
+        {"NerineHollisArcNormalEnding", ArcEndingStatus::NORMAL, "NerineHollisArc", {"GalleryNerineHollisArcNormalEnding"}, {}, false, false},
+        {"OdalysArcGoodEnding", ArcEndingStatus::GOOD, "OdalysArc", {"GalleryOdalysArcGoodEnding"}, {}, false, false},
+        {"OdalysArcNormalEnding", ArcEndingStatus::NORMAL, "OdalysArc", {"GalleryOdalysArcNormalEnding"}, {}, false, false},
+        {"OsricBrannocArcGoodEnding", ArcEndingStatus::GOOD, "OsricBrannocArc", {"GalleryOsricBrannocArcGoodEnding"}, {}, false, false},
+        {"OsricBrannocArcNormalEnding", ArcEndingStatus::NORMAL, "OsricBrannocArc", {"GalleryOsricBrannocArcNormalEnding"}, {}, false, false},
+        {"MirelCorrinArcGoodEnding", ArcEndingStatus::GOOD, "MirelCorrinArc", {"GalleryMirelCorrinArcGoodEnding"}, {"ACH_FINISH_MIREL_CORRIN_ARC"}, false, true},
+        {"MirelCorrinArcNormalEnding", ArcEndingStatus::NORMAL, "MirelCorrinArc", {"GalleryMirelCorrinArcNormalEnding"}, {}, false, false},
+        {"ZephanArcEnding", ArcEndingStatus::GOOD, "ZephanArc", {"GalleryZephanArcEnding"}, {}, false, false},
+        {"LisetteAnselmArcGoodEnding", ArcEndingStatus::GOOD, "LisetteAnselmArc", {"GalleryLisetteAnselmArcGoodEnding"}, {"ACH_FINISH_LISETTE_ANSELM_ARC"}, false, true},
+        {"LisetteAnselmArcNormalEnding", ArcEndingStatus::NORMAL, "LisetteAnselmArc", {"GalleryLisetteAnselmArcNormalEnding"}, {}, false, false},
+        {"BaristaSecretArcGood1", ArcEndingStatus::GOOD, "BaristaSecretArc", {}, {}, false, false},
+        {"BaristaSecretArcNormal1", ArcEndingStatus::NORMAL, "BaristaSecretArc", {}, {}, false, false},
+        {"BaristaSecretArcGood2", ArcEndingStatus::GOOD, "BaristaSecretArc2", {}, {}, false, false},
+        {"BaristaSecretArcNormal2", ArcEndingStatus::NORMAL, "BaristaSecretArc2", {}, {}, false, false},
+        {"BaristaSecretArcGood3", ArcEndingStatus::GOOD, "BaristaSecretArc3", {}, {}, false, false},
+        {"BaristaSecretArcNormal3", ArcEndingStatus::NORMAL, "BaristaSecretArc3", {}, {}, false, false},
+        {"BaristaSecretArcGood4", ArcEndingStatus::GOOD, "BaristaSecretArc4", {}, {}, false, false},
+        {"BaristaSecretArcNormal4", ArcEndingStatus::NORMAL, "BaristaSecretArc4", {}, {}, false, false},
+        {"BaristaSecretArcGood5", ArcEndingStatus::GOOD, "BaristaSecretArc5", {}, {}, false, false},
+        {"BaristaSecretArcNormal5", ArcEndingStatus::NORMAL, "BaristaSecretArc5", {}, {}, false, false},
     };
     return rows;
 }

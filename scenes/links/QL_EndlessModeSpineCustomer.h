@@ -1,6 +1,8 @@
 #pragma once
 // The endless customer as a skeletal character: one object, made from the character template the
-// first time and reused, under the spawn canvas at the stage placement.
+// first time and reused, under the spawn canvas at the stage placement. It fills the endless
+// controller's customer link with the story stage's portrait parts, so it lives with the scene's
+// links.
 #include <functional>
 
 #include "engine/core/Engine.h"

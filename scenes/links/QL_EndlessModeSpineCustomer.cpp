@@ -1,4 +1,4 @@
-#include "game/cafe/endless/QL_EndlessModeSpineCustomer.h"
+#include "scenes/links/QL_EndlessModeSpineCustomer.h"
 
 #include <memory>
 

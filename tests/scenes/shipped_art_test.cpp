@@ -1,0 +1,100 @@
+// Every picture a player meets has its art: the shipped scenes drawn frame by frame as a player
+// passes through them show no stand-in box, and every picture the content files name is there.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/render/FrameBuilder.h"
+#include "game/core/registry/QL_Static.h"
+#include "tests/scenes/shipped_game_fixture.h"
+
+namespace nc::test {
+namespace {
+
+struct ShippedArt : ShippedGame {
+    engine::render::FrameBuilder builder;
+    std::set<std::string> missing;
+
+    // Draws the frame as the window would and notes every stand-in for missing art on it.
+    void Look(const std::string& where) {
+        for (const auto& item : builder.Build().items)
+            if (item.placeholder && item.label && item.color.a > 0.01f) missing.insert(*item.label + " (" + where + ")");
+    }
+    // Plays on, looking at every fifth frame, pressing the way on now and then.
+    void Watch(const std::string& where, double seconds, const char* press = nullptr) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            if (press && frame % 45 == 0) engine::Input::Headless().Do(press);
+            world.Step();
+            if (frame % 5 == 0) Look(where);
+        }
+    }
+    static std::string List(const std::set<std::string>& s) {
+        std::string out;
+        for (const auto& m : s) out += "\n  " + m;
+        return out;
+    }
+};
+
+TEST_F(ShippedArt, NoSceneAPlayerPassesThroughShowsAStandIn) {
+    Watch("title gate", 1);
+    Do("press Return", 30);
+    Watch("title", 2);
+    Enter(QL_Static::SCENE_OPENING_SCENE);
+    Watch("opening", 30, "press Return");
+    QL_Static::inGameDay = 1;  // a rainy night, with its moon and lights
+    Enter(QL_Static::SCENE_DAILYCUTSCENE_SCENE);
+    Watch("daily cutscene", 8);
+    EnterStory();
+    Watch("story", 4);
+    ASSERT_TRUE(PressUntil("press Return", State::BREWING)) << QL_ControllerInputManager::StateName(Now());
+    Watch("station", 3);
+    Do("press Escape", 30);
+    Watch("pause menu", 2);
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    Watch("endless", 6, "press Return");
+    EXPECT_TRUE(missing.empty()) << "stand-ins drawn for:" << List(missing);
+}
+
+TEST(ShippedArtFiles, EveryPictureTheContentNamesHasItsArt) {
+    const std::filesystem::path assets = NIGHTCAFE_ASSETS_DIR;
+    std::set<std::string> missing;
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "data")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document doc;
+        doc.Parse(text.str().c_str());
+        ASSERT_FALSE(doc.HasParseError()) << entry.path();
+        std::function<void(const rapidjson::Value&)> walk = [&](const rapidjson::Value& v) {
+            if (v.IsString()) {
+                std::string key = v.GetString();
+                if (key.rfind("Sprites/", 0) != 0) return;
+                ++named;
+                if (!std::filesystem::is_regular_file(assets / "art" / (key + ".png")))
+                    missing.insert(key + " (" + entry.path().filename().string() + ")");
+            } else if (v.IsObject()) {
+                for (const auto& m : v.GetObject()) walk(m.value);
+            } else if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) walk(e);
+            }
+        };
+        walk(doc);
+    }
+    EXPECT_GT(named, 100);  // the walk reached the content's pictures at all
+    std::string list;
+    for (const auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "no art for:" << list;
+}
+
+}  // namespace
+}  // namespace nc::test
