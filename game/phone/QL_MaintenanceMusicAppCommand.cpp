@@ -14,7 +14,7 @@ void QL_MaintenanceMusicAppCommand::ReadParameters(engine::narrative::CommandArg
 }
 
 void QL_MaintenanceMusicAppCommand::OnEnter() {
-    if (QL_PhoneLink* phone = QL_PhoneSceneLink::story ? QL_PhoneSceneLink::story->Phone() : nullptr)
+    if (QL_PhoneLink* phone = QL_PhoneSceneLink::story ? QL_PhoneSceneLink::story->StoryPhone() : nullptr)
         if (QL_MusicApp* app = phone->MusicApp()) app->SetAppMaintenance(!app->IsUnderMaintenance());
     Continue();
 }

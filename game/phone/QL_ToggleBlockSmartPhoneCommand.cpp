@@ -20,7 +20,7 @@ void QL_ToggleBlockSmartPhoneCommand::ReadParameters(engine::narrative::CommandA
 
 void QL_ToggleBlockSmartPhoneCommand::OnEnter() {
     QL_PhoneSceneLink* story = QL_PhoneSceneLink::story;
-    QL_PhoneLink* phoneLink = story ? story->Phone() : nullptr;
+    QL_PhoneLink* phoneLink = story ? story->StoryPhone() : nullptr;
     if (!phoneLink) {
         Continue();
         return;

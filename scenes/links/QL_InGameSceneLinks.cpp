@@ -80,7 +80,7 @@ void QL_InGameSceneLinks::PhoneLink::SelectAnyInteractableIngredient() {
     if (auto* g = game.get(); g && g->drinkManager) g->drinkManager->SelectAnyInteractableIngredient();
 }
 
-QL_PhoneLink* QL_InGameSceneLinks::PhoneLink::Phone() {
+QL_PhoneLink* QL_InGameSceneLinks::PhoneLink::StoryPhone() {
     auto* g = game.get();
     return g ? &g->Phone() : nullptr;
 }
@@ -226,39 +226,39 @@ void QL_InGameSceneLinks::DialogueSettingsLink::SetSpeed(DialogueSpeed speed) {
 
 // ---------------------------------------------------------------- the brewing station
 
-bool QL_InGameSceneLinks::StationLink::Exists() const { return drink && drink(); }
+bool QL_InGameSceneLinks::StationLink::Exists() const { return Drink() != nullptr; }
 void QL_InGameSceneLinks::StationLink::Init() {
-    if (auto* d = drink()) d->Init();
+    if (auto* d = Drink()) d->Init();
 }
 void QL_InGameSceneLinks::StationLink::InitPositionBrewingCanvas() {
-    if (auto* d = drink()) d->InitPositionBrewingCanvas();
+    if (auto* d = Drink()) d->InitPositionBrewingCanvas();
 }
 void QL_InGameSceneLinks::StationLink::SelectAnyInteractableIngredient() {
-    if (auto* d = drink()) d->SelectAnyInteractableIngredient();
+    if (auto* d = Drink()) d->SelectAnyInteractableIngredient();
 }
 void QL_InGameSceneLinks::StationLink::SetactiveCanvasBrew(bool active) {
-    if (auto* d = drink()) d->SetactiveCanvasBrew(active);
+    if (auto* d = Drink()) d->SetactiveCanvasBrew(active);
 }
 void QL_InGameSceneLinks::StationLink::ResetIngredients(bool instantReset) {
-    if (auto* d = drink()) d->ResetIngredients(instantReset);
+    if (auto* d = Drink()) d->ResetIngredients(instantReset);
 }
 void QL_InGameSceneLinks::StationLink::SelectServeGlassButton() {
-    if (auto* d = drink()) d->SelectServeGlassButton();
+    if (auto* d = Drink()) d->SelectServeGlassButton();
 }
 void QL_InGameSceneLinks::StationLink::ToggleBrewCanvas(bool show, bool tweenless, const std::string& position,
                                                         std::function<void()> customCameraFunction) {
-    if (auto* d = drink()) d->ToggleBrewCanvas(show, tweenless, position, std::move(customCameraFunction));
+    if (auto* d = Drink()) d->ToggleBrewCanvas(show, tweenless, position, std::move(customCameraFunction));
 }
 int QL_InGameSceneLinks::StationLink::TrashCount() const {
-    auto* d = drink();
+    auto* d = Drink();
     return d ? d->trashCounter : 0;
 }
 void QL_InGameSceneLinks::StationLink::RestoreTrashCounter(int count) {
-    if (auto* d = drink()) d->RestoreTrashCounter(count);
+    if (auto* d = Drink()) d->RestoreTrashCounter(count);
 }
 // Called only where Exists(): the station's own routine, awaited as it was.
 engine::Routine QL_InGameSceneLinks::StationLink::DoTrashBrewAnination(float time, std::function<void()> onComplate) {
-    if (auto* d = drink()) return d->DoTrashBrewAnination(time, std::move(onComplate));
+    if (auto* d = Drink()) return d->DoTrashBrewAnination(time, std::move(onComplate));
     return QL_StationLink::DoTrashBrewAnination(time, std::move(onComplate));
 }
 

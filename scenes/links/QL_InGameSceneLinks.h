@@ -4,6 +4,8 @@
 // its stage and its brewing station; what the controller and the dialogue ask of the station goes
 // to the station they hold. Installed beside the controller; undone when it goes.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/frontend/links/QL_PlaySceneLink.h"
@@ -13,7 +15,6 @@
 
 class QL_DialogueManager;
 class QL_DrinkManager;
-
 class QL_GameManager;
 
 class QL_InGameSceneLinks : public engine::Behaviour {
@@ -30,7 +31,7 @@ private:
         QL_SmartPhoneManager* SmartPhone() override;
         void HandleShoulderButton() override;
         void SelectAnyInteractableIngredient() override;
-        QL_PhoneLink* Phone() override;
+        QL_PhoneLink* StoryPhone() override;
         void ForgetPhone(QL_PhoneLink* phone) override;
         void ForgetNewspaper(QL_NewspaperLink* newspaper) override;
         QL_NewspaperManager* Newspaper() override;
@@ -68,6 +69,7 @@ private:
     // The station the holder names at the time of the call (it may change after the scene is built).
     struct StationLink : QL_StationLink {
         std::function<QL_DrinkManager*()> drink;
+        QL_DrinkManager* Drink() const { return drink ? drink() : nullptr; }
         bool Exists() const override;
         void Init() override;
         void InitPositionBrewingCanvas() override;

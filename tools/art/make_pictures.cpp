@@ -515,6 +515,15 @@ Canvas Decoration(const std::string& kind, bool clear, int s) {
     return c;
 }
 
+// A warm light: rings of glow about a bright middle.
+Canvas Glow(int size, int rings, float step, float alpha, float core) {
+    Canvas c(size, size);
+    float m = size / 2.0f;
+    for (int i = rings; i >= 1; --i) c.Fill(Circle(m, m, step * float(i)), WithAlpha(Rgb(255, 208, 130), alpha));
+    c.Fill(Circle(m, m, core), Rgb(255, 236, 185));
+    return c;
+}
+
 struct Job {
     std::string key;
     std::function<Canvas()> draw;
@@ -627,12 +636,7 @@ int main(int argc, char** argv) {
         c.Fill(Circle(90, 104, 16), Rgb(255, 226, 160));
         return c;
     }});
-    jobs.push_back({"OpeningWindowLight", [] {
-        Canvas c(120, 120);
-        for (int i = 4; i >= 1; --i) c.Fill(Circle(60, 60, 14.0f * i), WithAlpha(Rgb(255, 210, 130), 0.18f));
-        c.Fill(Circle(60, 60, 12), Rgb(255, 236, 180));
-        return c;
-    }});
+    jobs.push_back({"OpeningWindowLight", [] { return Glow(120, 4, 14, 0.18f, 12); }});
     jobs.push_back({"NextPointer", [] {
         Canvas c(48, 48);
         c.Fill(Polygon({{8, 12}, {40, 12}, {24, 38}}), Rgb(246, 222, 170));
@@ -677,12 +681,7 @@ int main(int argc, char** argv) {
     };
     jobs.push_back({"HighBuildingLight", [windowLight] { return windowLight(60, 90); }});
     jobs.push_back({"LowBuildingLight", [windowLight] { return windowLight(60, 60); }});
-    jobs.push_back({"CafeLight", [] {
-        Canvas c(50, 50);
-        for (int i = 3; i >= 1; --i) c.Fill(Circle(25, 25, 8.0f * i), WithAlpha(Rgb(255, 206, 130), 0.22f));
-        c.Fill(Circle(25, 25, 7), Rgb(255, 236, 190));
-        return c;
-    }});
+    jobs.push_back({"CafeLight", [] { return Glow(50, 3, 8, 0.22f, 7); }});
     jobs.push_back({"NightcupSign", [] {
         // The cafe's sign in neon: a cup, a crescent and a line under them.
         Canvas c(180, 50);

@@ -37,7 +37,7 @@ public:
 
     // ---- the story scene
     // The story controller's phone as it calls it (a stand-in when none is installed).
-    virtual QL_PhoneLink* Phone() { return nullptr; }
+    virtual QL_PhoneLink* StoryPhone() { return nullptr; }
     // A phone or newspaper going away stops being the controller's.
     virtual void ForgetPhone(QL_PhoneLink*) {}
     virtual void ForgetNewspaper(QL_NewspaperLink*) {}
