@@ -7,6 +7,7 @@
 
 #include "bench/BenchProfile.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/core/boot/QL_PlatformManager.h"
@@ -66,6 +67,27 @@ void BM_SaveProfileWithoutFlush(benchmark::State& state) {
     calls = kept;
 }
 BENCHMARK(BM_SaveProfileWithoutFlush)->Unit(benchmark::kMillisecond);
+
+// One frame of the running game in which the player saves: the frame's time is what the player
+// feels. The writer is let finish between frames (untimed), as saves are seconds apart in play.
+void BM_FrameWithProfileSave(benchmark::State& state) {
+    Get();
+    bool save = false;
+    const auto hook = engine::Engine::AddHook(engine::FramePhase::Input, [&save] {
+        if (save) QL_SaveLoadManager::SaveProfileData();
+    });
+    for (auto _ : state) {
+        save = true;
+        engine::Engine::Tick(1.0f / 60);
+        state.PauseTiming();
+        save = false;
+        QL_SaveLoadManager::FlushPendingProfileWrite();
+        state.ResumeTiming();
+    }
+    engine::Engine::RemoveHook(hook);
+    state.counters["files_written"] = static_cast<double>(QL_SaveLoadManager::ProfileFilesWritten());
+}
+BENCHMARK(BM_FrameWithProfileSave)->Unit(benchmark::kMillisecond);
 
 void BM_LoadProfile(benchmark::State& state) {
     Get();

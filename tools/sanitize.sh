@@ -30,9 +30,13 @@ case "$kind" in
     type=Debug
     threaded='^(FluidCpuSolver|FluidSimScript|FluidSimConnector|FluidSimInfluenceActor|FluidEncoding|GpuFluid'
     threaded+='|LatteManager|LatteTools|LatteArtPattern|EtchHeading|SdlAudio|SdlVideoTest|VideoPlayer'
-    threaded+='|SdlWindow|SdlText|SdlPad|SdlWindowEvents|NightcafeWindow|Files|Scripts/PlayThrough)\.'
+    threaded+='|SdlWindow|SdlText|SdlPad|SdlWindowEvents|NightcafeWindow|Files|Scripts/PlayThrough'
+    # Saves written off the frame on the file writer's thread, from the pause menu of the story scene.
+    threaded+='|FileWriterTest|SaveCoalescing|PauseScene)\.'
     select=(-R "$threaded")
-    skip='^fluid_native_bit_identity$'
+    # The order played by mouse in a full-HD window, drawn by SDL's software renderer, runs past
+    # its five minutes under TSan; the other window tests run the same window and sound threads.
+    skip='^(fluid_native_bit_identity|NightcafeWindow\.TheSecondOrdersStationShowsNothingOfTheFirstDrink)$'
     ;;
   *) echo "usage: tools/sanitize.sh asan|tsan" >&2; exit 2 ;;
 esac

@@ -231,7 +231,9 @@ void Transcript::SampleStation(const QL_DrinkManager& d) {
 }
 
 void Transcript::SampleSaves() {
-    const int writes = QL_SaveLoadManager::ProfileFilesWritten();
+    // The frame a save sent its file to the disk: when the disk has it depends on the disk, and
+    // a transcript plays the same on any machine.
+    const int writes = QL_SaveLoadManager::ProfileFilesSent();
     if (profileWrites_ >= 0 && writes != profileWrites_) Add("profile written");
     profileWrites_ = writes;
     std::string quick;

@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/platform/FileWriter.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -51,7 +53,8 @@ void World::Tick(float dt) {
     std::erase_if(pendingStart, [](Behaviour* b) { return !b || !b->IsAlive() || b->started_; });
     FlushCreation();
 
-    // 4. input
+    // 4. input; before it, the files written off the frame since the last one tell their savers
+    platform::FileWriter::DeliverShared();
     RunHooks(FramePhase::Input);
 
     // 5. Update

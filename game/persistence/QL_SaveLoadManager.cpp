@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/store/SteamClient.h"
 #include "game/cafe/brewing/QL_ScriptablePredefinedDrink.h"
@@ -49,6 +50,17 @@ std::string StoreUserId() {
         default:
             return {};
     }
+}
+
+// Profile files written to the disk for good since start-up.
+int& ProfileWrites() {
+    static int writes = 0;
+    return writes;
+}
+// Profile files handed to the writer thread since start-up.
+int& ProfileWritesSent() {
+    static int sent = 0;
+    return sent;
 }
 
 bool IsBlank(const std::string& text) {
@@ -181,7 +193,7 @@ std::optional<std::string> QL_SaveLoadManager::Decrypt(const std::string& fileTe
     return std::string(plain);
 }
 
-void QL_SaveLoadManager::SaveProfileData() {
+void QL_SaveLoadManager::SaveProfileData(SaveDone done) {
     auto active = QL_Static::profileData;
     if (!active) {
         engine::Log::Warning("SaveProfileData: no active profile, nothing saved");
@@ -189,22 +201,46 @@ void QL_SaveLoadManager::SaveProfileData() {
     }
     auto copy = std::make_shared<QL_ProfileData>(*active);
     if (SaveLoadAllowed()) {
-        if (engine::Engine::InFrame()) QueueProfileWrite(copy);
-        else WriteProfileFile(*copy);
+        if (engine::Engine::InFrame()) QueueProfileWrite(copy, std::move(done));
+        else {
+            SendPendingProfileWrite();  // an older copy still waiting goes first, never after
+            WriteProfileFile(*copy, done ? std::vector<SaveDone>{std::move(done)} : std::vector<SaveDone>{});
+        }
     }
     QL_Static::profileData = copy;
 }
 
+int QL_SaveLoadManager::ProfileFilesWritten() { return ProfileWrites(); }
+int QL_SaveLoadManager::ProfileFilesSent() { return ProfileWritesSent(); }
+
 namespace {
-int& ProfileWrites() {
-    static int writes = 0;
-    return writes;
+void Tell(std::vector<QL_SaveLoadManager::SaveDone>& done, bool written) {
+    for (auto& d : done)
+        if (d) d(written);
+}
+
+// Hands a copy of the bytes to the writer thread: the frame goes on at once, and the save is told
+// its result when the file is on the disk for good. Outside a frame (start-up, quitting, tools)
+// the write is waited for, so the caller finds the file written when the call returns.
+void WriteOffTheFrame(const std::string& path, const std::string& bytes, std::string what,
+                      std::vector<QL_SaveLoadManager::SaveDone> done, bool profile) {
+    auto& writer = fsx::FileWriter::Shared();
+    const auto ticket = writer.Write(
+        path, bytes, [what = std::move(what), done = std::move(done), profile](const fsx::FileWriter::Result& r) mutable {
+            if (!r.ok) {
+                engine::Log::Error(what + " " + r.path + " not written: " + r.error);
+            } else if (profile) {
+                ++ProfileWrites();
+            } else {
+                engine::Log::Info("setting data saved");
+            }
+            Tell(done, r.ok);
+        });
+    if (!engine::Engine::InFrame()) writer.Finish(ticket);
 }
 }  // namespace
 
-int QL_SaveLoadManager::ProfileFilesWritten() { return ProfileWrites(); }
-
-void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy) {
+void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy, std::vector<SaveDone> done) {
     bool encrypted = false;
     std::string& text = FileBuffer();
     try {
@@ -221,11 +257,14 @@ void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy) {
     } else if (const std::string why = UnreadableEntry(path); !why.empty()) {
         engine::Log::Error("Profile " + path + " not written: what stands there cannot be read (" + why +
                            ") and is kept");
-    } else if (!fsx::CreateDirectories(folder, &error) || !fsx::WriteAllTextAtomic(path, text, &error)) {
+    } else if (!fsx::CreateDirectories(folder, &error)) {
         engine::Log::Error("Profile " + path + " not written: " + error);
     } else {
-        ++ProfileWrites();
+        ++ProfileWritesSent();
+        WriteOffTheFrame(path, text, "Profile", std::move(done), true);
+        return;
     }
+    Tell(done, false);
 }
 
 // ---- one profile write a frame
@@ -233,6 +272,7 @@ void QL_SaveLoadManager::WriteProfileFile(const QL_ProfileData& copy) {
 namespace {
 struct PendingProfileWrite {
     std::shared_ptr<QL_ProfileData> copy;  // the last copy saved this frame
+    std::vector<QL_SaveLoadManager::SaveDone> done;  // every save it stands for
     std::string path;
     std::uint64_t frame = 0;
     engine::Engine::HookId hook = 0;
@@ -243,43 +283,60 @@ PendingProfileWrite& Pending() {
 }
 }  // namespace
 
-void QL_SaveLoadManager::QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy) {
+void QL_SaveLoadManager::QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy, SaveDone done) {
     PendingProfileWrite& p = Pending();
     const std::string path = FOLDER_SAVEDATA_PATH() + ProfileFileName(copy->idProfileData);
     // Another profile's file, or a write whose frame never ended (the world was reset), goes
     // out first: nothing saved is ever dropped.
-    if (p.copy && (p.path != path || p.frame != engine::Time::frameCount())) FlushPendingProfileWrite();
+    if (p.copy && (p.path != path || p.frame != engine::Time::frameCount())) SendPendingProfileWrite();
     p.copy = copy;
+    if (done) p.done.push_back(std::move(done));
     p.path = path;
     p.frame = engine::Time::frameCount();
-    if (p.hook == 0) p.hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [] { FlushPendingProfileWrite(); });
+    if (p.hook == 0) p.hook = engine::Engine::AddHook(engine::FramePhase::EndOfFrame, [] { SendPendingProfileWrite(); });
 }
 
-void QL_SaveLoadManager::FlushPendingProfileWrite() {
+void QL_SaveLoadManager::SendPendingProfileWrite() {
     PendingProfileWrite& p = Pending();
     if (p.hook != 0) engine::Engine::RemoveHook(p.hook);
     p.hook = 0;
     if (!p.copy) return;
     auto copy = std::move(p.copy);
+    auto done = std::move(p.done);
     p.copy.reset();
+    p.done.clear();
     p.path.clear();
-    WriteProfileFile(*copy);
+    WriteProfileFile(*copy, std::move(done));
+}
+
+void QL_SaveLoadManager::FlushPendingProfileWrite() {
+    SendPendingProfileWrite();
+    fsx::FileWriter::Shared().FinishAll();
 }
 
 void QL_SaveLoadManager::FlushPendingProfileWrite(const std::string& path) {
-    if (Pending().copy && Pending().path == path) FlushPendingProfileWrite();
+    if (Pending().copy && Pending().path == path) SendPendingProfileWrite();
+    fsx::FileWriter::Shared().FinishPath(path);
 }
 
 void QL_SaveLoadManager::CancelPendingProfileWrite(const std::string& path) {
     PendingProfileWrite& p = Pending();
-    if (!p.copy || p.path != path) return;
-    p.copy.reset();
-    p.path.clear();
-    if (p.hook != 0) engine::Engine::RemoveHook(p.hook);
-    p.hook = 0;
+    if (p.copy && p.path == path) {
+        auto done = std::move(p.done);
+        p.copy.reset();
+        p.done.clear();
+        p.path.clear();
+        if (p.hook != 0) engine::Engine::RemoveHook(p.hook);
+        p.hook = 0;
+        Tell(done, false);  // the file is going: that save is not kept
+    }
+    // A write already on its way lands before the delete, never after it.
+    fsx::FileWriter::Shared().FinishPath(path);
 }
 
-bool QL_SaveLoadManager::HasPendingProfileWrite() { return Pending().copy != nullptr; }
+bool QL_SaveLoadManager::HasPendingProfileWrite() {
+    return Pending().copy != nullptr || fsx::FileWriter::Shared().Busy();
+}
 
 std::shared_ptr<QL_ProfileData> QL_SaveLoadManager::LoadProfileData(int slot) {
     if (!SaveLoadAllowed()) return nullptr;
@@ -404,13 +461,12 @@ void QL_SaveLoadManager::SaveSettingData() {
         const std::string folder = FOLDER_PATH();
         const std::string path = folder + SETTING_DATA_FILENAME;
         std::string error;
-        if (!fsx::CreateDirectories(folder, &error) ||
-            !fsx::WriteAllTextAtomic(path, ql_json::Text(*copy), &error)) {
-            engine::Log::Error("Settings file " + path + " not written: " + error);
-        }
+        if (!fsx::CreateDirectories(folder, &error)) engine::Log::Error("Settings file " + path + " not written: " + error);
+        else WriteOffTheFrame(path, ql_json::Text(*copy), "Settings file", {}, false);
+    } else {
+        engine::Log::Info("setting data saved");  // in memory only: saving is off
     }
     QL_Static::userSettingsData = copy;
-    engine::Log::Info("setting data saved");
 }
 
 void QL_SaveLoadManager::LoadSetting() {
@@ -426,6 +482,7 @@ void QL_SaveLoadManager::LoadSetting() {
 std::shared_ptr<QL_SettingData> QL_SaveLoadManager::LoadSettingData(bool) {
     if (!SaveLoadAllowed()) return nullptr;
     const std::string path = FOLDER_PATH() + SETTING_DATA_FILENAME;
+    fsx::FileWriter::Shared().FinishPath(path);  // a write on its way is what the file holds
     if (!fsx::FileExists(path)) return nullptr;
     std::string error;
     auto text = fsx::ReadAllText(path, &error);

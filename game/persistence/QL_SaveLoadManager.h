@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_Text.h"
@@ -46,7 +47,14 @@ public:
     static bool SaveLoadAllowed();
 
     static void InitSaveDirectory();
-    static void SaveProfileData();
+    // Told true once a save's file is on the disk for good (flushed, renamed, folder flushed),
+    // false when it could not be written (the file saved before stays). Never told when saving
+    // is off, as nothing is written then.
+    using SaveDone = std::function<void(bool written)>;
+    // In a frame the file is written off the frame: the bytes go to the writer thread at the
+    // end of the frame and `done` hears in a later frame. Outside a frame the call returns once
+    // the file is written.
+    static void SaveProfileData(SaveDone done = nullptr);
     static std::shared_ptr<QL_ProfileData> LoadProfileData(int slot);
     static void LoadProfile(int slot);
     static void SetActiveProfile(const std::shared_ptr<QL_ProfileData>& profile, bool save);
@@ -85,16 +93,24 @@ public:
     static std::optional<std::string> Decrypt(const std::string& fileText, std::string& error);
 
     // Profile saves asked for during a frame write the file once, at the end of the frame (the
-    // copy and its activation stay immediate). A load of the same file, a quit and a scene change
-    // flush the waiting write; a delete of the same file cancels it.
+    // copy and its activation stay immediate), off the frame. A load of the same file, a quit and
+    // a scene change wait until the waiting write is on the disk; a delete of the same file
+    // cancels the write that waits for the end of the frame and lets the one on its way land
+    // first.
     static void FlushPendingProfileWrite();
     static void FlushPendingProfileWrite(const std::string& path);
     static void CancelPendingProfileWrite(const std::string& path);
+    // A write waiting for the end of the frame, or one not yet on the disk and told.
     static bool HasPendingProfileWrite();
     // Profile files written since start-up (a measure for tests and benchmarks).
     static int ProfileFilesWritten();
+    // Profile files handed to the writer thread since start-up: exact to the frame of the save in
+    // a scripted run, where the disk's own pace decides when each is written.
+    static int ProfileFilesSent();
 
 private:
-    static void QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy);
-    static void WriteProfileFile(const QL_ProfileData& copy);
+    static void QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy, SaveDone done);
+    // Sends the write waiting for the end of the frame to the writer thread.
+    static void SendPendingProfileWrite();
+    static void WriteProfileFile(const QL_ProfileData& copy, std::vector<SaveDone> done);
 };

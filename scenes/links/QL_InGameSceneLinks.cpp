@@ -180,9 +180,9 @@ QL_SaveMenuManager* QL_InGameSceneLinks::MenuLink::Calendar() const {
     return g ? g->saveMenuManager : nullptr;
 }
 
-bool QL_InGameSceneLinks::MenuLink::SaveGameState() {
+bool QL_InGameSceneLinks::MenuLink::SaveGameState(std::function<void(bool written)> done) {
     auto* g = game.get();
-    return g && g->saveLoadInGameManager && g->saveLoadInGameManager->SaveGameState(false);
+    return g && g->saveLoadInGameManager && g->saveLoadInGameManager->SaveGameState(false, std::move(done));
 }
 
 QL_DialogueSettingsLink* QL_InGameSceneLinks::MenuLink::DialogueSettings() {

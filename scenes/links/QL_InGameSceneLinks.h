@@ -54,7 +54,7 @@ private:
         void InstallCalendar(QL_SaveMenuManager* calendar) override;
         void ForgetCalendar(QL_SaveMenuManager* calendar) override;
         QL_SaveMenuManager* Calendar() const override;
-        bool SaveGameState() override;
+        bool SaveGameState(std::function<void(bool written)> done) override;
         QL_DialogueSettingsLink* DialogueSettings() override;
     };
     struct DialogueSettingsLink : QL_DialogueSettingsLink {

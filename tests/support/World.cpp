@@ -3,6 +3,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/store/GalaxyClient.h"
 #include "engine/store/SteamClient.h"
 #include "engine/ui/TextMetrics.h"
@@ -40,6 +41,8 @@ void World::ResetEngineModules() {
 }
 
 World::~World() {
+    // Files still on their way land, and tell their savers, while this test's objects exist.
+    engine::platform::FileWriter::FinishShared();
     ResetEngineModules();
     // Store clients keep listeners of the test that just ended; the next test gets fresh ones.
     engine::store::GalaxyClient::ResetForTests();

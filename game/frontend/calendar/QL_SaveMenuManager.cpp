@@ -269,7 +269,13 @@ void QL_SaveMenuManager::SaveLoadData(int index) {
     }
     auto* story = QL_PlaySceneLink::story;
     if (isSavingMode) {
-        if (!story || !story->SaveGameState())
+        // The pause menu under the calendar tells the player when the save is on the disk.
+        engine::Ref<QL_OptionsUIManager> menu(story ? story->PauseMenu() : nullptr);
+        auto told = [menu](bool written) {
+            if (auto* m = menu.get()) m->ShowSaveNotice(written ? QL_OptionsUIManager::SAVE_DONE_TERM
+                                                                : QL_OptionsUIManager::SAVE_FAILED_TERM);
+        };
+        if (!story || !story->SaveGameState(told))
             engine::Log::Warning("calendar: nothing to save now; the quick save is unchanged");
         CloseSaveMenu();
         return;

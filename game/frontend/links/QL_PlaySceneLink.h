@@ -4,6 +4,8 @@
 // running dialogue's settings, and which pause menu and calendar it calls. The story scene's
 // links install themselves as `story`, the endless scene's as `endless`; with none installed the
 // menus' calls there do nothing.
+#include <functional>
+
 #include "game/core/registry/GameState.h"
 #include "game/persistence/QL_ProfileRecords.h"
 
@@ -40,8 +42,12 @@ public:
     virtual void InstallCalendar(QL_SaveMenuManager*) {}
     virtual void ForgetCalendar(QL_SaveMenuManager*) {}
     virtual QL_SaveMenuManager* Calendar() const { return nullptr; }
-    // Writes the quick save; false when there is nothing to save now.
-    virtual bool SaveGameState() { return false; }
+    // Takes the quick save and sends its file to the disk; false when there is nothing to save
+    // now. `done` hears, in a later frame, whether the file is on the disk for good.
+    virtual bool SaveGameState(std::function<void(bool written)> done) {
+        (void)done;
+        return false;
+    }
     // None where no dialogue runs.
     virtual QL_DialogueSettingsLink* DialogueSettings() { return nullptr; }
 };

@@ -437,14 +437,20 @@ void QL_OptionsUIManager::SaveGameButtonOnclick() {
 }
 
 void QL_OptionsUIManager::TakeQuickSave() {
-    if (auto* story = QL_PlaySceneLink::story; story && story->SaveGameState()) return;
+    // The player hears "saved" only once the file is on the disk for good, and hears of a
+    // failure as a failure; the menu stays usable meanwhile.
+    engine::Ref<QL_OptionsUIManager> self(this);
+    auto told = [self](bool written) {
+        if (auto* menu = self.get()) menu->ShowSaveNotice(written ? SAVE_DONE_TERM : SAVE_FAILED_TERM);
+    };
+    if (auto* story = QL_PlaySceneLink::story; story && story->SaveGameState(told)) return;
     engine::Log::Warning("pause menu: nothing to save now (no story block is running); the quick save is unchanged");
-    ShowSaveNotice();
+    ShowSaveNotice(SAVE_NOTHING_TERM);
 }
 
-void QL_OptionsUIManager::ShowSaveNotice() {
+void QL_OptionsUIManager::ShowSaveNotice(const char* term) {
     if (!saveNoticeObject) return;
-    if (saveNoticeText) saveNoticeText->text = Term(SAVE_NOTHING_TERM);
+    if (saveNoticeText) saveNoticeText->text = Term(term);
     StopCoroutine(saveNotice_);
     saveNotice_ = StartCoroutine(DoSaveNotice());
 }

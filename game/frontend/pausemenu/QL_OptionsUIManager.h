@@ -27,9 +27,12 @@ public:
     static constexpr float TWEEN_DURATION_OPTION = 0.9f;
     static constexpr float TWEEN_DURATION_SAVE_LOAD = 0.9f;
     static constexpr float FADE_DURATION = 0.3f;
-    // How long the "nothing to save" notice stays, in real seconds.
+    // How long a save notice stays, in real seconds.
     static constexpr float SAVE_NOTICE_DURATION = 2.0f;
     static constexpr const char* SAVE_NOTHING_TERM = "popUpUI/saveGameNothingToSave";
+    // Shown once the quick save's file is on the disk, or when it could not be written.
+    static constexpr const char* SAVE_DONE_TERM = "popUpUI/saveGameSaved";
+    static constexpr const char* SAVE_FAILED_TERM = "popUpUI/saveGameNotSaved";
 
     QL_DialogueSettingsLink* dialogueManager = nullptr;  // the running dialogue's, from the scene
     engine::GameObject* gamePausedCanvasPanel = nullptr;
@@ -111,6 +114,9 @@ public:
     QL_InGamePausePanel* PanelInUse() const { return panelInUse_; }
     // The row the input layer's left, right and accept act on while the overlay is open.
     QL_OptionButtonContent* FocusedOptionRow() const;
+    // Shows the translation of the term on the save notice for a while (the calendar's save mode
+    // tells the player here too).
+    void ShowSaveNotice(const char* term);
 
 private:
     void ChoosePausePanel();
@@ -118,7 +124,6 @@ private:
     void BindPauseButtons();
     void MoveCursor(int step);
     void StartCloseDelay();
-    void ShowSaveNotice();
     void TakeQuickSave();
     bool InEndless() const;
     void InstallAsLink();

@@ -256,7 +256,7 @@ void QL_SaveLoadInGameManager::SetOnScreenCharacterSpine() {
     characterDataList = game ? game->Stage().OnScreenCharacters() : std::vector<QL_CharacterSaveData>{};
 }
 
-bool QL_SaveLoadInGameManager::SaveGameState(bool autosave) {
+bool QL_SaveLoadInGameManager::SaveGameState(bool autosave, QL_SaveLoadManager::SaveDone done) {
     if (!runningFlowchart) return false;
     auto profile = QL_Static::profileData;
     if (!profile) return false;
@@ -300,8 +300,9 @@ bool QL_SaveLoadInGameManager::SaveGameState(bool autosave) {
     if (QL_SaveLoadManager::ValidateQuickSaveData(record) == QuickSaveDataStatus::NULL_) return false;
     profile = QL_Static::profileData;
     profile->quickSaveData = record;
-    QL_SaveLoadManager::SaveProfileData();
-    return QL_SaveLoadManager::SaveLoadAllowed();
+    const bool written = QL_SaveLoadManager::SaveLoadAllowed();
+    QL_SaveLoadManager::SaveProfileData(std::move(done));
+    return written;
 }
 
 void QL_SaveLoadInGameManager::PlayOnLoadQuickSave(bool loop, const engine::AudioClipPtr& clip) {

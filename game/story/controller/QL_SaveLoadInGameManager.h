@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/audio/Audio.h"
 #include "game/core/registry/QL_GenericSingelton.h"
+#include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
 
 namespace engine::narrative {
@@ -48,8 +49,9 @@ public:
     engine::Routine GameStart();
     engine::Routine RunningFlowchartDayFrombeginning(int inGameDay);
     engine::Routine WaitThenLoad(int loadDataIdx);
-    // True when a record was taken and became the profile's quick save (and was written).
-    bool SaveGameState(bool autosave);
+    // True when a record was taken and became the profile's quick save and its file is being
+    // written; `done` hears when the file is on the disk (or could not be written).
+    bool SaveGameState(bool autosave, QL_SaveLoadManager::SaveDone done = nullptr);
     void AutoSaveGame() { SaveGameState(true); }
     engine::narrative::Flowchart* GetFlowchart(const std::string& name);
     void StopAllRunningBlocks();

@@ -25,15 +25,20 @@ bool OnPath(const char* tool) {
 
 int Channel(float v) { return static_cast<int>(v * 255 + 0.5f); }
 
+// The stand-in X server, offering no GL, so SDL draws with its own software renderer: a GL driver
+// the server's GL would load (Mesa's) is unloaded with the window, and its leaks at that point
+// can be neither mended nor named under the leak checker.
+std::string XServer(const char* screen) {
+    return std::string("xvfb-run -a -s '-screen 0 ") + screen + " -extension GLX' ";
+}
+
 TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsLogo) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window smoke test is skipped";
     nc::test::World world;
     const std::string shot = world.DataDir() + "/title.png";
-    // The stand-in X server offers no GL, so SDL draws with its own software renderer: a GL
-    // driver the server's GL would load (Mesa's) is unloaded with the window, and its leaks at
-    // that point can be neither mended nor named under the leak checker.
     const std::string cmd = std::string("cd ") + world.DataDir() +
-                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24 -extension GLX' " NIGHTCAFE_BINARY
+                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 120 " +
+                            XServer("1280x720x24") + NIGHTCAFE_BINARY
                             " --window --screenshot " + shot + " --data-dir " + world.DataDir() +
                             "/data > run.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << world.DataDir() << "/run.log";
@@ -70,7 +75,7 @@ TEST(NightcafeWindow, TheCutscenesMusicIsHeard) {
         const std::string sound = world.DataDir() + "/sound.raw", log = world.DataDir() + "/run.log";
         const std::string cmd = std::string("cd ") + world.DataDir() +
                                 " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
-                                sound + " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " NIGHTCAFE_BINARY
+                                sound + " timeout 120 " + XServer("1280x720x24") + NIGHTCAFE_BINARY
                                 " --verbose --window --scene " + scene + " --frames 240 --screenshot " + world.DataDir() +
                                 "/shot.png --data-dir " + world.DataDir() + "/data > " + log + " 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << log;
@@ -114,7 +119,7 @@ TEST(NightcafeWindow, TheSecondOrdersStationShowsNothingOfTheFirstDrink) {
                              "+2 shot " << second << "\n"
                              "+0.5 stop\n";
     const std::string cmd = std::string("cd ") + dir +
-                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 1920x1080x24' " NIGHTCAFE_BINARY
+                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 300 " + XServer("1920x1080x24") + NIGHTCAFE_BINARY
                             " --window --scene InGameScene --input " + script + " --data-dir " + dir + "/data > run.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir << "/run.log";
     engine::render::Pixels a, b;

@@ -64,6 +64,8 @@ TEST_F(SaveCoalescing, AffectionAndAchievementInOneFrameWriteTheFileOnce) {
         EXPECT_TRUE(QL_SaveLoadManager::HasPendingProfileWrite());
         EXPECT_FALSE(fsx::FileExists(QL_SaveLoadManager::ProfilePath(0)));
     });
+    // The frame handed the file to the writer thread; a quit waits for it as this does.
+    QL_SaveLoadManager::FlushPendingProfileWrite();
     EXPECT_EQ(QL_SaveLoadManager::ProfileFilesWritten() - before, 1);
     EXPECT_FALSE(QL_SaveLoadManager::HasPendingProfileWrite());
     auto read = QL_SaveLoadManager::LoadProfileData(0);
@@ -104,8 +106,12 @@ TEST_F(SaveCoalescing, LoadFlushesDeleteCancelsAnotherProfileFlushes) {
         other->idProfileData = std::string("1");
         QL_Static::profileData = other;
         QL_SaveLoadManager::SaveProfileData();
-        EXPECT_TRUE(fsx::FileExists(QL_SaveLoadManager::ProfilePath(0)));
+        // The first is on its way: a load of its file waits for it and finds it.
+        auto first = QL_SaveLoadManager::LoadProfileData(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->baristaPoint, 8);
     });
+    QL_SaveLoadManager::FlushPendingProfileWrite();
     EXPECT_EQ(QL_SaveLoadManager::ProfileFilesWritten() - before, 2);
     EXPECT_TRUE(fsx::FileExists(QL_SaveLoadManager::ProfilePath(1)));
 }

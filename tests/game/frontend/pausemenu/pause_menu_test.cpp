@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/narrative/SayDialog.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/narrative/Writer.h"
 #include "engine/ui/UI.h"
 #include "game/core/input/QL_InputRows.h"
@@ -155,6 +156,7 @@ TEST_F(PauseMenu, TheCursorWrapsAndClosingTheOptionsWritesTheSettings) {
     EXPECT_EQ(Menu().cursorMenuIdx, 2);
     Menu().CloseOptions();
     world.RunFor(1.5);
+    engine::platform::FileWriter::Shared().WaitWritten();  // the file goes to the disk off the frame
     EXPECT_TRUE(std::filesystem::exists(file));  // written though nothing changed
     EXPECT_FALSE(Menu().optionsCanvasPanel->activeSelf());
     EXPECT_TRUE(Menu().gamePausedCanvasPanel->activeSelf());

@@ -20,14 +20,22 @@
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
+#include "engine/platform/FileWriter.h"
+#include "engine/platform/Files.h"
+#include "game/core/ui/QL_ChangeScreen.h"
+#include "scenes/Scenes.h"
+#include "game/persistence/QL_PersistenceJson.h"
+#include "game/persistence/QL_ProfileData.h"
 #include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
 #include "tests/game/frontend/title/title_fixture.h"
 #include "tests/game/story/story_fixture.h"
+#include "tests/support/FileFlushGate.h"
 
 namespace nc::test {
 namespace {
 
 using S = QL_ControllerInputManager::State;
+namespace fsx = engine::platform;
 
 // The story scene with its own pause menu as the controller's pause link.
 struct PauseScene : StoryScene {
@@ -190,6 +198,97 @@ TEST_F(PauseScene, QuitToTheTitleWritesTheProfileFile) {
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].scene, "MainMenuScene");
+}
+
+// Saving by keys from the pause menu: the game runs on while the disk takes the file, and the
+// player is told "saved" only once it is there; a save the disk refuses is told as a failure and
+// the file saved before stays whole, with no temporary file left beside it.
+TEST_F(PauseScene, TheSaveEntryTellsThePlayerOnlyOnceTheFileIsOnTheDisk) {
+    struct Case {
+        const char* what;
+        FileFlushGate::Fails fails;
+        const char* notice;
+    };
+    const Case cases[] = {{"the disk takes it", FileFlushGate::Fails::None, QL_OptionsUIManager::SAVE_DONE_TERM},
+                          {"the disk refuses it", FileFlushGate::Fails::FileFlush, QL_OptionsUIManager::SAVE_FAILED_TERM}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildScene();
+        const std::string folder = QL_SaveLoadManager::FOLDER_SAVEDATA_PATH();
+        const std::string file = folder + QL_SaveLoadManager::ProfileFileName(Profile().idProfileData);
+        QL_SaveLoadManager::FlushPendingProfileWrite();  // the day's auto-save is on the disk
+        const std::string before = fsx::ReadAllText(file).value_or("");
+        ASSERT_FALSE(before.empty()) << file;
+        const int written = QL_SaveLoadManager::ProfileFilesWritten();
+        FileFlushGate gate;
+        gate.Fail(c.fails, ENOSPC);
+        gate.Close();
+
+        Do("attach pad XboxOne");
+        Do("press pad Start");
+        ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60));
+        Do("press pad DPadDown");
+        ASSERT_EQ(Menu().cursorIdx, 1);  // the save entry
+        Do("press pad A");
+        ASSERT_TRUE(Load()->gameObject()->activeSelf());  // overwrite the auto-save?
+        Do("press pad A");                                // yes
+        ASSERT_NE(Profile().quickSaveData, nullptr);
+        gate.UntilHeld();
+        world.Step(10);  // frames go on while the file is flushed
+        EXPECT_EQ(Input(), S::MENU_IN_GAME);
+        EXPECT_FALSE(Menu().saveNoticeObject->activeSelf());
+        EXPECT_EQ(fsx::ReadAllText(file).value_or(""), before);
+
+        gate.Open();
+        engine::platform::FileWriter::Shared().WaitWritten();
+        world.Step();  // the next frame hears of it
+        EXPECT_TRUE(Menu().saveNoticeObject->activeSelf());
+        EXPECT_EQ(Menu().saveNoticeText->text, Term(c.notice));
+        EXPECT_NE(Menu().saveNoticeText->text, c.notice);  // translated
+        const std::string after = fsx::ReadAllText(file).value_or("");
+        if (c.fails == FileFlushGate::Fails::None) {
+            EXPECT_EQ(QL_SaveLoadManager::ProfileFilesWritten(), written + 1);
+            std::string error;
+            auto plain = QL_SaveLoadManager::Decrypt(after, error);
+            ASSERT_TRUE(plain) << error;
+            auto read = ql_json::ParseProfile(*plain, error);
+            ASSERT_TRUE(read && read->quickSaveData) << error;
+            EXPECT_EQ(read->quickSaveData->runningCommandIdx, Profile().quickSaveData->runningCommandIdx);
+            EXPECT_EQ(read->quickSaveData->runningBlockName, Profile().quickSaveData->runningBlockName);
+            EXPECT_NE(after, before);
+        } else {
+            EXPECT_EQ(QL_SaveLoadManager::ProfileFilesWritten(), written);
+            EXPECT_EQ(after, before);
+            EXPECT_TRUE(world.log.Contains("Profile " + file + " not written"));
+        }
+        for (const auto& name : fsx::ListFolder(folder)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        if (auto* old = engine::FindGameObject("InGameScene")) engine::Destroy(old);
+        world.Step();
+    }
+}
+
+// A save still on its way when the scene changes reaches the disk before the scene goes.
+TEST_F(PauseScene, ASceneChangeWaitsForTheSaveOnItsWay) {
+    BuildScene();
+    const std::string file =
+        QL_SaveLoadManager::FOLDER_SAVEDATA_PATH() + QL_SaveLoadManager::ProfileFileName(Profile().idProfileData);
+    if (!QL_ChangeScreen::Instance()) scenes::BuildSceneChanger();
+    world.Step();
+    auto* changer = QL_ChangeScreen::Instance();
+    ASSERT_NE(changer, nullptr);
+    QL_SaveLoadManager::FlushPendingProfileWrite();
+    std::filesystem::remove(file);
+    Do("attach pad XboxOne");
+    Do("press pad Start");
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60));
+    Do("press pad DPadDown");
+    Do("press pad A");
+    Do("press pad A", 1);  // yes: the file is on its way
+    ASSERT_TRUE(engine::platform::FileWriter::Shared().Busy() || QL_SaveLoadManager::HasPendingProfileWrite());
+    scenes::RegisterAll();  // as the game does at start
+    ASSERT_TRUE(changer->ChangeScreen(QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f));
+    EXPECT_FALSE(QL_SaveLoadManager::HasPendingProfileWrite());
+    EXPECT_TRUE(fsx::FileExists(file)) << file;
 }
 
 // Once the game is quitting, by the pause menu's quit or by the day's end, only the scene change

@@ -52,7 +52,9 @@ TEST_F(TitleRun, DefaultScriptPassesTheGateAndQuits) {
     ASSERT_TRUE(profile) << trace;
     EXPECT_EQ(profile->profileName.value_or(""), "Mia");
     EXPECT_EQ(QL_Static::profileData->profileName.value_or(""), "Mia");
-    // The options were closed after one step of the effects volume: the file has it.
+    // The options were closed after one step of the effects volume: the file has it once the
+    // writes on their way are done, as when the game quits.
+    QL_SaveLoadManager::FlushPendingProfileWrite();
     auto settings = engine::platform::ReadAllText(world.DataDir() + "/Data/SettingsData");
     ASSERT_TRUE(settings);
     EXPECT_NE(settings->find("\"sFXVolume\": 0.9"), std::string::npos) << *settings;
