@@ -19,11 +19,6 @@ std::shared_ptr<T> FindBy(const std::vector<std::shared_ptr<T>>& list, Key&& mat
     return nullptr;
 }
 
-void LogUnresolved(std::string_view table, std::string_view row, std::string_view what, std::string_view key) {
-    engine::Log::Error("content " + std::string(table) + " \"" + std::string(row) + "\": " + std::string(what) +
-                       " \"" + std::string(key) + "\" resolves to nothing");
-}
-
 void FillTables(QL_ContentLibrary& lib) {
     for (const auto& row : IngredientRows()) {
         auto r = std::make_shared<QL_ScriptableIngredient>();
@@ -79,13 +74,7 @@ void FillTables(QL_ContentLibrary& lib) {
     for (const auto& row : DailyCastRows()) {
         auto cast = std::make_shared<QL_ScriptableDailyCharacterData>();
         const std::string day = "Day" + std::to_string(row.day);
-        cast->name = day;
-        for (const char* key : row.characters) {
-            if (auto c = lib.FindCharacter(key))
-                cast->charactersAppearing.push_back(std::move(c));
-            else
-                LogUnresolved("DailyAppearingCharacterDatabase", day, "character", key);
-        }
+        cast->name = day;  // its cast comes with the data files
         auto daily = std::make_shared<QL_ScriptableDailyData>();
         daily->name = day;
         daily->appearingCharacter = cast;

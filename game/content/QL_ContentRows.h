@@ -2,8 +2,8 @@
 // The authored content as literal rows, one array per table in authoring order. Kinds and
 // statuses are enumerations, so a mistyped kind does not compile; keys that name other records
 // (characters, arcs, gallery items, achievements) are checked by the content integrity tests.
-// The drink orders, custom branches, story arcs and arc endings are data files instead (see
-// QL_OrderData.h).
+// The drink orders, custom branches, story arcs, arc endings and each night's cast are data
+// files instead (see QL_OrderData.h and QL_DataManifest.cpp).
 #include <array>
 #include <string>
 #include <string_view>
@@ -50,9 +50,9 @@ struct CharacterRow {
     bool unlock;
 };
 
+// A story night; who comes in is the night's "charactersAppearing" in the data files.
 struct DailyCastRow {
     int day;
-    std::vector<const char*> characters;
 };
 
 struct ComicLayoutRow {

@@ -1,4 +1,6 @@
-// Content sheet "DailyAppearingCharacterDatabase": literal rows in authoring order.
+// Content sheet "DailyAppearingCharacterDatabase": the story's nights in order; who comes in each
+// night is the night's "charactersAppearing" in assets/data/days.json.
+#include "game/content/QL_ContentLibrary.h"
 #include "game/content/QL_ContentRows.h"
 #include "game/content/QL_ContentTables.h"
 
@@ -6,19 +8,7 @@ namespace nc::content {
 
 const std::vector<DailyCastRow>& DailyCastRows() {
     static const std::vector<DailyCastRow> rows = {
-        {1, {"Odalys", "Mirel", "Corrin"}},
-        {2, {"Odalys", "Kessa", "Brannoc", "Osric"}},
-        {3, {"Hollis", "Odalys", "Lisette", "Kessa"}},
-        {4, {"Osric", "Odalys", "Mirel", "Brannoc"}},
-        {5, {"Zephan", "Hollis", "Odalys", "Nerine"}},
-        {6, {"Odalys", "Nerine", "Anselm", "Kessa"}},
-        {7, {"Odalys", "Brannoc", "Corrin"}},
-        {8, {"Osric", "Brannoc", "Odalys", "Zephan"}},
-        {9, {"Nerine", "Hollis", "Lisette", "Anselm"}},
-        {10, {"Zephan", "Odalys", "Hollis", "Nerine"}},
-        {11, {"Corrin", "Odalys", "Mirel", "Werebrannoc"}},
-        {12, {"Odalys", "Brannoc", "Lisette", "NekoAnselm"}},
-        {13, {"Kessa", "Odalys", "Lisette"}},
+        {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13},
     };
     return rows;
 }
@@ -36,7 +26,12 @@ std::span<const QL_TableColumn<QL_DailyAppearingCharacterDatabaseRow>> QL_DailyA
 }
 
 QL_DailyAppearingCharacterDatabase::QL_DailyAppearingCharacterDatabase() {
-    for (const auto& r : DailyCastRows())
-        Rows.emplace_back("Day" + std::to_string(r.day),
-                          std::vector<std::string>{std::to_string(r.day), JoinListCell(r.characters)});
+    const auto& nights = QL_ShippedContent().dailyCharacters;
+    for (const auto& r : DailyCastRows()) {
+        std::vector<std::string> keys;
+        const size_t at = static_cast<size_t>(r.day - 1);
+        if (at < nights.size())
+            for (const auto& c : nights[at]->charactersAppearing) keys.push_back(c->characterNameKey);
+        Rows.emplace_back("Day" + std::to_string(r.day), std::vector<std::string>{std::to_string(r.day), JoinListCell(keys)});
+    }
 }

@@ -1,5 +1,5 @@
 // The data manifest: what the content tables leave open (pictures, sounds, colours, names,
-// description lists, days with weather and paper layout, gallery items, songs, comics and the
+// description lists, days with their cast, weather and paper layout, gallery items, songs, comics and the
 // social-media cast), and the story's own records, as JSON files merged by key into the content
 // records.
 //
@@ -249,6 +249,23 @@ Fields DayFields(QL_ScriptableDailyData& r, Context& ctx, const std::string& key
                 {"overrideDailyCutsceneText", Bool(r.overrideDailyCutsceneText)},
                 {"overrideTextKey", Str(r.overrideTextKey)},
                 {"daysPassed", Int(r.daysPassed)}};
+    // Who comes in that night; a name that is no cast member is reported and left out.
+    f.emplace_back("charactersAppearing", [&r, &ctx, key](const Json& j) {
+        if (!j.IsArray() || !r.appearingCharacter) return false;
+        std::vector<std::shared_ptr<QL_ScriptableCharacterData>> cast;
+        for (const auto& e : j.GetArray()) {
+            const std::string name(pj::JsonStringView(e));
+            if (auto c = e.IsString() ? ctx.lib.FindCharacter(name) : nullptr)
+                cast.push_back(std::move(c));
+            else
+                nc::content::LogDataError(ctx.file, ctx.doc.LineOf(j), "days", key,
+                                          "character " + (e.IsString() ? "\"" + name + "\"" : pj::JsonDescribe(e)) +
+                                              " in \"charactersAppearing\" resolves to nothing and is left out" +
+                                              engine::DidYouMean(name, nc::content::QL_KnownCharacters(ctx.lib)));
+        }
+        r.appearingCharacter->charactersAppearing = std::move(cast);
+        return true;
+    });
     f.emplace_back("weatherData", [&r, &ctx, key](const Json& j) {
         if (!j.IsString()) return false;
         const std::string target(pj::JsonStringView(j));

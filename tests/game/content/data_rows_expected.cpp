@@ -1,6 +1,6 @@
-// The drink orders, custom branches, story arcs and arc endings as they were written in the
-// game's code before they became data files (assets/data/orders.json, custom_branches.json,
-// story_arcs.json): the rows those files were made from, kept as what the loaded records must
+// The drink orders, custom branches, story arcs, arc endings and each night's cast as they were
+// written in the game's code before they became data files (assets/data/orders.json,
+// custom_branches.json, story_arcs.json, days.json): the rows those files were made from, kept as what the loaded records must
 // equal.
 #include "tests/game/content/data_rows_expected.h"
 
@@ -322,6 +322,25 @@ const std::vector<ArcEndingRow>& ArcEndingRows() {
         {"BaristaSecretArcNormal4", ArcEndingStatus::NORMAL, "BaristaSecretArc4", {}, {}, false, false},
         {"BaristaSecretArcGood5", ArcEndingStatus::GOOD, "BaristaSecretArc5", {}, {}, false, false},
         {"BaristaSecretArcNormal5", ArcEndingStatus::NORMAL, "BaristaSecretArc5", {}, {}, false, false},
+    };
+    return rows;
+}
+
+const std::vector<DailyCast>& DailyCastRows() {
+    static const std::vector<DailyCast> rows = {
+        {1, {"Odalys", "Mirel", "Corrin"}},
+        {2, {"Odalys", "Kessa", "Brannoc", "Osric"}},
+        {3, {"Hollis", "Odalys", "Lisette", "Kessa"}},
+        {4, {"Osric", "Odalys", "Mirel", "Brannoc"}},
+        {5, {"Zephan", "Hollis", "Odalys", "Nerine"}},
+        {6, {"Odalys", "Nerine", "Anselm", "Kessa"}},
+        {7, {"Odalys", "Brannoc", "Corrin"}},
+        {8, {"Osric", "Brannoc", "Odalys", "Zephan"}},
+        {9, {"Nerine", "Hollis", "Lisette", "Anselm"}},
+        {10, {"Zephan", "Odalys", "Hollis", "Nerine"}},
+        {11, {"Corrin", "Odalys", "Mirel", "Werebrannoc"}},
+        {12, {"Odalys", "Brannoc", "Lisette", "NekoAnselm"}},
+        {13, {"Kessa", "Odalys", "Lisette"}},
     };
     return rows;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The drink orders, custom branches, story arcs and arc endings as literal rows, in the order they
+// The drink orders, custom branches, story arcs, arc endings and nights' casts as literal rows, in the order they
 // were authored: the expectation the records loaded from the data files are compared with, row
 // for row.
 #include <array>
@@ -116,5 +116,11 @@ const std::vector<CustomBranchRow>& CustomBranchRows();
 const std::vector<CustomBranchRuleRow>& CustomBranchRuleRows();
 const std::vector<StoryArcRow>& StoryArcRows();
 const std::vector<ArcEndingRow>& ArcEndingRows();
+// Who comes in each night, by night.
+struct DailyCast {
+    int day;
+    std::vector<const char*> characters;
+};
+const std::vector<DailyCast>& DailyCastRows();
 
 }  // namespace nc::content::expected

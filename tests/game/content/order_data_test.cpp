@@ -193,6 +193,15 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
     }
     EXPECT_TRUE(InRowOrder(lib.storyArcEndings, ex::ArcEndingRows(), [](const auto& e) { return e.name; },
                            [](const auto& r) { return std::string(r.id); }));
+    ASSERT_EQ(lib.dailyCharacters.size(), ex::DailyCastRows().size());
+    for (size_t d = 0; d < ex::DailyCastRows().size(); ++d) {
+        const auto& row = ex::DailyCastRows()[d];
+        EXPECT_EQ(lib.dailyData[d]->name, "Day" + std::to_string(row.day));
+        EXPECT_EQ(lib.dailyData[d]->appearingCharacter, lib.dailyCharacters[d]);
+        const auto& cast = lib.dailyCharacters[d]->charactersAppearing;
+        ASSERT_EQ(cast.size(), row.characters.size()) << row.day;
+        for (size_t i = 0; i < cast.size(); ++i) EXPECT_EQ(cast[i], lib.FindCharacter(row.characters[i])) << row.day;
+    }
     // The tables' rows follow the records.
     EXPECT_EQ(QL_CustomBranching::Instance().Rows.size(), lib.customBranches.size());
     EXPECT_EQ(QL_StoryArcDatabase::Instance().GetRow("zephanArc")->_storyArcName, "ZephanArc");
@@ -293,7 +302,8 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         const char* to;
         const char* says;
         const char* id;     // the order or branch it is in, and what the game then has of it
-        int rulesLeft;      // its rules or alternatives (an ending: its gallery items); -1: dropped
+        int rulesLeft;      // its rules or alternatives (an ending: its gallery items; a night: its
+                            // cast); -1: dropped
         bool atRecord = false;  // reported at the record's line rather than at the changed one
     };
     const Case cases[] = {
@@ -335,16 +345,19 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         {"a misspelt gallery item", "data/story_arcs.json", "\"ZephanArcEnding\"", "\"GalleryZephanArcEnding\"",
          "\"GalleryZephanArcEndin\"", "storyArcEndings \"ZephanArcEnding\" gallery item \"GalleryZephanArcEndin\" in \"unlockGallerySOList\" "
          "resolves to nothing and is left out; did you mean \"GalleryZephanArcEnding\"?", "ZephanArcEnding", 0},
+        {"a misspelt customer of a night", "data/days.json", "\"Day4\"", "\"Brannoc\"", "\"Brannock\"",
+         "days \"Day4\" character \"Brannock\" in \"charactersAppearing\" resolves to nothing and is left out; did you mean \"Brannoc\"?",
+         "Day4", 3},
         {"an outcome block no flowchart has", "data/orders.json", "\"Brew5-1\"", "\"CorrectOrder5-1\"", "\"CorectOrder5-1\"",
          "brewEvents \"Brew5-1\" block \"CorectOrder5-1\" is no block of any flowchart; did you mean \"CorrectOrder5-1\"?",
          "Brew5-1", 1},
     };
-    const std::string pristine[3] = {Read("data/orders.json"), Read("data/custom_branches.json"), Read("data/story_arcs.json")};
+    const char* files[] = {"data/orders.json", "data/custom_branches.json", "data/story_arcs.json", "data/days.json"};
+    std::vector<std::string> pristine;
+    for (const char* f : files) pristine.push_back(Read(f));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Write("data/orders.json", pristine[0]);
-        Write("data/custom_branches.json", pristine[1]);
-        Write("data/story_arcs.json", pristine[2]);
+        for (size_t i = 0; i < pristine.size(); ++i) Write(files[i], pristine[i]);
         const int changed = Replace(c.file, c.after, c.from, c.to);
         const std::string text = Read(c.file);
         const int line = c.atRecord ? 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find(c.after)), '\n'))
@@ -371,9 +384,13 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         const auto order = lib.FindBrewEvent(c.id);
         const auto branch = lib.FindCustomBranch(c.id);
         const auto ending = lib.FindStoryArcEnding(c.id);
+        std::shared_ptr<QL_ScriptableDailyData> night;
+        for (const auto& d : lib.dailyData)
+            if (d->name == c.id) night = d;
         const int left = order    ? static_cast<int>(order->branchingRules.size())
                        : branch   ? static_cast<int>(branch->branchingRules.size())
                        : ending   ? static_cast<int>(ending->unlockGallerySOList.size())
+                       : night    ? static_cast<int>(night->appearingCharacter->charactersAppearing.size())
                                   : -1;
         EXPECT_EQ(left, c.rulesLeft);
     }
