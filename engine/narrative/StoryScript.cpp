@@ -57,7 +57,21 @@ struct Value {
     std::string text;  // a string's text; a number as written; true/false
     std::vector<Value> items;
     std::vector<std::pair<std::string, Value>> members;
+    // Declared here and made below, where a pair holding a Value is a complete type (clang's
+    // library checks that when it makes them inside the class).
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
 };
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
 
 bool IsNumber(std::string_view s) {
     size_t i = 0;
