@@ -191,6 +191,12 @@ void Soak::BeforeFrame(long frame, double seconds) {
     now_ = seconds;
     lastState_ = CurrentState();
     if (frame == options_.killAt) {
+        // Saves go to the disk on the writer's thread: one may have become durable since the
+        // last frame's check and not been told yet. Its word goes out first, so the kill test
+        // compares the files with every save that completed. (A kill in the middle of a write
+        // is make soak's kill from outside, which checks that every file still reads.)
+        engine::platform::FileWriter::FinishShared();
+        CheckSaves(frame);
         std::fflush(stdout);
         std::raise(SIGKILL);
     }
