@@ -52,11 +52,21 @@ const bool kEngineForms = [] {
 
 // ---- Values as a script writes them ----------------------------------------------------------
 
+// An object's member by name. Not a std::pair: a pair may not hold the Value it is part of while
+// that is still being declared (clang's standard library refuses it).
+struct Member;
+
 struct Value {
     enum Kind { String, Number, Bool, Null, List, Object } kind = String;
     std::string text;  // a string's text; a number as written; true/false
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
+};
+
+struct Member {
+    std::string first;
+    Value second;
+    Member(std::string name, Value value) : first(std::move(name)), second(std::move(value)) {}
 };
 
 bool IsNumber(std::string_view s) {
@@ -221,7 +231,7 @@ void Escaped(std::string& out, std::string_view s) {
 
 void WriteValue(std::string& out, const Value& v, int indent);
 
-void WriteMembers(std::string& out, const std::vector<std::pair<std::string, Value>>& members, int indent) {
+void WriteMembers(std::string& out, const std::vector<Member>& members, int indent) {
     if (members.empty()) {
         out += "{}";
         return;
@@ -354,7 +364,7 @@ struct ScriptCommand {
     int line = 0;
     int id = -1;  // -1: not given yet
     std::string type;
-    std::vector<std::pair<std::string, Value>> params;
+    std::vector<Member> params;
 };
 
 struct ScriptBlock {
@@ -542,8 +552,8 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
         }
         cmd.type = w->second.type;
         const ScriptForm& form = w->second.form;
-        std::vector<std::pair<std::string, Value>> given;  // slot values, by slot
-        std::vector<std::pair<std::string, Value>> named;
+        std::vector<Member> given;  // slot values, by slot
+        std::vector<Member> named;
         size_t slot = 0;
         bool bad = false;
         while (!bad && !r.AtEnd()) {
@@ -670,7 +680,7 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
     for (const auto& l : written) out.source += l;
 
     // The flowchart file.
-    std::vector<std::pair<std::string, Value>> root;
+    std::vector<Member> root;
     root.emplace_back("name", Str(name));
     root.emplace_back("localizationId", Str(locId));
     if (haveDescription) root.emplace_back("description", Str(description));
