@@ -27,7 +27,8 @@ const Color kInk{0.22f, 0.15f, 0.12f, 1};        // text on the light cards and 
 const Color kCream{0.97f, 0.93f, 0.85f, 1};      // text on the dark station panel
 const Color kMuted{0.62f, 0.6f, 0.58f, 1};       // the text of a button that is off
 const Color kFocus{1.0f, 0.78f, 0.32f, 1};       // the frame of the button under the pointer or pad
-const Color kWood{0.2f, 0.14f, 0.11f, 0.96f};
+// The station's panels are opaque: the customer and the bar must not show through them.
+const Color kWood{0.2f, 0.14f, 0.11f, 1};
 const Color kAccent{0.93f, 0.56f, 0.27f, 1};
 const Color kPlain{0.45f, 0.36f, 0.32f, 1};
 
@@ -255,7 +256,7 @@ void BuildShelf(QL_DrinkManager* station, GameObject* root) {
     station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1060, height});
     Pin(station->ingredientsCanvas, {0, 1});  // raised by its height, it is off screen
     GameObject* shelf = station->ingredientsCanvas->gameObject();
-    AddImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 0.9f});
+    AddImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 1});
     const std::pair<I, const char*> baseRow[] = {
         {I::chocolate, "Chocolate"}, {I::coffee, "Coffee"}, {I::tea, "Tea"}, {I::greentea, "GreenTea"}, {I::milk, "Milk"}};
     const std::pair<I, const char*> mixRow[] = {

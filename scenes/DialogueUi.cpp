@@ -26,13 +26,47 @@ namespace scenes {
 namespace {
 using namespace engine;
 
-// The panel: a scroll view whose content the list view fills, its bar and the back button.
+// One row of the log: the speaker's name over a balloon that grows with its line, both on the
+// speaker's side (the log sets the side and tints the balloon with the speaker's colour). The
+// text keeps clear of the balloon's rounded ends and of its top and bottom; the rows keep clear
+// of the panel's edges and the scroll bar.
+GameObject* MakeChatLogRow(GameObject* content) {
+    const Color ink{0.16f, 0.12f, 0.10f, 1};
+    GameObject* row = ui::CreateUIObject("ChatLogContent", content, {900, 53});
+    auto* bar = row->AddComponent<QL_ChatLogContentBarUI>();
+    auto* column = row->AddComponent<ui::VerticalLayoutGroup>();
+    column->padding = {56, 56, 3, 3};
+    column->spacing = 2;
+    bar->horizontalOrVerticalLayoutGroup.push_back(column);
+    bar->characterNameText = ui::CreateUIObject("CharacterName", row, {700, 20})->AddComponent<ui::Text>();
+    bar->characterNameText->fontSize = 18;
+    bar->characterNameText->alignment = ui::Text::Alignment::MiddleLeft;
+    GameObject* balloon = ui::CreateUIObject("ChatBallon", row, {700, 40});
+    bar->chatBallonImage = balloon->AddComponent<ui::Image>();
+    bar->chatBallonImage->sprite = Sprite::Get("UI/ChatBalloon");
+    bar->chatBallonImage->raycastTarget = false;
+    auto* inside = balloon->AddComponent<ui::HorizontalLayoutGroup>();
+    inside->padding = {22, 22, 8, 8};
+    inside->childControlHeight = true;
+    bar->horizontalOrVerticalLayoutGroup.push_back(inside);
+    balloon->AddComponent<ui::ContentSizeFitter>();
+    bar->dialogueText = ui::CreateUIObject("Dialogue", balloon, {656, 24})->AddComponent<ui::Text>();
+    bar->dialogueText->fontSize = 20;
+    bar->dialogueText->color = ink;
+    bar->dialogueText->alignment = ui::Text::Alignment::MiddleLeft;
+    bar->dialogueText->raycastTarget = false;
+    return row;
+}
+
+// The panel, opaque so the station and the dialogue do not show through: the scroll view whose
+// content the list view fills, its bar at the right, and the back button below the list.
 QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     GameObject* panel = ui::CreateUIObject("ChatLogPanel", canvas, {1000, 900});
-    panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 0.88f};  // the log reads over the bar
+    panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 1};
     auto* chat = panel->AddComponent<QL_ChatLogUI>();
     chat->chatLogUIPanel = panel;
-    GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 820});
+    GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 780});
+    ui::RectOf(view)->SetAnchoredPosition({0, 50});
     chat->chatLogScrollRect = view->AddComponent<ui::ScrollRect>();
     GameObject* content = ui::CreateUIObject("Content", view, {0, 0});
     auto* rect = ui::RectOf(content);
@@ -41,8 +75,11 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     chat->chatLogContent = content;
     chat->chatLogScrollRect->content = rect;
     chat->infiniteScroll = view->AddComponent<ui::ListView>();
-    chat->chatLogScroolBar = ui::CreateUIObject("ChatLogScrollbar", panel, {20, 820})->AddComponent<ui::Scrollbar>();
+    GameObject* scrollBar = ui::CreateUIObject("ChatLogScrollbar", panel, {20, 780});
+    ui::RectOf(scrollBar)->SetAnchoredPosition({476, 50});
+    chat->chatLogScroolBar = scrollBar->AddComponent<ui::Scrollbar>();
     GameObject* back = ui::CreateUIObject("BackChatLogButton", panel, {120, 60});
+    ui::RectOf(back)->SetAnchoredPosition({0, -400});
     back->AddComponent<ui::Image>()->sprite = Sprite::Get("UI/Back");
     chat->backChatLogButton = back->AddComponent<ui::Button>();
     panel->SetActive(false);  // opened from its button
@@ -103,6 +140,7 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
 
     d.chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
     d.chatLog->chatLogUI = BuildChatLogPanel(canvas);
+    d.chatLog->chatLogUIContentPrefab = MakeChatLogRow;
     d.chatLog->chatLogButton = chatButton->GetComponent<ui::Button>();
     scene.game->links.chatLog = d.chatLog->Link();
 

@@ -138,13 +138,15 @@ void BuildEventSystem(GameObject* root) {
 }
 
 namespace {
-// A dimmed screen with a box, the question and YES and NO (YES on the left, as the pad expects).
+// A dimmed screen with an opaque box, the question and YES and NO (YES on the left, as the pad
+// expects).
 template <class View>
 View* MakePopUpView(GameObject* canvas, const std::string& name, Vector2 box, float textY, float buttonsY) {
     auto* go = MakeLayer(canvas, name, {0, 0, 0, 0.6f});
     auto* view = go->AddComponent<View>();
     view->popUpCanvasGroup = go->AddComponent<ui::CanvasGroup>();
-    MakeImage(go, "Box", box, {0, 0}, kPanel);
+    // The box is opaque: the screen under the question (on-screen keys, the menu) stays behind.
+    MakeImage(go, "Box", box, {0, 0}, kPanelSolid);
     MakeImage(go, "Line", {box.x - 120, 3}, {0, box.y / 2 - 24}, kAccent);
     view->popUpText = MakeText(go, "Text", {box.x - 60, 165}, {0, textY}, "", 38);
     view->yesButton = MakeButton(go, "Yes", {240, 75}, {-165, buttonsY}, "YES", 36, true);

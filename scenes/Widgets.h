@@ -15,6 +15,7 @@ namespace scenes::widgets {
 inline const engine::Color kInk{0.93f, 0.89f, 0.82f, 1};
 inline const engine::Color kAccent{0.96f, 0.72f, 0.38f, 1};
 inline const engine::Color kPanel{0.09f, 0.07f, 0.12f, 0.94f};
+inline const engine::Color kPanelSolid{0.09f, 0.07f, 0.12f, 1};  // a box nothing may show through
 inline const engine::Color kFace{1, 1, 1, 0.08f};  // a button's face on a panel
 
 engine::GameObject* Place(engine::GameObject* go, engine::Vector2 pos);

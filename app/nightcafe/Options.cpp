@@ -53,6 +53,21 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a scene name)");
             if (value.empty()) return fail("--scene needs a scene name, got an empty name");
             o.scene = value;
+        } else if (arg == "--day") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a story day, from 1)");
+            if (!engine::cli::ParseWhole(value, 1, 9999, o.day))
+                return fail("--day needs a story day from 1, got '" + value + "'");
+        } else if (arg == "--block") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (DayN/Block)");
+            const size_t slash = value.find('/');
+            long day = 0;
+            const std::string dayPart = slash == std::string::npos ? "" : value.substr(0, slash);
+            const std::string number = dayPart.rfind("Day", 0) == 0 ? dayPart.substr(3) : dayPart;
+            if (slash == std::string::npos || slash + 1 >= value.size() || !engine::cli::ParseWhole(number, 1, 9999, day))
+                return fail("--block needs a day's flowchart and a block, such as Day3/Chapter3-2, got '" + value + "'");
+            if (o.day != 0 && o.day != day) return fail("--block names day " + std::to_string(day) + " but --day " + std::to_string(o.day));
+            o.day = day;
+            o.block = value.substr(slash + 1);
         } else if (arg == "--soak") {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a seed)");
             if (!engine::cli::ParseWhole(value, 0, 4294967295L, o.soakSeed))
@@ -100,6 +115,8 @@ Options ParseOptions(int argc, char** argv) {
     if (o.soakCheck && o.inputScript.empty()) return fail("--soak-check checks an --input script; give one");
     if (o.soakSeed >= 0 && o.backend == Options::Backend::Window) return fail("--soak runs headless");
     if (o.soakSeed >= 0) o.backend = Options::Backend::Headless;
+    if (o.day > 0 && (o.soakSeed >= 0 || o.soakCheck)) return fail("--day starts a new game; a soak starts at the title");
+    if (o.day > 0 && !o.scene.empty()) return fail("--day starts the story scene; leave out --scene");
     return o;
 }
 

@@ -29,6 +29,10 @@ struct Options {
     std::string soakOut;     // --soak-out DIR: the replay script and a failure's report (default: the data folder)
     bool frameStats = false;  // --frame-stats: print the frames' work times at exit
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)
+    // --day N / --block DayN/Block: a new game at that day's start (or that block of the day's
+    // flowchart) from a fresh profile; 0 when not asked.
+    long day = 0;
+    std::string block;
     std::string error;  // with Action::Error: what was wrong, for the player
 };
 

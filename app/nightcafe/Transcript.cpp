@@ -85,8 +85,13 @@ void Transcript::Sample() {
         Add("scene " + scene);
         // How the story scene starts its day.
         if (scene == QL_Static::SCENE_INGAME)
-            Add("day " + std::to_string(QL_Static::inGameDay + 1) +
-                (QL_Static::isLoadGame == QL_Static::QUICKSAVE_IDX ? " from the quick save"
+            Add("day " +
+                std::to_string((QL_Static::isLoadGame == -1 || QL_Static::isLoadGame == QL_Static::QUICKSAVE_IDX
+                                    ? QL_Static::inGameDay
+                                    : QL_Static::isLoadGame) +
+                               1) +
+                (!QL_Static::startBlockName.empty() ? " at block " + QL_Static::startBlockName
+                 : QL_Static::isLoadGame == QL_Static::QUICKSAVE_IDX ? " from the quick save"
                  : QL_Static::isLoadGame == -1                     ? " from its beginning"
                                                                    : " from the calendar"));
         running_.clear();

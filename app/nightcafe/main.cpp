@@ -5,10 +5,12 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/nightcafe/DayStart.h"
 #include "app/nightcafe/InputScript.h"
 #include "app/nightcafe/KnownFaults.h"
 #include "app/nightcafe/Options.h"
@@ -28,6 +30,7 @@
 #include "engine/narrative/StoryScript.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/registry/QL_Static.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -59,7 +62,8 @@ void PrintHelp() {
         "                    opens when a display is there\n"
         "  --screenshot FILE save the frame as a PNG two seconds after the title loads (with --frames N,\n"
         "                    at frame N), then quit; headless, the frame is drawn in memory by the\n"
-        "                    software renderer\n"
+        "                    software renderer; a run that ends first (an input script's 'stop') saves\n"
+        "                    its last frame and says so\n"
         "  --real-fonts      measure text with the installed fonts when headless too (a window always does)\n"
         "  --input FILE      play the timed presses of FILE (lines of SECONDS COMMAND, such as\n"
         "                    '9.0 press pad A' or '15 type Mia'), beside the window's devices when one is open;\n"
@@ -74,6 +78,10 @@ void PrintHelp() {
         "                    worst, frames over 16.7 ms), for the whole run and by scene, in wall time\n"
         "                    and in the game thread's processor time\n"
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
+        "  --day N           a new game at the start of story day N, from a fresh profile in a fresh data\n"
+        "                    folder (or --data-dir): the earlier days count as played, their unlocks made,\n"
+        "                    affection at its base, no drink served, no arc ended\n"
+        "  --block DAY/NAME  the same, starting the day's flowchart at block NAME (--block Day3/Chapter3-2)\n"
         "  --soak SEED       headless, in a fresh data folder (or --data-dir): a seeded player presses\n"
         "                    anything the screens accept while every frame is checked (no error line, no\n"
         "                    screen its way on cannot leave, the screen the input state names is shown,\n"
@@ -114,7 +122,17 @@ int main(int argc, char** argv) {
     if (options.verbose) engine::Log::SetVerbose(true);
     QL_ExpoBuildManager::bootOption.active = options.expo;
     const bool soaking = options.soakSeed >= 0 || options.soakCheck;
+    const bool dayStart = options.day > 0;
     std::string dataDir = options.dataDir;
+    std::string madeDataDir;  // a fresh folder for --day, removed at exit
+    if (dayStart && dataDir.empty()) {
+        char folder[] = "/tmp/nightcafe-day-XXXXXX";
+        if (!::mkdtemp(folder)) {
+            std::fprintf(stderr, "nightcafe: --day: no fresh data folder could be made in /tmp\n");
+            return 1;
+        }
+        dataDir = madeDataDir = folder;
+    }
     if (soaking && dataDir.empty()) {
         // A soak starts from a fresh data folder, kept afterwards for a look.
         char folder[] = "/tmp/nightcafe-soak-XXXXXX";
@@ -212,7 +230,10 @@ int main(int argc, char** argv) {
     }
     // A scene opened before start-up runs the boot first, which then returns to it.
     if (soak) soak->Start();
-    engine::SceneManager::LoadScene(options.scene.empty() ? nightcafe::FirstScene() : options.scene);
+    // A day's start is made once the boot has filled the registry, before the story scene starts.
+    bool dayPrepared = false;
+    const std::string firstScene = dayStart ? std::string(QL_Static::SCENE_INGAME) : options.scene;
+    engine::SceneManager::LoadScene(firstScene.empty() ? nightcafe::FirstScene() : firstScene);
     const std::string settingsPath = nightcafe::SettingsFilePath();
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);
     std::printf("data folder: %s\n", engine::Application::persistentDataPath().c_str());
@@ -258,6 +279,15 @@ int main(int argc, char** argv) {
         ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
         engine::Engine::Tick(step);
         ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        if (dayStart && !dayPrepared && QL_Static::haveBeenInitialized) {
+            dayPrepared = true;
+            if (std::string why; !nightcafe::PrepareDayStart(static_cast<int>(options.day), options.block, why)) {
+                failure = why;
+                break;
+            }
+            std::printf("day %ld%s from a fresh profile\n", options.day,
+                        options.block.empty() ? "" : (", block " + options.block).c_str());
+        }
         audio.Sync();
         if (!options.transcript.empty() || soak) transcript.Sample();
         if (soak) {
@@ -289,7 +319,10 @@ int main(int argc, char** argv) {
         const bool shoot = !screenshot.empty() &&
                            (last || (frames < 0 && titleFrame >= 0 && frame - titleFrame >= kShotDelay));
         if (window) {
-            window->EndFrame(shoot ? screenshot : scriptShot);
+            if (!window->EndFrame(shoot ? screenshot : scriptShot))
+                std::fprintf(stderr, "nightcafe: the screenshot %s could not be written\n", (shoot ? screenshot : scriptShot).c_str());
+            else if (shoot)
+                shotTaken = true;
             if (!shoot && !scriptShot.empty()) {
                 std::printf("screenshot: %s\n", scriptShot.c_str());
                 scriptShot.clear();
@@ -347,6 +380,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nightcafe: %s\n", failure.c_str());
         transcript.Add("script failed: " + failure);
     }
+    // A run that ended before the shot's frame (a script's stop, a failure, a quit) still saves
+    // the frame it reached, and says so.
+    if (!screenshot.empty() && !shotTaken) {
+        const std::string when = "the run ended at frame " + std::to_string(frame) + ", before the shot's frame";
+        bool written = false;
+        if (window) {
+            window->BeginFrame();
+            written = window->EndFrame(screenshot);
+        } else if (offscreen) {
+            written = offscreen->Screenshot(screenshot);
+        }
+        if (written) std::printf("screenshot: %s (%s: its last frame)\n", screenshot.c_str(), when.c_str());
+        else std::fprintf(stderr, "nightcafe: the screenshot %s could not be written (%s)\n", screenshot.c_str(), when.c_str());
+        shotTaken = written;
+    }
     if (!options.transcript.empty()) {
         if (std::string why; !transcript.Write(options.transcript, why)) {
             std::fprintf(stderr, "nightcafe: --transcript: %s\n", why.c_str());
@@ -367,6 +415,10 @@ int main(int argc, char** argv) {
     engine::Engine::Reset();
     audio.Close();
     window.reset();
+    if (!madeDataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(madeDataDir, ec);
+    }
     if (soak) return soakResult;
     return failure.empty() ? 0 : 3;
 }

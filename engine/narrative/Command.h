@@ -45,6 +45,13 @@ public:
     virtual void ReadParameters(CommandArgs& /*args*/) {}
     // Runs once the whole flowchart is loaded (variables and blocks exist); report through args.
     virtual void Validate(CommandArgs& /*args*/) const {}
+    // For the content check, beyond what loading refuses: a reference the game plays with a
+    // fallback (a warning) or cannot play at all (an error). The check adds file and line.
+    struct ContentNote {
+        std::string message;
+        bool warning = true;
+    };
+    virtual void CheckContent(std::vector<ContentNote>& /*notes*/) const {}
 
     // Conditional structure (If, Else If, Else, End) for the block's nesting pass.
     virtual bool OpenBlock() const { return false; }

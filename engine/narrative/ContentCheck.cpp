@@ -15,6 +15,7 @@
 #include "engine/narrative/Say.h"
 #include "engine/narrative/TextTags.h"
 #include "engine/platform/JsonRead.h"
+#include "engine/core/NearName.h"
 
 namespace engine::narrative {
 
@@ -51,12 +52,18 @@ std::vector<std::string> FilesWithExtension(const fs::path& folder, const std::s
 
 std::string Label(const std::string& path) { return fs::path(path).filename().string(); }
 
-// The terms of every table: key -> its texts (for the line checks).
-using Terms = std::map<std::string, TermTableRow, std::less<>>;
+// The terms of every table: key -> its texts, file and line (for the line checks).
+using Terms = std::map<std::string, ContentCheckTerm, std::less<>>;
 
-// Speaker name -> the dialogue name id its line ids end in.
-std::map<std::string, std::string> KnownSpeakers(const fs::path& root, std::vector<ContentProblem>& problems) {
-    std::map<std::string, std::string> speakers;
+GameContentCheck& Game() {
+    static GameContentCheck check;
+    return check;
+}
+
+// Without the game: speaker name -> the dialogue name id its line ids end in, from the files.
+std::map<std::string, ContentCheckSpeaker> KnownSpeakers(const fs::path& root, std::vector<ContentProblem>& problems) {
+    if (Game().speakers) return Game().speakers();
+    std::map<std::string, ContentCheckSpeaker> speakers;
     platform::JsonText doc;
     std::string error;
     const std::string characters = (root / "data" / "characters.json").string();
@@ -65,7 +72,7 @@ std::map<std::string, std::string> KnownSpeakers(const fs::path& root, std::vect
             for (const auto& m : records->GetObject()) {
                 std::string key(platform::JsonStringView(m.name)), id = key;
                 std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
-                speakers.emplace(key, id);
+                speakers.emplace(key, ContentCheckSpeaker{id, {}});
             }
     }
     const std::string file = (root / "narrative" / "speakers.json").string();
@@ -84,28 +91,54 @@ std::map<std::string, std::string> KnownSpeakers(const fs::path& root, std::vect
         if (!platform::JsonToString(m.value, id) || id.empty())
             problems.push_back(FileProblem(Label(file), doc.LineOf(*list),
                                            "speaker '" + name + "' needs its id as a text, not " + platform::JsonDescribe(m.value)));
-        else speakers[name] = id;
+        else speakers[name] = ContentCheckSpeaker{id, {}};
     }
     return speakers;
 }
 
 void CheckLines(const std::string& file, const Flowchart& fc, const Terms& terms,
-                const std::map<std::string, std::string>& speakers, std::vector<ContentProblem>& out) {
+                const std::map<std::string, ContentCheckSpeaker>& speakers, std::vector<ContentProblem>& out) {
     const std::string& locId = fc.localizationId.empty() ? fc.flowchartName : fc.localizationId;
+    std::vector<std::string> speakerNames;
+    for (const auto& [name, s] : speakers) speakerNames.push_back(name);
+    auto warn = [&](const Command& c, std::string message) {
+        ContentProblem p = CommandProblem(file, c, std::move(message));
+        p.warning = true;
+        out.push_back(std::move(p));
+    };
+    std::vector<Command::ContentNote> notes;
     for (const auto& block : fc.Blocks())
         for (const auto& command : block->CommandList()) {
+            notes.clear();
+            command->CheckContent(notes);
+            for (auto& n : notes) {
+                ContentProblem p = CommandProblem(file, *command, std::move(n.message));
+                p.warning = n.warning;
+                out.push_back(std::move(p));
+            }
             const auto* say = dynamic_cast<const Say*>(command.get());
             if (!say) continue;
             for (const auto& m : UnbalancedTags(say->storyText)) out.push_back(CommandProblem(file, *say, m + " in text"));
             std::string speakerId;
+            const ContentCheckSpeaker* speaker = nullptr;
             if (!say->characterName.empty()) {
                 auto it = speakers.find(say->characterName);
                 if (it == speakers.end()) {
-                    out.push_back(CommandProblem(file, *say, "speaker '" + say->characterName + "' is no known character"));
-                    continue;
+                    // The game finds no such character: the line plays as narration.
+                    warn(*say, "speaker '" + say->characterName + "' is no known character; the line plays as narration" +
+                                   DidYouMean(say->characterName, speakerNames));
+                    continue;  // its term is looked up under the narration id: this report says why
                 }
-                speakerId = it->second;
+                speaker = &it->second;
+                speakerId = speaker->id;
             }
+            if (!say->portrait.empty() &&
+                (!speaker || std::find(speaker->portraits.begin(), speaker->portraits.end(), say->portrait) ==
+                                 speaker->portraits.end()))
+                warn(*say, "portrait '" + say->portrait + "' is not one of " +
+                               (speaker ? "the portraits of '" + say->characterName + "'" : std::string("a speaker's portraits")) +
+                               "; the line shows no picture" +
+                               (speaker ? DidYouMean(say->portrait, speaker->portraits) : std::string()));
             const std::string prefix = "SAY." + locId + "." + std::to_string(say->itemId) + ".";
             const std::string id = prefix + speakerId;
             if (auto term = terms.find(id); term != terms.end()) {
@@ -113,18 +146,19 @@ void CheckLines(const std::string& file, const Flowchart& fc, const Terms& terms
                     for (const auto& m : UnbalancedTags(term->second.texts[lang]))
                         out.push_back(CommandProblem(file, *say,
                                                      m + " in the " + std::string(Localization::Languages()[lang]) +
-                                                         " text of term '" + id + "' (term table line " +
+                                                         " text of term '" + id + "' (" + term->second.file + " line " +
                                                          std::to_string(term->second.line) + ")"));
                 continue;
             }
             // A term under the same line id but another speaker: the line's speaker changed.
+            // Either way the game shows the flowchart's own text in every language.
             auto other = terms.lower_bound(prefix);
             if (other != terms.end() && other->first.compare(0, prefix.size(), prefix) == 0)
-                out.push_back(CommandProblem(file, *say,
-                                             "the speaker changed: the term is '" + other->first + "' but the line now needs '" +
-                                                 id + "', so its translations are lost (rename the term)"));
+                warn(*say, "the speaker changed: the term is '" + other->first + "' (" + other->second.file + " line " +
+                               std::to_string(other->second.line) + ") but the line now needs '" + id +
+                               "', so its translations are lost (rename the term)");
             else
-                out.push_back(CommandProblem(file, *say, "the line has no term '" + id + "' in the term tables"));
+                warn(*say, "the line has no term '" + id + "' in the term tables; its own text is shown in every language");
         }
 }
 
@@ -158,6 +192,7 @@ void CheckReach(const std::string& file, const Flowchart& fc, std::vector<Conten
 
 void CheckTable(const std::string& path, std::vector<ContentProblem>& problems,
                 std::map<std::string, std::string>* keysSeen, Terms* terms) {
+    // keysSeen: key -> "file line N" of its first row in an earlier table.
     const std::string label = Label(path);
     std::string error;
     auto text = platform::ReadTextFileCapped(path, platform::kMaxAssetFileBytes, error);
@@ -179,12 +214,12 @@ void CheckTable(const std::string& path, std::vector<ContentProblem>& problems,
         if (keysSeen)
             if (auto seen = keysSeen->find(row.key); seen != keysSeen->end())
                 problems.push_back(FileProblem(label, row.line, "key '" + row.key + "' is also in " + seen->second));
-        if (terms) terms->emplace(row.key, std::move(row));
+        if (terms) terms->emplace(row.key, ContentCheckTerm{row.key, label, row.line, std::move(row.texts)});
     }
     std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(first), problems.end(),
                      [](const ContentProblem& a, const ContentProblem& b) { return a.line < b.line; });
     if (keysSeen)
-        for (const auto& [k, l] : keys) keysSeen->emplace(k, label);
+        for (const auto& [k, l] : keys) keysSeen->emplace(k, label + " line " + std::to_string(l));
 }
 
 }  // namespace
@@ -198,14 +233,36 @@ void CheckTermTable(const std::string& path, std::vector<ContentProblem>& proble
     CheckTable(path, problems, keysSeen, nullptr);
 }
 
+void SetGameContentCheck(GameContentCheck check) { Game() = std::move(check); }
+
 namespace {
-DataFilesCheck& InstalledDataFilesCheck() {
-    static DataFilesCheck check;
+TextFitCheck& TextFit() {
+    static TextFitCheck check;
     return check;
 }
 }  // namespace
 
-void SetDataFilesCheck(DataFilesCheck check) { InstalledDataFilesCheck() = std::move(check); }
+void SetTextFitCheck(TextFitCheck check) { TextFit() = std::move(check); }
+
+namespace {
+// A record key given twice in one kind of a data file: the later one silently wins.
+void CheckRepeatedRecords(const std::string& label, const platform::JsonText& doc, std::vector<ContentProblem>& out) {
+    for (const auto& kind : doc.root().GetObject()) {
+        if (!kind.value.IsObject()) continue;
+        std::map<std::string, int, std::less<>> first;
+        for (const auto& m : kind.value.GetObject()) {
+            const std::string key(platform::JsonStringView(m.name));
+            const int line = doc.LineOf(m.value);
+            auto [it, fresh] = first.emplace(key, line);
+            if (!fresh)
+                out.push_back(FileProblem(label, line,
+                                          std::string(platform::JsonStringView(kind.name)) + " \"" + key +
+                                              "\" is given twice, first on line " + std::to_string(it->second) +
+                                              "; only this one counts"));
+        }
+    }
+}
+}  // namespace
 
 ContentCheckResult CheckContent(const std::string& assetsDir) {
     ContentCheckResult result;
@@ -234,26 +291,47 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
         } else if (!doc.root().IsObject()) {
             result.problems.push_back(FileProblem(Label(file), 1, "the file must hold one JSON object"));
             dataParsed = false;
+        } else {
+            CheckRepeatedRecords(Label(file), doc, result.problems);
         }
     }
-    // The game's readers would only say the same of a file that is no JSON object.
-    if (dataParsed && result.dataFiles > 0 && InstalledDataFilesCheck())
-        InstalledDataFilesCheck()((root / "data").string(), result.problems);
+    // The game's readers would only say the same of a file that is no JSON object; with the
+    // game there, its commands look records up in this folder's content from here on.
+    struct EndGameCheck {
+        bool begun = false;
+        ~EndGameCheck() {
+            if (begun && Game().end) Game().end();
+        }
+    } endGame;
+    if (dataParsed && result.dataFiles > 0 && Game().begin) {
+        Game().begin((root / "data").string(), result.problems);
+        endGame.begun = true;
+    }
+    std::vector<ContentCheckTerm> termList;
+    for (const auto& [k, t] : terms) termList.push_back(t);
+    if (Game().terms) Game().terms(termList, result.problems);
 
     const auto speakers = KnownSpeakers(root, result.problems);
     std::map<std::string, std::string> names;  // flowchart name -> file
+    std::vector<std::pair<std::string, std::unique_ptr<Flowchart>>> loaded;
     for (const auto& file : ListFlowchartFiles((root / "flowcharts").string())) {
         ++result.flowcharts;
         auto fc = std::make_unique<Flowchart>();
         if (!LoadFlowchartFile(file, *fc, result.problems)) continue;
         const std::string label = Label(file);
         CheckAnimationNames(*fc, label, result.problems, (root / "skeletons").string());
-        auto [it, fresh] = names.emplace(fc->flowchartName, label);
+        auto [it, fresh] = names.emplace(fc->flowchartName, label + " line 1");
         if (!fresh)
             result.problems.push_back(
                 FileProblem(label, 1, "flowchart name '" + fc->flowchartName + "' is also used by " + it->second));
         CheckLines(label, *fc, terms, speakers, result.problems);
         CheckReach(label, *fc, result.problems);
+        loaded.emplace_back(label, std::move(fc));
+    }
+    if (TextFit()) {
+        std::vector<std::pair<std::string, const Flowchart*>> charts;
+        for (const auto& [label, fc] : loaded) charts.emplace_back(label, fc.get());
+        TextFit()(termList, charts, result.problems);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include "engine/narrative/Block.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/Files.h"
+#include "engine/core/NearName.h"
 #include "engine/skeletal/SkeletonData.h"
 
 namespace engine::narrative {
@@ -75,8 +76,11 @@ void CheckAnimationNames(const Flowchart& flowchart, const std::string& fileLabe
                 const auto& data = it->second;
                 if (!data) continue;
                 if (!data->FindAnimation(use.animation)) {
+                    std::vector<std::string> names;
+                    for (const auto& a : data->animations) names.push_back(a.name);
                     p.message = "animation '" + use.animation + "' is not in skeleton '" + use.skeleton + "'" +
-                                (use.character.empty() ? "" : " of " + use.character);
+                                (use.character.empty() ? "" : " of " + use.character) +
+                                DidYouMean(use.animation, names);
                     problems.push_back(std::move(p));
                 }
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/narrative/Commands.h"
 #include "engine/platform/JsonRead.h"
+#include "engine/core/NearName.h"
 
 namespace engine::narrative {
 
@@ -174,8 +176,8 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
     if (!blocks || !blocks->IsArray()) {
         Add(out, At(file, rootLine), "missing parameter 'blocks' (a list)");
     } else {
-        std::set<std::string> blockNames;
-        std::set<int> itemIds;
+        std::map<std::string, int> blockNames;  // -> the line of its first block
+        std::map<int, int> itemIds;             // -> the line of its first command
         size_t bi = 0;
         for (const auto& bj : blocks->GetArray()) {
             const int blockLine = doc.LineOf(bj);
@@ -189,8 +191,9 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
                 Add(out, At(file, blockLine), blockLabel + ": missing parameter 'name'");
                 continue;
             }
-            if (!blockNames.insert(blockName).second) {
-                Add(out, At(file, blockLine, blockName), "duplicate block name");
+            if (auto [first, fresh] = blockNames.emplace(blockName, blockLine); !fresh) {
+                Add(out, At(file, blockLine, blockName),
+                    "duplicate block name, first on line " + std::to_string(first->second));
                 continue;
             }
             ReportUnknownMembers(bj, {"name", "description", "commands", "entry"}, At(file, blockLine, blockName), "",
@@ -220,8 +223,9 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
                         Add(out, At(file, line, blockName, ci), "'id' must be a whole number of 0 or more");
                     else {
                         id = n;
-                        if (!itemIds.insert(id).second)
-                            Add(out, At(file, line, blockName, ci, id), "duplicate item id " + std::to_string(id));
+                        if (auto [first, fresh] = itemIds.emplace(id, line); !fresh)
+                            Add(out, At(file, line, blockName, ci, id),
+                                "duplicate item id " + std::to_string(id) + ", first on line " + std::to_string(first->second));
                     }
                     std::string type;
                     const JsonValue* tv = platform::JsonMember(cj, "type");
@@ -263,7 +267,11 @@ bool LoadFlowchartText(std::string_view text, const std::string& file, Flowchart
         std::vector<std::string> refs;
         cmd->GetReferencedBlockNames(refs);
         for (const auto& r : refs)
-            if (!scratch.HasBlock(r)) Add(out, where, "refers to missing block '" + r + "'");
+            if (!scratch.HasBlock(r)) {
+                std::vector<std::string> names;
+                for (const auto& b : scratch.Blocks()) names.push_back(b->blockName);
+                Add(out, where, "refers to missing block '" + r + "'" + DidYouMean(r, names));
+            }
         CommandArgs args(*cj, &scratch, where, out);
         try {
             cmd->Validate(args);

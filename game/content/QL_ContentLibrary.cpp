@@ -155,7 +155,17 @@ std::shared_ptr<QL_ScriptableComicData> QL_ContentLibrary::FindComic(std::string
     return FindBy(comics, [&](const auto& r) { return r.name == name; });
 }
 
+namespace {
+std::shared_ptr<const QL_ContentLibrary>& CheckedContent() {
+    static std::shared_ptr<const QL_ContentLibrary> checked;
+    return checked;
+}
+}  // namespace
+
 const QL_ContentLibrary& QL_ShippedContent() {
+    if (const auto& checked = CheckedContent()) return *checked;
     static const QL_ContentLibrary library = QL_BuildContentLibrary();
     return library;
 }
+
+void QL_SetCheckedContent(std::shared_ptr<const QL_ContentLibrary> library) { CheckedContent() = std::move(library); }

@@ -94,6 +94,9 @@ QL_ContentLibrary QL_BuildContentLibrary(const std::string& dataDir = QL_Default
 // The shipped content, built once: flowcharts checked or loaded before the boot has filled the
 // registry (the content check, tests) look records up here.
 const QL_ContentLibrary& QL_ShippedContent();
+// The content check of another folder points those lookups at that folder's content while it
+// runs; none puts the shipped content back.
+void QL_SetCheckedContent(std::shared_ptr<const QL_ContentLibrary> library);
 
 // Merges the manifest files of dataDir into the library (used by QL_BuildContentLibrary).
 void QL_MergeDataManifest(QL_ContentLibrary& library, const std::string& dataDir);

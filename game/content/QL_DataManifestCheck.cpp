@@ -1,7 +1,13 @@
 // The content check (--check-content) reads the data files with the game's own loader, so what
 // the game would report at start-up (a field of the wrong kind, a weather no file defines, an
-// unknown record) is reported by the check too, each on the line of the record it names.
+// unknown record) is reported by the check too, each on the line of the record it names; the
+// flowcharts are then checked against that folder's content, their speakers against the cast the
+// game puts on stage, and the newspaper's terms against the days the paper reads.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/narrative/ContentCheck.h"
 #include "engine/platform/Files.h"
+#include "engine/core/NearName.h"
 #include "engine/platform/JsonRead.h"
 #include "game/content/QL_ContentLibrary.h"
 
@@ -63,12 +70,15 @@ std::vector<std::string> FlowchartBlocks(const std::string& dataDir) {
 
 void CheckDataFiles(const std::string& dataDir, std::vector<engine::narrative::ContentProblem>& problems) {
     std::vector<engine::LogCapture::Line> lines;
+    auto library = std::make_shared<QL_ContentLibrary>();
     {
         engine::LogCapture capture;
-        const QL_ContentLibrary library = QL_BuildContentLibrary(dataDir);
-        if (const auto blocks = FlowchartBlocks(dataDir); !blocks.empty()) QL_CheckOutcomeBlocks(library, blocks);
+        *library = QL_BuildContentLibrary(dataDir);
+        if (const auto blocks = FlowchartBlocks(dataDir); !blocks.empty()) QL_CheckOutcomeBlocks(*library, blocks);
         lines = capture.Lines();
     }
+    // The flowcharts checked next look their records up in this folder's content.
+    QL_SetCheckedContent(library);
     for (const auto& l : lines) {
         if (l.level == engine::LogLevel::Info || l.text.rfind(kPrefix, 0) != 0) continue;
         // "data manifest FILE: KIND "KEY" what" (or "FILE: what" for the file as a whole).
@@ -99,8 +109,68 @@ void CheckDataFiles(const std::string& dataDir, std::vector<engine::narrative::C
     }
 }
 
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The names a line's speaker may be given: the game puts each cast member on the stage under its
+// key (also found by its shown name and its lower-case id), and the barista.
+std::map<std::string, engine::narrative::ContentCheckSpeaker> Speakers() {
+    std::map<std::string, engine::narrative::ContentCheckSpeaker> speakers;
+    for (const auto& c : QL_ShippedContent().characters) {
+        if (!c) continue;
+        const engine::narrative::ContentCheckSpeaker s{Lower(c->characterNameKey), {}};
+        speakers.emplace(c->characterNameKey, s);
+        speakers.emplace(s.id, s);
+        if (!c->characterName.empty()) speakers.emplace(c->characterName, s);
+    }
+    speakers.emplace("Barista", engine::narrative::ContentCheckSpeaker{"barista", {}});
+    speakers.emplace("barista", engine::narrative::ContentCheckSpeaker{"barista", {}});
+    return speakers;
+}
+
+// The counter newspaper builds its keys from the day: a day without its term shows another
+// day's news, and a key no day builds is read by nothing (usually a typing slip).
+void CheckNewspaperTerms(const std::vector<engine::narrative::ContentCheckTerm>& terms,
+                         std::vector<engine::narrative::ContentProblem>& problems) {
+    static const char* const kFamilies[] = {"newspaper/headlineDay", "newspaper/bigNews", "newspaper/smallNews"};
+    const int days = static_cast<int>(QL_ShippedContent().dailyData.size());
+    std::vector<std::string> expected;
+    for (const char* family : kFamilies)
+        for (int d = 1; d <= days; ++d) expected.push_back(family + std::to_string(d));
+    std::string tableOfPapers;
+    for (const auto& t : terms)
+        if (t.key.rfind("newspaper/", 0) == 0) {
+            if (tableOfPapers.empty()) tableOfPapers = t.file;
+            if (std::find(expected.begin(), expected.end(), t.key) != expected.end()) continue;
+            engine::narrative::ContentProblem p;
+            p.file = t.file;
+            p.line = t.line;
+            p.warning = true;
+            p.message = "term '" + t.key + "' is read by no day's paper (the story has days 1 to " + std::to_string(days) +
+                        ")" + engine::DidYouMean(t.key, expected);
+            problems.push_back(std::move(p));
+        }
+    // A folder without any paper's terms (a test's, a tool's) has no paper to check.
+    if (tableOfPapers.empty()) return;
+    for (const auto& key : expected) {
+        if (std::any_of(terms.begin(), terms.end(), [&](const auto& t) { return t.key == key; })) continue;
+        engine::narrative::ContentProblem p;
+        p.file = tableOfPapers;
+        p.warning = true;
+        p.message = "no term '" + key + "': that day's paper shows another day's news";
+        problems.push_back(std::move(p));
+    }
+}
+
 [[maybe_unused]] const bool installed = [] {
-    engine::narrative::SetDataFilesCheck(&CheckDataFiles);
+    engine::narrative::GameContentCheck check;
+    check.begin = &CheckDataFiles;
+    check.end = [] { QL_SetCheckedContent(nullptr); };
+    check.speakers = &Speakers;
+    check.terms = &CheckNewspaperTerms;
+    engine::narrative::SetGameContentCheck(std::move(check));
     return true;
 }();
 

@@ -17,8 +17,9 @@ State QL_SmartPhoneApps::InputState() {
 }
 
 bool QL_SmartPhoneApps::IsPad() {
+    // The keys steering the selection move the phone's focus as the pad does.
     auto* input = QL_ControllerInputManager::Instance();
-    return input && input->CurrentTypeControllerState() == QL_ControllerInputManager::ControllerType::JOYSTICK;
+    return input && input->SelectionByButtons();
 }
 
 void QL_SmartPhoneApps::Select(engine::GameObject* go) {

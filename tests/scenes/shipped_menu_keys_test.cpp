@@ -302,5 +302,19 @@ TEST_F(MenuKeys, ThePauseMenuAndItsCalendarByKeys) {
     EXPECT_EQ(Scene(), QL_Static::SCENE_INGAME);
 }
 
+// The phone by keys over the first line: Tab raises it, an arrow marks an app, Return opens it.
+TEST_F(MenuKeys, ThePhoneAppsAreOpenedByKeys) {
+    ReachTitleByKeys();
+    EnterStory();
+    world.RunFor(1.0);
+    KeyTo("Tab", State::PHONE_HOME, 1.5);
+    Key("Right");
+    GameObject* app = Selected();
+    ASSERT_NE(app, nullptr);
+    Key("Return");
+    EXPECT_TRUE(world.RunUntil([] { return Now() != State::PHONE_HOME && Now() != State::TWEENING; }, 240))
+        << QL_ControllerInputManager::StateName(Now()) << " after " << app->name;
+}
+
 }  // namespace
 }  // namespace nc::test

@@ -153,10 +153,10 @@ def ui():
                                 (triangle((0.32, 0.62), (0.46, 0.62), (0.30, 0.76)), ink),
                                 (rect(0.33, 0.37, 0.67, 0.40), disc), (rect(0.33, 0.45, 0.67, 0.48), disc),
                                 (rect(0.33, 0.53, 0.56, 0.56), disc)], out=UI_OUT)
-    # A chat-log line's balloon: tinted by the speaker's colour, its light edge takes the tint
-    # and its dark middle keeps the white text readable.
-    draw("ChatBalloon", 300, [(round_rect(0.0, 0.0, 1.0, 1.0, 0.05), WHITE),
-                              (round_rect(0.006, 0.06, 0.994, 0.94, 0.045), (52, 46, 56, 235))], height=30, out=UI_OUT)
+    # A chat-log line's balloon: white, so the speaker's colour tints it whole (the text on it is
+    # dark), with a slightly darker rim that keeps the shape on a white balloon.
+    draw("ChatBalloon", 300, [(round_rect(0.0, 0.0, 1.0, 1.0, 0.05), (200, 196, 190, 255)),
+                              (round_rect(0.006, 0.06, 0.994, 0.94, 0.045), WHITE)], height=30, out=UI_OUT)
     draw("Back", 120, [(round_rect(0.02, 0.04, 0.98, 0.96, 0.2), (206, 186, 156, 255)),
                        (round_rect(0.05, 0.09, 0.95, 0.91, 0.18), disc),
                        (triangle((0.30, 0.50), (0.50, 0.30), (0.50, 0.70)), ink),

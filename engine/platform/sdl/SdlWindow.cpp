@@ -255,15 +255,17 @@ void SdlWindow::FollowCursor() {
     }
 }
 
-void SdlWindow::EndFrame(const std::string& screenshotPath) {
+bool SdlWindow::EndFrame(const std::string& screenshotPath) {
     if (!screenshotPath.empty()) backend_->Invalidate();
     backend_->Draw(builder_.Build());
+    bool written = true;
     if (!screenshotPath.empty()) {
         render::Pixels px;
-        if (backend_->ReadPixels(px) && render::WritePng(screenshotPath, px))
-            Log::Info("screenshot written: " + screenshotPath);
+        written = backend_->ReadPixels(px) && render::WritePng(screenshotPath, px);
+        if (written) Log::Info("screenshot written: " + screenshotPath);
     }
     backend_->Present();
+    return written;
 }
 
 void SdlWindow::Pace() {

@@ -30,8 +30,9 @@ public:
     // Window events into the game; the settings and cursor onto the window. Once a frame,
     // before the engine's tick.
     void BeginFrame();
-    // Builds and draws the frame; with a path, also writes it there as a PNG.
-    void EndFrame(const std::string& screenshotPath = "");
+    // Builds and draws the frame; with a path, also writes it there as a PNG (false when that
+    // could not be written).
+    bool EndFrame(const std::string& screenshotPath = "");
     // Waits until the next frame is due at the target rate (vsync usually did already).
     void Pace();
 

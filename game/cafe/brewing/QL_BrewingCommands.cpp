@@ -2,11 +2,13 @@
 
 #include "engine/narrative/Block.h"
 #include "engine/narrative/CommandFactory.h"
+#include "engine/core/NearName.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/cafe/links/QL_BrewingStationLink.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/content/QL_OrderData.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -76,7 +78,9 @@ engine::Routine QL_CutInAnimationUI::DoWrongDrinkAnimation(const QL_ScriptableCh
 void QL_CheckBrewingCommand(const std::string& brewEventName, const QL_BrewEventScriptableObject* event,
                             const std::function<void(const std::string&)>& report) {
     if (brewEventName.empty() && !event) report("names no brew event (set 'brewEventSO')");
-    else if (!event) report("unknown brew event '" + brewEventName + "'");
+    else if (!event)
+        report("unknown brew event '" + brewEventName + "'" +
+               engine::DidYouMean(brewEventName, nc::content::QL_KnownBrewEvents(QL_ShippedContent())));
     else if (event->branchingRules.empty()) report("brew event '" + event->id + "' has no outcome rules");
 }
 
@@ -182,7 +186,9 @@ void QL_UnlockDrinkCommand::ReadParameters(engine::narrative::CommandArgs& args)
 
 void QL_UnlockDrinkCommand::Validate(engine::narrative::CommandArgs& args) const {
     for (size_t i = 0; i < drinkIds.size(); ++i)
-        if (i >= drinkToUnlock.size() || !drinkToUnlock[i]) args.Error("unknown recipe '" + drinkIds[i] + "'");
+        if (i >= drinkToUnlock.size() || !drinkToUnlock[i])
+            args.Error("unknown recipe '" + drinkIds[i] + "'" +
+                       engine::DidYouMean(drinkIds[i], nc::content::QL_KnownDrinks(QL_ShippedContent())));
 }
 
 void QL_UnlockDrinkCommand::OnEnter() {

@@ -42,6 +42,7 @@ std::vector<std::string> QL_Static::dayList;
 int QL_Static::inGameDay = 0;
 int QL_Static::isLoadGame = -1;
 int QL_Static::showEnding = -1;
+std::string QL_Static::startBlockName;
 QL_Static::DateTime QL_Static::firstInGameDate = QL_Static::MakeDateTime(2020, 9, 22);
 QL_Static::DateTime QL_Static::inGameDate{};
 std::string QL_Static::dateFormat = "yyyy-MM-dd HH:mm:ss,fff";
@@ -221,6 +222,7 @@ void QL_Static::ResetForTests() {
     inGameDay = 0;
     isLoadGame = -1;
     showEnding = -1;
+    startBlockName.clear();
     firstInGameDate = MakeDateTime(2020, 9, 22);
     inGameDate = {};
     MAX_DAY = 0;

@@ -134,6 +134,9 @@ public:
     static int inGameDay;
     static int isLoadGame;
     static int showEnding;
+    // With a day chosen (isLoadGame), the block of that day's flowchart to start instead of the
+    // day's opening; a writer's test run (--block) sets it. Empty: the opening.
+    static std::string startBlockName;
     static DateTime firstInGameDate;
     static DateTime inGameDate;
     static std::string dateFormat;

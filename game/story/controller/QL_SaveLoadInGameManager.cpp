@@ -1,6 +1,7 @@
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/Unicode.h"
@@ -110,6 +111,7 @@ engine::Routine QL_SaveLoadInGameManager::GameStart() {
     const int isLoadGame = QL_Static::isLoadGame;
     const int inGameDay = QL_Static::inGameDay;
     const int showEnding = QL_Static::showEnding;
+    const std::string startBlock = std::exchange(QL_Static::startBlockName, std::string());
     QL_Static::isLoadGame = -1;
     QL_Static::showEnding = -1;
     if (auto profile = QL_Static::profileData) {
@@ -153,7 +155,16 @@ engine::Routine QL_SaveLoadInGameManager::GameStart() {
     runningFlowchart = flowcharts[static_cast<size_t>(day)];
     runningFlowchartLocID = runningFlowchart ? runningFlowchart->localizationId : "";
     SetBaristaName(runningFlowchart);
-    RunDayOpening(day);
+    if (startBlock.empty()) {
+        RunDayOpening(day);
+    } else if (runningFlowchart && runningFlowchart->HasBlock(startBlock)) {
+        // The newspaper is not shown, so nothing hands the day over: the dialogue takes the input.
+        if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(InputState::IN_DIALOGUE);
+        runningFlowchart->ExecuteBlock(startBlock);
+    } else {
+        engine::Log::Error("story: day " + std::to_string(day + 1) + " has no block '" + startBlock + "'; the day starts at its opening");
+        RunDayOpening(day);
+    }
     if (game) game->Ambience().ApplyCurrentRainData();
     if (game) game->ChangeGameState(GameState::DIALOGUE_INGAME);
 }

@@ -1,10 +1,14 @@
 #include "game/story/controller/QL_StoryCommands.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/narrative/CommandFactory.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/JsonRead.h"
+#include "engine/core/NearName.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/content/QL_OrderData.h"
 #include "game/core/records/QL_ScriptableCharacterData.h"
 #include "game/core/records/QL_ScriptableGalleryData.h"
 #include "game/core/records/QL_ScriptableStoryArcData.h"
@@ -45,7 +49,9 @@ std::shared_ptr<QL_ScriptableCharacterData> FindCharacter(const std::string& key
 std::shared_ptr<QL_ScriptableCharacterData> ReadCharacter(engine::narrative::CommandArgs& args, const char* key) {
     const std::string name = args.String(key);
     auto c = FindCharacter(name);
-    if (!name.empty() && !c) args.Error("unknown character '" + name + "'");
+    if (!name.empty() && !c)
+        args.Error("unknown character '" + name + "'" +
+                   engine::DidYouMean(name, nc::content::QL_KnownCharacters(QL_ShippedContent())));
     return c;
 }
 
@@ -114,7 +120,12 @@ void QL_CustomBranchingCommand::ReadParameters(engine::narrative::CommandArgs& a
 }
 
 void QL_CustomBranchingCommand::Validate(engine::narrative::CommandArgs& args) const {
-    if (!customBranchSO) args.Error("unknown custom branch '" + customBranchId + "'");
+    if (!customBranchSO) {
+        std::vector<std::string> ids;
+        for (const auto& b : QL_ShippedContent().customBranches)
+            if (b) ids.push_back(b->id);
+        args.Error("unknown custom branch '" + customBranchId + "'" + engine::DidYouMean(customBranchId, ids));
+    }
     else if (customBranchSO->branchingRules.empty()) args.Error("custom branch '" + customBranchId + "' has no rules");
 }
 
@@ -184,7 +195,12 @@ void QL_StoryArcFlagCommand::ReadParameters(engine::narrative::CommandArgs& args
     description = args.String("description");
     const std::string name = args.RequireString("storyArc");
     storyArc = QL_ShippedContent().FindStoryArcEnding(name);
-    if (!storyArc) args.Error("unknown story-arc ending '" + name + "'");
+    if (!storyArc) {
+        std::vector<std::string> names;
+        for (const auto& e : QL_ShippedContent().storyArcEndings)
+            if (e) names.push_back(e->name);
+        args.Error("unknown story-arc ending '" + name + "'" + engine::DidYouMean(name, names));
+    }
 }
 
 std::string QL_StoryArcFlagCommand::GetSummary() const {
@@ -251,6 +267,27 @@ void QL_UnlockCharacterCommand::OnExit() {
 void QL_UnlockGalleryCommand::ReadParameters(engine::narrative::CommandArgs& args) {
     unlockKey = args.RequireString("unlockKey");
     description = args.String("description");
+}
+
+void QL_UnlockCharacterCommand::CheckContent(std::vector<ContentNote>& notes) const {
+    if (!characterToUnlock) return;
+    // A description line is unlocked by its place in the character's list: one past the list
+    // unlocks nothing the profile can show.
+    const int lines = static_cast<int>(characterToUnlock->description.size());
+    for (const auto& d : unlockedDescriptionKey)
+        if (d.key < 0 || d.key >= lines)
+            notes.push_back({"description line " + std::to_string(d.key) + " is past the " + std::to_string(lines) +
+                                 " description lines of '" + characterToUnlock->characterNameKey + "' (0 to " +
+                                 std::to_string(lines - 1) + ")",
+                             false});
+}
+
+void QL_UnlockGalleryCommand::CheckContent(std::vector<ContentNote>& notes) const {
+    const std::vector<std::string> keys = nc::content::QL_KnownGalleryItems(QL_ShippedContent());
+    if (std::find(keys.begin(), keys.end(), unlockKey) == keys.end())
+        notes.push_back({"gallery item '" + unlockKey + "' is no gallery picture; nothing unlocks" +
+                             engine::DidYouMean(unlockKey, keys),
+                         false});
 }
 
 void QL_UnlockGalleryCommand::OnEnter() {

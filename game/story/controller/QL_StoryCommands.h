@@ -126,6 +126,7 @@ public:
     std::shared_ptr<QL_ScriptableCharacterData> characterToUnlock;
     std::string charakey;  // not read
     std::vector<QL_DescriptionData> unlockedDescriptionKey;
+    void CheckContent(std::vector<ContentNote>& notes) const override;
     void OnEnter() override;
     void OnExit() override;
     std::string GetSummary() const override;
@@ -137,6 +138,7 @@ class QL_UnlockGalleryCommand : public engine::narrative::Command {
 public:
     std::string unlockKey;
     std::string description;
+    void CheckContent(std::vector<ContentNote>& notes) const override;
     void OnEnter() override;
     std::string GetSummary() const override { return description; }
     void ReadParameters(engine::narrative::CommandArgs& args) override;

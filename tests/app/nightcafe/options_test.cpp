@@ -39,6 +39,11 @@ TEST(GameOptions, ValuesAndMistakes) {
         {{"--screenshot", ""}, Action::Error, "--screenshot needs a file name"},
         {{"--transcript", ""}, Action::Error, "--transcript needs a file name"},
         {{"--scene", ""}, Action::Error, "--scene needs a scene name"},
+        {{"--day", "0"}, Action::Error, "--day needs a story day from 1, got '0'"},
+        {{"--block", "Day3"}, Action::Error, "such as Day3/Chapter3-2, got 'Day3'"},
+        {{"--block", "Day3/"}, Action::Error, "such as Day3/Chapter3-2"},
+        {{"--day", "2", "--block", "Day3/Chapter3-1"}, Action::Error, "--block names day 3 but --day 2"},
+        {{"--day", "2", "--scene", "EndlessModeScene"}, Action::Error, "leave out --scene"},
     };
     for (const auto& c : cases) {
         auto o = Parse(c.args);
@@ -67,6 +72,10 @@ TEST(GameOptions, BackendAndScreenshot) {
     EXPECT_EQ(Parse({"--scene", "EndlessModeScene"}).scene, "EndlessModeScene");
     EXPECT_TRUE(Parse({"--expo", "--headless"}).expo);
     EXPECT_EQ(Parse({"--transcript", "run.txt"}).transcript, "run.txt");
+    EXPECT_EQ(Parse({"--day", "4"}).day, 4);
+    const auto block = Parse({"--block", "Day12/Chapter12-3"});
+    EXPECT_EQ(block.day, 12);
+    EXPECT_EQ(block.block, "Chapter12-3");
 }
 
 TEST(GameOptions, RealFontsMeasureTextWithTheInstalledFontsWithoutAWindow) {

@@ -119,13 +119,13 @@ TEST(ContentCheck, ReportsEveryProblemOfTheFolderAndFailsOnAny) {
     for (const auto& p : bad.problems) lines.push_back(p.ToString());
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "u.csv: unknown language column \"Klingon\" is ignored (line 1)",
-                         "u.csv: key 'hello' is also in t.csv (line 2)",
+                         "u.csv: key 'hello' is also in t.csv line 2 (line 2)",
                          "u.csv: a quoted cell is not closed; the row is skipped (line 3)",
                          "v.csv: duplicate key 'bye', first on line 2 (line 3)",
                          "v.csv: the row has no key; the row is skipped (line 4)",
                          "v.csv: the row has 3 cells, the header 2; the row is skipped (line 5)",
                          "b.json: block 'Main', command 0 (id 1): unknown command 'Nope' (line 2)",
-                         "c.json: flowchart name 'Day9' is also used by a.json (line 1)",
+                         "c.json: flowchart name 'Day9' is also used by a.json line 1 (line 1)",
                      }));
     EXPECT_EQ(RunContentCheck(root.string()), 1);
 }
@@ -155,29 +155,38 @@ TEST(ContentCheck, EachBlindSpotIsReportedWithFileAndLine) {
         return "{\"name\": \"F\",\n \"blocks\": [{\"name\": \"Main\", \"commands\": [\n  " + command + "\n ]}" + extraBlock +
                "]}";
     };
-    const std::string rowan = R"({"id": 1, "type": "Say", "character": "Rowan", "text": "Hi"})";
+    // The game's cast speaks: Odalys's line ids end in "odalys".
+    const std::string rowan = R"({"id": 1, "type": "Say", "character": "Odalys", "text": "Hi"})";
     struct Case {
         std::string file;  // under the assets folder
         std::string text;
         std::string expected;
         bool warning = false;
-        std::string table = "Key,English\nSAY.F.1.rowan,Hi\n";
+        std::string table = "Key,English\nSAY.F.1.odalys,Hi\n";
     } cases[] = {
         {"data/bad.json", "{\"days\": {\n  \"Day1\": {,}\n}}", "bad.json: not valid JSON (line 2, column 12): Missing a name for object member."},
         {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "text": "Hi"})"),
-         "f.json: block 'Main', command 0 (id 1, Say): the line has no term 'SAY.F.1.' in the term tables (line 3)", false,
-         "Key,English\nSAY.F.2.rowan,Hi\n"},
+         "f.json: block 'Main', command 0 (id 1, Say): warning: the line has no term 'SAY.F.1.' in the term tables; its own "
+         "text is shown in every language (line 3)",
+         true, "Key,English\nSAY.F.2.odalys,Hi\n"},
         {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Ghost", "text": "Boo"})"),
-         "f.json: block 'Main', command 0 (id 1, Say): speaker 'Ghost' is no known character (line 3)"},
+         "f.json: block 'Main', command 0 (id 1, Say): warning: speaker 'Ghost' is no known character; the line plays as "
+         "narration (line 3)",
+         true},
+        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Odalis", "text": "Hi"})"),
+         "f.json: block 'Main', command 0 (id 1, Say): warning: speaker 'Odalis' is no known character; the line plays as "
+         "narration; did you mean \"Odalys\"? (line 3)",
+         true},
         {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Barista", "text": "Hi"})"),
-         "f.json: block 'Main', command 0 (id 1, Say): the speaker changed: the term is 'SAY.F.1.rowan' but the line now "
-         "needs 'SAY.F.1.barista', so its translations are lost (rename the term) (line 3)"},
-        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Rowan", "text": "{b}Hi"})"),
+         "f.json: block 'Main', command 0 (id 1, Say): warning: the speaker changed: the term is 'SAY.F.1.odalys' (t.csv "
+         "line 2) but the line now needs 'SAY.F.1.barista', so its translations are lost (rename the term) (line 3)",
+         true},
+        {"flowcharts/f.json", story(R"({"id": 1, "type": "Say", "character": "Odalys", "text": "{b}Hi"})"),
          "f.json: block 'Main', command 0 (id 1, Say): '{b}' is never closed in text (line 3)"},
         {"flowcharts/f.json", story(rowan),
          "f.json: block 'Main', command 0 (id 1, Say): '{/i}' closes no open tag in the English text of term "
-         "'SAY.F.1.rowan' (term table line 3) (line 3)",
-         false, "Key,English\n\nSAY.F.1.rowan,Hi{/i}\n"},
+         "'SAY.F.1.odalys' (t.csv line 3) (line 3)",
+         false, "Key,English\n\nSAY.F.1.odalys,Hi{/i}\n"},
         {"flowcharts/f.json", story(rowan, ",\n {\"name\": \"Lost\", \"commands\": []}"),
          "f.json: block 'Lost': warning: no command calls this block and it is no entry (mark it \"entry\": true if the "
          "game starts it) (line 5)",

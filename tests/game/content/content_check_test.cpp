@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/narrative/ContentCheck.h"
 
@@ -14,6 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kAssets = NIGHTCAFE_ASSETS_DIR;
+// A line of 487 characters: no box holds it.
+const char* const kLongLine =
+    "\"It was late, and the rain kept on against the window while the kettle sang, and the rain kept on against the "
+    "window while the kettle sang, and the rain kept on against the window while the kettle sang, and the rain kept on "
+    "against the window while the kettle sang, and the rain kept on against the window while the kettle sang, and the "
+    "rain kept on against the window while the kettle sang, and the rain kept on against the window while the kettle "
+    "sang, and then at last the door opened.\"";
 
 class GameContentCheck : public ::testing::Test {
 protected:
@@ -21,7 +29,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("nc_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (const char* sub : {"data", "localization", "narrative"})
+        for (const char* sub : {"data", "localization", "narrative", "flowcharts", "skeletons"})
             fs::copy(kAssets / sub, dir_ / sub, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -56,9 +64,110 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(GameContentCheck, TheShippedDataAndTermsCheckWithoutAnError) {
+TEST_F(GameContentCheck, TheShippedContentChecksWithoutAnError) {
     const auto result = engine::narrative::CheckContent(dir_.string());
+    EXPECT_EQ(result.flowcharts, 15);
     for (const auto& p : result.problems) EXPECT_TRUE(p.warning) << p.ToString();
+}
+
+// Each mistake a writer may type, on a copy of the shipped assets: reported on the file and
+// line of the mistake, at the severity the game's behaviour gives it (an error: the game refuses
+// it or cannot play it; a warning: it plays with a fallback), with the near name meant.
+TEST_F(GameContentCheck, EachMistakeAWriterTypesIsReportedWhereItIsAtTheGamesSeverity) {
+    struct Case {
+        const char* name;
+        const char* file;  // the file changed, and the one reported unless `reported` names another
+        const char* from;
+        const char* to;
+        // Where the report points: "" the changed line; "{" the command entry holding the change;
+        // else the line of this text in the reported file.
+        const char* lineOf;
+        const char* says;
+        bool warning;
+        const char* reported = "";
+    };
+    const Case cases[] = {
+        {"a weather typo", "data/days.json", "\"weatherData\": \"ClearNight\"", "\"weatherData\": \"ClearNigth\"", "\"Day1\"",
+         "weather \"ClearNigth\" resolves to nothing; did you mean \"ClearNight\"?", false},
+        {"a text where a number belongs in a data file", "data/days.json", "\"daysPassed\": 0", "\"daysPassed\": \"none\"",
+         "\"Day1\"", "field \"daysPassed\" has a value of the wrong kind", false},
+        {"a text where a number belongs in a flowchart", "flowcharts/Day1.json", "\"raiseBy\": -3", "\"raiseBy\": \"-3\"", "{",
+         "raiseBy", false},
+        {"a description index past the list", "flowcharts/Day1.json", "\"descriptionKeys\": [\n            0\n",
+         "\"descriptionKeys\": [\n            7\n", "{", "description line 7 is past the", false},
+        {"an unknown portrait", "flowcharts/Day1.json", "\"text\": \"Evening, {$barista_name}.\"",
+         "\"portrait\": \"smile\", \"text\": \"Evening, {$barista_name}.\"", "{",
+         "portrait 'smile' is not one of the portraits of 'Odalys'; the line shows no picture", true},
+        {"a speaker typo", "flowcharts/Day1.json", "\"character\": \"Odalys\",\n          \"text\": \"Evening",
+         "\"character\": \"Odalis\",\n          \"text\": \"Evening", "{",
+         "speaker 'Odalis' is no known character; the line plays as narration; did you mean \"Odalys\"?", true},
+        {"a character typo in a command", "flowcharts/Day1.json", "\"character\": \"Odalys\",\n          \"descriptionKeys\"",
+         "\"character\": \"Odaly\",\n          \"descriptionKeys\"", "{", "unknown character 'Odaly'; did you mean \"Odalys\"?",
+         false},
+        {"a newspaper key typo", "localization/core.csv", "newspaper/headlineDay3,", "newspaper/headlinDay3,", "",
+         "term 'newspaper/headlinDay3' is read by no day's paper (the story has days 1 to 13); did you mean "
+         "\"newspaper/headlineDay3\"?",
+         true},
+        {"a missing term", "localization/narrative.csv", "SAY.Day1.3.,", "SAY.Day1.3x.,", "\"id\": 3,",
+         "the line has no term 'SAY.Day1.3.' in the term tables; its own text is shown", true, "flowcharts/Day1.json"},
+        {"a block typo", "flowcharts/Day1.json", "\"block\": \"Chapter1-2\"", "\"block\": \"Chapter1-22\"", "{",
+         "refers to missing block 'Chapter1-22'; did you mean \"Chapter1-2\"?", false},
+        {"a drink typo", "flowcharts/Day3.json", "\"Bedchamber\"\n", "\"Bedchambr\"\n", "{",
+         "unknown recipe 'Bedchambr'; did you mean \"Bedchamber\"?", false},
+        {"a gallery typo", "flowcharts/Day1.json", "\"GalleryProfileOdalys\"", "\"GalleryProfileOdalis\"", "{",
+         "gallery item 'GalleryProfileOdalis' is no gallery picture; nothing unlocks; did you mean \"GalleryProfileOdalys\"?",
+         false},
+        {"an order typo", "flowcharts/Day1.json", "\"brewEventSO\": \"Brew1-1\"", "\"brewEventSO\": \"Brew1-l\"", "{",
+         "unknown brew event 'Brew1-l'; did you mean \"Brew1-1\"?", false},
+        // Text that does not fit the box it is shown in, measured in the boxes the scenes build.
+        {"a line too long for the story's box", "localization/narrative.csv", "\"Night 1. The cafe opens at midnight.\"",
+         kLongLine, "", "the English text of 'SAY.Day1.3.' in the story's dialogue box does not fit: it takes 6 lines, its box holds 3",
+         true},
+        {"a headline over the paper's date", "localization/core.csv", "Mist rolls in from the river",
+         "Mist rolls in from the river as the whole town sleeps through the longest night of the year", "",
+         "the English text of 'newspaper/headlineDay3' in the newspaper does not fit: it takes 3 lines, its box holds 2", true},
+        {"a button's caption", "localization/core.csv", "phoneUI/startDay,Start the day",
+         "phoneUI/startDay,Start the day and open the cafe doors", "", "the English text of 'phoneUI/startDay' in", true},
+        {"an animation typo", "flowcharts/Day1.json", "\"odalys-look_front_idle\"", "\"odalys-look_frnt_idle\"",
+         "\"id\": 92,", "animation 'odalys-look_frnt_idle' is not in skeleton", false},
+        {"an animation typo's near name", "flowcharts/Day1.json", "\"odalys-look_front_idle\"", "\"odalys-look_frnt_idle\"",
+         "\"id\": 92,", "; did you mean \"odalys-look_front_idle\"?", false},
+        {"a duplicate term key", "localization/core.csv", "newspaper/headlineDay4,", "newspaper/headlineDay3,", "",
+         "duplicate key 'newspaper/headlineDay3', first on line", false},
+        {"a duplicate record", "data/days.json", "\"Day2\": {", "\"Day1\": {", "", "days \"Day1\" is given twice, first on line",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int changed = Replace(c.file, c.from, c.to);
+        const std::string reported = *c.reported ? c.reported : c.file;
+        int line = changed;
+        if (std::string(c.lineOf) == "{") {
+            // The loader names a command by the line its entry opens on: a line of its own "{".
+            std::istringstream in(Read(c.file));
+            std::vector<std::string> lines;
+            for (std::string l; std::getline(in, l);) lines.push_back(l);
+            for (line = changed; line > 1 && lines[static_cast<size_t>(line - 1)].find_first_not_of(' ') !=
+                                                 lines[static_cast<size_t>(line - 1)].find('{');
+                 --line) {
+            }
+        } else if (*c.lineOf) {
+            line = LineOf(reported, c.lineOf) - (std::string(c.lineOf).rfind("\"id\"", 0) == 0 ? 1 : 0);
+        }
+        const auto result = engine::narrative::CheckContent(dir_.string());
+        bool found = false;
+        for (const auto& p : result.problems)
+            if (p.message.find(c.says) != std::string::npos) {
+                found = true;
+                EXPECT_EQ(p.file, fs::path(reported).filename().string()) << p.ToString();
+                EXPECT_EQ(p.line, line) << p.ToString();
+                EXPECT_EQ(p.warning, c.warning) << p.ToString();
+            }
+        EXPECT_TRUE(found) << "no report saying: " << c.says;
+        if (!found)
+            for (const auto& p : result.problems) ADD_FAILURE() << p.ToString();
+    }
 }
 
 TEST_F(GameContentCheck, EachMistakeTheGameReportsIsReportedWithItsFileAndLine) {

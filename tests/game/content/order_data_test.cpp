@@ -3,6 +3,8 @@
 // them is reported with its file, its line and the name it most likely meant, while the rest loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -374,9 +376,18 @@ TEST_F(OrderFiles, EachMistakeIsReportedAtItsLineWithTheNearestNameAndTheRestLoa
         EXPECT_TRUE(found) << c.says;
         if (!found)
             for (const auto& p : result.problems) ADD_FAILURE() << p.ToString();
-        // Nothing else is reported than the mistake and what it costs its own record.
+        // Nothing else is reported than the mistake, what it costs its own record and the flowchart
+        // commands that name what is now missing (the flowcharts are checked against the same data,
+        // as the game loads them).
+        auto unquoted = [](std::string t) {
+            t.erase(std::remove(t.begin(), t.end(), '"'), t.end());
+            return "'" + t + "'";
+        };
         for (const auto& p : result.problems)
-            EXPECT_TRUE(p.warning || p.message.find("\"" + std::string(c.id) + "\"") != std::string::npos) << p.ToString();
+            EXPECT_TRUE(p.warning || p.message.find("\"" + std::string(c.id) + "\"") != std::string::npos ||
+                        p.message.find("'" + std::string(c.id) + "'") != std::string::npos ||
+                        p.message.find(unquoted(c.from)) != std::string::npos || p.message.find(unquoted(c.to)) != std::string::npos)
+                << p.ToString();
         // The game loads the rest and goes on.
         LogCapture log;
         const auto lib = Load();
