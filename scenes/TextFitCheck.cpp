@@ -85,21 +85,32 @@ Fit Measure(Text& box, const std::string& text) {
 
 struct Reporter {
     std::vector<ContentProblem>& out;
-    void Warn(const std::string& file, int line, const std::string& what, const Fit& f) {
+    void Warn(const std::string& file, int line, const std::string& what, const Fit& f,
+              const engine::narrative::Command* command = nullptr) {
         ContentProblem p;
         p.file = file;
         p.line = line;
         p.warning = true;
         p.message = what + " does not fit: it " + f.how;
+        if (command) {  // a line is named by its command, so a story script's line can be named
+            p.block = command->ParentBlock() ? command->ParentBlock()->blockName : std::string();
+            p.commandIndex = command->CommandIndex();
+            p.itemId = command->itemId;
+            p.commandType = command->TypeName();
+        }
         out.push_back(std::move(p));
     }
-    // Each language's text of a term in a box.
-    void Term(const ContentCheckTerm& t, Text& box, const std::string& where) {
+    // Each language's text of a term in a box; the text the line itself holds is reported on the
+    // line's command, a translation on the term's row.
+    void Term(const ContentCheckTerm& t, Text& box, const std::string& where, const engine::narrative::Say* say = nullptr,
+              const std::string& sayFile = {}) {
         for (size_t lang = 0; lang < t.texts.size(); ++lang) {
             const Fit f = Measure(box, t.texts[lang]);
-            if (!f.fits)
-                Warn(t.file, t.line,
-                     "the " + std::string(engine::Localization::Languages()[lang]) + " text of '" + t.key + "' in " + where, f);
+            if (f.fits) continue;
+            const std::string what =
+                "the " + std::string(engine::Localization::Languages()[lang]) + " text of '" + t.key + "' in " + where;
+            if (say && t.texts[lang] == say->storyText) Warn(sayFile, say->sourceLine, what, f, say);
+            else Warn(t.file, t.line, what, f);
         }
     }
 };
@@ -149,9 +160,9 @@ void CheckTextFit(const std::vector<ContentCheckTerm>& terms,
                 const std::string prefix = "SAY." + locId + "." + std::to_string(say->itemId) + ".";
                 auto term = byKey.lower_bound(prefix);
                 if (term != byKey.end() && term->first.compare(0, prefix.size(), prefix) == 0) {
-                    report.Term(*term->second, *box, where);
+                    report.Term(*term->second, *box, where, say, file);
                 } else if (const Fit f = Measure(*box, say->storyText); !f.fits) {
-                    report.Warn(file, say->sourceLine, "the line in " + where, f);
+                    report.Warn(file, say->sourceLine, "the line in " + where, f, say);
                 }
             }
     }

@@ -13,7 +13,9 @@
 #include "engine/narrative/ContentCheckAnimations.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/Say.h"
+#include "engine/narrative/StoryScript.h"
 #include "engine/narrative/TextTags.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/JsonRead.h"
 #include "engine/core/NearName.h"
 
@@ -222,6 +224,59 @@ void CheckTable(const std::string& path, std::vector<ContentProblem>& problems,
         for (const auto& [k, l] : keys) keysSeen->emplace(k, label + " line " + std::to_string(l));
 }
 
+// The lines of a story script (story/*.story) that made a flowchart file.
+struct ScriptLines {
+    std::string script;
+    std::map<int, int> lineOfId;
+    std::map<std::string, int> lineOfBlock;
+};
+
+// Compiles each story script (writing nothing): its mistakes are reported on its lines, and a
+// flowchart that is what its script compiles to is reported on the script's lines too (by
+// flowchart file). One that differs is told to be compiled again.
+std::map<std::string, ScriptLines> ReadStoryScripts(const fs::path& root, std::vector<ContentProblem>& out) {
+    std::map<std::string, ScriptLines> scripts;
+    for (const auto& path : FilesWithExtension(root / "story", ".story")) {
+        const std::string label = Label(path);
+        std::string error;
+        auto text = platform::ReadTextFileCapped(path, platform::kMaxAssetFileBytes, error);
+        if (!text) {
+            out.push_back(FileProblem(label, 0, error));
+            continue;
+        }
+        StoryCompile c = CompileStoryScript(*text, label);
+        out.insert(out.end(), c.problems.begin(), c.problems.end());
+        if (!c.ok()) continue;
+        const std::string flowchart = c.flowchartName + ".json";
+        auto made = platform::ReadAllText((root / "flowcharts" / flowchart).string());
+        if (!made || *made != c.json) {
+            out.push_back(FileProblem(flowchart, 0,
+                                      "is not what " + label +
+                                          " compiles to: compile the story (make story, or nightcafe --compile-story) so "
+                                          "the game plays the script",
+                                      true));
+            continue;
+        }
+        scripts[flowchart] = ScriptLines{label, std::move(c.lineOfId), std::move(c.lineOfBlock)};
+    }
+    return scripts;
+}
+
+// A problem of a flowchart made from a script, moved to the script's line.
+void OnScriptLine(ContentProblem& p, const std::map<std::string, ScriptLines>& scripts) {
+    auto s = scripts.find(p.file);
+    if (s == scripts.end()) return;
+    int line = 0;
+    if (p.itemId >= 0) {
+        if (auto l = s->second.lineOfId.find(p.itemId); l != s->second.lineOfId.end()) line = l->second;
+    } else if (!p.block.empty() && p.commandIndex < 0) {
+        if (auto l = s->second.lineOfBlock.find(p.block); l != s->second.lineOfBlock.end()) line = l->second;
+    }
+    if (line <= 0) return;
+    p.file = s->second.script;
+    p.line = line;
+}
+
 }  // namespace
 
 size_t ContentCheckResult::Errors() const {
@@ -333,6 +388,8 @@ ContentCheckResult CheckContent(const std::string& assetsDir) {
         for (const auto& [label, fc] : loaded) charts.emplace_back(label, fc.get());
         TextFit()(termList, charts, result.problems);
     }
+    const auto scripts = ReadStoryScripts(root, result.problems);
+    for (auto& p : result.problems) OnScriptLine(p, scripts);
     return result;
 }
 

@@ -35,19 +35,6 @@ void FillTables(QL_ContentLibrary& lib) {
         r->bitterness = row.bitterness;
         lib.ingredients.push_back(std::move(r));
     }
-    for (const auto& row : DrinkRows()) {
-        auto r = std::make_shared<QL_ScriptablePredefinedDrink>();
-        r->drinkID = row.id;
-        r->name = row.id;
-        r->drinkName = row.name;
-        r->description = row.description;
-        r->baseIngredient = row.base;
-        r->primaryIngredient = row.primary;
-        r->secondaryIngredient = row.secondary;
-        r->enableLatteArt = row.latteArt;
-        r->unlock = row.unlock;
-        lib.predefinedDrinks.push_back(std::move(r));
-    }
     for (const auto& row : CharacterRows()) {
         auto r = std::make_shared<QL_ScriptableCharacterData>();
         r->name = row.key;

@@ -2,8 +2,8 @@
 // The authored content as literal rows, one array per table in authoring order. Kinds and
 // statuses are enumerations, so a mistyped kind does not compile; keys that name other records
 // (characters, arcs, gallery items, achievements) are checked by the content integrity tests.
-// The drink orders, custom branches, story arcs, arc endings and each night's cast are data
-// files instead (see QL_OrderData.h and QL_DataManifest.cpp).
+// The drinks, drink orders, custom branches, story arcs, arc endings and each night's cast are
+// data files instead (see QL_OrderData.h and QL_DataManifest.cpp).
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,15 +31,6 @@ struct IngredientRow {
     const char* description;
 };
 
-struct DrinkRow {
-    const char* id;
-    const char* name;
-    Ing base, primary, secondary;
-    bool latteArt;
-    bool unlock;
-    const char* description;
-};
-
 struct CharacterRow {
     const char* key;
     const char* generalInfoKey;
@@ -62,7 +53,6 @@ struct ComicLayoutRow {
 };
 
 const std::vector<IngredientRow>& IngredientRows();
-const std::vector<DrinkRow>& DrinkRows();
 const std::vector<CharacterRow>& CharacterRows();
 const std::vector<DailyCastRow>& DailyCastRows();
 const std::vector<ComicLayoutRow>& ComicLayoutRows();

@@ -83,7 +83,9 @@ public:
         "SpanishSahara", "SpicedLady", "STMJ", "SugarandSpice",
         "TehTarik", "TheGrinch",
     };
+    // The rows are the drinks of the data files (the ids above are the shipped ones).
     QL_DrinkList();
+    static const std::string& RowKey(const QL_DrinkListRow& row) { return row._idDrink; }
 };
 
 class QL_CustomBranchingRow : public QL_GeneratedRow<QL_CustomBranchingRow> {

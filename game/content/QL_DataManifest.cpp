@@ -5,9 +5,10 @@
 //
 // Each file is an object whose members are kinds; each kind maps a record key to an object of
 // fields ("socialMediaCast" is a list of character keys). Records of the content tables
-// (ingredients, drinks, characters, days, achievements) must exist; records of the manifest's own
-// kinds (weather, gallery, songs, comics, storyArcs) are created by their first mention (a story
-// arc by the one that gives its "arcKey") and merged by later ones. Later files override earlier
+// (ingredients, characters, days, achievements) must exist; records of the manifest's own kinds
+// (weather, gallery, songs, comics, storyArcs, drinks) are created by their first mention (a
+// story arc by the one that gives its "arcKey", a drink by the one that gives its name and
+// recipe) and merged by later ones. Later files override earlier
 // fields. The story's drink orders ("brewEvents"), custom branches ("customBranches") and arc
 // endings ("storyArcEndings") are records of the files alone, read by QL_OrderData.cpp once every
 // other kind is in: each is defined once, and a second definition is an error.
@@ -186,8 +187,26 @@ Fields IngredientFields(QL_ScriptableIngredient& r, Context& ctx, const std::str
             {"decorationTransparntBaseSprite", Str(r.decorationTransparntBaseSprite)}};
 }
 
-Fields DrinkFields(QL_ScriptablePredefinedDrink& r) {
-    return {{"drinkColorImage", Str(r.drinkColorImage)}, {"fillFull", Bool(r.fillFull)}};
+// An ingredient of a recipe: one that has a record.
+Setter IngredientKind(QL_Static::Ingredients& f, const QL_ContentLibrary& lib) {
+    return [&f, &lib](const Json& j) {
+        const auto kind = nc::content::IngredientFromName(pj::JsonStringView(j));
+        if (!j.IsString() || kind == QL_Static::Ingredients::none || !lib.FindIngredient(kind)) return false;
+        f = kind;
+        return true;
+    };
+}
+
+Fields DrinkFields(QL_ScriptablePredefinedDrink& r, const QL_ContentLibrary& lib) {
+    return {{"drinkName", Str(r.drinkName)},
+            {"baseIngredient", IngredientKind(r.baseIngredient, lib)},
+            {"primaryIngredient", IngredientKind(r.primaryIngredient, lib)},
+            {"secondaryIngredient", IngredientKind(r.secondaryIngredient, lib)},
+            {"enableLatteArt", Bool(r.enableLatteArt)},
+            {"unlock", Bool(r.unlock)},
+            {"description", Str(r.description)},
+            {"drinkColorImage", Str(r.drinkColorImage)},
+            {"fillFull", Bool(r.fillFull)}};
 }
 
 Fields CharacterFields(QL_ScriptableCharacterData& r, Context& ctx, const std::string& key) {
@@ -398,9 +417,28 @@ void MergeFile(Context& ctx, const Json& doc) {
                 },
                 [&](auto& r, const std::string& k) { return IngredientFields(r, ctx, k); });
         } else if (kind == "drinks") {
-            MergeExisting<QL_ScriptablePredefinedDrink>(
-                ctx, kind, members, [&](const std::string& k) { return lib.FindDrink(k); },
-                [](auto& r, const std::string&) { return DrinkFields(r); });
+            // A new drink is made by the mention that gives its name and its three ingredients.
+            for (const auto& m : members.GetObject()) {
+                const std::string key(pj::JsonStringView(m.name));
+                auto rec = lib.FindDrink(key);
+                if (!rec) {
+                    bool recipe = m.value.IsObject();
+                    for (const char* f : {"drinkName", "baseIngredient", "primaryIngredient", "secondaryIngredient"})
+                        recipe = recipe && pj::JsonMember(m.value, f);
+                    if (!recipe) {
+                        Error(ctx.file, kind, key,
+                              "names no drink; a new one needs its \"drinkName\", \"baseIngredient\", "
+                              "\"primaryIngredient\" and \"secondaryIngredient\"" +
+                                  engine::DidYouMean(key, nc::content::QL_KnownDrinks(lib)));
+                        continue;
+                    }
+                    rec = std::make_shared<QL_ScriptablePredefinedDrink>();
+                    rec->drinkID = key;
+                    rec->name = key;
+                    lib.predefinedDrinks.push_back(rec);
+                }
+                Apply(ctx.file, kind, key, m.value, DrinkFields(*rec, lib));
+            }
         } else if (kind == "characters") {
             MergeExisting<QL_ScriptableCharacterData>(
                 ctx, kind, members, [&](const std::string& k) { return lib.FindCharacter(k); },

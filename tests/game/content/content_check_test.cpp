@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/narrative/ContentCheck.h"
+#include "engine/narrative/StoryScript.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("nc_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (const char* sub : {"data", "localization", "narrative", "flowcharts", "skeletons"})
+        for (const char* sub : {"data", "localization", "narrative", "flowcharts", "skeletons", "story"})
             fs::copy(kAssets / sub, dir_ / sub, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -68,6 +69,43 @@ TEST_F(GameContentCheck, TheShippedContentChecksWithoutAnError) {
     const auto result = engine::narrative::CheckContent(dir_.string());
     EXPECT_EQ(result.flowcharts, 15);
     for (const auto& p : result.problems) EXPECT_TRUE(p.warning) << p.ToString();
+    // The shipped lines that overflow a stage point's balloon (two lines of text), each on its
+    // script's line: a new one fails here until it is mended or listed.
+    const std::vector<std::string> overflowing = {
+        "Day1.story:108 SAY.Day1.48.corrin", "Day1.story:134 SAY.Day1.64.corrin", "Day3.story:40 SAY.Day3.111.lisette",
+        "Day4.story:46 SAY.Day4.14.osric", "Day4.story:67 SAY.Day4.27.osric"};
+    std::vector<std::string> found;
+    for (const auto& p : result.problems)
+        if (p.message.find("does not fit") != std::string::npos) {
+            const size_t open = p.message.find('\''), close = p.message.find('\'', open + 1);
+            found.push_back(p.file + ":" + std::to_string(p.line) + " " + p.message.substr(open + 1, close - open - 1));
+        }
+    EXPECT_EQ(found, overflowing);
+}
+
+// A flowchart made from a story script is reported on the script's lines; one edited by hand
+// beside its script is told to be compiled again.
+TEST_F(GameContentCheck, AStoryScriptsMistakeIsReportedOnTheScriptsLine) {
+    const int line = Replace("story/Day1.story", "Odalys: Evening, {$barista_name}. #5", "Odalis: Evening, {$barista_name}. #5");
+    ASSERT_EQ(engine::narrative::BuildStory(dir_.string(), true).Errors(), 0u);
+    auto result = engine::narrative::CheckContent(dir_.string());
+    bool found = false;
+    for (const auto& p : result.problems)
+        if (p.message.find("speaker 'Odalis' is no known character; the line plays as narration; did you mean \"Odalys\"?") !=
+            std::string::npos) {
+            found = true;
+            EXPECT_EQ(p.file, "Day1.story");
+            EXPECT_EQ(p.line, line);
+            EXPECT_TRUE(p.warning);
+        }
+    EXPECT_TRUE(found);
+
+    Replace("flowcharts/Day2.json", "\"raiseBy\": -3", "\"raiseBy\": -2");
+    result = engine::narrative::CheckContent(dir_.string());
+    found = false;
+    for (const auto& p : result.problems)
+        if (p.file == "Day2.json" && p.message.find("is not what Day2.story compiles to") != std::string::npos) found = p.warning;
+    EXPECT_TRUE(found);
 }
 
 // Each mistake a writer may type, on a copy of the shipped assets: reported on the file and
@@ -108,8 +146,9 @@ TEST_F(GameContentCheck, EachMistakeAWriterTypesIsReportedWhereItIsAtTheGamesSev
          "term 'newspaper/headlinDay3' is read by no day's paper (the story has days 1 to 13); did you mean "
          "\"newspaper/headlineDay3\"?",
          true},
-        {"a missing term", "localization/narrative.csv", "SAY.Day1.3.,", "SAY.Day1.3x.,", "\"id\": 3,",
-         "the line has no term 'SAY.Day1.3.' in the term tables; its own text is shown", true, "flowcharts/Day1.json"},
+        {"a missing term", "localization/narrative.csv", "SAY.Day1.3.,", "SAY.Day1.3x.,",
+         "\"Night 1. The cafe opens at midnight.\" #3",
+         "the line has no term 'SAY.Day1.3.' in the term tables; its own text is shown", true, "story/Day1.story"},
         {"a block typo", "flowcharts/Day1.json", "\"block\": \"Chapter1-2\"", "\"block\": \"Chapter1-22\"", "{",
          "refers to missing block 'Chapter1-22'; did you mean \"Chapter1-2\"?", false},
         {"a drink typo", "flowcharts/Day3.json", "\"Bedchamber\"\n", "\"Bedchambr\"\n", "{",

@@ -116,7 +116,7 @@ TEST_F(ManifestFolder, FaultsAreLoggedWithFileAndKeyAndTheRestStillLoads) {
     EXPECT_EQ(lib.FindSong("S2")->musicFile->name, "CafeEvening");
     EXPECT_EQ(lib.FindGalleryItem("G")->galleryPicture->name, "g");
     EXPECT_EQ(lib.dailyData[0]->weatherData, nullptr);
-    EXPECT_EQ(lib.predefinedDrinks.size(), 30u);
+    EXPECT_EQ(lib.ingredients.size(), 10u);
 }
 
 TEST_F(ManifestFolder, AMissingFolderIsLoggedAndTheTablesStillFill) {
@@ -124,9 +124,10 @@ TEST_F(ManifestFolder, AMissingFolderIsLoggedAndTheTablesStillFill) {
     LogCapture log;
     const auto lib = Build();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the folder cannot be read"));
-    EXPECT_EQ(lib.predefinedDrinks.size(), 30u);
+    EXPECT_EQ(lib.ingredients.size(), 10u);
     EXPECT_EQ(lib.characters.size(), 13u);
-    // The orders, custom branches, story arcs and their endings live in the data files alone.
+    // The drinks, orders, custom branches, story arcs and their endings live in the data files alone.
+    EXPECT_TRUE(lib.predefinedDrinks.empty());
     EXPECT_TRUE(lib.brewEvents.empty());
     EXPECT_TRUE(lib.customBranches.empty());
     EXPECT_TRUE(lib.storyArcs.empty());

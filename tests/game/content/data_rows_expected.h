@@ -122,5 +122,14 @@ struct DailyCast {
     std::vector<const char*> characters;
 };
 const std::vector<DailyCast>& DailyCastRows();
+struct DrinkRow {
+    const char* id;
+    const char* name;
+    Ing base, primary, secondary;
+    bool latteArt;
+    bool unlock;
+    const char* description;
+};
+const std::vector<DrinkRow>& DrinkRows();
 
 }  // namespace nc::content::expected

@@ -195,6 +195,20 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
     }
     EXPECT_TRUE(InRowOrder(lib.storyArcEndings, ex::ArcEndingRows(), [](const auto& e) { return e.name; },
                            [](const auto& r) { return std::string(r.id); }));
+    for (const auto& row : ex::DrinkRows()) {
+        const auto d = lib.FindDrink(row.id);
+        ASSERT_NE(d, nullptr) << row.id;
+        EXPECT_EQ(d->name, row.id);
+        EXPECT_EQ(d->drinkName, row.name) << row.id;
+        EXPECT_EQ(d->baseIngredient, row.base) << row.id;
+        EXPECT_EQ(d->primaryIngredient, row.primary) << row.id;
+        EXPECT_EQ(d->secondaryIngredient, row.secondary) << row.id;
+        EXPECT_EQ(d->enableLatteArt, row.latteArt) << row.id;
+        EXPECT_EQ(d->unlock, row.unlock) << row.id;
+        EXPECT_EQ(d->description, row.description) << row.id;
+    }
+    EXPECT_TRUE(InRowOrder(lib.predefinedDrinks, ex::DrinkRows(), [](const auto& d) { return d.drinkID; },
+                           [](const auto& r) { return std::string(r.id); }));
     ASSERT_EQ(lib.dailyCharacters.size(), ex::DailyCastRows().size());
     for (size_t d = 0; d < ex::DailyCastRows().size(); ++d) {
         const auto& row = ex::DailyCastRows()[d];
@@ -207,6 +221,7 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
     // The tables' rows follow the records.
     EXPECT_EQ(QL_CustomBranching::Instance().Rows.size(), lib.customBranches.size());
     EXPECT_EQ(QL_StoryArcDatabase::Instance().GetRow("zephanArc")->_storyArcName, "ZephanArc");
+    EXPECT_EQ(QL_DrinkList::Instance().GetRow("CaffLatte")->_primaryIngredients, "milk");
     EXPECT_EQ(QL_StoryArcCommandData::Instance().GetRow("MirelCorrinArcGoodEnding")->_unlockAchievement,
               std::vector<std::string>{"ACH_FINISH_MIREL_CORRIN_ARC"});
 }
@@ -425,6 +440,7 @@ TEST_F(OrderFiles, HostileShapesAreReportedAndDropped) {
             "G": {"flag": "GOOD"}, "H": 2}})",
         R"({"storyArcEndings": {"ZephanArcEnding": {"flag": "GOOD", "storyArcData": "ZephanArc"}}})",
         R"({"storyArcs": {"NewArc": {"animateSprite": true}}})",
+        R"({"drinks": {"NewDrink": {"drinkName": "New", "baseIngredient": "milk"}, "Espreso": {"fillFull": true}}})",
     };
     for (const char* text : shapes) {
         SCOPED_TRACE(text);
@@ -440,6 +456,7 @@ TEST_F(OrderFiles, HostileShapesAreReportedAndDropped) {
         EXPECT_EQ(lib.customBranches.size(), ex::CustomBranchRows().size());
         EXPECT_EQ(lib.storyArcEndings.size(), ex::ArcEndingRows().size());
         EXPECT_EQ(lib.storyArcs.size(), ex::StoryArcRows().size());
+        EXPECT_EQ(lib.predefinedDrinks.size(), ex::DrinkRows().size());
     }
 }
 
