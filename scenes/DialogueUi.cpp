@@ -123,6 +123,9 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
     chatButton->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/ChatLog");
     GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});
+    // Drawn from the start: the skip rule sets its look only when the first line is shown, and
+    // the day's newspaper comes before that.
+    ff->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/FastFoward");
     d.fastForward = ff->AddComponent<QL_FastFowardButton>();
     GameObject* autoGo = ButtonObject("AutoDialogueButton", group, {860, 260});
     d.autoDialogue = autoGo->AddComponent<QL_AutoDialogueButton>();

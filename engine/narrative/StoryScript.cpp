@@ -52,22 +52,26 @@ const bool kEngineForms = [] {
 
 // ---- Values as a script writes them ----------------------------------------------------------
 
-// An object's member by name. Not a std::pair: a pair may not hold the Value it is part of while
-// that is still being declared (clang's standard library refuses it).
-struct Member;
-
 struct Value {
     enum Kind { String, Number, Bool, Null, List, Object } kind = String;
     std::string text;  // a string's text; a number as written; true/false
     std::vector<Value> items;
-    std::vector<Member> members;
+    std::vector<std::pair<std::string, Value>> members;
+    // Declared here and made below, where a pair holding a Value is a complete type (clang's
+    // library checks that when it makes them inside the class).
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
 };
-
-struct Member {
-    std::string first;
-    Value second;
-    Member(std::string name, Value value) : first(std::move(name)), second(std::move(value)) {}
-};
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
 
 bool IsNumber(std::string_view s) {
     size_t i = 0;
@@ -231,7 +235,7 @@ void Escaped(std::string& out, std::string_view s) {
 
 void WriteValue(std::string& out, const Value& v, int indent);
 
-void WriteMembers(std::string& out, const std::vector<Member>& members, int indent) {
+void WriteMembers(std::string& out, const std::vector<std::pair<std::string, Value>>& members, int indent) {
     if (members.empty()) {
         out += "{}";
         return;
@@ -364,7 +368,7 @@ struct ScriptCommand {
     int line = 0;
     int id = -1;  // -1: not given yet
     std::string type;
-    std::vector<Member> params;
+    std::vector<std::pair<std::string, Value>> params;
 };
 
 struct ScriptBlock {
@@ -552,8 +556,8 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
         }
         cmd.type = w->second.type;
         const ScriptForm& form = w->second.form;
-        std::vector<Member> given;  // slot values, by slot
-        std::vector<Member> named;
+        std::vector<std::pair<std::string, Value>> given;  // slot values, by slot
+        std::vector<std::pair<std::string, Value>> named;
         size_t slot = 0;
         bool bad = false;
         while (!bad && !r.AtEnd()) {
@@ -680,7 +684,7 @@ StoryCompile CompileStoryScript(std::string_view source, const std::string& file
     for (const auto& l : written) out.source += l;
 
     // The flowchart file.
-    std::vector<Member> root;
+    std::vector<std::pair<std::string, Value>> root;
     root.emplace_back("name", Str(name));
     root.emplace_back("localizationId", Str(locId));
     if (haveDescription) root.emplace_back("description", Str(description));

@@ -58,6 +58,20 @@ TEST_F(ShippedArt, NoSceneAPlayerPassesThroughShowsAStandIn) {
     Watch("station", 3);
     Do("press Escape", 30);
     Watch("pause menu", 2);
+    // The second night opens on its newspaper, before any line: its photo and the side
+    // buttons over the bar each show a picture.
+    QL_Static::isLoadGame = -1;
+    QL_Static::inGameDay = 1;
+    Enter(QL_Static::SCENE_INGAME);
+    ASSERT_TRUE(WaitFor(State::READING_NEWSPAPER)) << QL_ControllerInputManager::StateName(Now());
+    Watch("newspaper", 2);
+    for (auto* root : engine::SceneManager::ActiveScene()->roots) {
+        for (auto* img : root->GetComponentsInChildren<engine::ui::Image>()) {
+            const auto* parent = img->gameObject()->transform().parent();
+            if (!img->gameObject()->activeInHierarchy() || !parent || parent->gameObject()->name != "IngameButtonUI") continue;
+            EXPECT_NE(img->sprite, nullptr) << img->gameObject()->name << " shows a blank square";
+        }
+    }
     Enter(QL_Static::SCENE_ENDLESSMODE);
     Watch("endless", 6, "press Return");
     EXPECT_TRUE(missing.empty()) << "stand-ins drawn for:" << List(missing);
