@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/narrative/Block.h"
 #include "engine/narrative/Flowchart.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycast.h"
@@ -468,6 +469,13 @@ void Soak::CheckSaves(long frame) {
         std::printf("soak: gone %s\n", path.c_str());
         std::fflush(stdout);
     }
+    // Files sent to the disk and not yet told written: a kill may land before or after each of
+    // them, so the kill test takes either the file told last or a newer whole one.
+    const int onTheirWay = QL_SaveLoadManager::ProfileFilesSent() - writes;
+    if (onTheirWay != writesOnTheirWay_) {
+        std::printf("soak: writes on their way %d\n", onTheirWay);
+        writesOnTheirWay_ = onTheirWay;
+    }
     const bool profileWritten = profileWrites_ >= 0 && writes != profileWrites_;
     const bool settingsWritten = !lastSettingsStamp_.empty() && settingsStamp != lastSettingsStamp_;
     profileWrites_ = writes;
@@ -560,6 +568,8 @@ void Soak::CheckStartUp(long frame) {
         if (!engine::platform::ReadAllText(path)) continue;
         if (!QL_SaveLoadManager::LoadProfileData(slot)) Fail(frame, "data: the profile file " + path + " does not read at start-up");
     }
+    // A write of this run still on its way has its temporary file; once written, none is ours.
+    engine::platform::FileWriter::Shared().WaitWritten();
     std::error_code ec;
     const std::string root = engine::Application::persistentDataPath();
     for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
