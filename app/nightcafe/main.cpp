@@ -133,6 +133,14 @@ int main(int argc, char** argv) {
         }
         dataDir = madeDataDir = folder;
     }
+    // The fresh folder goes at exit, whichever way the run ends.
+    struct RemoveMadeFolder {
+        const std::string& folder;
+        ~RemoveMadeFolder() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    } removeMadeFolder{madeDataDir};
     if (soaking && dataDir.empty()) {
         // A soak starts from a fresh data folder, kept afterwards for a look.
         char folder[] = "/tmp/nightcafe-soak-XXXXXX";
@@ -415,10 +423,6 @@ int main(int argc, char** argv) {
     engine::Engine::Reset();
     audio.Close();
     window.reset();
-    if (!madeDataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(madeDataDir, ec);
-    }
     if (soak) return soakResult;
     return failure.empty() ? 0 : 3;
 }

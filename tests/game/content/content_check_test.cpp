@@ -2,6 +2,7 @@
 // when they load the same files: each mistake on a copy of the shipped assets, with its file,
 // its line and the severity the game gives it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,8 @@ const char* const kLongLine =
 class GameContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("nc_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() / ("nc_check_" + std::to_string(::getpid()) + "_" +
+                                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const char* sub : {"data", "localization", "narrative", "flowcharts", "skeletons", "story"})

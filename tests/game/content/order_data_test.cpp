@@ -2,6 +2,7 @@
 // made from, a writer adds an order in a file of their own, and each mistake a writer can make in
 // them is reported with its file, its line and the name it most likely meant, while the rest loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -230,7 +231,8 @@ TEST(OrderData, TheLoadedRecordsEqualTheRowsTheyWereMadeFrom) {
 class OrderFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("nc_orders_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() / ("nc_orders_" + std::to_string(::getpid()) + "_" +
+                                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const char* sub : {"data", "flowcharts", "localization", "narrative", "skeletons"})
