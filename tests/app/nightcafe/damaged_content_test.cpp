@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
+std::string ReadText(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -58,8 +58,8 @@ TEST(DamagedContent, NewGameOnAnUnreadableDayReturnsToTheTitleAndEachManifestErr
     const std::string cmd = "NIGHTCAFE_ASSETS_DIR=" + assets.string() + " " NIGHTCAFE_BINARY " --headless --frames 100000 --data-dir " +
                             (dir / "data").string() + " --input " + (dir / "bad_day.input").string() + " --transcript " +
                             played.string() + " > " + log.string() + " 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << Read(log);
-    const std::string output = Read(log), transcript = Read(played);
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << ReadText(log);
+    const std::string output = ReadText(log), transcript = ReadText(played);
     EXPECT_EQ(Occurrences(output, "unknown kind \"recipesOfTheMoon\""), 1u) << output;
     EXPECT_NE(output.find("Day1.json"), std::string::npos) << output;
     const size_t inGame = transcript.find("InGameScene"), title = transcript.rfind("MainMenuScene");

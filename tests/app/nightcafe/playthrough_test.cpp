@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::string& path) {
     return out;
 }
 
-std::string Tail(const std::string& path, size_t n) {
+std::string TailOfFile(const std::string& path, size_t n) {
     auto lines = Lines(path);
     std::string out;
     for (size_t i = lines.size() > n ? lines.size() - n : 0; i < lines.size(); ++i) out += lines[i] + "\n";
@@ -58,14 +58,14 @@ TEST_P(PlayThrough, MatchesItsTranscript) {
     if (std::getenv("NIGHTCAFE_UPDATE_TRANSCRIPTS")) {
         std::ofstream(committed) << std::ifstream(played).rdbuf();
     }
-    EXPECT_EQ(rc, 0) << cmd << "\n" << Tail(log, 30);
+    EXPECT_EQ(rc, 0) << cmd << "\n" << TailOfFile(log, 30);
     // A refused script command or any other error of the run is a fault, whatever the transcript.
     std::string errors;
     for (const auto& l : Lines(log))
         if (l.rfind("error: ", 0) == 0) errors += l + "\n";
     EXPECT_TRUE(errors.empty()) << errors;
     const auto got = Lines(played);
-    ASSERT_FALSE(got.empty()) << "no transcript was written\n" << Tail(log, 30);
+    ASSERT_FALSE(got.empty()) << "no transcript was written\n" << TailOfFile(log, 30);
     const auto want = Lines(committed);
     ASSERT_FALSE(want.empty()) << "no transcript " << committed << " (NIGHTCAFE_UPDATE_TRANSCRIPTS=1 writes it)";
     const std::string diff = Diff(want, got);
@@ -78,7 +78,7 @@ TEST(PlayThroughStats, FrameStatsAtExitByScene) {
     const std::string log = world.DataDir() + "/run.log";
     const std::string cmd = std::string(NIGHTCAFE_BINARY) + " --headless --frame-stats --frames 400 --data-dir " +
                             world.DataDir() + "/data > " + log + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << Tail(log, 30);
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << TailOfFile(log, 30);
     std::string out;
     for (const auto& l : Lines(log)) out += l + "\n";
     EXPECT_NE(out.find("frame stats: "), std::string::npos) << out;

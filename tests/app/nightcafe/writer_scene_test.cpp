@@ -22,11 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const std::string& path) { return engine::platform::ReadAllText(path).value_or(""); }
+std::string ReadFileText(const std::string& path) { return engine::platform::ReadAllText(path).value_or(""); }
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) out.push_back(l);
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text) {
 std::map<std::string, int> Tags(const std::string& script) {
     std::map<std::string, int> out;
     static const std::regex tag(R"(^\s*(.*?) #(\d+)$)");
-    for (const auto& l : Lines(script)) {
+    for (const auto& l : LinesOf(script)) {
         std::smatch m;
         if (std::regex_match(l, m, tag)) out[m[1]] = std::stoi(m[2]);
     }
@@ -45,7 +45,7 @@ std::map<std::string, int> Tags(const std::string& script) {
 }
 
 std::set<std::string> RowSet(const std::string& csv) {
-    auto lines = Lines(csv);
+    auto lines = LinesOf(csv);
     return {lines.begin(), lines.end()};
 }
 
@@ -158,15 +158,15 @@ struct WriterRoundTrip : ::testing::Test {
                                 " > " + log + " 2>&1";
         return std::system(cmd.c_str());
     }
-    std::string Story() { return Read(assets + "/story/Day1.story"); }
-    std::string Narrative() { return Read(assets + "/localization/narrative.csv"); }
+    std::string Story() { return ReadFileText(assets + "/story/Day1.story"); }
+    std::string Narrative() { return ReadFileText(assets + "/localization/narrative.csv"); }
 };
 
 }  // namespace
 
 TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     const std::string shipped = Story(), shippedTerms = Narrative();
-    const std::string day2 = Read(assets + "/flowcharts/Day2.json");
+    const std::string day2 = ReadFileText(assets + "/flowcharts/Day2.json");
     Write(assets + "/story/Day1.story",
           InsertAfter(shipped, "\"Night 1. The cafe opens at midnight.\" #3\n", kScene));
     Write(assets + "/data/stranger.json", kData);
@@ -174,9 +174,9 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     // The compile checks the order's and the branch's names against the folder it is given.
     ASSERT_EQ(std::system((std::string(NIGHTCAFE_BINARY) + " --compile-story " + assets + " > " + log + " 2>&1").c_str()),
               0)
-        << Read(log);
-    ASSERT_EQ(Run("--check-content"), 0) << Read(log);
-    EXPECT_NE(Read(log).find(", 0 problems"), std::string::npos) << Read(log);
+        << ReadFileText(log);
+    ASSERT_EQ(Run("--check-content"), 0) << ReadFileText(log);
+    EXPECT_NE(ReadFileText(log).find(", 0 problems"), std::string::npos) << ReadFileText(log);
 
     // Every shipped line kept its id; the scene's commands took the next ones, in order.
     const auto before = Tags(shipped), compiled = Tags(Story());
@@ -187,7 +187,7 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     EXPECT_EQ(compiled.at("brew Brew1-9"), 124);
     EXPECT_EQ(compiled.at("\"Kessa leaves the cup half full and goes out into the rain.\""), 135);
     EXPECT_NE(Story().find("last id 136\n"), std::string::npos);
-    EXPECT_EQ(Read(assets + "/flowcharts/Day2.json"), day2);  // other nights untouched
+    EXPECT_EQ(ReadFileText(assets + "/flowcharts/Day2.json"), day2);  // other nights untouched
 
     // Played by pad: the scene's lines, the order, Kessa's affection (5 to start, raised by 2, and
     // 3 for the perfect answer), the branch that saw the espresso, then the night as it was.
@@ -196,12 +196,12 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     ASSERT_EQ(Run("--headless --frames 100000 --data-dir " + world.DataDir() + "/data --input " + world.DataDir() +
                   "/scene.input --transcript " + transcript),
               0)
-        << Read(log);
+        << ReadFileText(log);
     std::string errors;
-    for (const auto& l : Lines(Read(log)))
+    for (const auto& l : LinesOf(ReadFileText(log)))
         if (l.rfind("error: ", 0) == 0) errors += l + "\n";
     EXPECT_TRUE(errors.empty()) << errors;
-    const auto played = Lines(Read(transcript));
+    const auto played = LinesOf(ReadFileText(transcript));
     const std::vector<std::string> want = {
         "say -: Night 1. The cafe opens at midnight.",
         "say -: A stranger shakes the rain off at the door.",
@@ -219,7 +219,7 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     auto at = played.begin();
     for (const auto& w : want) {
         at = std::find(at, played.end(), w);
-        ASSERT_NE(at, played.end()) << "not played (in this order): " << w << "\n" << Read(transcript);
+        ASSERT_NE(at, played.end()) << "not played (in this order): " << w << "\n" << ReadFileText(transcript);
     }
 
     // Delete a line and add two: every other line keeps its id, the deleted id is not given again.
@@ -231,7 +231,7 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     edited = InsertAfter(edited, "== Chapter1-StrangerLeaves\n", "\"The rain gets heavier.\"\n");
     Write(assets + "/story/Day1.story", edited);
     const std::string termsBefore = Narrative();
-    ASSERT_EQ(Run("--compile-story " + assets), 0) << Read(log);
+    ASSERT_EQ(Run("--compile-story " + assets), 0) << ReadFileText(log);
     auto again = Tags(Story());
     for (const auto& [line, id] : compiled) {
         if (id != 121) {
@@ -249,6 +249,6 @@ TEST_F(WriterRoundTrip, NewSceneCompilesChecksCleanAndPlaysThenIdsStayPut) {
     EXPECT_EQ(rowsAfter, rowsBefore);
     for (const auto& row : RowSet(shippedTerms)) EXPECT_TRUE(RowSet(Narrative()).count(row)) << row;
     // Compiling the unchanged tree again writes nothing.
-    ASSERT_EQ(Run("--compile-story " + assets), 0) << Read(log);
-    EXPECT_NE(Read(log).find("0 files written"), std::string::npos) << Read(log);
+    ASSERT_EQ(Run("--compile-story " + assets), 0) << ReadFileText(log);
+    EXPECT_NE(ReadFileText(log).find("0 files written"), std::string::npos) << ReadFileText(log);
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace audio_test {
 using namespace engine;
 
 namespace {
@@ -172,3 +174,5 @@ TEST_F(AudioTest, ShippedClipListLoadsCleanly) {
 }
 
 }  // namespace
+
+}  // namespace audio_test

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace engine_core_test {
 using namespace engine;
 
 namespace {
@@ -16,9 +18,9 @@ void Trace(const std::string& s) {
     if (gTrace) gTrace->push_back(s);
 }
 
-struct Recorder : Behaviour {
+struct BehaviourRecorder : Behaviour {
     std::string id;
-    explicit Recorder(std::string i) : id(std::move(i)) {}
+    explicit BehaviourRecorder(std::string i) : id(std::move(i)) {}
     void Awake() override { Trace(id + ".Awake"); }
     void OnEnable() override { Trace(id + ".OnEnable"); }
     void Start() override { Trace(id + ".Start"); }
@@ -42,7 +44,7 @@ using CoreFrame = Fixture;
 
 TEST_F(CoreFrame, CallbacksRunInFrameOrder) {
     auto* go = GameObject::Create("a");
-    go->AddComponent<Recorder>("a");
+    go->AddComponent<BehaviourRecorder>("a");
     world.Step();
     std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnGUI"};
     EXPECT_EQ(trace, expected);
@@ -67,7 +69,7 @@ TEST_F(CoreFrame, InactiveObjectWakesWhenActivated) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
     auto* child = GameObject::Create("c", parent);
-    child->AddComponent<Recorder>("c");
+    child->AddComponent<BehaviourRecorder>("c");
     world.Step(2);
     EXPECT_TRUE(trace.empty());
     parent->SetActive(true);
@@ -80,13 +82,13 @@ TEST_F(CoreFrame, ABehaviourDestroyedBeforeItStartedIsForgotten) {
     // Awake, then switched off before its first frame: it waits for Start while inactive. Freed
     // with its object, it must not be looked at again (the sanitiser run catches the read).
     auto* go = GameObject::Create("early");
-    go->AddComponent<Recorder>("early");
+    go->AddComponent<BehaviourRecorder>("early");
     Engine::FlushCreation();
     go->SetActive(false);
     world.Step();
     Destroy(go);
     world.Step(3);
-    GameObject::Create("later")->AddComponent<Recorder>("later");
+    GameObject::Create("later")->AddComponent<BehaviourRecorder>("later");
     world.Step();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "early.Start"), 0);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "later.Start"), 1);
@@ -96,7 +98,7 @@ namespace {
 // Makes a child under its parent as it is switched off (a completion run in OnDisable).
 struct LateChildMaker : Behaviour {
     void OnDisable() override {
-        if (GameObject* p = gameObject()->Parent()) GameObject::Create("late", p)->AddComponent<Recorder>("late");
+        if (GameObject* p = gameObject()->Parent()) GameObject::Create("late", p)->AddComponent<BehaviourRecorder>("late");
     }
 };
 }  // namespace
@@ -124,8 +126,8 @@ struct Destroyer : Behaviour {
 TEST_F(CoreFrame, DestroyDuringWalkWaitsForFrameEndAndRefsEmpty) {
     auto* killer = GameObject::Create("k")->AddComponent<Destroyer>();
     auto* victim = GameObject::Create("v");
-    auto* rec = victim->AddComponent<Recorder>("v");
-    Ref<Recorder> ref(rec);
+    auto* rec = victim->AddComponent<BehaviourRecorder>("v");
+    Ref<BehaviourRecorder> ref(rec);
     killer->victims.push_back(victim);
     world.Step();
     // The victim still got its Update in the frame it was destroyed in; removal came last.
@@ -145,7 +147,7 @@ TEST_F(CoreFrame, DestroyAfterDelayAndImmediate) {
     EXPECT_FALSE(ra);
 
     auto* b = GameObject::Create("b");
-    b->AddComponent<Recorder>("b");
+    b->AddComponent<BehaviourRecorder>("b");
     world.Step();
     trace.clear();
     DestroyImmediate(b);
@@ -305,7 +307,7 @@ TEST_F(CoreFrame, SceneLoadsHeldAsyncAndKeptObjects) {
     int built = 0;
     SceneManager::Register("One", [&] {
         ++built;
-        GameObject::Create("one-root")->AddComponent<Recorder>("one");
+        GameObject::Create("one-root")->AddComponent<BehaviourRecorder>("one");
     });
     SceneManager::Register("Two", [&] { GameObject::Create("two-root"); });
 
@@ -386,3 +388,5 @@ TEST_F(CoreFrame, HookRemovedWhileHooksRunDoesNotSkipTheNext) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 3);
 }
+
+}  // namespace engine_core_test

@@ -4,6 +4,8 @@
 #include "engine/core/Templates.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace templates_test {
 namespace {
 using namespace engine;
 
@@ -22,3 +24,5 @@ TEST(Templates, InstantiateByNameAndRefuseUnknownNames) {
 }
 
 }  // namespace
+
+}  // namespace templates_test

@@ -8,6 +8,8 @@
 #include "engine/effects/Rain.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace effects_test {
 namespace {
 using namespace engine;
 
@@ -74,3 +76,5 @@ TEST(Rain, IntensitySetsTheFallingDropsAndShapesNeverRepeat) {
 }
 
 }  // namespace
+
+}  // namespace effects_test

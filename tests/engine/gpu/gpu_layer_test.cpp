@@ -7,6 +7,8 @@
 #include "engine/gpu/TransformMath.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace gpu_layer_test {
 using namespace engine::gpu;
 
 namespace {
@@ -17,7 +19,7 @@ struct EmulatedGpu {
 
 // props: _MainTex gain
 Vector4 Gain(const Material& m, const TexelInput& t) {
-    const Texture* src = m.TextureAt(0);
+    const engine::gpu::Texture* src = m.TextureAt(0);
     Vector4 v = src ? src->Texel(t.x, t.y) : Vector4{};
     return v * m.FloatAt(1) + Vector4{t.uv.x, 0, 0, 0};
 }
@@ -76,9 +78,9 @@ TEST(GpuLayer, MaterialsKnowTheirShadersProperties) {
     EXPECT_EQ(m.shader()->name(), "Test/GainShader");  // a material keeps its shader
 }
 
-struct Log : PassRecorder {
+struct PassLog : PassRecorder {
     int blits = 0, uploads = 0;
-    void OnBlit(const Texture*, const RenderTexture*, const Material*) override { ++blits; }
+    void OnBlit(const engine::gpu::Texture*, const RenderTexture*, const Material*) override { ++blits; }
     void OnUpload(const Texture2D&) override { ++uploads; }
 };
 
@@ -91,7 +93,7 @@ TEST(GpuLayer, BlitRunsTheKernelPerTexelWithTheSourceAsMainTex) {
     src->Fill({1, 2, 3, 4});
     Material m(s);
     m.SetFloat("gain", 2.0f);
-    Log log;
+    PassLog log;
     Graphics::SetRecorder(&log);
     Graphics::Blit(src, &dst, &m);
     EXPECT_EQ(m.GetTexture("_MainTex"), src.get());
@@ -137,3 +139,5 @@ TEST(GpuLayer, TransformsTurnInThreeDimensions) {
     EXPECT_NEAR(a.x, b.x, 1e-5f);
     EXPECT_NEAR(a.y, b.y, 1e-5f);
 }
+
+}  // namespace gpu_layer_test

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/Cursor.h"
@@ -12,19 +13,22 @@
 #include "engine/input/Input.h"
 #include "engine/input/PlayerActionSet.h"
 #include "engine/input/UIInputModule.h"
+#include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace input_test {
 using namespace engine;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kStep = 1.0f / 60.0f;
 
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override { Input::Reset(); }
     void TearDown() override { Input::Reset(); }
     void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) Input::Update(kDt);
+        for (int i = 0; i < n; ++i) Input::Update(kStep);
     }
     bool Do(const char* cmd) { return Input::Headless().Do(cmd); }
     LogCapture log;
@@ -396,9 +400,6 @@ TEST(CursorTest, RecordsTextureHotspotLockAndVisibility) {
 
 }  // namespace
 
-#include "engine/core/Engine.h"
-#include "tests/support/World.h"
-
 namespace {
 
 class GuiProbe : public engine::Behaviour {
@@ -427,3 +428,5 @@ TEST(InputFrameHook, UpdatesBeforeUpdateAndQueuesGuiEvents) {
 }
 
 }  // namespace
+
+}  // namespace input_test

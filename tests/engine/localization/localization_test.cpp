@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace localization_test {
 using namespace engine;
 
 namespace {
@@ -165,3 +167,5 @@ TEST(LocalizationRobustness, RandomDamageNeverBreaksTheLoader) {
 }
 
 }  // namespace
+
+}  // namespace localization_test

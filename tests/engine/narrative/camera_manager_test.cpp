@@ -5,6 +5,8 @@
 #include "engine/narrative/CameraManager.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace camera_manager_test {
 namespace {
 using namespace engine;
 using engine::narrative::CameraManager;
@@ -46,3 +48,5 @@ TEST(ScreenFade, CompletesAtItsTimeOrAtOnceOnGameOrRealTime) {
 }
 
 }  // namespace
+
+}  // namespace camera_manager_test

@@ -8,6 +8,8 @@
 #include "engine/skeletal/SkeletonData.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace content_check_animations_test {
 namespace {
 using namespace engine::narrative;
 
@@ -59,3 +61,5 @@ TEST(ContentCheckAnimations, ReportsNamesTheSkeletonLacksAndMissingSkeletons) {
 }
 
 }  // namespace
+
+}  // namespace content_check_animations_test

@@ -6,6 +6,8 @@
 #include "tests/engine/narrative/NarrativeTestSupport.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace flowchart_execution_test {
 using namespace engine::narrative;
 using nc::test::MakeFlowchart;
 using nc::test::ProbeCommand;
@@ -296,3 +298,5 @@ TEST_F(ExecutionTest, ARoutineThatOutlivesItsCommandRunsOnTheFlowchart) {
 }
 
 }  // namespace
+
+}  // namespace flowchart_execution_test

@@ -8,6 +8,8 @@
 #include "engine/narrative/Say.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace loader_test {
 using namespace engine::narrative;
 
 namespace {
@@ -210,3 +212,5 @@ TEST(ContentCheck, EachBlindSpotIsReportedWithFileAndLine) {
 }
 
 }  // namespace
+
+}  // namespace loader_test

@@ -5,6 +5,8 @@
 #include "engine/narrative/Stage.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace portrait_test {
 using namespace engine::narrative;
 
 namespace {
@@ -144,3 +146,5 @@ TEST_F(PortraitTest, StagePointLookupAndDefaults) {
 }
 
 }  // namespace
+
+}  // namespace portrait_test

@@ -10,6 +10,8 @@
 #include "engine/narrative/SayDialog.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace sample_story_test {
 using namespace engine::narrative;
 
 namespace {
@@ -115,3 +117,5 @@ TEST_F(SampleStory, LinesAreShownInTheCurrentLanguageByTheirStringId) {
 }
 
 }  // namespace
+
+}  // namespace sample_story_test

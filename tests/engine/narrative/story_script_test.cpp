@@ -14,6 +14,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonRead.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace story_script_test {
 using namespace engine::narrative;
 namespace fs = std::filesystem;
 
@@ -309,3 +311,5 @@ TEST(StoryScript, CheckProblemsPointAtTheScript) {
     EXPECT_NE(told.find("B.json: warning: out of date with its script B.story"), std::string::npos) << told;
     fs::remove_all(root);
 }
+
+}  // namespace story_script_test

@@ -8,6 +8,8 @@
 #include "engine/narrative/WriterAudio.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace writer_test {
 using namespace engine::narrative;
 
 namespace {
@@ -278,3 +280,5 @@ TEST_F(DialogInputTest, HeldSkipAdvancesEveryFrameAndClickDelayDropsFastClicks) 
 }
 
 }  // namespace
+
+}  // namespace writer_test

@@ -12,6 +12,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace json_read_test {
 using namespace engine::platform;
 
 namespace {
@@ -118,3 +120,5 @@ TEST(JsonRead, EveryAssetReaderReportsBadEntriesByFileAndEntry) {
 }
 
 }  // namespace
+
+}  // namespace json_read_test

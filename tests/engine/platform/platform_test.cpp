@@ -11,6 +11,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonNumber.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace platform_test {
 namespace fs = std::filesystem;
 using namespace engine;
 
@@ -182,3 +184,5 @@ TEST(Files, AWriteRemovesTemporariesThatDeadWritersLeft) {
     EXPECT_TRUE(fs::is_directory(dir / ("Folder.tmp" + gone + "_4")));
     EXPECT_EQ(platform::ReadAllText(dir / "Profile").value(), "whole");
 }
+
+}  // namespace platform_test

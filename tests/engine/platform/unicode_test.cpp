@@ -2,6 +2,8 @@
 
 #include "engine/platform/Unicode.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace unicode_test {
 using namespace engine::unicode;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(Unicode, CodePointsClassesNormalisationAndTrim) {
 }
 
 }  // namespace
+
+}  // namespace unicode_test

@@ -15,6 +15,8 @@
 #include "engine/ui/UI.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace frame_builder_test {
 using namespace engine;
 using namespace engine::render;
 
@@ -432,3 +434,5 @@ TEST(FrameBuilder, ASliderDrawsItsLevelOverItsTrackFromItsStartingSide) {
 }
 
 }  // namespace
+
+}  // namespace frame_builder_test

@@ -4,6 +4,8 @@
 #include "engine/skeletal/Animator.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace animator_test {
 namespace {
 using namespace engine;
 
@@ -86,3 +88,5 @@ TEST(Animator, ControllerFileErrorsNameTheEntry) {
 }
 
 }  // namespace
+
+}  // namespace animator_test

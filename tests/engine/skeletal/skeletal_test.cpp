@@ -12,6 +12,8 @@
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace skeletal_test {
 namespace {
 using namespace engine;
 using namespace engine::skeletal;
@@ -39,7 +41,7 @@ SkeletonDataPtr Data() {
 }
 
 // Records every callback as "kind:animation" (events as "event:name").
-struct Recorder {
+struct SkeletalRecorder {
     std::vector<std::string> lines;
     void Attach(AnimationState& s) {
         s.OnStart([this](TrackEntry& e) { lines.push_back("start:" + e.animation()->name); });
@@ -51,7 +53,7 @@ struct Recorder {
 
 TEST(SkeletalTrackTable, SetQueueAfterDelayAndAtEndInOrder) {
     AnimationState s(Data());
-    Recorder r;
+    SkeletalRecorder r;
     r.Attach(s);
     s.SetAnimation(0, "talk", false);
     s.AddAnimation(0, "idle", true, 2.0f);    // 2 s after "talk" started
@@ -128,7 +130,7 @@ TEST(SkeletalTrackTable, BadRequestsAreRefusedOrHarmless) {
 
 TEST(SkeletalTrackTable, ClearEndsTheEntryAndDropsItsQueue) {
     AnimationState s(Data());
-    Recorder r;
+    SkeletalRecorder r;
     r.Attach(s);
     s.SetAnimation(0, "talk", true);
     s.AddAnimation(0, "idle", true, 0);
@@ -263,3 +265,5 @@ TEST(SkeletonReader, AMissingFileGivesOneErrorAndTheFallbackPose) {
 }
 
 }  // namespace
+
+}  // namespace skeletal_test

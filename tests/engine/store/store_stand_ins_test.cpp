@@ -10,7 +10,7 @@ using engine::store::GalaxyClient;
 using engine::store::SteamClient;
 
 namespace {
-struct Recorder : engine::store::IAuthListener,
+struct StoreRecorder : engine::store::IAuthListener,
                   engine::store::IUserStatsAndAchievementsRetrieveListener,
                   engine::store::IStatsAndAchievementsStoreListener {
     std::vector<std::string> events;
@@ -23,7 +23,7 @@ struct Recorder : engine::store::IAuthListener,
     void OnUserStatsAndAchievementsStoreFailure(const std::string&) override { events.push_back("storeFailed"); }
 };
 
-GalaxyClient& Ready(Recorder& r) {
+GalaxyClient& Ready(StoreRecorder& r) {
     GalaxyClient::ResetForTests();
     auto& c = GalaxyClient::Get();
     c.AddListener(static_cast<engine::store::IAuthListener*>(&r));
@@ -74,7 +74,7 @@ TEST(GalaxyStandIn, CallbacksArriveFromThePumpAfterTheDelay) {
     nc::test::World world;
     GalaxyClient::ResetForTests();
     auto& c = GalaxyClient::Get();
-    Recorder r;
+    StoreRecorder r;
     c.AddListener(static_cast<engine::store::IAuthListener*>(&r));
     c.SetCallbackDelayFrames(2);
     std::string error;
@@ -96,7 +96,7 @@ TEST(GalaxyStandIn, CallbacksArriveFromThePumpAfterTheDelay) {
 
 TEST(GalaxyStandIn, StatsAndAchievementsAreKeptPerUserInAFile) {
     nc::test::World world;
-    Recorder r;
+    StoreRecorder r;
     auto& c = Ready(r);
     std::string error;
     EXPECT_FALSE(c.GetAchievement("ACH_A", &error));
@@ -114,7 +114,7 @@ TEST(GalaxyStandIn, StatsAndAchievementsAreKeptPerUserInAFile) {
     EXPECT_EQ(c.StatePath(), world.DataDir() + "/Store/GOG/" + std::to_string(c.options.userId) + ".json");
 
     // A fresh client for the same user reads it back.
-    Recorder r2;
+    StoreRecorder r2;
     auto& again = Ready(r2);
     EXPECT_TRUE(again.GetAchievement("ACH_A", &error));
     EXPECT_EQ(again.GetStatInt("STAT", &error), 4);
@@ -138,7 +138,7 @@ TEST(GalaxyStandIn, CallsBeforeRetrievalFailAndDamagedStateIsSetAside) {
     EXPECT_FALSE(error.empty());
     engine::platform::CreateDirectories(world.DataDir() + "/Store/GOG");
     engine::platform::WriteAllTextAtomic(c.StatePath(), "{\"achievements\": {\"A\": 3}}");
-    Recorder r;
+    StoreRecorder r;
     Ready(r);
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Error, "Store state file"));
     EXPECT_TRUE(engine::platform::FileExists(GalaxyClient::Get().StatePath() + ".damaged"));

@@ -9,6 +9,8 @@
 #include "engine/ui/UI.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace tween_test {
 using namespace engine;
 using namespace engine::tween;
 
@@ -300,3 +302,5 @@ TEST(Tween, AudioVolumeMaterialFloatAndSpriteRenderer) {
 }
 
 }  // namespace
+
+}  // namespace tween_test

@@ -4,6 +4,8 @@
 #include "engine/ui/UI.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace list_view_test {
 using namespace engine;
 using namespace engine::ui;
 
@@ -133,3 +135,5 @@ TEST(ListView, FillsTheVisibleRowsPlusOneAndPoolsThem) {
 }
 
 }  // namespace
+
+}  // namespace list_view_test

@@ -5,6 +5,8 @@
 #include "engine/ui/UI.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace localized_text_test {
 using namespace engine;
 using namespace engine::ui;
 
@@ -58,3 +60,5 @@ TEST(LocalizedText, ALanguageSwitchRefreshesEveryBoundTextAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace localized_text_test

@@ -4,6 +4,8 @@
 #include "engine/ui/TextMetrics.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace text_metrics_test {
 using namespace engine;
 using namespace engine::ui;
 
@@ -107,3 +109,5 @@ TEST(TextMetrics, AColumnSizesItsTextRowsByTheirMeasuredHeight) {
 }
 
 }  // namespace
+
+}  // namespace text_metrics_test

@@ -9,6 +9,8 @@
 #include "engine/ui/UITestDriver.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace ui_input_test {
 using namespace engine;
 using namespace engine::ui;
 
@@ -17,7 +19,7 @@ namespace {
 Vector2 Centre() { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
 Vector2 At(float dx, float dy) { return {Centre().x + dx, Centre().y + dy}; }
 
-struct Log : Behaviour, IPointerEnterHandler, IPointerExitHandler, IPointerDownHandler, IPointerUpHandler,
+struct PointerLog : Behaviour, IPointerEnterHandler, IPointerExitHandler, IPointerDownHandler, IPointerUpHandler,
              IPointerClickHandler {
     std::vector<std::string>* out = nullptr;
     void Add(const char* what) { out->push_back(gameObject()->name + " " + what); }
@@ -105,11 +107,11 @@ TEST(UiPointer, MouseDrivesEnterExitDownUpAndClickThroughTheProcessor) {
     Scene s;
     std::vector<std::string> seen;
     GameObject* button = s.Box("button", nullptr, {0, 0}, {100, 50});
-    button->AddComponent<Log>()->out = &seen;
+    button->AddComponent<PointerLog>()->out = &seen;
     auto* b = button->AddComponent<Button>();
     s.Box("caption", button, {0, 0}, {80, 30});
     GameObject* other = s.Box("other", nullptr, {200, 0}, {100, 50});
-    other->AddComponent<Log>()->out = &seen;
+    other->AddComponent<PointerLog>()->out = &seen;
     Engine::FlushCreation();
     int clicks = 0;
     b->onClick.AddListener([&] { ++clicks; });
@@ -290,3 +292,5 @@ TEST(UiTextEntry, TypedTextKeepsCodePointsWhole) {
 }
 
 }  // namespace
+
+}  // namespace ui_input_test

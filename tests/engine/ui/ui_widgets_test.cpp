@@ -5,6 +5,8 @@
 #include "engine/ui/UITestDriver.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace ui_widgets_test {
 using namespace engine;
 using namespace engine::ui;
 
@@ -284,3 +286,5 @@ TEST(UiImage, NativeSizeAndRichText) {
 }
 
 }  // namespace
+
+}  // namespace ui_widgets_test

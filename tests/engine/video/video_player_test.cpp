@@ -6,6 +6,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace video_player_test {
 using namespace engine;
 
 TEST(VideoPlayer, MissingEmptyOrUnlistedFileReportsError) {
@@ -64,3 +66,5 @@ TEST(VideoPlayer, TheListFollowsTheAssetsFolder) {
         EXPECT_EQ(VideoPlayer::ListedLength(std::string(name) + ".mp4"), 4.0) << name;
     }
 }
+
+}  // namespace video_player_test

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace ex = nc::content::expected;
 using engine::LogCapture;
 using engine::LogLevel;
-const fs::path kAssets = NIGHTCAFE_ASSETS_DIR;
+const fs::path kAssetsDir = NIGHTCAFE_ASSETS_DIR;
 
 // The record the game built from a condition row before the rows became data.
 QL_SpecificDrinkRule ExpectedDrinkRule(const QL_ContentLibrary& lib, const ex::DrinkCondition& c) {
@@ -236,7 +236,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const char* sub : {"data", "flowcharts", "localization", "narrative", "skeletons"})
-            fs::copy(kAssets / sub, dir_ / sub, fs::copy_options::recursive);
+            fs::copy(kAssetsDir / sub, dir_ / sub, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir_); }
 

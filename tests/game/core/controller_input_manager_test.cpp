@@ -16,7 +16,7 @@
 
 using engine::Input;
 using Type = QL_ControllerInputManager::ControllerType;
-using Button = QL_ControllerInputIcon::Buttontype;
+using IconButton = QL_ControllerInputIcon::Buttontype;
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
         icons = go->AddComponent<QL_ControllerInputIcon>();
         for (auto [set, name] : {std::pair{&icons->ps4, "ps4"}, std::pair{&icons->xboxOne, "xbox"},
                                  std::pair{&icons->nintendoSwitch, "switch"}, std::pair{&icons->pc, "pc"}})
-            (*set)[Button::buttonA] = engine::Sprite::Get(std::string(name) + "_A");
+            (*set)[IconButton::buttonA] = engine::Sprite::Get(std::string(name) + "_A");
         input = go->AddComponent<RecordingInput>();
         input->controllerInputIcon = icons;
         input->cursorDefault = engine::Texture::Get("cursor", 32, 32);
@@ -72,7 +72,7 @@ protected:
     }
     bool Do(const char* cmd) { return Input::Headless().Do(cmd); }
     std::string IconA() const {
-        auto s = icons->GetIconButton(Button::buttonA);
+        auto s = icons->GetIconButton(IconButton::buttonA);
         return s ? s->name : "";
     }
 
@@ -250,12 +250,12 @@ TEST_F(InputManagerTest, DisableInputDropsSubscribersAndHintsFollowDevices) {
     EXPECT_EQ(image->sprite->name, "ps4_A");
 
     // A button without a picture hides its hint.
-    hint->buttontype = Button::buttonY;
-    hint->AssignIcon(Button::buttonY);
+    hint->buttontype = IconButton::buttonY;
+    hint->AssignIcon(IconButton::buttonY);
     EXPECT_EQ(image->sprite, nullptr);
     EXPECT_FALSE(image->enabled());
 
-    hint->buttontype = Button::buttonA;
+    hint->buttontype = IconButton::buttonA;
     input->ChangeStateController(QL_ControllerInputManager::State::BREWING);
     input->DisableInput();
     EXPECT_EQ(input->currentState, QL_ControllerInputManager::State::TWEENING);

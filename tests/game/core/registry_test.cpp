@@ -15,7 +15,7 @@ struct RegistryFixture : ::testing::Test {
     void TearDown() override { QL_Static::ResetForTests(); }
 };
 
-std::string Text(QL_Static::DateTime t) { return QL_Static::ConvertDateTimeToString(t); }
+std::string DateText(QL_Static::DateTime t) { return QL_Static::ConvertDateTimeToString(t); }
 
 }  // namespace
 
@@ -44,28 +44,28 @@ TEST_F(Registry, OrdinalSuffixes) {
 
 TEST_F(Registry, StoryDatesWithAndWithoutDaysPassed) {
     QL_Static::inGameDate = QL_Static::MakeDateTime(2021, 1, 1);
-    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(5, false)), "2020-09-27 00:00:00,000");
-    EXPECT_EQ(Text(QL_Static::inGameDate), "2021-01-01 00:00:00,000");
-    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(0, false)), "2020-09-22 00:00:00,000");
-    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(3, false)), "2020-09-25 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameStoryDate(5, false)), "2020-09-27 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::inGameDate), "2021-01-01 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameStoryDate(0, false)), "2020-09-22 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameStoryDate(3, false)), "2020-09-25 00:00:00,000");
 
     // Day 1 has two extra days passed: it and every later day move by two.
     QL_Static::dayGapList = {0, 2, 2, 2};
-    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(1, true)), "2020-09-25 00:00:00,000");
-    EXPECT_EQ(Text(QL_Static::inGameDate), "2020-09-25 00:00:00,000");
-    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(3, false)), "2020-09-27 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameStoryDate(1, true)), "2020-09-25 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::inGameDate), "2020-09-25 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameStoryDate(3, false)), "2020-09-27 00:00:00,000");
     // Outside the gap list counts as no gap.
-    EXPECT_EQ(Text(QL_Static::CalculateInGameStoryDate(9, false)), "2020-10-01 00:00:00,000");
-    EXPECT_EQ(Text(QL_Static::CalculateInGameDate(10)), "2020-10-02 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameStoryDate(9, false)), "2020-10-01 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::CalculateInGameDate(10)), "2020-10-02 00:00:00,000");
 }
 
 TEST_F(Registry, DateTextRoundTripAndLenientParse) {
     auto t = QL_Static::MakeDateTime(2023, 2, 28, 23, 59, 7, 45);
-    std::string s = Text(t);
+    std::string s = DateText(t);
     EXPECT_EQ(s, "2023-02-28 23:59:07,045");
     EXPECT_EQ(QL_Static::ConvertStringToDateTime(s), t);
-    EXPECT_EQ(Text(QL_Static::ConvertStringToDateTime("2023-02-28 23:59:07")), "2023-02-28 23:59:07,000");
-    EXPECT_EQ(Text(QL_Static::ConvertStringToDateTime("2023-02-28")), "2023-02-28 00:00:00,000");
+    EXPECT_EQ(DateText(QL_Static::ConvertStringToDateTime("2023-02-28 23:59:07")), "2023-02-28 23:59:07,000");
+    EXPECT_EQ(DateText(QL_Static::ConvertStringToDateTime("2023-02-28")), "2023-02-28 00:00:00,000");
     EXPECT_FALSE(world.log.Contains(engine::LogLevel::Warning, "date-time"));
 
     for (const char* bad : {"", "yesterday", "2023-02-30 10:00:00,000", "2023-13-01"}) {

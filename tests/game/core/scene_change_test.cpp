@@ -6,6 +6,8 @@
 #include "game/core/registry/QL_Updater.h"
 #include "tests/game/core/scene_change_fixture.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace scene_change_test {
 using namespace engine;
 using State = QL_ControllerInputManager::State;
 
@@ -275,3 +277,5 @@ TEST(LoadingInfoGenerator, RandomDrinkTakesABaseThenMixesOrTheBaseAgain) {
 }
 
 }  // namespace
+
+}  // namespace scene_change_test

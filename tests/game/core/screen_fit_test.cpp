@@ -5,6 +5,8 @@
 #include "game/core/ui/QL_ScreenFit.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace screen_fit_test {
 using namespace engine;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(CanvasUIManager, ButtonGroupsFadeAndMissingOnesAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace screen_fit_test

@@ -6,6 +6,8 @@
 #include "engine/tween/Tweening.h"
 #include "tests/game/core/widgets_fixture.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace widgets_button_test {
 using namespace engine;
 namespace driver = engine::ui::driver;
 
@@ -148,3 +150,5 @@ TEST_F(BlinkTest, StopKeepsTheAlphaReached) {
 }
 
 }  // namespace
+
+}  // namespace widgets_button_test

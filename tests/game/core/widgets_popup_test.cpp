@@ -8,6 +8,8 @@
 #include "tests/game/core/widgets_fixture.h"
 #include "tests/game/frontend/pausemenu/pause_menu_fixture.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace widgets_popup_test {
 using namespace engine;
 using CB = QL_PopUpManager::ConfirmationButton;
 using State = QL_ControllerInputManager::State;
@@ -225,3 +227,5 @@ TEST_F(PopUpTest, KeysAndPadAnswerTheOpenPopUp) {
 }
 
 }  // namespace
+
+}  // namespace widgets_popup_test

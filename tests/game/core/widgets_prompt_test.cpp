@@ -7,6 +7,8 @@
 #include "game/core/registry/QL_Static.h"
 #include "tests/game/core/widgets_fixture.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace widgets_prompt_test {
 using namespace engine;
 
 namespace {
@@ -73,3 +75,5 @@ TEST_F(PromptTest, PopUpTakesALocalisedTerm) {
 }
 
 }  // namespace
+
+}  // namespace widgets_prompt_test

@@ -12,7 +12,7 @@ bool LogMentions(const engine::LogCapture& log, const std::string& text) {
         if (line.text.find(text) != std::string::npos) return true;
     return false;
 }
-QL_AchievementSaveData State(const std::string& id) {
+QL_AchievementSaveData AchievementState(const std::string& id) {
     QL_AchievementSaveData s;
     s.id = id;
     return s;
@@ -75,9 +75,9 @@ TEST_F(PersistenceTest, GogBackEndNeedsASignedInUser) {
     ASSERT_TRUE(GogGalaxyManager::IsInitialized());
     QL_AchievementGOG gog;
     QL_AchievementData a;
-    EXPECT_FALSE(gog.UnlockAchievment(State("A")));
+    EXPECT_FALSE(gog.UnlockAchievment(AchievementState("A")));
     EXPECT_FALSE(gog.AddStatsProgress("S", 3, false));
-    EXPECT_FALSE(gog.CheckIfAchievmentComplete(a, State("A")));
+    EXPECT_FALSE(gog.CheckIfAchievmentComplete(a, AchievementState("A")));
     EXPECT_FALSE(gog.ResetAllStatusAndAchievement());
 }
 
@@ -86,9 +86,9 @@ TEST_F(PersistenceTest, GogBackEndUnlocksOnceAndResets) {
     auto& client = engine::store::GalaxyClient::Get();
     QL_AchievementGOG gog;
     QL_AchievementData a;
-    EXPECT_TRUE(gog.UnlockAchievment(State("ACH")));
+    EXPECT_TRUE(gog.UnlockAchievment(AchievementState("ACH")));
     EXPECT_TRUE(client.State().achievements.at("ACH"));
-    EXPECT_TRUE(gog.CheckIfAchievmentComplete(a, State("ACH")));
+    EXPECT_TRUE(gog.CheckIfAchievmentComplete(a, AchievementState("ACH")));
     EXPECT_TRUE(gog.AddStatsProgress("S", 3, true));
     EXPECT_EQ(client.State().intStats.at("S"), 3);
     EXPECT_TRUE(gog.AddStatsProgress("S", 1, true));
@@ -98,7 +98,7 @@ TEST_F(PersistenceTest, GogBackEndUnlocksOnceAndResets) {
     EXPECT_TRUE(gog.ResetAllStatusAndAchievement());
     EXPECT_TRUE(client.State().achievements.empty());
     client.faults.Fail("GetAchievement", "x");
-    EXPECT_FALSE(gog.CheckIfAchievmentComplete(a, State("ACH")));  // error: the fallback false
+    EXPECT_FALSE(gog.CheckIfAchievmentComplete(a, AchievementState("ACH")));  // error: the fallback false
 }
 
 TEST_F(PersistenceTest, SteamBackEnd) {
@@ -116,14 +116,14 @@ TEST_F(PersistenceTest, SteamBackEnd) {
     EXPECT_FALSE(back.AddStatsProgress("S", 20, true));
     steam.faults.ClearAll();
     EXPECT_EQ(steam.State().intStats.at("S"), 9);
-    EXPECT_TRUE(back.UnlockAchievment(State("A")));
-    EXPECT_TRUE(back.CheckIfAchievmentComplete(a, State("A")));
+    EXPECT_TRUE(back.UnlockAchievment(AchievementState("A")));
+    EXPECT_TRUE(back.CheckIfAchievmentComplete(a, AchievementState("A")));
     EXPECT_TRUE(back.ResetAllStatusAndAchievement());
-    EXPECT_FALSE(back.CheckIfAchievmentComplete(a, State("A")));
+    EXPECT_FALSE(back.CheckIfAchievmentComplete(a, AchievementState("A")));
     QL_AchievementSteamPS4 ps4;
     QL_AchievementXboxOne xbox;
-    EXPECT_FALSE(ps4.CheckIfAchievmentComplete(a, State("A")));
-    EXPECT_FALSE(xbox.UnlockAchievment(State("A")));
+    EXPECT_FALSE(ps4.CheckIfAchievmentComplete(a, AchievementState("A")));
+    EXPECT_FALSE(xbox.UnlockAchievment(AchievementState("A")));
 }
 
 TEST_F(PersistenceTest, KeySettingsFromFileAndEnvironment) {

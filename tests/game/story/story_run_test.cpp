@@ -20,13 +20,13 @@
 namespace nc::test {
 namespace {
 
-using P = ScriptedPlayer::Policy;
+using Policy = ScriptedPlayer::Policy;
 
 std::string TranscriptPath(const std::string& name) {
     return std::string(NIGHTCAFE_ASSETS_DIR) + "/../tests/game/story/transcripts/" + name + ".txt";
 }
 
-ScriptedPlayer::Result PlayAll(P policy, uint32_t seed = 1, int firstDay = 0) {
+ScriptedPlayer::Result PlayAll(Policy policy, uint32_t seed = 1, int firstDay = 0) {
     World world;
     ScriptedPlayer::SetUpNewGame("Kai");
     auto result = ScriptedPlayer(policy, seed).Play(firstDay);
@@ -58,7 +58,7 @@ void Compare(const std::string& name, const ScriptedPlayer::Result& r) {
 }
 
 TEST(StoryRun, EachPolicyPlaysAsItsTranscriptSays) {
-    auto ordered = PlayAll(P::Ordered);
+    auto ordered = PlayAll(Policy::Ordered);
     Compare("ordered", ordered);
     EXPECT_EQ(ordered.daysPlayed, 13);
     EXPECT_TRUE(ordered.reachedEnding);
@@ -69,18 +69,18 @@ TEST(StoryRun, EachPolicyPlaysAsItsTranscriptSays) {
         EXPECT_EQ(ordered.arcEndings[arc], "GOOD") << arc;
     EXPECT_EQ(ordered.arcEndings["baristaSecretArc"], "NORMAL");
 
-    auto wrong = PlayAll(P::Wrong);
+    auto wrong = PlayAll(Policy::Wrong);
     Compare("wrong", wrong);
     EXPECT_TRUE(wrong.reachedBadEnding);
     EXPECT_LT(wrong.baristaPoints, QL_Static::BAD_ENDING_BARISTA_POINT);
 
-    auto random = PlayAll(P::Random, 7);
+    auto random = PlayAll(Policy::Random, 7);
     Compare("random7", random);
     EXPECT_TRUE(random.reachedBadEnding);  // a careless barista loses the cafe on the last night
 }
 
 // The game's own story commands (their names begin "QL_").
-std::set<std::string> StoryCommands() {
+std::set<std::string> CommandsOfTheStory() {
     std::set<std::string> out;
     for (const auto& name : engine::narrative::CommandFactory::Names())
         if (name.rfind("QL_", 0) == 0) out.insert(name);
@@ -99,7 +99,7 @@ TEST(StoryRun, EveryStoryCommandIsUsedInSomeShippedFlowchart) {
             for (const auto& c : b->CommandList()) used.insert(c->TypeName());
     }
     std::string unused;
-    for (const auto& name : StoryCommands())
+    for (const auto& name : CommandsOfTheStory())
         if (!used.count(name)) unused += name + " ";
     EXPECT_EQ(unused, "");
     engine::Destroy(holder);
@@ -115,16 +115,16 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
         commands.insert(r.commandsRun.begin(), r.commandsRun.end());
         days = std::max(days, r.daysPlayed);
     };
-    for (P p : {P::Ordered, P::Second, P::Third, P::Wrong, P::Random}) {
+    for (Policy p : {Policy::Ordered, Policy::Second, Policy::Third, Policy::Wrong, Policy::Random}) {
         auto r = PlayAll(p, 7);
         add(r);
-        if (p == P::Second) {  // near misses all night long: every arc ends, but not well
+        if (p == Policy::Second) {  // near misses all night long: every arc ends, but not well
             EXPECT_TRUE(r.reachedEnding);
             for (const char* arc : {"odalysArc", "osricBrannocArc", "mirelCorrinArc", "nerineHollisArc"})
                 EXPECT_EQ(r.arcEndings[arc], "NORMAL") << arc;
         }
     }
-    add(PlayAll(P::Wrong, 1, 9));  // wrong drinks from day 10, before the points run out
+    add(PlayAll(Policy::Wrong, 1, 9));  // wrong drinks from day 10, before the points run out
     std::set<std::string> all, shipped;
     {
         World world;
@@ -145,7 +145,7 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
     EXPECT_EQ(missing, "CorrectOrder2-1 NotSoCorrectOrder8-2 ");
     EXPECT_EQ(days, 13);
     // Every story command runs in some night of some policy.
-    const auto story = StoryCommands();
+    const auto story = CommandsOfTheStory();
     std::string notRun;
     size_t run = 0;
     for (const auto& name : story) {
@@ -162,11 +162,11 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
 TEST(StoryRun, ASecondPlaythroughOfAClearedGameOpensTheBaristasSecrets) {
     World world;
     ScriptedPlayer::SetUpNewGame("Kai");
-    auto first = ScriptedPlayer(P::Ordered).Play();
+    auto first = ScriptedPlayer(Policy::Ordered).Play();
     ASSERT_TRUE(first.reachedTitle);
     ASSERT_TRUE(QL_Static::profileData->gameCleared);
     QL_Static::inGameDay = 0;
-    auto second = ScriptedPlayer(P::Ordered).Play();
+    auto second = ScriptedPlayer(Policy::Ordered).Play();
     EXPECT_TRUE(second.reachedTitle);
     for (const char* arc : {"baristaSecretArc", "baristaSecretArc2", "baristaSecretArc3", "baristaSecretArc4",
                             "baristaSecretArc5"})

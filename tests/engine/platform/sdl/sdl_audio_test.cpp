@@ -17,6 +17,8 @@
 #include "engine/platform/sdl/SdlAudio.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace sdl_audio_test {
 using namespace engine;
 
 namespace {
@@ -207,3 +209,5 @@ TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneWarning) {
 }
 
 }  // namespace
+
+}  // namespace sdl_audio_test

@@ -12,6 +12,8 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace sdl_pad_test {
 using namespace engine;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(SdlPad, AVirtualPadReachesAnActionSet) {
 }
 
 }  // namespace
+
+}  // namespace sdl_pad_test

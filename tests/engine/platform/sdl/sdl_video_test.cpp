@@ -19,6 +19,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace sdl_video_test {
 using namespace engine;
 
 namespace {
@@ -148,3 +150,5 @@ TEST_F(SdlVideoTest, TheSoundPlaysAtItsTargetSourcesVolumeAndFollowsIt) {
 }
 
 }  // namespace
+
+}  // namespace sdl_video_test

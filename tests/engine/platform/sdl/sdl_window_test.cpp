@@ -13,6 +13,8 @@
 #include "engine/ui/UI.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace sdl_window_test {
 using namespace engine;
 
 namespace {
@@ -245,3 +247,5 @@ TEST(SdlText, RunsSplitByTheFaceThatHasTheGlyph) {
 }
 
 }  // namespace
+
+}  // namespace sdl_window_test

@@ -137,13 +137,13 @@ TEST_F(DrinkFixture, RecipeIdentityAndLatteArtOffer) {
     EXPECT_FALSE(QL_DrinkManager::OffersLatteArt({I::coffee, I::honey, I::lemon}));
 }
 
-struct Station {
+struct StationModel {
     QL_DrinkManager* dm;
     engine::ui::Image* deco;
     engine::ui::Image* decoClear;
 };
 
-Station MakeStation() {
+StationModel MakeStation() {
     auto* go = engine::GameObject::Create("station");
     auto* dm = go->AddComponent<QL_DrinkManager>();
     dm->drink = engine::ui::CreateUIObject("drink", go)->AddComponent<engine::ui::Image>();
@@ -158,7 +158,7 @@ Station MakeStation() {
 }
 
 TEST_F(DrinkFixture, StationPreviewWithAndWithoutRecipe) {
-    Station s = MakeStation();
+    StationModel s = MakeStation();
     Recipe("milkTea", I::tea, I::milk, I::milk, true);
     s.dm->GetDrinkNameAndColor({I::tea, I::milk, I::milk});
     EXPECT_EQ(s.dm->drinkNameText->text, "Authored milkTea");  // no localised name
@@ -188,7 +188,7 @@ TEST_F(DrinkFixture, StationPreviewWithAndWithoutRecipe) {
 }
 
 TEST_F(DrinkFixture, EachPreviewIsNamedAndColouredFromItsOwnIngredients) {
-    Station s = MakeStation();
+    StationModel s = MakeStation();
     QL_DrinkManager::GENERAL_DRINKNAMEFORMULA = "[PRIMARY] [SECONDARY] [BASE]";
     s.dm->GetDrinkNameAndColor({I::coffee, I::honey, I::lemon});
     EXPECT_EQ(s.dm->drinkName, "L-Honey L-Lemon L-Coffee");
@@ -238,7 +238,7 @@ TEST_F(DrinkFixture, PictureWidgetDecorationsAndRecipePicture) {
 namespace {
 
 TEST_F(DrinkFixture, GeneratedNamesAreCasedByTheCurrentLanguage) {
-    Station s = MakeStation();
+    StationModel s = MakeStation();
     QL_DrinkManager::GENERAL_DRINKNAMEFORMULA = "[PRIMARY] [SECONDARY] [BASE]";
     struct Case {
         const char* language;

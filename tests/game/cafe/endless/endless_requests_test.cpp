@@ -8,7 +8,7 @@
 #include "tests/game/cafe/endless/endless_fixture.h"
 
 using nc::test::I;
-using Mode = QL_EndlessModeDrinkManager::GenerateMode;
+using GenerateMode = QL_EndlessModeDrinkManager::GenerateMode;
 using Stat = DrinkStatRules::StatsType;
 
 namespace {
@@ -23,24 +23,24 @@ bool In(const std::vector<QL_DrinkManager::IngredientPtr>& list, const QL_DrinkM
 // can be brewed at the station, and brewing it is judged correct.
 TEST_F(EndlessRequests, AThousandRequestsCanBeBrewedAndAreJudgedCorrect) {
     for (int i = 0; i < 1000; ++i) {
-        station->generateMode = static_cast<Mode>(i % 9);
+        station->generateMode = static_cast<GenerateMode>(i % 9);
         station->RequestDrink();
         std::vector<QL_DrinkManager::IngredientPtr> drink;
         switch (station->generateMode) {
-        case Mode::RandomIngredients:
-        case Mode::DrinkName: drink = station->randomRequestDrink; break;
-        case Mode::PredefinedDrink: drink = QL_DrinkManager::ToRecords(station->predefiendRequestDrink->GetIngredientList()); break;
+        case GenerateMode::RandomIngredients:
+        case GenerateMode::DrinkName: drink = station->randomRequestDrink; break;
+        case GenerateMode::PredefinedDrink: drink = QL_DrinkManager::ToRecords(station->predefiendRequestDrink->GetIngredientList()); break;
         default: drink = generator->lastStatsDrink;
         }
         ASSERT_EQ(drink.size(), 3u) << i;
-        if (station->generateMode != Mode::PredefinedDrink) {
+        if (station->generateMode != GenerateMode::PredefinedDrink) {
             ASSERT_TRUE(In(generator->baseIngredients, drink[0])) << i;
             for (int slot : {1, 2}) {
                 ASSERT_TRUE(!In(generator->baseIngredients, drink[slot]) || drink[slot] == drink[0])
                     << i << " slot " << slot << " " << drink[slot]->ingredientID;
             }
         }
-        if (station->generateMode == Mode::DrinkName) {
+        if (station->generateMode == GenerateMode::DrinkName) {
             ASSERT_EQ(QL_Static::GetPredefinedDrinkScriptableOject(Kinds(drink)), nullptr) << i;
         }
         EXPECT_NE(station->chatBallonBrewingText->text.find_first_not_of(' '), std::string::npos) << i;
@@ -53,11 +53,11 @@ TEST_F(EndlessRequests, AThousandRequestsCanBeBrewedAndAreJudgedCorrect) {
 
 TEST_F(EndlessRequests, RequirementCountsPerKind) {
     struct Case {
-        Mode mode;
+        GenerateMode mode;
         size_t least, most;
     };
-    const Case cases[] = {{Mode::Stats1, 1, 1}, {Mode::Stats2, 1, 2}, {Mode::Stats3, 1, 3},
-                          {Mode::Stats4, 2, 3}, {Mode::Stats5, 3, 3}, {Mode::AllStats, 4, 4}};
+    const Case cases[] = {{GenerateMode::Stats1, 1, 1}, {GenerateMode::Stats2, 1, 2}, {GenerateMode::Stats3, 1, 3},
+                          {GenerateMode::Stats4, 2, 3}, {GenerateMode::Stats5, 3, 3}, {GenerateMode::AllStats, 4, 4}};
     for (const auto& c : cases) {
         station->generateMode = c.mode;
         std::set<size_t> seen;
@@ -76,7 +76,7 @@ TEST_F(EndlessRequests, RequirementCountsPerKind) {
 
 // Tiers are judged by equality: warmth tier 3 is wrong for a required tier 2.
 TEST_F(EndlessRequests, StatRequirementsNeedTheExactTier) {
-    station->generateMode = Mode::Stats3;
+    station->generateMode = GenerateMode::Stats3;
     station->statsRequestDrink = {{Stat::Warm, 2}, {Stat::Bitter, 1}};
     struct Case {
         int warmth, bitterness;
@@ -116,7 +116,7 @@ TEST_F(EndlessRequests, ADrinkNameRequestAcceptsAnyTripleOfThatName) {
                     {b->ingredientType, p->ingredientType, s->ingredientType});
     auto twice = std::find_if(byName.begin(), byName.end(), [](const auto& e) { return e.second.size() > 1; });
     ASSERT_NE(twice, byName.end());
-    station->generateMode = Mode::DrinkName;
+    station->generateMode = GenerateMode::DrinkName;
     station->drinkNameRequestDrink = twice->first;
     for (const auto& triple : twice->second) {
         Fill(triple);
@@ -154,7 +154,7 @@ TEST_F(EndlessRequests, ImpossibleListsGenerateNothing) {
     }
     generator->predefinedDrinks.clear();
     EXPECT_EQ(generator->GeneratePredifinedDrink(), nullptr);
-    station->generateMode = Mode::PredefinedDrink;
+    station->generateMode = GenerateMode::PredefinedDrink;
     station->RequestDrink();
     EXPECT_FALSE(station->CheckDrink(station->brewList));
     EXPECT_TRUE(scene.world.log.Contains("no recipes to request"));

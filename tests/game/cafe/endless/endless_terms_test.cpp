@@ -11,7 +11,7 @@
 
 namespace {
 
-std::set<std::string> Tags(const std::string& line) {
+std::set<std::string> TagsOf(const std::string& line) {
     std::set<std::string> tags;
     static const std::regex tag(R"(\[[A-Z]+\])");
     for (auto it = std::sregex_iterator(line.begin(), line.end(), tag); it != std::sregex_iterator(); ++it)
@@ -50,7 +50,7 @@ TEST(EndlessTerms, EveryFilledLineHoldsThePlaceholdersItsCodeFills) {
         EXPECT_FALSE(g.lines.empty()) << g.what;
         for (const auto& line : g.lines) {
             EXPECT_FALSE(line.empty()) << g.what;
-            const auto tags = Tags(line);
+            const auto tags = TagsOf(line);
             for (const auto& t : g.required) EXPECT_TRUE(tags.count(t)) << g.what << ": " << line << " lacks " << t;
             for (const auto& t : tags) EXPECT_TRUE(g.allowed.count(t)) << g.what << ": " << line << " has " << t;
         }

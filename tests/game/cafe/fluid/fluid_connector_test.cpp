@@ -3,6 +3,8 @@
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace fluid_connector_test {
 using engine::LogLevel;
 using namespace fluid_test;
 
@@ -145,3 +147,5 @@ TEST(FluidSimConnector, ActorWhoseObjectIsGoneIsSkippedAndRequestsASort) {
     EXPECT_GT(Connector()->lastSortTime, before);
     EXPECT_EQ((*Connector()->fluidActorHistoryArray)[0], record);  // stays until removed
 }
+
+}  // namespace fluid_connector_test

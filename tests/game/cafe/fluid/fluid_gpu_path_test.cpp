@@ -8,6 +8,8 @@
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace fluid_gpu_path_test {
 using engine::LogLevel;
 using engine::gpu::Color32;
 using namespace fluid_test;
@@ -15,7 +17,7 @@ using namespace fluid_test;
 namespace {
 
 // Records every pass (shader name, or "copy") and the storage bytes a batch pass saw.
-struct Recorder : engine::gpu::PassRecorder {
+struct FluidPassRecorder : engine::gpu::PassRecorder {
     std::vector<std::string> passes;
     std::vector<std::vector<Color32>> storage;
     void OnBlit(const engine::gpu::Texture*, const engine::gpu::RenderTexture*,
@@ -49,7 +51,7 @@ protected:
         });
     }
     nc::test::World world;
-    Recorder rec;
+    FluidPassRecorder rec;
 };
 
 }  // namespace
@@ -115,7 +117,7 @@ TEST_F(GpuFluid, ColourActorsBatchSixteenThenFourAndEightSlotRemainders) {
     };
     for (const Case& c : cases) {
         nc::test::World fresh;
-        Recorder r;
+        FluidPassRecorder r;
         FluidSimScript* sim = Sim(0);
         for (int i = 0; i < c.actors; ++i) MakeActor({0, 0, 0}, [](fluidInfluenceClass& f) { f.addColor = true; });
         fresh.RunFor(0.3);  // the sort
@@ -239,3 +241,5 @@ TEST(FluidEncoding, EncodeClampsAndDecodeInverts) {
     for (float v : {0.0f, 0.1f, 0.25f, 0.5f, 0.731f, 0.9999f})
         EXPECT_NEAR(FluidSimScript::DecodeFloatRG(FluidSimScript::EncodeFloatRG(v)), v, 1.0f / 255.0f / 255.0f * 2);
 }
+
+}  // namespace fluid_gpu_path_test

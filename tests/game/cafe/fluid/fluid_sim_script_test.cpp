@@ -5,6 +5,8 @@
 #include "tests/game/cafe/fluid/FluidTestSupport.h"
 #include "tests/support/World.h"
 
+// Its own namespace keeps the using-directives below from the test files compiled beside it.
+namespace fluid_sim_script_test {
 using engine::Color;
 using engine::LogLevel;
 using engine::gpu::Color32;
@@ -383,3 +385,5 @@ TEST(FluidSimScript, StepBesideTheFrameGivesTheInlineBits) {
     EXPECT_EQ(0, std::memcmp(velocity[0].data(), velocity[1].data(), velocity[0].size() * sizeof(velocity[0][0])));
     EXPECT_EQ(collision[0], collision[1]);
 }
+
+}  // namespace fluid_sim_script_test

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Mode = QL_ExpoBuildManager::BuildMode;
+using BuildMode = QL_ExpoBuildManager::BuildMode;
 
 // An exhibition build over the test's own assets folder, with the title, a play scene and the
 // attract video (a 20 s stand-in).
@@ -33,7 +33,7 @@ struct Expo : ::testing::Test, nc::test::ChangeScene {
 
     void WriteIni(const std::string& text) { std::ofstream(assets + "/exposetting.ini") << text; }
 
-    QL_ExpoBuildManager* Create(bool fromFile = true, Mode mode = Mode::Demo) {
+    QL_ExpoBuildManager* Create(bool fromFile = true, BuildMode mode = BuildMode::Demo) {
         auto* go = engine::GameObject::Create("ExpoBuildManager");
         expo = go->AddComponent<QL_ExpoBuildManager>();
         expo->activeExpoBuildManager = true;
@@ -67,7 +67,7 @@ TEST_F(Expo, FirstRunWritesTheDefaultFileAndTakesItsValues) {
     const auto text = engine::platform::ReadAllText(assets + "/exposetting.ini");
     ASSERT_TRUE(text);
     EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 10);
-    EXPECT_EQ(expo->buildModeType, Mode::Expo);
+    EXPECT_EQ(expo->buildModeType, BuildMode::Expo);
     EXPECT_EQ(expo->idleTime, 60);
     EXPECT_EQ(expo->notifTime, 10);
     EXPECT_EQ(expo->languageListFromIniFile, QL_Languages::availableLanguageList);
@@ -77,18 +77,18 @@ TEST_F(Expo, FirstRunWritesTheDefaultFileAndTakesItsValues) {
 TEST_F(Expo, ValuesOfTheFileAreCheckedAndFallBack) {
     struct Case {
         const char* ini;
-        Mode mode;
+        BuildMode mode;
         float idle, notif;
         std::vector<std::string> languages;
         const char* warning;  // "" when none
     };
     const Case cases[] = {
-        {"[ExpoSetting]\nmode = 0\nIdleTime = 30.5\nNotifTime=5\nLanguage=English,Japanese\n", Mode::Demo, 30.5f, 5,
+        {"[ExpoSetting]\nmode = 0\nIdleTime = 30.5\nNotifTime=5\nLanguage=English,Japanese\n", BuildMode::Demo, 30.5f, 5,
          {"English", "Japanese"}, ""},
         {"[ExpoSetting]\nMode=7\nIdleTime=0\nNotifTime=100000\nLanguage= English , ,Klingon,English,Polish\n",
-         Mode::Expo, 1, 600, {"English", "Polish"}, "Klingon"},
-        {"[BuildSetting]\nMode=one\n[ExpoSetting]\nIdleTime=30,5\nNotifTime=\n", Mode::Expo, 60, 10, {}, "IdleTime '30,5'"},
-        {"[ExpoSetting]\nMode=0\nIdleTime=1e9\nNotifTime=nan\nLanguage=Klingon\n", Mode::Demo, 86400, 10, {}, "NotifTime"},
+         BuildMode::Expo, 1, 600, {"English", "Polish"}, "Klingon"},
+        {"[BuildSetting]\nMode=one\n[ExpoSetting]\nIdleTime=30,5\nNotifTime=\n", BuildMode::Expo, 60, 10, {}, "IdleTime '30,5'"},
+        {"[ExpoSetting]\nMode=0\nIdleTime=1e9\nNotifTime=nan\nLanguage=Klingon\n", BuildMode::Demo, 86400, 10, {}, "NotifTime"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ini);
@@ -103,7 +103,7 @@ TEST_F(Expo, ValuesOfTheFileAreCheckedAndFallBack) {
             EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, c.warning));
         }
         // A file's Demo mode never counts.
-        EXPECT_EQ(expo->updateFunction == nullptr, c.mode == Mode::Demo);
+        EXPECT_EQ(expo->updateFunction == nullptr, c.mode == BuildMode::Demo);
         engine::DestroyImmediate(expo->gameObject());
     }
 }
@@ -111,7 +111,7 @@ TEST_F(Expo, ValuesOfTheFileAreCheckedAndFallBack) {
 TEST_F(Expo, AReadOnlyFolderKeepsTheDefaultsInMemory) {
     engine::Application::SetStreamingAssetsPath(world.DataDir() + "/missing/folder");
     Create();
-    EXPECT_EQ(expo->buildModeType, Mode::Expo);
+    EXPECT_EQ(expo->buildModeType, BuildMode::Expo);
     EXPECT_EQ(expo->idleTime, 60);
     EXPECT_TRUE(world.log.Contains(engine::LogLevel::Warning, "could not be written"));
 }

@@ -13,7 +13,7 @@
 
 using engine::Vector3;
 using engine::narrative::DisplayType;
-using State = QL_CameraManager::CameraState;
+using CameraState = QL_CameraManager::CameraState;
 
 namespace {
 
@@ -82,15 +82,15 @@ protected:
 TEST_F(CameraTest, AutomaticFramingByTheStagePointsInUse) {
     struct Case {
         std::vector<const char*> points;  // indices: MiddleLeft 0, MiddleRight 1, Left 2, Right 3, OffscreenLeft 4
-        State state;
+        CameraState state;
         float x, size;
     };
     const Case cases[] = {
-        {{"Left", "OffscreenLeft"}, State::Zoom, -3, 1.7f},        // 2 and 4: their midpoint, zoomed
-        {{"MiddleLeft", "MiddleRight"}, State::Zoom, 0, 1.7f},     // 0 and 1
-        {{"MiddleRight", "Right"}, State::NormalView, 1.5f, 2},    // 1 and 3
-        {{"Right"}, State::Zoom, 1.25f, 1.7f},                     // one: the zoom on it
-        {{"MiddleRight", "Left", "OffscreenLeft"}, State::Zoom, -1.5f, 1.7f},
+        {{"Left", "OffscreenLeft"}, CameraState::Zoom, -3, 1.7f},        // 2 and 4: their midpoint, zoomed
+        {{"MiddleLeft", "MiddleRight"}, CameraState::Zoom, 0, 1.7f},     // 0 and 1
+        {{"MiddleRight", "Right"}, CameraState::NormalView, 1.5f, 2},    // 1 and 3
+        {{"Right"}, CameraState::Zoom, 1.25f, 1.7f},                     // one: the zoom on it
+        {{"MiddleRight", "Left", "OffscreenLeft"}, CameraState::Zoom, -1.5f, 1.7f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points.size());
@@ -107,7 +107,7 @@ TEST_F(CameraTest, AutomaticFramingByTheStagePointsInUse) {
 }
 
 TEST_F(CameraTest, FourCharactersGiveTheStartingViewIn1_2sAndNobodyChangesNothing) {
-    camera->MoveAndZoom(State::Zoom, {3, 0, 0}, 1.4f, 0, nullptr);
+    camera->MoveAndZoom(CameraState::Zoom, {3, 0, 0}, 1.4f, 0, nullptr);
     EXPECT_NEAR(X(), 3, 1e-4);
     StandAt({});
     camera->StartCoroutine(camera->SetAutoCamera());
@@ -125,7 +125,7 @@ TEST_F(CameraTest, FourCharactersGiveTheStartingViewIn1_2sAndNobodyChangesNothin
     world.RunFor(0.25);
     EXPECT_NEAR(X(), 0, 1e-4);
     EXPECT_NEAR(cam->orthographicSize, 2, 1e-4);
-    EXPECT_EQ(camera->cameraState, State::StartingPos);
+    EXPECT_EQ(camera->cameraState, CameraState::StartingPos);
     EXPECT_FALSE(camera->GetSetAutoCameraStatus());
 }
 
@@ -156,18 +156,18 @@ TEST_F(CameraTest, ZoomOnACharacterPushesItTowardsItsEdge) {
 }
 
 TEST_F(CameraTest, StartingViewMoveAndZoomAndZoomCameraTimes) {
-    camera->MoveAndZoom(State::Zoom, {2, 5, 7}, 1.4f, 0, nullptr);  // the quick-save restore
+    camera->MoveAndZoom(CameraState::Zoom, {2, 5, 7}, 1.4f, 0, nullptr);  // the quick-save restore
     EXPECT_EQ(cam->transform().position(), Vector3(2, 0, -10));     // its y and z are not used
     EXPECT_EQ(cam->orthographicSize, 1.4f);
     EXPECT_EQ(camera->cameraZoomSize, 1.4f);
-    EXPECT_EQ(camera->cameraState, State::Zoom);
+    EXPECT_EQ(camera->cameraState, CameraState::Zoom);
 
     camera->StaringPosView(5, false, nullptr);  // without a custom time: 1 s
     world.RunFor(1.02);
     EXPECT_NEAR(X(), 0, 1e-4);
-    EXPECT_EQ(camera->cameraState, State::StartingPos);
+    EXPECT_EQ(camera->cameraState, CameraState::StartingPos);
 
-    camera->MoveAndZoom(State::NormalView, {1, 0, 0}, 2, 0, nullptr);
+    camera->MoveAndZoom(CameraState::NormalView, {1, 0, 0}, 2, 0, nullptr);
     camera->StaringPosView(0, true, nullptr);  // custom 0: at once
     EXPECT_EQ(X(), 0);
     bool done = false;
@@ -182,7 +182,7 @@ TEST_F(CameraTest, BrewModeShiftsAndTheReturnResumesTheStoryOnlyOutsideTheEndles
         SCOPED_TRACE(scene);
         QL_Static::currentScene = scene;
         link.executeNextBlock = 0;
-        camera->MoveAndZoom(State::Zoom, {2, 0, 0}, 1.4f, 0, nullptr);
+        camera->MoveAndZoom(CameraState::Zoom, {2, 0, 0}, 1.4f, 0, nullptr);
         bool in = false;
         camera->MoveCameraBrewMode(true, "Right", [&] { in = true; });
         EXPECT_EQ(camera->startZoomBeforeBrewing, 1.4f);
@@ -268,7 +268,7 @@ TEST_F(CameraTest, ParallaxFollowsTheCameraUnlessAComicPanelCoversTheCafe) {
     auto* parallax = layer->AddComponent<QL_ParallaxEffect>();
     parallax->paralaxEffect = 0.5f;
     world.Step();
-    camera->MoveAndZoom(State::Zoom, {2, 0, 0}, 2, 0, nullptr);
+    camera->MoveAndZoom(CameraState::Zoom, {2, 0, 0}, 2, 0, nullptr);
     world.Step();
     EXPECT_EQ(layer->transform().position(), Vector3(2, 3, 0));
     link.panelActive = true;

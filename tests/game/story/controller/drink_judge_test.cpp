@@ -27,7 +27,7 @@ QL_SpecificDrinkRule Recipe(const char* id) {
     r.predefinedDrink = QL_Static::GetPredefinedDrinkScriptableObject(id);
     return r;
 }
-QL_SpecificDrinkRule Stat(int warm, int cool, int sweet, int bitter) {
+QL_SpecificDrinkRule StatRule(int warm, int cool, int sweet, int bitter) {
     QL_SpecificDrinkRule r = Rule(R::specific_stat);
     r.warmTier = warm;
     r.coolTier = cool;
@@ -95,9 +95,9 @@ TEST_F(Judge, DrinkConditionsUseUpTheIngredientsTheyMatch) {
 
 TEST_F(Judge, AStatConditionTestsOnlyTheFirstStatAsked) {
     // warmth 2 and sweetness 3 asked: only warmth counts.
-    EXPECT_TRUE(Holds({Stat(2, -1, 3, -1)}, {I::tea, I::tea, I::tea}, false, {2, 0, 0, 0}));
-    EXPECT_FALSE(Holds({Stat(2, -1, 3, -1)}, {I::tea, I::tea, I::tea}, false, {1, 0, 3, 0}));
-    EXPECT_TRUE(Holds({Stat(-1, -1, -1, -1)}, {I::tea, I::tea, I::tea}, false, {0, 0, 0, 0}));
+    EXPECT_TRUE(Holds({StatRule(2, -1, 3, -1)}, {I::tea, I::tea, I::tea}, false, {2, 0, 0, 0}));
+    EXPECT_FALSE(Holds({StatRule(2, -1, 3, -1)}, {I::tea, I::tea, I::tea}, false, {1, 0, 3, 0}));
+    EXPECT_TRUE(Holds({StatRule(-1, -1, -1, -1)}, {I::tea, I::tea, I::tea}, false, {0, 0, 0, 0}));
 }
 
 TEST_F(Judge, APreviousOrderNeedsTheSameDrinkSlotForSlot) {
@@ -210,7 +210,7 @@ TEST_F(Judge, CustomBranchesPickTheFirstAlternativeThatHolds) {
     auto record = std::make_shared<QL_BrewSaveData>();
     record->ingredients = QL_Static::GetPredefinedDrinkScriptableObject("MilkyWay")->GetIngredientList();
     QL_Static::profileData->brewData.SetItem("Brew8-3", record);
-    QL_SpecificDrinkRule warm = Stat(0, -1, -1, -1);
+    QL_SpecificDrinkRule warm = StatRule(0, -1, -1, -1);
     drink.specificDrinkRuleList.push_back(warm);
     judge->CustomBranchSetup(fc, {{{drink}, "A", {}}, {{}, "B", {}}});
     EXPECT_EQ(judge->_targetBlock, "A");

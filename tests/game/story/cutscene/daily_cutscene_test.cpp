@@ -11,7 +11,7 @@
 namespace nc::test {
 namespace {
 
-const char* kTerms =
+const char* kDailyTerms =
     "dateFormat/longDateFormat,\"[MONTH] [DAY][ORDINAL], [YEAR]\"\n"
     "dateFormat/november,November\n"
     "dateFormat/friday,Friday\n"
@@ -22,7 +22,7 @@ struct Daily : CutsceneScene {
     QL_CutSceneAnimationManager* cutscene = nullptr;
     std::shared_ptr<engine::Sprite> fullMoon = engine::Sprite::Register("FullMoon", 64, 64);
 
-    explicit Daily(int day = 0, bool exhibition = false) : CutsceneScene(kTerms) {
+    explicit Daily(int day = 0, bool exhibition = false) : CutsceneScene(kDailyTerms) {
         if (exhibition) engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>()->activeExpoBuildManager = true;
         QL_Static::monthList = {"",     "january", "february",  "march",   "april",    "may",     "june",
                                 "july", "august",  "september", "october", "november", "december"};

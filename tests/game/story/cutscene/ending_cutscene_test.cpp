@@ -14,9 +14,9 @@
 namespace nc::test {
 namespace {
 
-using State = QL_EndingCutsceneItem::EndingState;
+using EndingState = QL_EndingCutsceneItem::EndingState;
 
-const char* kTerms =
+const char* kEndingTerms =
     "credit/ANormal1,A ended.\ncredit/ANormal2,A goes on.\n"
     "credit/BNormal1,B ended.\ncredit/BGood1,B ended well.\ncredit/BGood2,B is happy.\n"
     "creditsLocalization/creditData1,Story\ncreditsLocalization/creditData2,Art\n";
@@ -36,7 +36,7 @@ struct Ending : CutsceneScene {
     QL_EndingCutsceneItem* item = nullptr;
     QL_EndingCutsceneAnimation animation;
 
-    explicit Ending(int arcs = 2) : CutsceneScene(kTerms) {
+    explicit Ending(int arcs = 2) : CutsceneScene(kEndingTerms) {
         auto profile = std::make_shared<QL_ProfileData>();
         QL_Static::profileData = profile;
         scene = scenes::BuildEndingCutScene();
@@ -64,7 +64,7 @@ struct Ending : CutsceneScene {
         world.Step();
     }
     bool Unlocked(const std::string& key) const { return QL_Static::profileData->CheckGalleryUnlocked(key); }
-    bool RunUntilState(State s) {
+    bool RunUntilState(EndingState s) {
         return world.RunUntil([&] { return item->currentState == s; }, 60 * 30);
     }
     void Key() {
@@ -75,7 +75,7 @@ struct Ending : CutsceneScene {
 
 TEST(EndingCutscene, ANormalArcShowsItsPhotoAGoodArcAddsTheGoodPhotoAndUnlocksBoth) {
     Ending s;
-    ASSERT_TRUE(s.RunUntilState(State::TextFading1));
+    ASSERT_TRUE(s.RunUntilState(EndingState::TextFading1));
     EXPECT_EQ(s.item->creditsText->text, "A ended.");
     EXPECT_EQ(s.item->credits2Text->text, "A goes on.");
     const double firstPhoto = engine::Time::time();
@@ -83,7 +83,7 @@ TEST(EndingCutscene, ANormalArcShowsItsPhotoAGoodArcAddsTheGoodPhotoAndUnlocksBo
     // Without skips one arc takes about 12.3 s.
     EXPECT_NEAR(engine::Time::time() - firstPhoto, 12.3 - 1.2, 0.1);
     EXPECT_EQ(s.item->creditsText->text, "B ended well.");
-    ASSERT_TRUE(s.RunUntilState(State::TextFading2));
+    ASSERT_TRUE(s.RunUntilState(EndingState::TextFading2));
     auto* a = s.item->endingCutsceneItemImage[0];
     auto* b = s.item->endingCutsceneItemImage[1];
     EXPECT_EQ(a->endingNormalImage->sprite->name, "ANormal");
@@ -100,15 +100,15 @@ TEST(EndingCutscene, ANormalArcShowsItsPhotoAGoodArcAddsTheGoodPhotoAndUnlocksBo
 
 TEST(EndingCutscene, SubmitSkipsTheHoldAndTheFadeOut) {
     Ending s;
-    ASSERT_TRUE(s.RunUntilState(State::TextFading1));
+    ASSERT_TRUE(s.RunUntilState(EndingState::TextFading1));
     s.world.RunFor(1.5);  // the first line is held
     s.Click();
-    EXPECT_EQ(s.item->currentState, State::ImageFading2);
-    ASSERT_TRUE(s.RunUntilState(State::FadeOutText));
+    EXPECT_EQ(s.item->currentState, EndingState::ImageFading2);
+    ASSERT_TRUE(s.RunUntilState(EndingState::FadeOutText));
     s.world.RunFor(0.3);
     s.Click();
     EXPECT_EQ(s.item->endingCutsceneItemImage.size(), 2u);  // the next arc's photo at once
-    EXPECT_EQ(s.item->currentState, State::ImageFading1);
+    EXPECT_EQ(s.item->currentState, EndingState::ImageFading1);
 }
 
 TEST(EndingCutscene, AfterTheArcsTwoKeysWithinTwoSecondsLeaveForTheStoryScene) {

@@ -9,7 +9,7 @@
 namespace nc::test {
 namespace {
 
-const char* kTerms =
+const char* kOpeningTerms =
     "openingCutscene/cutscene1_1,The last tram has gone.\n"
     "openingCutscene/cutscene1_2,One window is lit.\n"
     "openingCutscene/cutscene2_1,The kettle is warm.\n"
@@ -20,7 +20,7 @@ const char* kTerms =
 
 struct Opening : CutsceneScene {
     QL_OpeningCutSceneManager* show = nullptr;
-    explicit Opening(const std::string& terms = kTerms) : CutsceneScene(terms) {
+    explicit Opening(const std::string& terms = kOpeningTerms) : CutsceneScene(terms) {
         show = scenes::BuildOpeningCutScene();
         world.Step();
     }
