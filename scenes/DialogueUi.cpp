@@ -65,6 +65,10 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 1};
     auto* chat = panel->AddComponent<QL_ChatLogUI>();
     chat->chatLogUIPanel = panel;
+    // The log is read alone: a click beside it must not reach the phone's backdrop, the station's
+    // jars or the line beneath. An invisible cover over the whole screen takes those clicks.
+    GameObject* cover = ui::CreateUIObject("ChatLogCover", panel, {4000, 4000});
+    cover->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
     GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 780});
     ui::RectOf(view)->SetAnchoredPosition({0, 50});
     chat->chatLogScrollRect = view->AddComponent<ui::ScrollRect>();

@@ -160,6 +160,7 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
     CloseButtonSmartPhone();
     Show(smartPhoneBGPanel, true);
     isTweening = true;
+    lowersForCaller_ = false;
     HomeScreenButton(false);
     if (!smartPhonePanel) return;
     engine::tween::DOAnchorPosY(smartPhonePanel, target, SLIDE_SECONDS).OnComplete([this, blocked] {
@@ -189,6 +190,7 @@ engine::Routine QL_SmartPhoneManager::CloseUnaccesablePhone() {
     Apps::SetInputState(State::TWEENING);
     OpenButtonSmartPhone();
     isTweening = true;
+    lowersForCaller_ = false;
     CloseAllCursorSwitch();
     if (!smartPhonePanel) co_return;
     engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete([this] {
@@ -217,6 +219,7 @@ void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
     Apps::SetInputState(State::TWEENING);
     OpenButtonSmartPhone();
     isTweening = true;
+    lowersForCaller_ = !changeState;
     RefreshSmartPhoneNotification();
     CloseAllCursorSwitch();
     auto done = [this, changeState] {
@@ -231,6 +234,14 @@ void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
         return;
     }
     engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete(done);
+}
+
+bool QL_SmartPhoneManager::HoldsInput() const {
+    if (!PhoneUp()) return false;
+    if (isTweening) return !lowersForCaller_;
+    if (splashScreen || openAppRoutine_) return true;
+    const int now = static_cast<int>(Apps::InputState());
+    return now >= static_cast<int>(State::PHONE_HOME) && now <= static_cast<int>(State::PHONE_NEWSPAPER_DETAIL);
 }
 
 bool QL_SmartPhoneManager::UpdateFunction(float elapsedTime) {

@@ -72,7 +72,9 @@ public:
     void InitUIPostion() override;
     bool UpdateFunction(float elapsedTime) override;
     State lastActiveState() const override { return lastActiveStateValue; }
+    void SetLastActiveState(State s) override { lastActiveStateValue = s; }
     bool IsActive() const override { return phoneObject && phoneObject->activeSelf(); }
+    bool HoldsInput() const override;
     void HandleResumeToSmartPhone() override;
     bool MusicPanelIsMusicApp() const override;
     QL_MusicApp* MusicApp() override;
@@ -120,5 +122,6 @@ private:
     bool PhoneUp() const { return IsActive(); }
     engine::RoutineHandle openAppRoutine_;
     engine::RoutineHandle closeBlockedRoutine_;
+    bool lowersForCaller_ = false;  // sliding down for a caller that sets the next state itself
     std::weak_ptr<char> registeredAlive_;
 };

@@ -142,8 +142,10 @@ GameState QL_InGameSceneLinks::MenuLink::GetGameState() const {
 }
 
 bool QL_InGameSceneLinks::MenuLink::IsOpeningMenu() const {
+    // The pause menu itself, from its opening to the end of its resume (the chat log sets the
+    // controller's menu flag too, and is no pause menu for the pause key to resume from).
     auto* g = game.get();
-    return g && g->isOpeningMenu;
+    return g && g->PauseMenuOpen();
 }
 
 void QL_InGameSceneLinks::MenuLink::InstallPauseMenu(QL_OptionsUIManager* menu) {

@@ -62,10 +62,14 @@ TEST_F(ShippedStory, LbAndAClickTurnAutoDialogueOnAndOffAndLinesThenGoOnAlone) {
     ASSERT_TRUE(AutoOn());
 
     // The line on screen was said before the change and waits; the ones after it go on alone.
-    Do("press pad A");
+    // (The stick has moved the pad's focus onto the chat-log button, whose A would open the log:
+    // the line is read on with a click beside the buttons.)
+    Do("place mouse 700 540");
+    Do("press mouse left");
     world.RunFor(1.0);
     const std::string first = Line();
-    EXPECT_TRUE(WaitFor(State::BREWING, 60 * 60)) << "stuck at " << Line();
+    EXPECT_TRUE(WaitFor(State::BREWING, 60 * 60))
+        << "stuck at " << Line() << " in " << QL_ControllerInputManager::StateName(Now());
     EXPECT_NE(Line(), first);
 }
 

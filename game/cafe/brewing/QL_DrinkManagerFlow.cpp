@@ -56,7 +56,7 @@ tw::TweenHandle MoveY(engine::ui::RectTransform* rt, float y, float time) { retu
 void QL_DrinkManager::ChangeGameState(GameState gameState) {
     QL_BrewingStationLink* link = Link();
     if (!link) return;
-    if (link->HasGameManager()) link->ChangeGameState(gameState);
+    if (link->HasGameManager()) link->ChangeStationState(gameState);
     else if (link->HasEndlessModeManager()) link->ChangeInGameState(gameState);
 }
 

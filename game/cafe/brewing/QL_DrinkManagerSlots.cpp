@@ -47,7 +47,8 @@ QL_BrewingStationLink* QL_BrewingStationLink::current = nullptr;
 QL_BrewingStationLink* QL_DrinkManager::Link() { return QL_BrewingStationLink::current; }
 
 void QL_DrinkManager::SetInputState(int state) {
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(static_cast<State>(state));
+    if (QL_BrewingStationLink* link = Link()) link->SetStationInput(static_cast<State>(state));
+    else if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(static_cast<State>(state));
 }
 
 QL_IngredientButton* QL_DrinkManager::IngredientButtonOf(Button* b) {
@@ -274,7 +275,8 @@ void QL_DrinkManager::SelectAnyInteractableIngredient() {
 void QL_DrinkManager::HandleShoulderButton() {
     QL_BrewingStationLink* link = Link();
     if (!link || link->lastActiveState() != State::BREWING) return;
-    SetInputState(static_cast<int>(State::BREWING));
+    // The phone hands the pad's focus over: the station takes the input from under it.
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(State::BREWING);
     if (!lastSelected) SelectAnyInteractableIngredient();
     else if (IsOn(lastSelected)) lastSelected->Select();
     else if (resetBrewingButton) resetBrewingButton->Select();

@@ -360,6 +360,6 @@ void LatteArtManager::ServeGlassDrinkLatteArt() {
 void LatteArtManager::ChangeGameState(GameState state) {
     QL_BrewingStationLink* link = QL_BrewingStationLink::current;
     if (!link) return;
-    if (link->HasGameManager()) link->ChangeGameState(state);
+    if (link->HasGameManager()) link->ChangeStationState(state);
     else if (link->HasEndlessModeManager()) link->ChangeInGameState(state);
 }

@@ -34,6 +34,12 @@ public:
     // ---- game states: the story controller when it exists, else the endless-mode controller
     virtual bool HasGameManager() const { return false; }
     virtual void ChangeGameState(GameState) {}
+    // The station's own changes (an order, a brew, the glass, latte art): the story controller
+    // keeps them beneath a screen that lies over the station.
+    virtual void ChangeStationState(GameState state) { ChangeGameState(state); }
+    virtual void SetStationInput(InputState state) {
+        if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(state);
+    }
     virtual bool HasEndlessModeManager() const { return false; }
     virtual void ChangeInGameState(GameState) {}
 

@@ -172,24 +172,18 @@ bool QL_OptionsUIManager::Quitting() {
 }
 
 void QL_OptionsUIManager::PauseGame() {
-    if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
     if (Quitting()) return;  // the scene change is under way: Start and Escape no longer resume
-    QL_PlayButtonClickSound();
-    GameState state;
-    if (auto* story = QL_PlaySceneLink::story) {
-        if (story->IsOpeningMenu()) {
-            ResumeGame();
-            return;
-        }
-        state = GameState::MENU_IN_GAME;
-    } else {
-        auto* endless = QL_PlaySceneLink::endless;
-        if (endless && endless->IsOpeningMenu()) {
-            ResumeGame();
-            return;
-        }
-        state = GameState::ENDLESS_MODE_MENU;
+    QL_PlaySceneLink* scene = QL_PlaySceneLink::story ? QL_PlaySceneLink::story : QL_PlaySceneLink::endless;
+    // An open pause menu always resumes, whatever the play beneath it did to the in-game buttons
+    // (the glass view disables them).
+    if (scene && scene->IsOpeningMenu()) {
+        QL_PlayButtonClickSound();
+        ResumeGame();
+        return;
     }
+    if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
+    QL_PlayButtonClickSound();
+    const GameState state = QL_PlaySceneLink::story ? GameState::MENU_IN_GAME : GameState::ENDLESS_MODE_MENU;
     cursorIdx = 0;
     ChangeGameState(state);
     ClearArrows();

@@ -136,8 +136,47 @@ void QL_GameManager::InitPhoneStateList() {
 
 // ---------------------------------------------------------------- game states
 
+namespace {
+// The cafe's own input states, beneath any screen that opens over it.
+bool CafeState(InputState s) {
+    return s == InputState::IN_DIALOGUE || s == InputState::BREWING || s == InputState::VIEWING_GLASS ||
+           s == InputState::LATTE_ART || s == InputState::READING_NEWSPAPER || s == InputState::TWEENING;
+}
+}  // namespace
+
 void QL_GameManager::SetInput(InputState s) {
+    if (cafeChange_) KeepBeneath(s);
+    if (beneath_) return;
     if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
+}
+
+bool QL_GameManager::CoveredByScreen() const {
+    return pauseOpen_ || chatLogOpen_ || returnsPending_ > 0 || Phone().HoldsInput();
+}
+
+void QL_GameManager::KeepBeneath(InputState s) {
+    if (pauseOpen_ && CafeState(PauseMenu().lastActiveState())) PauseMenu().SetLastActiveState(s);
+    if (chatLogOpen_ && CafeState(ChatLog().lastActiveState())) ChatLog().SetLastActiveState(s);
+    if (Phone().IsActive() && CafeState(Phone().lastActiveState())) Phone().SetLastActiveState(s);
+    if (returnsPending_ > 0 && CafeState(returnTo_)) returnTo_ = s;
+}
+
+void QL_GameManager::ChangePlayState(GameState state) {
+    const bool wasChange = cafeChange_, wasBeneath = beneath_;
+    cafeChange_ = true;
+    beneath_ = CoveredByScreen();
+    ChangeGameState(state);
+    cafeChange_ = wasChange;
+    beneath_ = wasBeneath;
+}
+
+void QL_GameManager::SetPlayInput(InputState s) {
+    const bool wasChange = cafeChange_, wasBeneath = beneath_;
+    cafeChange_ = true;
+    beneath_ = CoveredByScreen();
+    SetInput(s);
+    cafeChange_ = wasChange;
+    beneath_ = wasBeneath;
 }
 
 InputState QL_GameManager::CurrentInput() const {
@@ -146,16 +185,28 @@ InputState QL_GameManager::CurrentInput() const {
 }
 
 void QL_GameManager::MenuFlagOff() {
+    if (beneath_) return;  // the screen over the cafe keeps its flag, time scale and buttons
     isOpeningMenu = false;
     engine::Time::SetTimeScale(1);
     ChatLog().SetChatLogButtonInteractable(true);
 }
 
-void QL_GameManager::SelectIngredientIfBrewing(InputState s) {
-    if (auto* station = Station(); s == InputState::BREWING && station) station->SelectAnyInteractableIngredient();
+void QL_GameManager::SelectIfPad(InputState s) {
+    auto* station = Station();
+    if (!station) return;
+    if (s == InputState::BREWING) {
+        station->SelectAnyInteractableIngredient();
+        return;
+    }
+    // The glass view that came in beneath a screen gets the pad's focus once it has the input.
+    auto* input = QL_ControllerInputManager::Instance();
+    if (s == InputState::VIEWING_GLASS && input && input->SelectionByButtons()) station->SelectServeGlassButton();
 }
 
 void QL_GameManager::ChangeGameState(GameState state) {
+    // The story is leaving the scene (the day's end, a quit, a loaded day): a phone or a chat log
+    // still finishing its slide no longer hands out the input the scene change holds.
+    if (gameState == GameState::QUITGAME && state != GameState::QUITGAME) return;
     gameState = state;
     UpdateFn fn = [this](float t) { return UpdateDefault(t); };
     UpdateFn phone = [this](float t) { return Phone().UpdateFunction(t); };
@@ -165,6 +216,8 @@ void QL_GameManager::ChangeGameState(GameState state) {
         SetInput(InputState::TWEENING);
         break;
     case GameState::DIALOGUE_INGAME:
+        // Asked for directly (a load from the pause menu's calendar), the dialogue takes the screen.
+        if (!cafeChange_) pauseOpen_ = chatLogOpen_ = false;
         MenuFlagOff();
         // The day's paper still sliding in holds the input until it is fully shown.
         SetInput(Newspaper().IsSlidingIn() ? InputState::TWEENING : InputState::IN_DIALOGUE);
@@ -177,9 +230,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         break;
     case GameState::SERVE_OPTIONS_BREW_MODE: {
         SetInput(InputState::VIEWING_GLASS);
-        auto* input = QL_ControllerInputManager::Instance();
-        auto* station = Station();
-        if (input && station && input->SelectionByButtons()) station->SelectServeGlassButton();
+        if (!beneath_) SelectIfPad(InputState::VIEWING_GLASS);
         break;
     }
     case GameState::FINISH_BREW_MODE:
@@ -220,6 +271,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         StartCoroutine(ChangeToPreviousState(Phone().lastActiveState()));
         break;
     case GameState::MENU_IN_GAME:
+        pauseOpen_ = true;
         engine::ui::ClearSelection();
         PauseMenu().SetLastActiveState(CurrentInput());
         lastUpdateFunction = updateFunction;
@@ -238,6 +290,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         SetInput(InputState::MENU_IN_GAME);
         break;
     case GameState::OPEN_CHAT_LOG:
+        chatLogOpen_ = true;
         engine::ui::ClearSelection();
         isOpeningMenu = true;
         lastUpdateFunction = updateFunction;
@@ -246,6 +299,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         fn = [this](float t) { return ChatLog().UpdateDefaultChatLog(t); };
         break;
     case GameState::CLOSE_CHAT_LOG:
+        chatLogOpen_ = false;
         isOpeningMenu = false;
         phoneReturnRetries_ = 0;
         StartCoroutine(ChangeToPreviousState(ChatLog().lastActiveState()));
@@ -254,10 +308,10 @@ void QL_GameManager::ChangeGameState(GameState state) {
         SetInput(InputState::OPTION_IN_GAME);
         break;
     case GameState::CLOSE_OPTIONS_INGAME:
-        StartCoroutine(WaitEndOfFrameThenInput(InputState::MENU_IN_GAME, false));
+        StartCoroutine(WaitEndOfFrameThenInput(InputState::MENU_IN_GAME, false, false));
         break;
     case GameState::LATTEART:
-        StartCoroutine(WaitEndOfFrameThenInput(InputState::LATTE_ART, true));
+        StartCoroutine(WaitEndOfFrameThenInput(InputState::LATTE_ART, !beneath_, cafeChange_));
         fn = [this](float t) { return LatteArt().UpateFunction(t); };
         break;
     case GameState::QUITGAME:
@@ -271,19 +325,28 @@ void QL_GameManager::ChangeGameState(GameState state) {
     default:  // the endless-mode states
         break;
     }
-    updateFunction = std::move(fn);
+    if (!beneath_) updateFunction = std::move(fn);  // the screen over the cafe keeps its own
 }
 
-engine::Routine QL_GameManager::WaitEndOfFrameThenInput(InputState state, bool clearSelection) {
+engine::Routine QL_GameManager::WaitEndOfFrameThenInput(InputState state, bool clearSelection, bool cafe) {
     if (clearSelection) engine::ui::ClearSelection();
     co_await engine::EndOfFrame{};
-    SetInput(state);
+    if (gameState == GameState::QUITGAME) co_return;
+    if (cafe) SetPlayInput(state);
+    else SetInput(state);
 }
 
 engine::Routine QL_GameManager::ChangeToPreviousState(InputState state) {
+    // Until the end of the frame the cafe may still change beneath (an order coming in): the
+    // return goes to where the cafe is then.
+    returnTo_ = state;
+    ++returnsPending_;
     co_await engine::EndOfFrame{};
+    --returnsPending_;
+    if (gameState == GameState::QUITGAME) co_return;
+    state = returnTo_;
     SetInput(state);
-    SelectIngredientIfBrewing(state);
+    SelectIfPad(state);
     CheckReturnToPhoneState();
     updateFunction = UpdateFunctionFor(state);
 }
@@ -298,12 +361,14 @@ engine::Routine QL_GameManager::WaitThenChangeResumeGameState() {
     PauseMenu().ShowPauseOverlay(true);
     SetInput(InputState::TWEENING);
     co_await engine::WaitForSecondsRealtime{0.1f};
+    if (gameState == GameState::QUITGAME) co_return;
     const InputState state = PauseMenu().lastActiveState();
     SetInput(state);
     updateFunction = UpdateFunctionFor(state);
-    SelectIngredientIfBrewing(state);
+    SelectIfPad(state);
     if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
     PauseMenu().ShowPauseOverlay(false);
+    pauseOpen_ = false;
     phoneReturnRetries_ = 0;
     CheckReturnToPhoneState();
 }
@@ -323,7 +388,7 @@ void QL_GameManager::CheckReturnToPhoneState() {
     }
     const bool brewing = saveLoadInGameManager && saveLoadInGameManager->isBrewingDrink;
     SetInput(brewing ? InputState::BREWING : InputState::IN_DIALOGUE);
-    SelectIngredientIfBrewing(brewing ? InputState::BREWING : InputState::IN_DIALOGUE);
+    SelectIfPad(brewing ? InputState::BREWING : InputState::IN_DIALOGUE);
 }
 
 // ---------------------------------------------------------------- music
@@ -489,8 +554,25 @@ void QL_GameManager::SaveBrewedDrink(const std::vector<Ingredients>& arrIngredie
     if (dialogueManager) dialogueManager->SaveBrewedDrink(arrIngredient, latteArtMade, drinkName);
 }
 
+void QL_GameManager::CloseSmartPhoneBrewMode(bool changeState) {
+    // The glass view takes the phone down, also from under the chat log or the pause menu: they
+    // keep the input, and return to the cafe beneath instead of to the phone that went.
+    const bool over = pauseOpen_ || chatLogOpen_;
+    const InputState now = CurrentInput();
+    Phone().CloseSmartPhoneBrewMode(changeState);
+    if (!over) return;
+    SetInput(now);
+    auto phoneState = [](InputState s) {
+        return static_cast<int>(s) >= static_cast<int>(InputState::PHONE_HOME) &&
+               static_cast<int>(s) <= static_cast<int>(InputState::PHONE_NEWSPAPER_DETAIL);
+    };
+    const InputState cafe = Phone().lastActiveState();
+    if (chatLogOpen_ && phoneState(ChatLog().lastActiveState())) ChatLog().SetLastActiveState(cafe);
+    if (pauseOpen_ && phoneState(PauseMenu().lastActiveState())) PauseMenu().SetLastActiveState(cafe);
+}
+
 void QL_GameManager::EndDrinkMix() {
-    SetInput(InputState::TWEENING);
+    SetPlayInput(InputState::TWEENING);
     if (auto* station = Station()) station->ToggleBrewCanvas(false, false, "", nullptr);
 }
 

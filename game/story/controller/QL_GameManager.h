@@ -113,6 +113,15 @@ public:
     void OnDestroy() override;
 
     void ChangeGameState(GameState state) override;
+    // A change the cafe makes itself (the day's flow, the dialogue, the brewing station, latte
+    // art). While a screen lies over the cafe (the phone, the chat log, the pause menu) that
+    // screen keeps the input and its update, and the cafe's new input state becomes the one it
+    // returns to: an order that comes in under the phone is there when the phone goes down.
+    void ChangePlayState(GameState state);
+    void SetPlayInput(InputState s);
+    // The pause menu is up (from its opening until its resume has given the input back).
+    bool PauseMenuOpen() const { return pauseOpen_; }
+    bool ChatLogOpen() const { return chatLogOpen_; }
     GameState GetGameState() const { return gameState; }
     bool UpdateDefault(float) { return true; }
     void SetEndOfDayFlowChart();
@@ -152,8 +161,10 @@ public:
     void SaveBrewedDrink(const std::vector<Ingredients>& arrIngredient, bool latteArtMade,
                          const std::string& drinkName) override;
     void EndDrinkMix() override;
+    void ChangeStationState(GameState state) override { ChangePlayState(state); }
+    void SetStationInput(InputState s) override { SetPlayInput(s); }
     InputState lastActiveState() const override { return Phone().lastActiveState(); }
-    void CloseSmartPhoneBrewMode(bool changeState) override { Phone().CloseSmartPhoneBrewMode(changeState); }
+    void CloseSmartPhoneBrewMode(bool changeState) override;
     void RefreshSmartPhoneNotification() override { Phone().RefreshSmartPhoneNotification(); }
     void MoveCameraBrewMode(bool isBrewMode, const std::string& position, std::function<void()> onComplete) override;
     const std::vector<QL_ChatLogEntry>& chatLogList() const override { return ChatLog().chatLogList(); }
@@ -179,12 +190,17 @@ private:
     void MenuFlagOff();
     void SetInput(InputState s);
     InputState CurrentInput() const;
-    void SelectIngredientIfBrewing(InputState s);
+    // The pad's focus for the station's state that has the input again.
+    void SelectIfPad(InputState s);
     engine::Routine DoGameInit();
     engine::Routine ChangeToPreviousState(InputState state);
     UpdateFn UpdateFunctionFor(InputState state);
     engine::Routine WaitThenChangeResumeGameState();
-    engine::Routine WaitEndOfFrameThenInput(InputState state, bool clearSelection);
+    engine::Routine WaitEndOfFrameThenInput(InputState state, bool clearSelection, bool cafe);
+    // A screen over the cafe has the input, or is handing it back at the end of this frame.
+    bool CoveredByScreen() const;
+    // The screens over the cafe that return to a state of the cafe return to `s` now.
+    void KeepBeneath(InputState s);
     engine::Routine DoShuffledMusic(float waitTime);
     engine::Routine DoThankYou();
     engine::Routine DoEndingNotice();
@@ -193,6 +209,12 @@ private:
     void ApplyBlackScreen();
     int phoneReturnRetries_ = 0;
     bool init_started_ = false;
+    bool cafeChange_ = false;  // a change of the cafe's own is being applied
+    bool beneath_ = false;     // ... beneath a screen that keeps the input
+    bool pauseOpen_ = false;
+    bool chatLogOpen_ = false;
+    int returnsPending_ = 0;   // return routines waiting for the end of the frame
+    InputState returnTo_ = InputState::IN_DIALOGUE;
 };
 
 // The end-of-day, end-of-story and after-credits commands hand the flowchart to the controller.

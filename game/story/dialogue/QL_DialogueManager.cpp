@@ -42,9 +42,10 @@ void QL_DialogueManager::RequestDrink2(engine::narrative::Flowchart* targetFlowc
     // their lower-cased speaker id.
     const std::string key = engine::unicode::ToLower(affectedCharacterKey);
     std::string position = stage ? stage->GetPositionCharacterByCharacterName(key) : std::string();
-    if (auto* input = QL_ControllerInputManager::Instance())
-        input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
+    // The station's slide holds the input (beneath a screen over the cafe, that screen keeps it).
     if (station && station->Exists()) station->ToggleBrewCanvas(true, false, position, nullptr);
+    else if (auto* input = QL_ControllerInputManager::Instance())
+        input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
 }
 
 std::vector<int> QL_DialogueManager::TiersOf(const std::vector<Ingredients>& ingredients) {
@@ -145,9 +146,9 @@ void QL_DialogueManager::CheckDrink(const std::vector<Ingredients>& arrIngredien
         _targetBlock.clear();
     }
     CheckedCurrentBlockTarget(_targetBlock);
-    if (auto* input = QL_ControllerInputManager::Instance())
-        input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
     if (station && station->Exists()) station->ToggleBrewCanvas(false, false, "", nullptr);
+    else if (auto* input = QL_ControllerInputManager::Instance())
+        input->ChangeStateController(QL_ControllerInputManager::State::TWEENING);
 }
 
 std::string QL_DialogueManager::OrderWord(const std::string& blockName) {

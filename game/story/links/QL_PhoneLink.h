@@ -14,7 +14,13 @@ public:
     virtual void InitUIPostion() {}
     virtual bool UpdateFunction(float) { return true; }
     virtual InputState lastActiveState() const { return InputState::IN_DIALOGUE; }
+    // The cafe's state changed beneath the raised phone (an order came in, the station left):
+    // lowering it returns there.
+    virtual void SetLastActiveState(InputState) {}
     virtual bool IsActive() const { return false; }
+    // The phone has the input: it is sliding up, opening an app or showing one, or sliding down
+    // to hand the input back itself. Not while the pad's focus is on the station beside it.
+    virtual bool HoldsInput() const { return false; }
     // Raises the phone (the dialogue's phone key).
     virtual void OpenSmartPhone() {}
     virtual void HandleResumeToSmartPhone() {}

@@ -57,7 +57,6 @@ TEST_F(GameManager, EveryGameStateSetsItsInputTimeScaleMenuFlagAndFunction) {
         {G::OPTIONS_INGAME, S::OPTION_IN_GAME, 1, false, "default"},
         {G::CLOSE_OPTIONS_INGAME, S::MENU_IN_GAME, 1, false, "default"},
         {G::LATTEART, S::LATTE_ART, 1, false, "latteArt"},
-        {G::QUITGAME, keep, 1, true, "default"},
         {G::ENDLESS_MODE_OPENINGDIALOGUE, keep, 1, false, "default"},
         {G::ENDLESS_MODE_INGAME, keep, 1, false, "default"},
         {G::ENDLESS_MODE_ENDINGDIALOGUE, keep, 1, false, "default"},
@@ -68,6 +67,8 @@ TEST_F(GameManager, EveryGameStateSetsItsInputTimeScaleMenuFlagAndFunction) {
         {G::ENDLESS_MODE_SELECTMODE, keep, 1, false, "default"},
         {G::ENDLESS_MODE_RESUME_END_GAME, keep, 1, false, "default"},
         {G::TWINNING, S::TWEENING, 1, false, "phone"},  // keeps whatever runs (the phone here)
+        // Last: the story leaves the scene, and no later state takes the input from the change.
+        {G::QUITGAME, keep, 1, true, "default"},
     };
     ASSERT_EQ(rows.size(), 34u);
     links.phone.remembered = S::PHONE_SOCMED;
@@ -86,6 +87,9 @@ TEST_F(GameManager, EveryGameStateSetsItsInputTimeScaleMenuFlagAndFunction) {
         EXPECT_EQ(Game().isOpeningMenu, row.menu) << what;
         world.Step(6);  // let the resume routine end before the next row
     }
+    Game().ChangeGameState(G::SMART_PHONE);
+    EXPECT_EQ(Game().GetGameState(), G::QUITGAME);
+    EXPECT_EQ(Input(), S::IN_DIALOGUE);
 }
 
 TEST_F(GameManager, ResumingWaitsATenthOfARealSecondEvenWithTheGamePaused) {
@@ -151,6 +155,10 @@ TEST_F(GameManager, TheMusicPlayerAdvancesAfterTwoClipsOrTheGivenWaitAndNeverOnA
 TEST_F(GameManager, ADayEndsInTheDailyCutsceneAndTheLastOneInToBeContinuedBothSaved) {
     const int days = static_cast<int>(Save().flowcharts.size());
     ASSERT_EQ(days, 13);
+    // The title is reached only from QUITGAME.
+    Game().ChangeGameState(G::DIALOGUE_INGAME);
+    Game().BackToMainMenu();
+    EXPECT_TRUE(sceneChanges.empty());
     QL_Static::inGameDay = 0;
     auto before = QL_Static::profileData;
     Game().SetEndOfDayFlowChart();
@@ -169,11 +177,6 @@ TEST_F(GameManager, ADayEndsInTheDailyCutsceneAndTheLastOneInToBeContinuedBothSa
     EXPECT_TRUE(Game().toBeContinuedShown);
     EXPECT_TRUE(Profile().CheckDayFinished(days));
     EXPECT_NE(QL_Static::profileData, before);
-    // The title is reached only from QUITGAME.
-    Game().ChangeGameState(G::DIALOGUE_INGAME);
-    Game().BackToMainMenu();
-    EXPECT_TRUE(sceneChanges.empty());
-    Game().ChangeGameState(G::QUITGAME);
     Game().BackToMainMenu();
     EXPECT_EQ(sceneChanges, std::vector<std::string>{QL_Static::SCENE_MAIN_MENU});
 }
