@@ -243,6 +243,7 @@ void BuildProfileSelect(TitleParts& t) {
         auto* flip = card->AddComponent<QL_ProfileSlotFlipUI>();
         flip->button = card->AddComponent<ui::Button>();
         flip->button->targetGraphic = face;
+        AddSelectionFrame(card);  // the card the keys or the pad are on
         flip->infoContentPanel = Place(ui::CreateUIObject("Info", card, {420, 510}), {0, 0});
         flip->hoverInfoImage = MakeImage(flip->infoContentPanel, "Hover", {436, 526}, {0, 0}, {1, 1, 1, 0.08f});
         flip->hoverInfoImage->gameObject()->SetActive(false);

@@ -568,8 +568,9 @@ void Soak::CheckStartUp(long frame) {
         if (!engine::platform::ReadAllText(path)) continue;
         if (!QL_SaveLoadManager::LoadProfileData(slot)) Fail(frame, "data: the profile file " + path + " does not read at start-up");
     }
-    // A write of this run still on its way has its temporary file; once written, none is ours.
-    engine::platform::FileWriter::Shared().WaitWritten();
+    // A write this run has asked for (the first settings, say) may be on the writer's thread
+    // now, its temporary not renamed yet: only what is left once it is done stayed behind.
+    engine::platform::FileWriter::FinishShared();
     std::error_code ec;
     const std::string root = engine::Application::persistentDataPath();
     for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
