@@ -63,7 +63,7 @@ soak: deps
 # Each fuzz target for 5 minutes (make test gives each a few seconds), after a sanitizer run of
 # the whole suite.
 fuzz: asan
-	@FUZZ_SECONDS=300 tools/fuzz.sh $(BUILD)
+	@FUZZ_SECONDS=300 FUZZ_PARALLEL=3 tools/fuzz.sh $(BUILD)
 
 # Every bench program, then the story's first day played with frame statistics: headless, and in
 # a 1920x1080 window under a virtual display where xvfb-run is installed.

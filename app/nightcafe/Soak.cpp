@@ -475,6 +475,13 @@ void Soak::CheckSaves(long frame) {
         std::printf("soak: gone %s\n", path.c_str());
         std::fflush(stdout);
     }
+    // Files sent to the disk and not yet told written: a kill may land before or after each of
+    // them, so the kill test takes either the file told last or a newer whole one.
+    const int onTheirWay = QL_SaveLoadManager::ProfileFilesSent() - writes;
+    if (onTheirWay != writesOnTheirWay_) {
+        std::printf("soak: writes on their way %d\n", onTheirWay);
+        writesOnTheirWay_ = onTheirWay;
+    }
     const bool profileWritten = profileWrites_ >= 0 && writes != profileWrites_;
     const bool settingsWritten = !lastSettingsStamp_.empty() && settingsStamp != lastSettingsStamp_;
     profileWrites_ = writes;

@@ -93,6 +93,7 @@ private:
     std::string lastState_;
     std::map<std::string, long> mismatchSince_;  // consistency problem -> first frame seen
     int profileWrites_ = -1;
+    int writesOnTheirWay_ = 0;
     std::string lastSettingsStamp_;
     int savesChecked_ = 0;
     bool startUpChecked_ = false;

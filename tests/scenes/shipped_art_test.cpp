@@ -86,8 +86,11 @@ TEST(ShippedArtFiles, EveryPictureTheContentNamesHasItsArt) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
+        // Parsed by its length, as the game's reader does: the parse of a bare C string skips
+        // white space sixteen bytes at a time and reads past the end of the text.
+        const std::string json = text.str();
         rapidjson::Document doc;
-        doc.Parse(text.str().c_str());
+        doc.Parse(json.data(), json.size());
         ASSERT_FALSE(doc.HasParseError()) << entry.path();
         std::function<void(const rapidjson::Value&)> walk = [&](const rapidjson::Value& v) {
             if (v.IsString()) {
