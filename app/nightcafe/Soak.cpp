@@ -33,6 +33,7 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/frontend/nameentry/QL_NameKeys.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -69,6 +70,11 @@ bool IsMenu(const std::string& s) {
            s == "ENDLESS_RESULT";
 }
 
+bool NameEmpty() {
+    auto* names = QL_NameKeys::Instance();
+    return names && names->playerNameInput && names->playerNameInput->text().empty();
+}
+
 // The documented way on of each input state: the inputs that must lead out of it. The pad's
 // press comes first (the pushing player uses it); the keys beside it count as the same.
 const std::vector<std::string>& WayOn(const std::string& s) {
@@ -77,6 +83,9 @@ const std::vector<std::string>& WayOn(const std::string& s) {
     static const std::vector<std::string> padBack = {"press pad B"};
     static const std::vector<std::string> menu = {"press pad A", "press pad Down"};
     static const std::vector<std::string> name = {"press pad Start", "press Return", "press pad B"};
+    // A name the player emptied leaves only by typing one (a key, or an on-screen key on a pad):
+    // confirm flashes the empty field and the back button is hidden outside the exhibition build.
+    static const std::vector<std::string> typeName = {"type Mia"};
     static const std::vector<std::string> glass = {"press pad A"};
     if (Starts(s, "PHONE_") || s == "ACHIEVEMENT" || s == "COMICMENU" || s == "READCOMIC" ||
         s == "EXTRAS_MAIN_MENU" || s == "ENDLESS_PAUSE_MENU")
@@ -85,7 +94,7 @@ const std::vector<std::string>& WayOn(const std::string& s) {
         s == "LOAD_GAME" || s == "GALLERY" || s == "GALLERY_BIG_IMAGE" || s == "SAVE_LOAD_IN_GAME" ||
         s == "CALENDAR_LOAD_GAME" || s == "POP_UP_CONFIRMATION" || s == "POP_UP_LOAD")
         return back;
-    if (s == "INPUT_NAME") return name;
+    if (s == "INPUT_NAME") return NameEmpty() ? typeName : name;
     if (IsMenu(s)) return menu;
     if (s == "BREWING" || s == "VIEWING_GLASS" || s == "LATTE_ART") return glass;
     return forward;

@@ -208,6 +208,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                                      line);
         };
         bool served = false;
+        bool reachedForPhone = false;
         for (int frame = 0; frame < 200000; ++frame) {
             engine::Engine::Tick(step);
             ++res.frames;
@@ -254,6 +255,14 @@ ScriptedPlayer::Result ScriptedPlayer::Play(int firstDay, int maxDays, float ste
                         " | points " + std::to_string(profile ? profile->baristaPoint : 0));
                 }
             running = std::move(now);
+            // A phone the story has blocked: reach for it anyway (its on-screen button), once, to
+            // see the reaction.
+            if (auto* phone = scene.phone; phone && !phone->canOpenSmartPhone && !reachedForPhone &&
+                QL_ControllerInputManager::Instance()->currentState == QL_ControllerInputManager::State::IN_DIALOGUE) {
+                reachedForPhone = true;
+                if (phone->openSmartPhoneButton) phone->openSmartPhoneButton->onClick.Invoke();
+                log("reach for the blocked phone");
+            }
             if (auto* cards = QL_CreditsEndGameManager::Instance(); cards && cards->creditIdx > res.creditCards) {
                 res.creditCards = cards->creditIdx;
                 log("credit card " + std::to_string(res.creditCards));

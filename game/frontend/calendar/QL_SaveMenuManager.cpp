@@ -102,9 +102,13 @@ engine::Routine QL_SaveMenuManager::DoOpen() {
         co_await tw::DOFade(blackCoverPanel, 0, COVER_FADE).SetEase(tw::Ease::Linear).SetUpdate(true).WaitForCompletion();
         blackCoverPanel->gameObject()->SetActive(false);
     }
+    openSaveMenu.Reset();
+    // A press during the fade-in may already have asked about a day (its pop-up has the
+    // input now): the calendar takes the input only if nothing else did.
+    auto* input = QL_ControllerInputManager::Instance();
+    if (input && input->currentState != State::TWEENING) co_return;
     SetInput(State::CALENDAR_LOAD_GAME);
     SelectLastPlayedCalendar();
-    openSaveMenu.Reset();
 }
 
 void QL_SaveMenuManager::RefreshSlot() {

@@ -34,7 +34,10 @@ bool OverTheLineState(State s) {
 bool QL_DialogInput::CheckCurrentStateOnDialogue() {
     if (!controllermanager) controllermanager = QL_ControllerInputManager::Instance();
     if (QL_Static::currentScene != QL_Static::SCENE_ENDLESSMODE) {
-        return !(controllermanager && OverTheLineState(controllermanager->currentState));
+        // A press while the phone slides up is the phone's: the lines it covers wait for it.
+        const QL_DialogueLinks* link = QL_DialogueLinks::current;
+        return !(controllermanager && OverTheLineState(controllermanager->currentState)) &&
+               !(link && link->ScreenOverTheLine());
     }
     // The barista's monologue sets ENDLESS_DIALOGUE: its lines must be read on too.
     return controllermanager && (controllermanager->currentState == State::IN_DIALOGUE ||

@@ -56,6 +56,11 @@ void QL_DialogueSceneLink::ChangeGameState(GameState state) {
     if (QL_GameManager* gm = QL_GameManager::Instance()) gm->ChangeGameState(state);
 }
 
+bool QL_DialogueSceneLink::ScreenOverTheLine() const {
+    QL_GameManager* gm = QL_GameManager::Instance();
+    return gm && gm->Phone().HoldsInput();
+}
+
 bool QL_DialogueSceneLink::HasDialogueManager() const { return Manager() != nullptr; }
 
 bool QL_DialogueSceneLink::autoDialog() const {

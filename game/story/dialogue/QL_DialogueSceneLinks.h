@@ -33,6 +33,7 @@ public:
     bool HasGameManager() const override;
     QL_ChatLogManager* chatLogManager() const override { return chatLog; }
     void ChangeGameState(GameState state) override;
+    bool ScreenOverTheLine() const override;
     bool HasDialogueManager() const override;
     bool autoDialog() const override;
     void SetActiveSayDialogue(engine::narrative::SayDialog* dialog, bool playerColours) override;

@@ -152,9 +152,9 @@ TEST(StoryRun, ThePoliciesTogetherReachEveryDayAndEveryOutcomeBlock) {
         if (commands.count(name)) ++run;
         else notRun += name + " ";
     }
-    // The reaction of a blocked phone (which ends by putting the pose back) runs only when the
-    // player reaches for the phone; the scripted player does not yet, so it is listed here.
-    EXPECT_EQ(notRun, "QL_RunLastActiveAnimationCommand ");
+    // The reaction of a blocked phone (which ends by putting the pose back) runs because the
+    // player reaches for the phone while the story has it blocked.
+    EXPECT_EQ(notRun, "");
     std::printf("coverage: %zu blocks run, %zu of %zu outcome blocks (%zu reachable), %zu of %zu story commands run\n",
                 blocks.size(), outcomes.size(), shipped.size(), all.size(), run, story.size());
 }
