@@ -176,6 +176,29 @@ TEST_F(ShippedStoryScene, AClickOnAnInGameButtonDoesNotReadOn) {
     ASSERT_TRUE(world.RunUntil([&] { return log->chatLogList.size() > lines; }, 600));
 }
 
+// Return pressed again and again while the phone slides up is the phone's: the line behind it
+// waits (read on, the story could run past a blocked phone's reaction or bring an order in
+// beneath the phone), and reads on once the phone is down.
+TEST_F(ShippedStoryScene, PressesWhileThePhoneSlidesUpDoNotReadOn) {
+    BuildShipped();
+    const size_t lines = log->chatLogList.size();
+    ClickAt(scene.phone->openSmartPhoneButton->gameObject());
+    ASSERT_TRUE(scene.phone->isTweening);
+    for (int i = 0; i < 60 && Input() != InputStateT::PHONE_HOME; ++i) {
+        ASSERT_TRUE(engine::Input::Headless().Do("press Return"));
+        world.Step(2);
+    }
+    ASSERT_EQ(Input(), InputStateT::PHONE_HOME);
+    EXPECT_EQ(log->chatLogList.size(), lines);
+    ASSERT_TRUE(engine::Input::Headless().Do("press Tab"));
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == InputStateT::IN_DIALOGUE; }, 120));
+    world.RunFor(0.5);
+    EXPECT_EQ(log->chatLogList.size(), lines);
+    EXPECT_TRUE(LineWaits());
+    ASSERT_TRUE(engine::Input::Headless().Do("press Return"));
+    ASSERT_TRUE(world.RunUntil([&] { return log->chatLogList.size() > lines; }, 600));
+}
+
 // A page closed twice: the second close finds the page already hidden and goes on at once.
 TEST_F(ShippedStoryScene, ClosingAClosedComicPageGoesOn) {
     BuildShipped();
