@@ -570,8 +570,10 @@ void Soak::NoteCoverage(const std::string& state) {
     if (state == "MENU_IN_GAME") goals_.insert("pause");
     if (state == "CALENDAR_LOAD_GAME") goals_.insert("calendar");
     if (state == "EXTRAS_MAIN_MENU") goals_.insert("extras");
-    for (const char* app : {"PHONE_DRINK", "PHONE_SOCMED", "PHONE_MUSIC", "PHONE_NEWSPAPER"})
+    for (const char* app : {"PHONE_DRINK", "PHONE_SOCMED", "PHONE_NEWSPAPER"})
         if (state == app) goals_.insert(app);
+    // The music app opens on its playing song, the list beside it.
+    if (Starts(state, "PHONE_MUSIC")) goals_.insert("PHONE_MUSIC");
 }
 
 // Once the title is up: what a run before this one left (killed, perhaps) must still read, and

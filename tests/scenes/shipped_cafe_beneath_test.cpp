@@ -187,9 +187,9 @@ TEST_F(ShippedCafeBeneath, AClickBesideTheChatLogReachesNothingBeneathIt) {
     EXPECT_EQ(Now(), State::CHAT_LOG) << StateName();
 }
 
-// The night's last line read while the phone slides up: the day ends and the scene changes, and
-// the phone finishing its slide (and going down again) hands no input of the story scene to the
-// daily cutscene that follows.
+// The night's last line read on by auto dialogue while the phone is raised (a press is the
+// phone's once it slides): the day ends and the scene changes, and the phone finishing its slide
+// (and going down again) hands no input of the story scene to the daily cutscene that follows.
 TEST_F(ShippedCafeBeneath, ThePhoneRaisedAsTheNightEndsLeavesTheNextSceneItsInput) {
     auto record = std::make_shared<QL_SaveStateData>();
     record->runningFlowchartLocID = std::string("Day1");
@@ -198,14 +198,15 @@ TEST_F(ShippedCafeBeneath, ThePhoneRaisedAsTheNightEndsLeavesTheNextSceneItsInpu
     record->currentDay = 0;
     QL_Static::profileData->quickSaveData = record;
     QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
+    QL_Static::userSettingsData->autoDialogue = true;
     Enter(QL_Static::SCENE_INGAME);
     ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << StateName();
-    world.RunFor(1.0);
-    Do("attach pad XboxOne");
+    ASSERT_TRUE(Game().dialogueManager->autoDialog);
+    Do("attach pad XboxOne", 1);
     Do("press pad X", 1);
     ASSERT_EQ(Now(), State::TWEENING) << StateName();  // the phone on its way up
-    Do("press pad A", 1);                              // the last line, and the night ends
-    ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
+    // The last line goes on alone, and the night ends.
+    ASSERT_TRUE(world.RunUntil([] { return Game().GetGameState() == GameState::QUITGAME; }, 600));
     // From here to the cutscene's first seconds the story's states never come back, whatever
     // the phone does (its slide ends, Tab lowers it) and whatever is pressed at the loading
     // screen's prompt.
