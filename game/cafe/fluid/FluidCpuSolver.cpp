@@ -1,11 +1,15 @@
 #include "game/cafe/fluid/FluidCpuSolver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <atomic>
 #include <cstdint>
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Jobs.h"
@@ -717,9 +721,11 @@ bool FluidCpuSolver::ForceSimdPath(FluidSimdPath path) {
 }
 
 void FluidCpuSolver::SizeRelaxState() {
-    const int members = pool_ ? std::min(pool_->threads(), kMaxTeam) : 1;
+    const int members = pool_ ? std::min(pool_->threads(), kMaxRelaxMembers) : choosing_ ? kMaxRelaxMembers : 1;
     // 32-byte alignment for the widest lanes: one spare vector of floats.
     const size_t perMember = 2 * static_cast<size_t>(resolutionHidden) * 2 * kRelaxLanes + 8;
+    // Only grows, so switching teams between steps allocates nothing.
+    if (perMember == relaxStride_ && relaxState_.size() >= perMember * static_cast<size_t>(members)) return;
     relaxStride_ = perMember;
     relaxState_.assign(perMember * static_cast<size_t>(members), 0.0f);
 }
@@ -767,7 +773,11 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
         for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
         return;
     }
-    const int members = pool_ ? std::min({pool_->threads(), sweeps, kMaxTeam}) : 1;
+    // A member needs whole vectors of lanes to be worth its hand-off: the sweeps go in runs of the
+    // lane width, at most kMaxRelaxMembers of them.
+    const int lanes = SimdPath() == FluidSimdPath::Avx2 ? 8 : SimdPath() == FluidSimdPath::Sse2 ? 4 : 1;
+    const int runs = (sweeps + lanes - 1) / lanes;
+    const int members = pool_ ? std::min({pool_->threads(), runs, kMaxRelaxMembers}) : 1;
     if (members <= 1) {
         RelaxSweeps(0, sweeps, nullptr, nullptr);
         return;
@@ -777,7 +787,8 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
     auto team = [&](int m, int) {
         if (m >= members) return;
-        const int k0 = sweeps * m / members, k1 = sweeps * (m + 1) / members;
+        const int k0 = std::min(sweeps, lanes * (runs * m / members));
+        const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
         RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
                     m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr);
     };
@@ -876,13 +887,60 @@ void FluidCpuSolver::gradientMatFree() {
     ForRows(pool_, n, rows);
 }
 
+namespace {
+// One team of each size for the process, made at set-up: teams are kept, never made per step.
+engine::JobPool* FluidTeamPool(int members) {
+    static std::mutex lock;
+    static std::unique_ptr<engine::JobPool> pools[65];
+    if (members < 2 || members > 64) return nullptr;
+    std::lock_guard<std::mutex> hold(lock);
+    auto& pool = pools[members];
+    if (!pool) pool = std::make_unique<engine::JobPool>(members);
+    return pool.get();
+}
+
+// Seconds of an empty fork-join of the team: the median of a few.
+double HandoffSeconds(engine::JobPool& pool) {
+    using clock = std::chrono::steady_clock;
+    double t[15];
+    auto nothing = [](int, int) {};
+    for (double& s : t) {
+        const auto t0 = clock::now();
+        pool.RunTeam(nothing);
+        s = std::chrono::duration<double>(clock::now() - t0).count();
+    }
+    std::nth_element(t, t + 7, t + 15);
+    return t[7];
+}
+}  // namespace
+
+void FluidCpuSolver::ChooseTeam(int cores) {
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    cores = std::min(cores, 64);
+    chooser_.Reset();
+    for (int k = 2; k <= cores; k = k * 2 > cores && k < cores ? cores : k * 2) {
+        engine::JobPool* pool = FluidTeamPool(k);
+        if (pool) chooser_.Add(k, pool, HandoffSeconds(*pool));
+    }
+    choosing_ = true;
+    pool_ = nullptr;
+    SizeRelaxState();
+}
+
 void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
+    int pick = -1;
+    if (choosing_) {
+        pick = chooser_.Next();
+        pool_ = chooser_.candidates()[static_cast<size_t>(pick)].pool;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
     advectionColorMatFree(p);
     advectionVelocityMatFree(p);
     divergenceMatFree();
     clearPressureToValueMatFree();
     jacobiRelaxSweepsFree(p.pressureIteration);
     gradientMatFree();
+    if (pick >= 0) chooser_.Took(pick, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 
 void FluidCpuSolver::boundaryOpMatFree(bool useBoundary) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gpu/GpuMath.h"
+#include "game/cafe/fluid/FluidTeamChooser.h"
 
 struct FluidCpuParams {
     float timeStep = 0.02f;
@@ -38,9 +39,15 @@ public:
     // team gives the same bits: rows are split only where they are independent, and the
     // relaxation keeps every sum and its order.
     void SetJobPool(engine::JobPool* pool) {
+        choosing_ = false;
         pool_ = pool;
         SizeRelaxState();
     }
+    // Lets every step pick its team by measurement: one thread, or a team of 2, 4, 8, ... up to
+    // `cores` (0: every core the machine has), each team's fork-join cost measured here once.
+    // Call after Allocate; set-up time only (it may start threads).
+    void ChooseTeam(int cores = 0);
+    const FluidTeamChooser& teamChooser() const { return chooser_; }
     engine::JobPool* jobPool() const { return pool_; }
 
     int resolutionHidden = 0;
@@ -101,7 +108,11 @@ private:
     float* RelaxStateOf(int member);
     void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish);
 
+    // Relaxation members at most: sweeps spread only as far as whole vectors of lanes.
+    static constexpr int kMaxRelaxMembers = 4;
     engine::JobPool* pool_ = nullptr;
+    bool choosing_ = false;
+    FluidTeamChooser chooser_;
     // Per team member: the two columns of wavefront state of the wide relaxation.
     std::vector<float> relaxState_;
     size_t relaxStride_ = 0;
