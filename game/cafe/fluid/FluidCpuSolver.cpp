@@ -236,90 +236,108 @@ inline __m256 Bilinear(const Trace8& f, __m256 A, __m256 B, __m256 C, __m256 D) 
     return _mm256_add_ps(_mm256_mul_ps(top, f.fy), _mm256_mul_ps(bottom, f.wy));
 }
 
-// Velocity advection of rows [y0, y1), n a multiple of 8: the four samples gathered a component
-// at a time.
-void VelocityRows(int y0, int y1, int n, int last, float scale, float k, const Vector2* vel, const float* coll,
-                  Vector2* dst) {
+// One cell of either advection the one-cell way, for a group whose trace Trace8 refused.
+inline void VelocityCell(int x, int y, int n, int last, float scale, float k, const Vector2* vel, const float* coll,
+                         Vector2* dst) {
+    const int i = y * n + x;
+    const Footprint g = Trace(x, y, vel[i], scale, n, last);
+    const float wx = 1.0f - g.fx, wy = 1.0f - g.fy;
+    const Vector2 A = vel[g.a], B = vel[g.b], C = vel[g.c], D = vel[g.d];
+    const float ox = (C.x * wx + D.x * g.fx) * g.fy + (A.x * wx + B.x * g.fx) * wy;
+    const float oy = (C.y * wx + D.y * g.fx) * g.fy + (A.y * wx + B.y * g.fx) * wy;
+    dst[i] = Vector2{ox * coll[i] * k, oy * coll[i] * k};
+}
+inline void ColorCell(int x, int y, int n, int last, float scale, float base, const float* to, const Vector2* vel,
+                      const Color32* src, const float* coll, Color32* dst) {
+    const int i = y * n + x;
+    const Footprint g = Trace(x, y, vel[i], scale, n, last);
+    const float wx = 1.0f - g.fx, wy = 1.0f - g.fy;
+    const Color32 A = src[g.a], B = src[g.b], C = src[g.c], D = src[g.d];
+    const float c = base + (1.0f - coll[i]) * 0.01f;
+    const float keep = 1.0f - c;
+    const float r = (C.r * wx + D.r * g.fx) * g.fy + (A.r * wx + B.r * g.fx) * wy;
+    const float gg = (C.g * wx + D.g * g.fx) * g.fy + (A.g * wx + B.g * g.fx) * wy;
+    const float b = (C.b * wx + D.b * g.fx) * g.fy + (A.b * wx + B.b * g.fx) * wy;
+    dst[i] = Color32{FluidDyeByte(r * keep + c * to[0]), FluidDyeByte(gg * keep + c * to[1]),
+                     FluidDyeByte(b * keep + c * to[2]), 255};
+}
+
+// Velocity advection of eight traced cells from i0: the four samples gathered a component at a
+// time (Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1).
+inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, const float* coll, Vector2* dst) {
     const float* vx = &vel[0].x;
     const float* vy = &vel[0].y;
+    const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
+                               _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
+    const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
+                               _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
+    const __m256 cl = _mm256_loadu_ps(coll + i0);
     const __m256 kv = _mm256_set1_ps(k);
-    Trace8 f;
-    for (int y = y0; y < y1; ++y)
-        for (int x0 = 0; x0 < n; x0 += 8) {
-            const int i0 = y * n + x0;
-            if (!TraceCells(x0, y, vel + i0, scale, n, last, f)) {
-                for (int j = 0; j < 8; ++j) {
-                    const Footprint g = Trace(x0 + j, y, vel[i0 + j], scale, n, last);
-                    const float wx = 1.0f - g.fx, wy = 1.0f - g.fy;
-                    const Vector2 A = vel[g.a], B = vel[g.b], C = vel[g.c], D = vel[g.d];
-                    const float ox = (C.x * wx + D.x * g.fx) * g.fy + (A.x * wx + B.x * g.fx) * wy;
-                    const float oy = (C.y * wx + D.y * g.fx) * g.fy + (A.y * wx + B.y * g.fx) * wy;
-                    dst[i0 + j] = Vector2{ox * coll[i0 + j] * k, oy * coll[i0 + j] * k};
-                }
-                continue;
-            }
-            // Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1.
-            const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
-                                       _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
-            const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
-                                       _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
-            const __m256 cl = _mm256_loadu_ps(coll + i0);
-            const __m256 rx = _mm256_mul_ps(_mm256_mul_ps(ox, cl), kv);
-            const __m256 ry = _mm256_mul_ps(_mm256_mul_ps(oy, cl), kv);
-            const __m256 lo = _mm256_unpacklo_ps(rx, ry), hi = _mm256_unpackhi_ps(rx, ry);
-            _mm256_storeu_ps(&dst[i0].x, _mm256_permute2f128_ps(lo, hi, 0x20));
-            _mm256_storeu_ps(&dst[i0 + 4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
-        }
+    const __m256 rx = _mm256_mul_ps(_mm256_mul_ps(ox, cl), kv);
+    const __m256 ry = _mm256_mul_ps(_mm256_mul_ps(oy, cl), kv);
+    const __m256 lo = _mm256_unpacklo_ps(rx, ry), hi = _mm256_unpackhi_ps(rx, ry);
+    _mm256_storeu_ps(&dst[i0].x, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(&dst[i0 + 4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
 }
 
 inline __m256 ChannelOf(__m256i px, int shift) {
     return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(0xff)));
 }
 
-// Colour advection of rows [y0, y1), n a multiple of 8: each sample's four bytes gathered as one
-// word, then a lane a cell and a pass a channel, with the one-cell form's operations.
-void ColorRows(int y0, int y1, int n, int last, float scale, float base, const float* to, const Vector2* vel,
-               const Color32* src, const float* coll, Color32* dst) {
+// Colour advection of eight traced cells from i0: each sample's four bytes gathered as one word,
+// then a lane a cell and a pass a channel, with the one-cell form's operations.
+inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, const Color32* src, const float* coll,
+                       Color32* dst) {
     const int* words = reinterpret_cast<const int*>(src);
-    Trace8 f;
-    for (int y = y0; y < y1; ++y)
-        for (int x0 = 0; x0 < n; x0 += 8) {
-            const int i0 = y * n + x0;
-            if (!TraceCells(x0, y, vel + i0, scale, n, last, f)) {
-                for (int j = 0; j < 8; ++j) {
-                    const Footprint g = Trace(x0 + j, y, vel[i0 + j], scale, n, last);
-                    const float wx = 1.0f - g.fx, wy = 1.0f - g.fy;
-                    const Color32 A = src[g.a], B = src[g.b], C = src[g.c], D = src[g.d];
-                    const float c = base + (1.0f - coll[i0 + j]) * 0.01f;
-                    const float keep = 1.0f - c;
-                    const float r = (C.r * wx + D.r * g.fx) * g.fy + (A.r * wx + B.r * g.fx) * wy;
-                    const float gg = (C.g * wx + D.g * g.fx) * g.fy + (A.g * wx + B.g * g.fx) * wy;
-                    const float b = (C.b * wx + D.b * g.fx) * g.fy + (A.b * wx + B.b * g.fx) * wy;
-                    dst[i0 + j] = Color32{FluidDyeByte(r * keep + c * to[0]), FluidDyeByte(gg * keep + c * to[1]),
-                                          FluidDyeByte(b * keep + c * to[2]), 255};
-                }
-                continue;
-            }
-            const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
-            const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
-            const __m256 c = _mm256_add_ps(_mm256_set1_ps(base), _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f),
-                                                                                           _mm256_loadu_ps(coll + i0)),
-                                                                             _mm256_set1_ps(0.01f)));
-            const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), c);
-            __m256i out = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-            for (int ch = 0; ch < 3; ++ch) {
-                const int shift = ch * 8;
-                const __m256 value = Bilinear(f, ChannelOf(A, shift), ChannelOf(B, shift), ChannelOf(C, shift),
-                                              ChannelOf(D, shift));
-                __m256 v = _mm256_add_ps(_mm256_mul_ps(value, keep), _mm256_mul_ps(c, _mm256_set1_ps(to[ch])));
-                // FluidDyeByte lane by lane: NaN and negatives to 0, at most 255, nearest whole.
-                v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
-                const __m256i q = _mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)));
-                out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
-            }
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i0), out);
-        }
+    const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
+    const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
+    const __m256 c = _mm256_add_ps(
+        _mm256_set1_ps(base),
+        _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_loadu_ps(coll + i0)), _mm256_set1_ps(0.01f)));
+    const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), c);
+    __m256i out = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int shift = ch * 8;
+        const __m256 value =
+            Bilinear(f, ChannelOf(A, shift), ChannelOf(B, shift), ChannelOf(C, shift), ChannelOf(D, shift));
+        __m256 v = _mm256_add_ps(_mm256_mul_ps(value, keep), _mm256_mul_ps(c, _mm256_set1_ps(to[ch])));
+        // FluidDyeByte lane by lane: NaN and negatives to 0, at most 255, nearest whole.
+        v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+        const __m256i q = _mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)));
+        out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i0), out);
 }
+
+// The advection of rows [y0, y1), n a multiple of 8: colour (when dye is given) and velocity
+// (when vdst is given) from one trace of each group of eight cells.
+struct AdvectRows {
+    int n, last;
+    float scale, base, k;
+    const float* to;
+    const Vector2* vel;
+    const float* coll;
+    const Color32* src;
+    Color32* dye;
+    Vector2* vdst;
+
+    void operator()(int y0, int y1) const {
+        Trace8 f;
+        for (int y = y0; y < y1; ++y)
+            for (int x0 = 0; x0 < n; x0 += 8) {
+                const int i0 = y * n + x0;
+                if (!TraceCells(x0, y, vel + i0, scale, n, last, f)) {
+                    for (int x = x0; x < x0 + 8; ++x) {
+                        if (dye) ColorCell(x, y, n, last, scale, base, to, vel, src, coll, dye);
+                        if (vdst) VelocityCell(x, y, n, last, scale, k, vel, coll, vdst);
+                    }
+                    continue;
+                }
+                if (dye) ColorGroup(f, i0, base, to, src, coll, dye);
+                if (vdst) VelocityGroup(f, i0, k, vel, coll, vdst);
+            }
+    }
+};
 
 }  // namespace advect_avx2
 #pragma GCC pop_options
@@ -534,7 +552,8 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     auto rows = [&](int y0, int y1) {
 #if defined(__x86_64__)
     if (wide) {
-        advect_avx2::ColorRows(y0, y1, n, last, scale, base, toRGB, vel, src, coll, dst);
+        const advect_avx2::AdvectRows job{n, last, scale, base, 0.0f, toRGB, vel, coll, src, dst, nullptr};
+        job(y0, y1);
         return;
     }
 #endif
@@ -595,6 +614,34 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
 }
 
+// Both advections from one trace of each cell, on AVX2: the colour pass and the velocity pass
+// read the same velocity source and trace it alike, so one trace serves both.
+bool FluidCpuSolver::advectBothWide(const FluidCpuParams& p) {
+#if defined(__x86_64__)
+    const int n = resolutionHidden;
+    if (n <= 0 || n % 8 != 0 || SimdPath() != FluidSimdPath::Avx2) return false;
+    const float to[3] = {p.colorDissipateTo.r * 255.0f, p.colorDissipateTo.g * 255.0f, p.colorDissipateTo.b * 255.0f};
+    const advect_avx2::AdvectRows job{n,
+                                      resolution2Min1,
+                                      p.timeStep * 40.0f * p.simStrength,
+                                      p.colorDissipation * 0.0005f,
+                                      1.0f - p.velocityDissipation + 0.5f * p.velocityDissipation,
+                                      to,
+                                      velocityRenderTextureSourceFreeTempSA.data(),
+                                      collisionDynamicRenderTextureSourceFreeTempSA.data(),
+                                      fluidRenderTextureSourceFreeTempSA.data(),
+                                      fluidRenderTextureDestinationFreeTempSA.data(),
+                                      velocityRenderTextureDestinationFreeTempSA.data()};
+    ForRows(pool_, n, job);
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+    velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
+    return true;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
 void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;
@@ -609,7 +656,8 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     auto rows = [&](int y0, int y1) {
 #if defined(__x86_64__)
     if (wide) {
-        advect_avx2::VelocityRows(y0, y1, n, last, scale, k, vel, coll, dst);
+        const advect_avx2::AdvectRows job{n, last, scale, 0.0f, k, nullptr, vel, coll, nullptr, nullptr, dst};
+        job(y0, y1);
         return;
     }
 #endif
@@ -934,8 +982,10 @@ void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
         pool_ = chooser_.candidates()[static_cast<size_t>(pick)].pool;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    advectionColorMatFree(p);
-    advectionVelocityMatFree(p);
+    if (!advectBothWide(p)) {
+        advectionColorMatFree(p);
+        advectionVelocityMatFree(p);
+    }
     divergenceMatFree();
     clearPressureToValueMatFree();
     jacobiRelaxSweepsFree(p.pressureIteration);

@@ -104,6 +104,7 @@ public:
 private:
     static constexpr int kMaxTeam = 64;
     void relaxEdgeRow(int y);
+    bool advectBothWide(const FluidCpuParams& p);
     void SizeRelaxState();
     float* RelaxStateOf(int member);
     void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish);
