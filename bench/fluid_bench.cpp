@@ -209,13 +209,16 @@ void BM_FluidGpuPathStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FluidGpuPathStep)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
-// Sizes by team size (threads counting the caller; 0: every core).
+// Sizes by team size (threads counting the caller; 0: every core). Wall time: the caller sleeps
+// while it waits for its team.
 BENCHMARK(BM_FluidStepGame)
     ->ArgsProduct({{64, 128, 256, 512, 1024}, {1, 2, 4, 8, 0}})
     ->ArgNames({"n", "threads"})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidStepChosen)
     ->ArgsProduct({{64, 128, 256, 512, 1024}, {0, 1}, {0, 1}})
     ->ArgNames({"n", "chosen", "loaded"})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
