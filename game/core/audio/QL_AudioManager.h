@@ -52,6 +52,10 @@ public:
     void PlayButtonClickSFX() { PlaySfx(buttonClickSFX, false, false, -1); }
     void PlaySliderSFX(float volume);
     void PlayAmbientBgm(bool isLooping, const engine::AudioClipPtr& clip);
+    // True while an ambience source loops this clip.
+    bool IsAmbienceLooping(const engine::AudioClipPtr& clip) const;
+    // Stops every ambience source playing this clip (the weather's rain when a day is dry).
+    void StopAmbience(const engine::AudioClipPtr& clip);
     void PlayCarAmbient() { PlayAmbientBgm(false, carPassingAudio); }
     void PlayAudioClip(bool isLooping, engine::AudioSource* source, const engine::AudioClipPtr& clip);
     engine::AudioSource* GetAvailableSfxSource();
@@ -70,6 +74,7 @@ public:
 
 private:
     engine::AudioSource* PickFrom(Sources& pool);
+    static void LogStart(const char* kind, const engine::AudioClipPtr& clip);
     engine::Routine DOCrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, Clips clips);
     engine::Routine FadeInBgm(engine::AudioSource* source);
     engine::Routine ResetSourceRoutine(Sources sources, float volume);
