@@ -23,13 +23,13 @@ using SpritePtr = std::shared_ptr<Sprite>;
 
 constexpr int kBarSegments = 10;
 // Laid out at 1920 by 1080 reference units, origin in the middle, y up.
-const Color kInk{0.22f, 0.15f, 0.12f, 1};        // text on the light cards and the balloon
+const Color kBrewInk{0.22f, 0.15f, 0.12f, 1};        // text on the light cards and the balloon
 const Color kCream{0.97f, 0.93f, 0.85f, 1};      // text on the dark station panel
-const Color kMuted{0.62f, 0.6f, 0.58f, 1};       // the text of a button that is off
+const Color kBrewMuted{0.62f, 0.6f, 0.58f, 1};       // the text of a button that is off
 const Color kFocus{1.0f, 0.78f, 0.32f, 1};       // the frame of the button under the pointer or pad
 // The station's panels are opaque: the customer and the bar must not show through them.
 const Color kWood{0.2f, 0.14f, 0.11f, 1};
-const Color kAccent{0.93f, 0.56f, 0.27f, 1};
+const Color kBrewAccent{0.93f, 0.56f, 0.27f, 1};
 const Color kPlain{0.45f, 0.36f, 0.32f, 1};
 
 SpritePtr Art(const std::string& name) { return Sprite::Get("station/" + name); }
@@ -47,7 +47,7 @@ void Pin(ui::RectTransform* rt, Vector2 corner) {
     rt->SetAnchoredPosition({0, 0});
 }
 
-ui::Image* AddImage(const std::string& name, GameObject* parent, Vector2 size = {64, 64}, Vector2 at = {0, 0},
+ui::Image* AddBrewImage(const std::string& name, GameObject* parent, Vector2 size = {64, 64}, Vector2 at = {0, 0},
                     SpritePtr sprite = nullptr, Color color = Color::white()) {
     GameObject* go = ui::CreateUIObject(name, parent, size);
     ui::RectOf(go)->SetAnchoredPosition(at);
@@ -92,14 +92,14 @@ public:
     ui::Text* label = nullptr;
     ui::Graphic* icon = nullptr;
     ui::Image* focus = nullptr;
-    Color labelColor = kInk;
+    Color labelColor = kBrewInk;
 
     void LateUpdate() override {
         if (!button || !face) return;
         const bool on = button->IsInteractable();
         const float alpha = face->color.a;
         if (label) {
-            Color c = on ? labelColor : kMuted;
+            Color c = on ? labelColor : kBrewMuted;
             c.a = alpha;
             label->color = c;
         }
@@ -118,8 +118,8 @@ StationButtonLook* AddLook(ui::Button* button, ui::Text* label, SpritePtr focusA
     look->button = button;
     look->face = button->targetGraphic;
     look->label = label;
-    look->labelColor = label ? label->color : kInk;
-    look->focus = AddImage("Focus", go, {size.x + 16, size.y + 16}, {0, 0}, std::move(focusArt), Color::clear());
+    look->labelColor = label ? label->color : kBrewInk;
+    look->focus = AddBrewImage("Focus", go, {size.x + 16, size.y + 16}, {0, 0}, std::move(focusArt), Color::clear());
     return look;
 }
 
@@ -157,9 +157,9 @@ ui::Button* AddIngredientButton(I kind, const std::string& name, GameObject* par
     auto record = QL_Static::GetIngredientScriptableObject(kind);
     std::string id = record ? record->name : name;
     for (auto& ch : id) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    auto* icon = AddImage("Icon", go, {84, 84}, {0, 18}, record && !record->icon.empty() ? Sprite::Get(record->icon) : nullptr);
+    auto* icon = AddBrewImage("Icon", go, {84, 84}, {0, 18}, record && !record->icon.empty() ? Sprite::Get(record->icon) : nullptr);
     // The name the tooltip and the slot caption use, so the three always agree.
-    ui::Text* label = AddText("Label", go, {146, 34}, {0, -50}, {22, kInk, ui::Text::Alignment::MiddleCenter},
+    ui::Text* label = AddText("Label", go, {146, 34}, {0, -50}, {22, kBrewInk, ui::Text::Alignment::MiddleCenter},
                               name, std::string(QL_Localizer::DRINK_DESC) + "/" + id + "Name");
     AddLook(button, label, Art("focus"))->icon = icon;
     return button;
@@ -172,9 +172,9 @@ QL_BarStatsUI* AddBar(const std::string& name, GameObject* parent, Vector2 at) {
     auto* bar = go->AddComponent<QL_BarStatsUI>();
     for (int i = 0; i < kBarSegments; ++i) {
         const Vector2 cell{(static_cast<float>(i) - (kBarSegments - 1) / 2.0f) * pitch, 0};
-        AddImage(name + "Track" + std::to_string(i), go, {40, 24}, cell, Art("track"));
+        AddBrewImage(name + "Track" + std::to_string(i), go, {40, 24}, cell, Art("track"));
         // Filled segments are drawn white by the station: the picture carries the stat's colour.
-        auto* seg = AddImage(name + "Segment" + std::to_string(i), go, {40, 24}, cell, Art("segment" + name),
+        auto* seg = AddBrewImage(name + "Segment" + std::to_string(i), go, {40, 24}, cell, Art("segment" + name),
                              Color{1, 1, 1, 0});
         bar->fillBarStatsImage.push_back(seg);
     }
@@ -196,10 +196,10 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
     station->brewCanvas = Panel("BrewCanvas", root, {860, 1080});
     Pin(station->brewCanvas, {1, 0.5f});  // shown flush with the right edge; its width out, it is off screen
     GameObject* brewCanvas = station->brewCanvas->gameObject();
-    AddImage("Background", brewCanvas, {860, 1080}, {0, 0}, Art("panel"), kWood);
+    AddBrewImage("Background", brewCanvas, {860, 1080}, {0, 0}, Art("panel"), kWood);
     for (int frame = 0; frame < 3; ++frame)
         station->brewSceneAnimationImage[frame] =
-            AddImage("BrewFrame" + std::to_string(frame + 1), brewCanvas, {420, 420}, {0, -20}, nullptr, Color{1, 1, 1, 0});
+            AddBrewImage("BrewFrame" + std::to_string(frame + 1), brewCanvas, {420, 420}, {0, -20}, nullptr, Color{1, 1, 1, 0});
 
     // The whole column's height: raised by it, it is off screen.
     station->brewingPanel = Panel("BrewingPanel", brewCanvas, {800, 1080});
@@ -207,7 +207,7 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
     const TextStyle caption{28, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold};
     for (int slot = 0; slot < 3; ++slot) {
         const Vector2 at{(static_cast<float>(slot) - 1) * 250, 330};
-        AddImage("SlotWell" + std::to_string(slot), brewing, {190, 190}, at, Art("slot"));
+        AddBrewImage("SlotWell" + std::to_string(slot), brewing, {190, 190}, at, Art("slot"));
         GameObject* iconGo = ui::CreateUIObject("BrewingIcon" + std::to_string(slot), brewing, {130, 130});
         ui::RectOf(iconGo)->SetAnchoredPosition(at);
         station->brewingIcons[slot].brewingIconImage = iconGo->AddComponent<ui::Image>();
@@ -246,7 +246,7 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
 
     station->resetBrewingButton = AddButton("ResetButton", brewing, {300, 80}, {-175, -300}, kPlain, "Empty",
                                             BrewTerm("resetButton"));
-    station->brewingButton = AddButton("BrewButton", brewing, {300, 80}, {175, -300}, kAccent, "Brew", BrewTerm("brewButton"));
+    station->brewingButton = AddButton("BrewButton", brewing, {300, 80}, {175, -300}, kBrewAccent, "Brew", BrewTerm("brewButton"));
 }
 
 // ---- the shelf across the top left: the base row over the row of primaries and secondaries.
@@ -256,7 +256,7 @@ void BuildShelf(QL_DrinkManager* station, GameObject* root) {
     station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1060, height});
     Pin(station->ingredientsCanvas, {0, 1});  // raised by its height, it is off screen
     GameObject* shelf = station->ingredientsCanvas->gameObject();
-    AddImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 1});
+    AddBrewImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 1});
     const std::pair<I, const char*> baseRow[] = {
         {I::chocolate, "Chocolate"}, {I::coffee, "Coffee"}, {I::tea, "Tea"}, {I::greentea, "GreenTea"}, {I::milk, "Milk"}};
     const std::pair<I, const char*> mixRow[] = {
@@ -266,7 +266,7 @@ void BuildShelf(QL_DrinkManager* station, GameObject* root) {
     AddText("BaseHeader", shelf, {180, 40}, {-420, rowY[0]}, header, "Base", BrewTerm("base"));
     AddText("PrimaryHeader", shelf, {180, 40}, {-420, rowY[1] + 22}, header, "Primary", BrewTerm("primary"));
     AddText("SecondaryHeader", shelf, {180, 40}, {-420, rowY[1] - 22}, header, "Secondary", BrewTerm("secondary"));
-    for (float y : rowY) AddImage("Plank", shelf, {1000, 10}, {0, y - 80}, nullptr, Color{0.45f, 0.3f, 0.2f, 1});
+    for (float y : rowY) AddBrewImage("Plank", shelf, {1000, 10}, {0, y - 80}, nullptr, Color{0.45f, 0.3f, 0.2f, 1});
     ui::Button* top[5];
     ui::Button* bottom[5];
     for (int i = 0; i < 5; ++i) {
@@ -285,7 +285,7 @@ void BuildShelf(QL_DrinkManager* station, GameObject* root) {
     station->rightMostMix = bottom[4];
     // Clear until a layer picture is faded in over the shelf.
     station->layerIngredients =
-        AddImage("LayerIngredients", shelf, {1060, height - strip}, {0, shelfY}, nullptr, Color{1, 1, 1, 0});
+        AddBrewImage("LayerIngredients", shelf, {1060, height - strip}, {0, shelfY}, nullptr, Color{1, 1, 1, 0});
     station->baseLayerScreenIngredients = Art("baseLayer");
     station->mixLayerScreenIngredients = Art("mixLayer");
 }
@@ -295,10 +295,10 @@ void BuildOrderBalloon(QL_DrinkManager* station, GameObject* root) {
     station->chatBallonCanvas = Panel("ChatBallonCanvas", root, {1040, 240});
     Pin(station->chatBallonCanvas, {0, 0});  // moved left by its width, it is off screen
     GameObject* balloon = station->chatBallonCanvas->gameObject();
-    AddImage("Balloon", balloon, {1000, 225}, {0, -4}, Art("balloon"), kCream);
+    AddBrewImage("Balloon", balloon, {1000, 225}, {0, -4}, Art("balloon"), kCream);
     // Three lines of the request fit in the box under the tail.
     station->chatBallonBrewingText =
-        AddText("ChatBallonText", balloon, {920, 150}, {0, -22}, {34, kInk, ui::Text::Alignment::UpperLeft});
+        AddText("ChatBallonText", balloon, {920, 150}, {0, -22}, {34, kBrewInk, ui::Text::Alignment::UpperLeft});
 }
 
 // ---- the brewed glass in the middle right, its options beside it and the latte art below
@@ -310,19 +310,19 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     // The station moves the drink within its holder as the recipe fills the glass.
     GameObject* holder = Panel("GlassHolder", glass, {240, 320})->gameObject();
     ui::RectOf(holder)->SetAnchoredPosition({glassX, 40});
-    station->drink = AddImage("Drink", holder, {240, 320});
+    station->drink = AddBrewImage("Drink", holder, {240, 320});
     station->drinkColorDefaultSprite = Art("glass");
     station->drink->sprite = station->drinkColorDefaultSprite;
     station->drinkNameText = AddText("DrinkName", glass, {760, 64}, {glassX, -250},
                                      {40, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold});
     // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
-    station->backgroundBlackLayerGlassServeImage = AddImage("BlackLayerGlassServe", glass, {1920, 1080}, {0, 0}, nullptr,
+    station->backgroundBlackLayerGlassServeImage = AddBrewImage("BlackLayerGlassServe", glass, {1920, 1080}, {0, 0}, nullptr,
                                                             Color{0, 0, 0, 0});
     station->backgroundBlackLayerGlassServeImage->transform().SetAsFirstSibling();
 
     station->glassOptionsPanel = Panel("GlassOptionsPanel", root, {340, 300});
     GameObject* options = station->glassOptionsPanel->gameObject();
-    station->serveGlassButton = AddButton("ServeButton", options, {300, 84}, {0, 60}, kAccent, "Serve", BrewTerm("serveButton"));
+    station->serveGlassButton = AddButton("ServeButton", options, {300, 84}, {0, 60}, kBrewAccent, "Serve", BrewTerm("serveButton"));
     station->trashItButton = AddButton("TrashButton", options, {300, 84}, {0, -60}, kPlain, "Trash", BrewTerm("trashButton"));
     // Beside the glass, serve above trash; the flow slides the panel only up and down, and it
     // waits above the screen until a glass is brewed.
@@ -330,7 +330,7 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     GameObject* trash = station->trashItButton->gameObject();
     station->trashIcon = Art("trash");
     station->trashDecrestIcon = Art("trashOpen");
-    station->trashImage = AddImage("TrashImage", trash, {44, 44}, {-112, 0}, station->trashIcon);
+    station->trashImage = AddBrewImage("TrashImage", trash, {44, 44}, {-112, 0}, station->trashIcon);
     station->remainingTrashText = AddText("RemainingTrash", trash, {70, 40}, {108, 0}, {26, kCream});
 
     station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 160});
@@ -338,7 +338,7 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {0.5f, 0};
     station->latteartButtonPanel->SetAnchoredPosition({glassX, -160});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject(), {300, 76},
-                                            {0, 100}, kAccent, "Latte art", BrewTerm("latteArtButton"));
+                                            {0, 100}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
     station->latteArtButton = station->latteArtButtonComp->gameObject();
     // The glass's choices reach each other by pad and arrows (and nothing behind the glass); a
     // hidden one is skipped by the move.
@@ -350,7 +350,7 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     station->handPanel = Panel("HandPanel", root, {1920, 1080});
     station->defaultBaristaHand = Art("saucer");
     station->baristaHandImageComp =
-        AddImage("BaristaHand", station->handPanel->gameObject(), {380, 100}, {glassX, -158}, station->defaultBaristaHand);
+        AddBrewImage("BaristaHand", station->handPanel->gameObject(), {380, 100}, {glassX, -158}, station->defaultBaristaHand);
     station->handPanel->SetAnchoredPosition({1920, -1080});
 }
 
@@ -367,7 +367,7 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
     BuildShelf(station, root);
     // The brew's dimming layer: over the shelf, under the order's line, the glass and its buttons;
     // it starts clear and the brew fades it in.
-    station->backgroundBlackLayerBrewImage = AddImage("BlackLayerBrew", root, {1920, 1080}, {0, 0}, nullptr, Color{0, 0, 0, 0});
+    station->backgroundBlackLayerBrewImage = AddBrewImage("BlackLayerBrew", root, {1920, 1080}, {0, 0}, nullptr, Color{0, 0, 0, 0});
     BuildGlassView(station, root);
     // Over the glass too: the customer's request stays readable while the glass is judged.
     BuildOrderBalloon(station, root);
@@ -392,7 +392,7 @@ QL_CutInAnimationUI* BuildCutInOverlay(GameObject* parent) {
     // A picture over the bar: the pointer passes through it, shown or not.
     cutIn->canvasGroup->blocksRaycasts = false;
     // The verdict's moment: the bar dimmed warm behind the customer.
-    cutIn->backgroundImagePanel = AddImage("Background", root, {1920, 1080}, {0, 0}, nullptr, Color{0.1f, 0.06f, 0.04f, 0.55f});
+    cutIn->backgroundImagePanel = AddBrewImage("Background", root, {1920, 1080}, {0, 0}, nullptr, Color{0.1f, 0.06f, 0.04f, 0.55f});
     cutIn->backgroundImagePanel->gameObject()->SetActive(false);
     cutIn->characterImage = ui::CreateUIObject("Character", root, {800, 800})->AddComponent<ui::RawImage>();
     cutIn->characterImage->raycastTarget = false;

@@ -298,22 +298,22 @@ std::string DerivedShortName(std::string type) {
     return type;
 }
 
-struct Lookup {
+struct CommandWord {
     std::string type;
     ScriptForm form;
 };
 
 // Every short name and every registered type, for reading commands.
-std::map<std::string, Lookup> CommandWords() {
-    std::map<std::string, Lookup> words;
+std::map<std::string, CommandWord> CommandWords() {
+    std::map<std::string, CommandWord> words;
     for (const auto& type : CommandFactory::Names()) {
-        for (auto& f : ScriptFormsOf(type)) words.emplace(f.shortName, Lookup{type, f});
-        words.emplace(type, Lookup{type, ScriptForm{type, {}}});
+        for (auto& f : ScriptFormsOf(type)) words.emplace(f.shortName, CommandWord{type, f});
+        words.emplace(type, CommandWord{type, ScriptForm{type, {}}});
     }
     return words;
 }
 
-std::string Suggest(const std::string& word, const std::map<std::string, Lookup>& words) {
+std::string Suggest(const std::string& word, const std::map<std::string, CommandWord>& words) {
     std::vector<std::string> names;
     for (const auto& [w, l] : words) names.push_back(w);
     const std::string near = NearestName(word, names);

@@ -81,6 +81,37 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
     }
 }
 
+// n texels through `tint` (each channel and alpha times the tint's), blended over the row.
+void TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
+    int i = 0;
+#if defined(__SSE2__)
+    // As the loop below, two pixels to a register: the same products and roundings, lane by lane.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half255 = _mm_set1_epi16(128);
+    const __m128i t = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    auto half = [&](__m128i src, __m128i dst) {
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(src, t), half255);
+        x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+        a = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+        const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a)));
+        return _mm_srli_epi16(mixed, 8);
+    };
+    const __m128i rgbOnly = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(_mm_packus_epi16(lo, hi), rgbOnly));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t alpha;
+        const uint32_t c = Tinted(s[i], tint, false, alpha);
+        Put(d + i, c, alpha);
+    }
+}
+
 // One colour at alpha `a256` (1..255 scaled to 0..256) over n pixels.
 void BlendFill(uint32_t* d, int n, uint32_t rgb, uint32_t a256) {
     int i = 0;
@@ -223,6 +254,8 @@ void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1,
     const bool straight = cols[static_cast<size_t>(width - 1)] - cols[0] == width - 1;
     std::vector<uint32_t>& gathered = RowScratch();
     if (!straight) gathered.resize(static_cast<size_t>(width));
+    // The texel row `gathered` holds: an enlarged picture shows each one on several rows.
+    int gatheredRow = -1;
     for (int y = box.y0; y < box.y1; ++y) {
         int xs = box.x0, xe = box.x1;
         if (round && !round->Row(y, xs, xe)) continue;
@@ -230,23 +263,19 @@ void DrawUpright(const Canvas& canvas, IRect clip, float x0, float y0, float x1,
         const float v = uv.y + (static_cast<float>(y) + 0.5f - y0) * sy;
         const int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(image->height))), 0, image->height - 1);
         const uint32_t* src = image->pixels.data() + static_cast<size_t>(ty) * image->width;
-        uint32_t* p = canvas.Row(y) + xs;
-        const int* col = cols.data() + (xs - box.x0);
-        if (white) {
-            const uint32_t* texels = src + col[0];
-            if (!straight) {
-                for (int k = 0; k < n; ++k) gathered[static_cast<size_t>(k)] = src[col[k]];
-                texels = gathered.data();
+        const uint32_t* texels = src + cols[0];
+        if (!straight) {
+            if (ty != gatheredRow) {
+                for (int k = 0; k < width; ++k) gathered[static_cast<size_t>(k)] = src[cols[static_cast<size_t>(k)]];
+                gatheredRow = ty;
             }
-            if (copy) std::memcpy(p, texels, static_cast<size_t>(n) * 4);
-            else BlendRow(p, texels, n, Scale256(color.a));
-            continue;
+            texels = gathered.data();
         }
-        for (int k = n; k > 0; --k, ++p) {
-            uint32_t alpha;
-            const uint32_t c = Tinted(src[*col++], color, white, alpha);
-            Put(p, c, alpha);
-        }
+        texels += xs - box.x0;
+        uint32_t* p = canvas.Row(y) + xs;
+        if (copy) std::memcpy(p, texels, static_cast<size_t>(n) * 4);
+        else if (white) BlendRow(p, texels, n, Scale256(color.a));
+        else TintRow(p, texels, n, color);
     }
 }
 

@@ -9,13 +9,13 @@
 #include "engine/platform/Json.h"
 
 namespace {
-struct State {
+struct KeySettingsState {
     QL_KeySettings settings;
     engine::crypto::Bytes key;
     engine::crypto::Bytes iv;
 };
-std::unique_ptr<State>& Current() {
-    static std::unique_ptr<State> state;
+std::unique_ptr<KeySettingsState>& Current() {
+    static std::unique_ptr<KeySettingsState> state;
     return state;
 }
 
@@ -35,8 +35,8 @@ void Take(std::string& target, const std::string& value, bool (*valid)(const std
     }
 }
 
-std::unique_ptr<State> Load() {
-    auto state = std::make_unique<State>();
+std::unique_ptr<KeySettingsState> Load() {
+    auto state = std::make_unique<KeySettingsState>();
     QL_KeySettings& s = state->settings;
     s = QL_KeySettings::Defaults();
 
@@ -82,7 +82,7 @@ std::unique_ptr<State> Load() {
     return state;
 }
 
-State& Ensure() {
+KeySettingsState& Ensure() {
     auto& state = Current();
     if (!state) state = Load();
     return *state;

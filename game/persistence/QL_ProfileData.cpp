@@ -13,7 +13,7 @@ template <class Table>
 void CopyPairs(const Table& from, Table& to) {
     for (const auto& [key, value] : from) to.Add(key, value);
 }
-std::string Key(QL_GameStatisticType type, const std::string& extra = {}) {
+std::string StatisticKey(QL_GameStatisticType type, const std::string& extra = {}) {
     return QL_GameStatisticData::ConvertToKey(type, extra);
 }
 void CountOnActiveProfile(const std::string& key) {
@@ -87,7 +87,7 @@ void QL_ProfileData::AddDrinkUnlocked(const std::string& drinkKey) {
     const auto keepAlive = weak_from_this().lock();
     unlockedDrinkList.push_back(std::make_shared<QL_DrinkSaveData>(drinkKey, true));
     if (unlockedDrinkList.size() == QL_Static::allPredefinedDrinkList.size()) {
-        CountOnActiveProfile(Key(QL_GameStatisticType::UNLOCK_ALL_DRINK));
+        CountOnActiveProfile(StatisticKey(QL_GameStatisticType::UNLOCK_ALL_DRINK));
     }
 }
 
@@ -111,7 +111,7 @@ void QL_ProfileData::UnlockhDay(int32_t day, bool finished) {
     } else {
         unlockedDayList.SetItem(day, std::make_shared<QL_DayUnlockedSaveData>(finished, std::vector<std::string>{}));
     }
-    if (finished) CountOnActiveProfile(Key(QL_GameStatisticType::FINISH_DAY, std::to_string(day)));
+    if (finished) CountOnActiveProfile(StatisticKey(QL_GameStatisticType::FINISH_DAY, std::to_string(day)));
 }
 
 void QL_ProfileData::AddCharacterMeeted(int32_t day, const std::string& characterKey) {
@@ -142,9 +142,9 @@ void QL_ProfileData::AddPlayedMusic(const std::string& songKey) {
         return;
     }
     musicSongPlayedSaveData.Add(songKey, true);
-    AddGameStatisticProgress(Key(QL_GameStatisticType::PLAY_MUSIC), 1.0f);
+    AddGameStatisticProgress(StatisticKey(QL_GameStatisticType::PLAY_MUSIC), 1.0f);
     if (static_cast<size_t>(musicSongPlayedSaveData.Count()) == QL_Static::allMusicSongDataList.size()) {
-        AddGameStatisticProgress(Key(QL_GameStatisticType::PLAY_ALL_MUSIC), 1.0f);
+        AddGameStatisticProgress(StatisticKey(QL_GameStatisticType::PLAY_ALL_MUSIC), 1.0f);
     }
 }
 

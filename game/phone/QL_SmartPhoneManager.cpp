@@ -14,7 +14,7 @@ using State = QL_SmartPhoneManager::State;
 using Apps = QL_SmartPhoneApps;
 
 namespace {
-void Show(engine::GameObject* go, bool on) {
+void ShowPhonePart(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 void ShowImage(engine::ui::Image* image, bool on) {
@@ -42,9 +42,9 @@ void QL_SmartPhoneManager::Init() {
     if (newsPaperScreenPanel) newsPaperScreenPanel->Init();
     OpenButtonSmartPhone();
     if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
-    Show(phoneObject, false);
+    ShowPhonePart(phoneObject, false);
     canOpenSmartPhone = true;
-    Show(screenBlockPanel, false);
+    ShowPhonePart(screenBlockPanel, false);
     InitSmartphoneDate();
     CloseAllCursorSwitch();
 }
@@ -73,7 +73,7 @@ void QL_SmartPhoneManager::InitButton() {
     });
     if (smartPhoneBGPanel)
         if (auto* b = smartPhoneBGPanel->GetComponent<engine::ui::Button>()) bind(b, [this] { CloseSmartPhone(true); });
-    Show(smartPhoneBGPanel, false);
+    ShowPhonePart(smartPhoneBGPanel, false);
     updateSPFunction = nullptr;
     isTweening = false;
 }
@@ -152,13 +152,13 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
         KillSmartphoneNotification();
         InitSmartphoneDate();  // the in-game date moves with the days; a raise shows today's
     } else {
-        Show(screenBlockPanel, true);
+        ShowPhonePart(screenBlockPanel, true);
         target = OPEN_UNACCESSABLE_SMARTPHONE_POSITION;
     }
-    Show(phoneObject, true);
+    ShowPhonePart(phoneObject, true);
     if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(false);
     CloseButtonSmartPhone();
-    Show(smartPhoneBGPanel, true);
+    ShowPhonePart(smartPhoneBGPanel, true);
     isTweening = true;
     lowersForCaller_ = false;
     HomeScreenButton(false);
@@ -194,10 +194,10 @@ engine::Routine QL_SmartPhoneManager::CloseUnaccesablePhone() {
     CloseAllCursorSwitch();
     if (!smartPhonePanel) co_return;
     engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete([this] {
-        Show(smartPhoneBGPanel, false);
+        ShowPhonePart(smartPhoneBGPanel, false);
         isTweening = false;
         ChangeGameState(GameState::CLOSE_SMART_PHONE);
-        Show(phoneObject, false);
+        ShowPhonePart(phoneObject, false);
         if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
     });
 }
@@ -223,10 +223,10 @@ void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
     RefreshSmartPhoneNotification();
     CloseAllCursorSwitch();
     auto done = [this, changeState] {
-        Show(smartPhoneBGPanel, false);
+        ShowPhonePart(smartPhoneBGPanel, false);
         isTweening = false;
         if (changeState) ChangeGameState(GameState::CLOSE_SMART_PHONE);
-        Show(phoneObject, false);
+        ShowPhonePart(phoneObject, false);
         if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
     };
     if (!smartPhonePanel) {
@@ -280,7 +280,7 @@ void QL_SmartPhoneManager::HomeScreenButton(bool setCursor) {
 void QL_SmartPhoneManager::OpenApps() {
     ChangeGameState(GameState::TWINNING);
     engine::ui::ClearSelection();
-    Show(homeScreenPanel, false);
+    ShowPhonePart(homeScreenPanel, false);
 }
 
 void QL_SmartPhoneManager::OpenAppFromIcon(QL_SmartPhoneApps* app, const char* key) {
@@ -365,7 +365,7 @@ void QL_SmartPhoneManager::HandleResumeToSmartPhone() {
     HomeScreenButton(true);
 }
 
-void QL_SmartPhoneManager::SetActiveSwitchCursorGO(engine::GameObject* marker, bool active) { Show(marker, active); }
+void QL_SmartPhoneManager::SetActiveSwitchCursorGO(engine::GameObject* marker, bool active) { ShowPhonePart(marker, active); }
 
 void QL_SmartPhoneManager::SetSwitchCursor(bool phoneSide) {
     if (!Apps::IsPad()) {

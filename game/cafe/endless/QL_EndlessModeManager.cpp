@@ -169,6 +169,15 @@ void QL_EndlessModeManager::LowerPhoneKeepingInput() {
     SetInput(keep);  // the lowering would otherwise leave the monologue or the result in TWEENING
 }
 
+void QL_EndlessModeManager::CloseSmartPhoneBrewMode(bool changeState) {
+    // The glass view takes the phone down, also under the end-run question or the pause menu (a
+    // brew begun as the phone rose ends there): they keep the input their answer needs, and the
+    // glass's own state waits for the answer No.
+    const InputState keep = CurrentInput();
+    Phone().CloseSmartPhoneBrewMode(changeState);
+    if (MenuOverRun()) SetInput(keep);
+}
+
 void QL_EndlessModeManager::StopTimeUp() {
     timeUpCorutine.Stop();
     timeUpCorutine.Reset();
@@ -513,6 +522,11 @@ engine::Routine QL_EndlessModeManager::DoResume() {
 engine::Routine QL_EndlessModeManager::DoBackToPrevious(InputState state) {
     co_await engine::WaitForSeconds{0.2f};
     if (RunClosing()) co_return;  // time ran out meanwhile: the monologue and the result own the input
+    // A brew that ended as the phone went down has put its glass up and the glass's input in
+    // place of the lowering's: the phone's older state would leave the glass without the pad.
+    const InputState now = CurrentInput();
+    if (currentState != GameState::ENDLESS_MODE_ENDRUN && (now == InputState::VIEWING_GLASS || now == InputState::LATTE_ART))
+        co_return;
     if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
     HandInput(state);
     if (state == InputState::LATTE_ART) InstallLatteArtUpdate();

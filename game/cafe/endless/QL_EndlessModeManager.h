@@ -109,7 +109,7 @@ public:
     // ---- the brewing station's link
     bool HasEndlessModeManager() const override { return true; }
     InputState lastActiveState() const override { return Phone().lastActiveState(); }
-    void CloseSmartPhoneBrewMode(bool changeState) override { Phone().CloseSmartPhoneBrewMode(changeState); }
+    void CloseSmartPhoneBrewMode(bool changeState) override;
     void RefreshSmartPhoneNotification() override { Phone().RefreshSmartPhoneNotification(); }
     void MoveCameraBrewMode(bool isBrewMode, const std::string& position, std::function<void()> onComplete) override {
         Camera().MoveCameraBrewMode(isBrewMode, position, std::move(onComplete));

@@ -22,7 +22,7 @@ namespace {
 void SetInput(State s) {
     if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
 }
-std::string Term(const std::string& key) {
+std::string CalendarTerm(const std::string& key) {
     return QL_Static::localizer ? QL_Static::localizer->DirectLocalization(key) : key;
 }
 void SetText(engine::ui::Text* t, const std::string& s) {
@@ -175,7 +175,7 @@ void QL_CalendarUIManager::OnClickContinueButton() {
     auto yes = [this] { ContinueGame(); };
     auto no = [this] { NoButtonEvent(); };
     if (status == QuickSaveDataStatus::GAME_CLEARED) {
-        popups->SetPopUpConfirmation(yes, no, Term("popUpUI/loadGameClearedPopUp"), true, CB::YES);
+        popups->SetPopUpConfirmation(yes, no, CalendarTerm("popUpUI/loadGameClearedPopUp"), true, CB::YES);
         return;
     }
     std::string info;
@@ -185,7 +185,7 @@ void QL_CalendarUIManager::OnClickContinueButton() {
                TextOf(lastPlayedDataUI->dayText) + "\n" + TextOf(lastPlayedDataUI->clockText);
         icons = lastPlayedDataUI->GetLastPlayedChatacteIcon();
     }
-    popups->SetPopUpLoad(yes, no, icons, Term("popUpUI/loadLastPlayedPopUp"), info, true, CB::YES);
+    popups->SetPopUpLoad(yes, no, icons, CalendarTerm("popUpUI/loadLastPlayedPopUp"), info, true, CB::YES);
 }
 
 void QL_CalendarUIManager::ContinueGame() { StartCoroutine(DoContinue()); }

@@ -21,7 +21,7 @@ using State = QL_ControllerInputManager::State;
 namespace tw = engine::tween;
 
 namespace {
-void SetInput(State s) {
+void SetSaveMenuInput(State s) {
     if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(s);
 }
 int DayOfMonth(int offset) { return QL_Static::ToCivil(QL_Static::CalculateInGameDate(offset)).day; }
@@ -93,7 +93,7 @@ void QL_SaveMenuManager::OnClickSaveLoad(bool saveMode) {
 }
 
 engine::Routine QL_SaveMenuManager::DoOpen() {
-    SetInput(State::TWEENING);
+    SetSaveMenuInput(State::TWEENING);
     if (calendarCanvasPanel) calendarCanvasPanel->SetActive(true);
     RefreshSlot();
     co_await engine::WaitForSecondsRealtime{0.1f};
@@ -102,7 +102,7 @@ engine::Routine QL_SaveMenuManager::DoOpen() {
         co_await tw::DOFade(blackCoverPanel, 0, COVER_FADE).SetEase(tw::Ease::Linear).SetUpdate(true).WaitForCompletion();
         blackCoverPanel->gameObject()->SetActive(false);
     }
-    SetInput(State::CALENDAR_LOAD_GAME);
+    SetSaveMenuInput(State::CALENDAR_LOAD_GAME);
     SelectLastPlayedCalendar();
     openSaveMenu.Reset();
 }
@@ -237,7 +237,7 @@ void QL_SaveMenuManager::OnHoverCalender(QL_CalendarLoadUI* cell, int index) {
 }
 
 void QL_SaveMenuManager::OnClickDay(int index) {
-    SetInput(State::CONFIRMATION_LOAD_GAME);
+    SetSaveMenuInput(State::CONFIRMATION_LOAD_GAME);
     auto* popups = QL_PopUpManager::Instance();
     if (!popups) {
         engine::Log::Error("calendar: no pop-up manager to ask about day " + std::to_string(index + 1));
@@ -303,14 +303,14 @@ void QL_SaveMenuManager::CloseSaveMenu() {
 
 void QL_SaveMenuManager::BackToMainMenu() {
     engine::ui::ClearSelection();
-    SetInput(State::TWEENING);
+    SetSaveMenuInput(State::TWEENING);
     if (auto* title = QL_SaveMenuTitleLink::current) title->BackToMainMenu();
     StartCoroutine(DoBack(false));
 }
 
 void QL_SaveMenuManager::BackToPauseInGameMenu() {
     engine::ui::ClearSelection();
-    SetInput(State::TWEENING);
+    SetSaveMenuInput(State::TWEENING);
     StartCoroutine(DoBack(true));
 }
 
@@ -323,7 +323,7 @@ engine::Routine QL_SaveMenuManager::DoBack(bool unscaled) {
     }
     if (calendarCanvasPanel) calendarCanvasPanel->SetActive(false);
     if (!unscaled) co_return;
-    SetInput(State::MENU_IN_GAME);
+    SetSaveMenuInput(State::MENU_IN_GAME);
     if (QL_OptionsUIManager* menu = QL_PlaySceneLink::story ? QL_PlaySceneLink::story->PauseMenu() : nullptr)
         menu->SetLastButtonHover();
 }

@@ -5,7 +5,7 @@
 #include "game/persistence/QL_ProfileData.h"
 
 namespace {
-void Show(engine::GameObject* go, bool on) {
+void ShowCardPart(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 void SetPicture(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite) {
@@ -16,8 +16,8 @@ void SetPicture(engine::ui::Button* button, const std::shared_ptr<engine::Sprite
 
 void QL_ProfileCard::ShowCreateNew(int slot) {
     SetPicture(button, createNewBackground);
-    Show(profilePanel, false);
-    Show(createNewProfilePanel, true);
+    ShowCardPart(profilePanel, false);
+    ShowCardPart(createNewProfilePanel, true);
     indexButton = slot;
     isEmpty = true;
     AddButtonOnClick(
@@ -30,8 +30,8 @@ void QL_ProfileCard::ShowCreateNew(int slot) {
 
 void QL_ProfileCard::ShowStored(const QL_ProfileData& profile) {
     SetPicture(button, loadProfileBackground);
-    Show(createNewProfilePanel, false);
-    Show(profilePanel, true);
+    ShowCardPart(createNewProfilePanel, false);
+    ShowCardPart(profilePanel, true);
     try {
         indexButton = std::stoi(profile.idProfileData.value_or(""));
     } catch (...) {
@@ -44,7 +44,7 @@ void QL_ProfileCard::InitDeleteProfileButtonClick(std::function<void()> action) 
     if (deleteProfileButton) deleteProfileButton->AddButtonOnClick(std::move(action), true);
 }
 
-void QL_ProfileCard::SetCurrentPlaying(bool on) { Show(currentPlayingPanel, on); }
+void QL_ProfileCard::SetCurrentPlaying(bool on) { ShowCardPart(currentPlayingPanel, on); }
 void QL_ProfileCard::SetProfileNameText(const std::string& text) {
     if (profileNameText) profileNameText->SetText(text);
 }

@@ -8,7 +8,7 @@
 namespace tw = engine::tween;
 
 namespace {
-void Show(engine::GameObject* go, bool on) {
+void ShowSlotPart(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 }  // namespace
@@ -36,12 +36,12 @@ void QL_ProfileSlotUI::MouseUnHoverEvent() {
 void QL_ProfileSlotUI::InitCreateNewProfile(int slot) {
     engine::Log::Info("new profile!!!");
     ShowCreateNew(slot);
-    Show(deleteProfileButton ? deleteProfileButton->gameObject() : nullptr, false);
+    ShowSlotPart(deleteProfileButton ? deleteProfileButton->gameObject() : nullptr, false);
 }
 
 void QL_ProfileSlotUI::InitProfileData(const QL_ProfileData& profile, std::function<void()> deleteAction) {
     ShowStored(profile);
-    Show(deleteProfileButton ? deleteProfileButton->gameObject() : nullptr, true);
+    ShowSlotPart(deleteProfileButton ? deleteProfileButton->gameObject() : nullptr, true);
     // Replaced, not added: a card filled twice must still ask once.
     InitDeleteProfileButtonClick(std::move(deleteAction));
     AddButtonOnClick([this] { LoadProfile(); }, true);

@@ -21,7 +21,7 @@
 using InputState = QL_ControllerInputManager::State;
 
 namespace {
-void Show(engine::GameObject* go, bool on) {
+void ShowStoryPart(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 // A button bound again loses its earlier listeners first.
@@ -450,8 +450,8 @@ void QL_GameManager::ShowToBeContinued() {
     SetInput(InputState::TWEENING);
     toBeContinuedShown = true;
     toBeContinuedTextShown = true;
-    Show(ToBeContinuedScreen, true);
-    Show(ToBeContinuedText, true);
+    ShowStoryPart(ToBeContinuedScreen, true);
+    ShowStoryPart(ToBeContinuedText, true);
     Bind(ToBeContinuedButton, [this] { ShowCredits(); });
     Select(ToBeContinuedButton);
     ChangeGameState(GameState::QUITGAME);
@@ -460,7 +460,7 @@ void QL_GameManager::ShowToBeContinued() {
 void QL_GameManager::ShowCredits() {
     ChangeGameState(GameState::QUITGAME);
     toBeContinuedTextShown = false;
-    Show(ToBeContinuedText, false);
+    ShowStoryPart(ToBeContinuedText, false);
     ShowThankYou();
 }
 
@@ -478,15 +478,15 @@ void QL_GameManager::ShowThankYou() {
             anotherThanksPanelShown = true;
         }
     }
-    Show(dekstopThanksPanel, dekstopThanksPanelShown);
-    Show(anotherThanksPanel, anotherThanksPanelShown);
+    ShowStoryPart(dekstopThanksPanel, dekstopThanksPanelShown);
+    ShowStoryPart(anotherThanksPanel, anotherThanksPanelShown);
     StartCoroutine(DoThankYou());
 }
 
 engine::Routine QL_GameManager::DoThankYou() {
     co_await engine::WaitForSecondsRealtime{1};
     thankYouShown = true;
-    Show(thankYouScreen, true);
+    ShowStoryPart(thankYouScreen, true);
     // Selected again now that it shows: the pad's A and Return press it, whatever took the
     // selection during the wait.
     Select(thankYouButton);

@@ -31,7 +31,7 @@ void Pause(bool keyboard) {
     QL_GameManager::Instance()->PauseMenu().PauseGame();
 }
 
-const QL_InputRowsRegistrar kRows([] {
+const QL_InputRowsRegistrar kDialogueRows([] {
     using S = QL_ControllerInputManager::State;
     using P = QL_InputRows::PadButton;
     using K = QL_InputRows::Hotkey;

@@ -31,6 +31,19 @@ protected:
         Press(engine::PadControl::Action3);
         ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
     }
+    // A free-brew glass filled by clicks, then with the pad: X raises the phone and A, on the brew
+    // button still focused, brews while it rises; the phone arrives over the brew.
+    void BrewAsThePhoneRises() {
+        Start(Mode::FREEBREW);
+        world.world.RunFor(0.6);
+        for (auto k : {nc::test::I::coffee, nc::test::I::milk, nc::test::I::milk}) Click(ButtonOf(k));
+        UsePad();
+        s.station->brewingButton->Select();
+        Press(engine::PadControl::Action3);
+        ASSERT_TRUE(s.phone->isTweening);
+        Press(engine::PadControl::Action1);
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+    }
     bool StationFocused() const {
         auto* selected = engine::ui::EventSystem::current()->currentSelectedGameObject();
         for (auto* b : s.station->ingredientsButtons)
@@ -138,6 +151,42 @@ TEST_F(EndlessPhone, ThePhoneStaysDownUnderTheEndRunQuestion) {
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
     EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
     Raise();  // the phone works again once the question is answered
+}
+
+// A brew begun with A as the phone rises plays on under the phone; the shoulder hands the pad to
+// the station and Select asks to end the run. The glass then comes up and takes the phone down:
+// the question keeps its input, B answers No, and the glass is there to serve.
+TEST_F(EndlessPhone, AGlassReadyUnderTheEndRunQuestionLeavesItTheInput) {
+    ASSERT_NO_FATAL_FAILURE(BrewAsThePhoneRises());
+    Press(engine::PadControl::LeftBumper);
+    ASSERT_EQ(Input(), State::BREWING);
+    Press(engine::PadControl::Select);
+    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    world.world.RunFor(6);  // the brew's slides end with the glass
+    EXPECT_FALSE(s.phone->IsActive());
+    EXPECT_EQ(Input(), State::POP_UP_CONFIRMATION);
+    Press(engine::PadControl::Action2);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 120));
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+}
+
+// A brew begun as the phone rises ends while B takes the phone down again: the glass comes up
+// under the sliding phone, keeps its input once the phone is down, and A serves it.
+TEST_F(EndlessPhone, AGlassReadyAsThePhoneGoesDownKeepsItsInput) {
+    ASSERT_NO_FATAL_FAILURE(BrewAsThePhoneRises());
+    // The brew's last fade has begun: the glass comes while the phone slides down.
+    ASSERT_TRUE(world.world.RunUntil([&] { return s.station->backgroundBlackLayerBrewImage->color.a > 0; }, 600));
+    world.world.RunFor(0.5);
+    Press(engine::PadControl::Action2);
+    ASSERT_TRUE(s.phone->isTweening);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 120));
+    world.world.RunFor(1);
+    EXPECT_FALSE(s.phone->IsActive());
+    EXPECT_EQ(Input(), State::VIEWING_GLASS);
+    Press(engine::PadControl::Action1);  // A serves the glass
+    world.world.RunFor(0.5);
+    EXPECT_NE(Input(), State::VIEWING_GLASS);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60 * 20));
 }
 
 // Latte art keeps the screen: neither the phone's button nor X raises the phone there, and the
