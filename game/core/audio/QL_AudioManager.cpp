@@ -64,9 +64,14 @@ engine::Routine QL_AudioManager::FadeInBgm(AudioSource* source) {
     }
 }
 
-AudioClipPtr QL_AudioManager::GetRandomClip(const Clips& clips) const {
+AudioClipPtr QL_AudioManager::GetRandomClip(const Clips& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+    // A choice between themes (the title's) draws from the music's own sequence, so which theme
+    // plays never moves the game's seeded draws (orders, customers); a one-clip list keeps its
+    // single draw on the game's sequence, which the recorded seeded runs were made with.
+    const int count = static_cast<int>(clips.size());
+    const int index = count > 1 ? musicRandom_.Range(0, count) : engine::Random::Range(0, count);
+    return clips[static_cast<size_t>(index)];
 }
 
 void QL_AudioManager::PauseCurrentBGM() {

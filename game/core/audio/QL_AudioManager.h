@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "game/core/registry/QL_GenericSingelton.h"
 
 class QL_AudioManager : public QL_GenericSingelton<QL_AudioManager> {
@@ -33,7 +34,7 @@ public:
     void PlayDailyCutsceneBGM() { PlayMenuBgm(dailyCutsceneBgmList, 0.3f); }
     void CrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, const Clips& clips);
     void PlayRandomBgm(bool isLooping, engine::AudioSource* source, const Clips& clips, bool setVolume);
-    engine::AudioClipPtr GetRandomClip(const Clips& clips) const;
+    engine::AudioClipPtr GetRandomClip(const Clips& clips);
     void PauseCurrentBGM();
     void UnpauseCurrentBGM();
     void StopCurrentBGM();
@@ -75,6 +76,7 @@ public:
 private:
     engine::AudioSource* PickFrom(Sources& pool);
     static void LogStart(const char* kind, const engine::AudioClipPtr& clip);
+    engine::RandomStream musicRandom_;
     engine::Routine DOCrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, Clips clips);
     engine::Routine FadeInBgm(engine::AudioSource* source);
     engine::Routine ResetSourceRoutine(Sources sources, float volume);
