@@ -104,8 +104,9 @@ private:
     void Click(engine::ui::Button* button);
     static QL_DrinkManager* StationDrinkManager();
     bool uiInitialised_ = false;
-    // Set when back or serve starts: from then until the next opening, every other button is
-    // ignored, so the drink is never served twice nor the time counted twice.
-    bool closing_ = false;
+    // Set when back or serve starts, and before the first opening: from then until the next
+    // opening every button is ignored, so the drink is never served twice nor the time counted
+    // twice, and a back reached on the hidden screen does not bring a glass no brew made.
+    bool closing_ = true;
     float cupTurn_ = 0;
 };

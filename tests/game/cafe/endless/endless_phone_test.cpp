@@ -3,6 +3,7 @@
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/cafe/latteart/LatteArtUIManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
 
@@ -187,6 +188,23 @@ TEST_F(EndlessPhone, AGlassReadyAsThePhoneGoesDownKeepsItsInput) {
     world.world.RunFor(0.5);
     EXPECT_NE(Input(), State::VIEWING_GLASS);
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60 * 20));
+}
+
+// The latte-art screen hides its canvas until a glass goes there, but the pad's moves can still
+// reach its back button (the selection stands in for that move): Return on it brings no glass no
+// brew made, and the station keeps its input.
+TEST_F(EndlessPhone, TheHiddenLatteArtBackBringsNoGlass) {
+    Start(Mode::FREEBREW);
+    UsePad();
+    world.world.RunFor(0.6);
+    s.latteArt->latteArtUIManager->backButton->Select();
+    engine::Input::Headless().PressKey(engine::Key::Return);
+    world.world.RunFor(2);
+    EXPECT_EQ(Input(), State::BREWING);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+    EXPECT_FALSE(s.station->serveGlassButton->IsInteractable());
+    Press(engine::PadControl::DPadRight);  // the pad finds the station again
+    EXPECT_TRUE(StationFocused());
 }
 
 // Latte art keeps the screen: neither the phone's button nor X raises the phone there, and the
