@@ -1,5 +1,7 @@
 #include "scenes/SharedObjects.h"
 
+#include <initializer_list>
+
 #include "engine/audio/Audio.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkImageUI.h"
@@ -83,9 +85,18 @@ engine::GameObject* BuildAudioManager() {
     for (int i = 0; i < 2; ++i) m->ambientBgmSources.push_back(go->AddComponent<AudioSource>());
     m->expandSfxSource = true;
     auto clip = [](const char* name) { return engine::AudioClips::Find(name); };
-    // The cutscenes' music and the fixed effects, all from the clip list (assets/audio/clips.json).
-    m->openingCutsceneBgmList = {clip("OpeningCutsceneTheme")};
-    m->dailyCutsceneBgmList = {clip("DailyCutsceneTheme")};
+    // A music list keeps only the clips the clip list has (a missing one is already logged).
+    auto list = [&clip](std::initializer_list<const char*> names) {
+        QL_AudioManager::Clips clips;
+        for (const char* name : names)
+            if (auto c = clip(name)) clips.push_back(std::move(c));
+        return clips;
+    };
+    // The title's, the cutscenes' music and the fixed effects, all from the clip list
+    // (assets/audio/clips.json). The title draws one of its two themes each time it opens.
+    m->bgmList = list({"MainMenuTheme", "MainMenuThemeNight"});
+    m->openingCutsceneBgmList = list({"OpeningCutsceneTheme"});
+    m->dailyCutsceneBgmList = list({"DailyCutsceneTheme"});
     m->rainAmbience = clip("RainAmbience");
     m->carPassingAudio = clip("CarPassing");
     m->doorBellSfx = clip("DoorBell");

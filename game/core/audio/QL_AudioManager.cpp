@@ -48,6 +48,7 @@ void QL_AudioManager::PlayRandomBgm(bool isLooping, AudioSource* source, const C
     AudioClipPtr clip = GetRandomClip(clips);
     PlayAudioClip(isLooping, source, clip);
     currentBGMAudioClip = clip;
+    LogStart("music", clip);
     if (setVolume && QL_SettingsAccess::BGMVolume() > 0) StartCoroutine(FadeInBgm(source));
     currentBGMAudioSource = source;
 }
@@ -63,9 +64,14 @@ engine::Routine QL_AudioManager::FadeInBgm(AudioSource* source) {
     }
 }
 
-AudioClipPtr QL_AudioManager::GetRandomClip(const Clips& clips) const {
+AudioClipPtr QL_AudioManager::GetRandomClip(const Clips& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+    // A choice between themes (the title's) draws from the music's own sequence, so which theme
+    // plays never moves the game's seeded draws (orders, customers); a one-clip list keeps its
+    // single draw on the game's sequence, which the recorded seeded runs were made with.
+    const int count = static_cast<int>(clips.size());
+    const int index = count > 1 ? musicRandom_.Range(0, count) : engine::Random::Range(0, count);
+    return clips[static_cast<size_t>(index)];
 }
 
 void QL_AudioManager::PauseCurrentBGM() {
@@ -128,6 +134,7 @@ engine::Routine QL_AudioManager::DOCrossFadeBgm(float fadeTime, float delayStart
         }
         PlayAudioClip(isLooping, newSource, clips.front());
         currentBGMAudioClip = clips.front();
+        LogStart("music", clips.front());
         currentBGMAudioSource = newSource;
     }
     // One music source cannot fade into itself: the new music simply takes over.
@@ -191,10 +198,30 @@ void QL_AudioManager::PlaySliderSFX(float volume) {
 }
 
 void QL_AudioManager::PlayAmbientBgm(bool isLooping, const AudioClipPtr& clip) {
+    // A loop already looping carries on, as music of the same list does: the rain a rainy day
+    // starts with is not doubled when the story asks for rain again.
+    if (isLooping && clip && IsAmbienceLooping(clip)) return;
     AudioSource* source = GetAvailableAmbientBgmSource();
     if (!source) return;
     source->SetVolume(QL_SettingsAccess::AmbienceVolume());
     PlayAudioClip(isLooping, source, clip);
+    if (isLooping) LogStart("ambience", clip);
+}
+
+bool QL_AudioManager::IsAmbienceLooping(const AudioClipPtr& clip) const {
+    for (const AudioSource* s : ambientBgmSources)
+        if (s->isPlaying() && s->loop && s->clip == clip) return true;
+    return false;
+}
+
+void QL_AudioManager::StopAmbience(const AudioClipPtr& clip) {
+    for (AudioSource* s : ambientBgmSources)
+        if (s->isPlaying() && s->clip == clip) s->Stop();
+}
+
+void QL_AudioManager::LogStart(const char* kind, const AudioClipPtr& clip) {
+    // Only a verbose run names what starts, so a player's run builds no text here.
+    if (clip && engine::Log::Verbose()) engine::Log::Info(std::string("audio: ") + kind + " \"" + clip->name + "\" plays");
 }
 
 void QL_AudioManager::PlayAudioClip(bool isLooping, AudioSource* source, const AudioClipPtr& clip) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "game/core/registry/QL_GenericSingelton.h"
 
 class QL_AudioManager : public QL_GenericSingelton<QL_AudioManager> {
@@ -33,7 +34,7 @@ public:
     void PlayDailyCutsceneBGM() { PlayMenuBgm(dailyCutsceneBgmList, 0.3f); }
     void CrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, const Clips& clips);
     void PlayRandomBgm(bool isLooping, engine::AudioSource* source, const Clips& clips, bool setVolume);
-    engine::AudioClipPtr GetRandomClip(const Clips& clips) const;
+    engine::AudioClipPtr GetRandomClip(const Clips& clips);
     void PauseCurrentBGM();
     void UnpauseCurrentBGM();
     void StopCurrentBGM();
@@ -52,6 +53,10 @@ public:
     void PlayButtonClickSFX() { PlaySfx(buttonClickSFX, false, false, -1); }
     void PlaySliderSFX(float volume);
     void PlayAmbientBgm(bool isLooping, const engine::AudioClipPtr& clip);
+    // True while an ambience source loops this clip.
+    bool IsAmbienceLooping(const engine::AudioClipPtr& clip) const;
+    // Stops every ambience source playing this clip (the weather's rain when a day is dry).
+    void StopAmbience(const engine::AudioClipPtr& clip);
     void PlayCarAmbient() { PlayAmbientBgm(false, carPassingAudio); }
     void PlayAudioClip(bool isLooping, engine::AudioSource* source, const engine::AudioClipPtr& clip);
     engine::AudioSource* GetAvailableSfxSource();
@@ -70,6 +75,8 @@ public:
 
 private:
     engine::AudioSource* PickFrom(Sources& pool);
+    static void LogStart(const char* kind, const engine::AudioClipPtr& clip);
+    engine::RandomStream musicRandom_;
     engine::Routine DOCrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, Clips clips);
     engine::Routine FadeInBgm(engine::AudioSource* source);
     engine::Routine ResetSourceRoutine(Sources sources, float volume);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/audio/QL_AudioManager.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -39,6 +40,14 @@ void QL_RainParticleManager::ApplyRainData(int day) {
     }
     SetSmallRainEmission(weather->smallRainEmission);
     SetMist(weather->activeMist, weather->mistEmission);
+    // The rain is heard as it is seen: a day that rains loops the rain ambience (carrying on
+    // when it already loops, from the cutscene into the cafe), a dry day silences it.
+    if (QL_AudioManager* audio = QL_AudioManager::Instance(); audio && audio->rainAmbience) {
+        if (weather->smallRainEmission > 0)
+            audio->PlayAmbientBgm(true, audio->rainAmbience);
+        else
+            audio->StopAmbience(audio->rainAmbience);
+    }
 }
 
 void QL_RainParticleManager::SetMist(bool activeMist, int intensity) {

@@ -65,38 +65,115 @@ TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsLogo) {
     EXPECT_LT(standIn, all / 200) << "a stand-in box where the logo belongs";
 }
 
-// Each cutscene's music reaches the sound device: SDL's disk driver writes what the mixer plays
-// to a file (16-bit stereo), and it is not silence; neither scene finds its music list empty.
-TEST(NightcafeWindow, TheCutscenesMusicIsHeard) {
+// What SDL's disk driver wrote (16-bit stereo at 44.1 kHz): the loudness of the whole file and of
+// its last second, which the run wrote just before it stopped.
+struct Sound {
+    size_t samples = 0;
+    int peak = 0;
+    double rms = 0, lastSecondRms = 0;
+};
+
+Sound ReadSound(const std::string& path) {
+    Sound out;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    out.samples = bytes.size() / 2;
+    const size_t lastSecond = out.samples > 88200 ? out.samples - 88200 : 0;
+    double sum = 0, lastSum = 0;
+    for (size_t i = 0; i < out.samples; ++i) {
+        int16_t v;
+        std::memcpy(&v, bytes.data() + 2 * i, 2);
+        sum += static_cast<double>(v) * v;
+        if (i >= lastSecond) lastSum += static_cast<double>(v) * v;
+        out.peak = std::max(out.peak, std::abs(static_cast<int>(v)));
+    }
+    if (out.samples) out.rms = std::sqrt(sum / static_cast<double>(out.samples));
+    if (out.samples > lastSecond) out.lastSecondRms = std::sqrt(lastSum / static_cast<double>(out.samples - lastSecond));
+    return out;
+}
+
+// Runs the game in a window with the disk driver; the sound goes to DIR/sound.raw, the log
+// (verbose, so it names the music and ambience that start) to DIR/run.log.
+std::string RunHeard(const std::string& dir, const std::string& arguments) {
+    const std::string cmd = std::string("cd ") + dir + " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+                            dir + "/sound.raw timeout 300 " + XServer("1280x720x24") + NIGHTCAFE_BINARY " --verbose --window " +
+                            arguments + " --data-dir " + dir + "/data > " + dir + "/run.log 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << dir << "/run.log";
+    std::ifstream runLog(dir + "/run.log");
+    return std::string((std::istreambuf_iterator<char>(runLog)), std::istreambuf_iterator<char>());
+}
+
+// The title's and each cutscene's music reaches the sound device, and it is not silence; no
+// scene finds its music list empty.
+TEST(NightcafeWindow, TheTitleAndCutscenesMusicIsHeard) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window sound test is skipped";
-    for (const char* scene : {"OpeningCutScene", "DailyCutScene"}) {
+    for (const char* scene : {"MainMenuScene", "OpeningCutScene", "DailyCutScene"}) {
         SCOPED_TRACE(scene);
         nc::test::World world;
-        const std::string sound = world.DataDir() + "/sound.raw", log = world.DataDir() + "/run.log";
-        const std::string cmd = std::string("cd ") + world.DataDir() +
-                                " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
-                                sound + " timeout 120 " + XServer("1280x720x24") + NIGHTCAFE_BINARY
-                                " --verbose --window --scene " + scene + " --frames 240 --screenshot " + world.DataDir() +
-                                "/shot.png --data-dir " + world.DataDir() + "/data > " + log + " 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << log;
-        std::ifstream in(sound, std::ios::binary);
-        ASSERT_TRUE(in) << "the disk driver wrote no " << sound;
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_GT(bytes.size(), 44100u) << "less than a quarter second of sound";
-        double sum = 0;
-        int peak = 0;
-        const size_t n = bytes.size() / 2;
-        for (size_t i = 0; i < n; ++i) {
-            int16_t v;
-            std::memcpy(&v, bytes.data() + 2 * i, 2);
-            sum += static_cast<double>(v) * v;
-            peak = std::max(peak, std::abs(static_cast<int>(v)));
-        }
-        EXPECT_GT(peak, 2000) << "the music never got loud";
-        EXPECT_GT(std::sqrt(sum / static_cast<double>(n)), 100) << "mostly silence";
-        std::ifstream runLog(log);
-        const std::string text((std::istreambuf_iterator<char>(runLog)), std::istreambuf_iterator<char>());
+        const std::string text = RunHeard(world.DataDir(), std::string("--scene ") + scene + " --frames 240");
+        const Sound sound = ReadSound(world.DataDir() + "/sound.raw");
+        ASSERT_GT(sound.samples, 22050u) << "less than a quarter second of sound";
+        EXPECT_GT(sound.peak, 2000) << "the music never got loud";
+        EXPECT_GT(sound.rms, 100) << "mostly silence";
+        EXPECT_NE(text.find("audio: music \""), std::string::npos) << text;
         EXPECT_EQ(text.find("empty clip list"), std::string::npos) << text;
+    }
+}
+
+// A story day that rains is heard from its first line: the rain manager applies the day's
+// weather and the rain ambience loops (day 2 drizzles; day 1 is clear and quiet at its first
+// line). Played on until the first order, day 2's story music starts and carries on over the
+// rain without a second rain loop. A first line is held six seconds: the car that passes as
+// the street wakes has gone by then and the line is typed out, so what is left is the weather.
+TEST(NightcafeWindow, ARainyStoryDayIsHeardWithItsMusic) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window sound test is skipped";
+    struct Case {
+        const char* name;
+        int day;
+        const char* script;
+        bool rain, music;
+    };
+    const Case cases[] = {
+        {"clear day, first line", 1, "0.5 wait for scene InGameScene\n+0.5 press Return until state IN_DIALOGUE\n+6 stop\n",
+         false, false},
+        {"rainy day, first line", 2, "0.5 wait for scene InGameScene\n+0.5 press Return until state IN_DIALOGUE\n+6 stop\n",
+         true, false},
+        {"rainy day, first order", 2,
+         "0.5 wait for scene InGameScene\n+0.5 press Return until state IN_DIALOGUE\n"
+         "+0.4 press Return until state BREWING\n+2 stop\n",
+         true, true},
+    };
+    double rainOnly = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nc::test::World world;
+        const std::string script = world.DataDir() + "/day.input";
+        std::ofstream(script) << c.script;
+        const std::string text = RunHeard(world.DataDir(), "--day " + std::to_string(c.day) + " --input " + script);
+        const Sound sound = ReadSound(world.DataDir() + "/sound.raw");
+        ASSERT_GT(sound.samples, 88200u) << "less than a second of sound";
+        const size_t rain = text.find("audio: ambience \"RainAmbience\" plays");
+        EXPECT_EQ(rain != std::string::npos, c.rain) << text;
+        if (rain != std::string::npos) {
+            EXPECT_EQ(text.find("audio: ambience \"RainAmbience\" plays", rain + 1), std::string::npos) << "rain loops twice";
+        }
+        const size_t music = text.find("audio: music \"");
+        EXPECT_EQ(music != std::string::npos, c.music) << text;
+        if (c.rain && c.music) {
+            EXPECT_LT(rain, music) << "the rain starts with the day, before the story's music";
+        }
+        EXPECT_EQ(text.find("empty clip list"), std::string::npos) << text;
+        if (!c.rain && !c.music) {
+            EXPECT_LT(sound.lastSecondRms, 30) << "a clear day's first line is quiet";
+        }
+        if (c.rain && !c.music) {
+            EXPECT_GT(sound.lastSecondRms, 100) << "the rain is not heard";
+            rainOnly = sound.lastSecondRms;
+        }
+        if (c.rain && c.music) {
+            EXPECT_GT(sound.lastSecondRms, rainOnly) << "the music is not heard over the rain";
+            EXPECT_GT(sound.peak, 2000) << "the music never got loud";
+        }
     }
 }
 

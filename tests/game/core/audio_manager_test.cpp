@@ -144,10 +144,16 @@ TEST_F(AudioManagerTest, EffectPoolGrowsTo25AndThenInterruptsTheFirst) {
     m->PlaySfx(clip, false, false, -1);
     EXPECT_EQ(m->sfxSources.size(), 25u);
     EXPECT_EQ(m->sfxSources[0]->time(), 0);  // restarted
-    // Ambience grows the same way while expansion is on.
-    for (int i = 0; i < 3; ++i) m->PlayAmbientBgm(true, clip);
+    // Ambience grows the same way while expansion is on; a loop already looping carries on
+    // instead of taking another source, while a clip played once always plays.
+    const engine::AudioClipPtr loops[] = {AudioClips::Create("rain", 60), AudioClips::Create("wind", 60), AudioClips::Create("hum", 60)};
+    for (const auto& loop : loops) m->PlayAmbientBgm(true, loop);
     EXPECT_EQ(m->ambientBgmSources.size(), 3u);
     EXPECT_TRUE(m->ambientBgmSources[2]->loop);
+    m->PlayAmbientBgm(true, loops[0]);
+    EXPECT_EQ(m->ambientBgmSources.size(), 3u);
+    m->PlayAmbientBgm(false, loops[0]);
+    EXPECT_EQ(m->ambientBgmSources.size(), 4u);
 }
 
 TEST_F(AudioManagerTest, VolumesWriteSourcesAndSettings) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Camera.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/platform/sdl/SdlSoftwareBackend.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/tween/Tween.h"
+#include "game/core/audio/QL_AudioManager.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/story/cutscene/QL_CutSceneAnimationManager.h"
@@ -25,7 +28,17 @@ struct Daily : CutsceneScene {
     QL_CutSceneAnimationManager* cutscene = nullptr;
     std::shared_ptr<engine::Sprite> fullMoon = engine::Sprite::Register("FullMoon", 64, 64);
 
-    explicit Daily(int day = 0, bool exhibition = false) : CutsceneScene(kDailyTerms) {
+    explicit Daily(int day = 0, bool exhibition = false, std::optional<float> heardRain = std::nullopt)
+        : CutsceneScene(kDailyTerms) {
+        if (heardRain) {
+            // The fixture's audio manager gets the music and ambience sources and the clips the
+            // shipped one has (the shipped list's sounds are heard in the window tests).
+            auto* go = audio->gameObject();
+            for (int i = 0; i < 2; ++i) audio->normalBgmSources.push_back(go->AddComponent<engine::AudioSource>());
+            for (int i = 0; i < 2; ++i) audio->ambientBgmSources.push_back(go->AddComponent<engine::AudioSource>());
+            audio->rainAmbience = engine::AudioClips::Create("RainAmbience", 60);
+            audio->dailyCutsceneBgmList = {engine::AudioClips::Create("DailyCutsceneTheme", 60)};
+        }
         if (exhibition) engine::GameObject::Create("Expo")->AddComponent<QL_ExpoBuildManager>()->activeExpoBuildManager = true;
         QL_Static::monthList = {"",     "january", "february",  "march",   "april",    "may",     "june",
                                 "july", "august",  "september", "october", "november", "december"};
@@ -36,6 +49,7 @@ struct Daily : CutsceneScene {
             if (i == 0) d->weatherData->moonSprite = fullMoon;
             QL_Static::dailyDataList.push_back(d);
         }
+        if (heardRain) QL_Static::dailyDataList[0]->weatherData->smallRainEmission = *heardRain;
         QL_Static::dailyDataList[1]->overrideDailyCutsceneText = true;
         QL_Static::dailyDataList[1]->overrideTextKey = "christmasEve";
         QL_Static::inGameDay = day;
@@ -150,6 +164,22 @@ TEST(DailyCutscene, TheDaysRecordPicksMoonAndLineAndTheBuildPicksTheScene) {
         engine::Input::Headless().PressKey(engine::Key::Return);
         s.world.RunFor(4);
         EXPECT_EQ(s.builds[k.scene], 1);
+    }
+}
+
+// The city's rain is heard as it is seen: a day that rains loops the rain ambience on an
+// ambience source of the game's audio manager as the cutscene opens, a dry day plays none.
+TEST(DailyCutscene, ARainyDayIsHeardRaining) {
+    for (float rain : {0.0f, 40.0f}) {
+        SCOPED_TRACE(rain);
+        Daily s(0, false, rain);
+        s.world.Step(2);
+        ASSERT_NE(s.audio, nullptr);
+        int loops = 0;
+        for (engine::AudioSource* source : s.audio->ambientBgmSources)
+            loops += source->isPlaying() && source->loop && source->clip == s.audio->rainAmbience;
+        EXPECT_EQ(loops, rain > 0 ? 1 : 0);
+        EXPECT_TRUE(s.audio->normalBgmSources.front()->isPlaying()) << "the cutscene's music";
     }
 }
 
