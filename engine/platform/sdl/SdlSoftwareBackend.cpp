@@ -19,6 +19,17 @@ namespace {
 
 constexpr int kTile = 32;
 constexpr int kBand = 64;
+// Pictures scaled once: only large ones (smaller ones cost little to sample), and at most a few
+// screens' worth each, so a picture zoomed far past the screen is sampled as it is drawn.
+constexpr long kScaledMin = 256L * 256L;
+constexpr long kScaledScreens = 2;
+constexpr int kScaledAfterFrames = 3;  // a size held this many frames running (not a zoom in progress)
+
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
 
 render::IRect ClipOf(const render::DrawItem& d) {
     return {static_cast<int>(std::floor(d.clip.x)), static_cast<int>(std::floor(d.clip.y)),
@@ -93,6 +104,56 @@ const render::RasterImage* SdlSoftwareBackend::PixelsOf(const gpu::Texture2D& te
         p.version = tex.version();
     }
     return &p.image;
+}
+
+const render::RasterImage* SdlSoftwareBackend::ScaledOf(const render::RasterImage& art, int w, int h, Rect uv) {
+    const long area = static_cast<long>(w) * h;
+    if (area < kScaledMin || area > kScaledScreens * canvas_.width * canvas_.height) return nullptr;
+    uint64_t key = std::hash<const void*>{}(&art);
+    for (uint64_t part : {uint64_t(uint32_t(w)) << 32 | uint32_t(h), Bits(uv.x) << 32 | Bits(uv.y), Bits(uv.width) << 32 | Bits(uv.height)})
+        key = render::Combine(key, part);
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.image;
+    }
+    // Counted in a few slots, so a size that changes every frame costs no allocation.
+    ScaleSeen* slot = nullptr;
+    for (ScaleSeen& s : scaleSeen_)
+        if (s.key == key) slot = &s;
+    if (!slot) {
+        slot = &*std::min_element(scaleSeen_.begin(), scaleSeen_.end(),
+                                  [](const ScaleSeen& a, const ScaleSeen& b) { return a.lastFrame < b.lastFrame; });
+        *slot = {key, frame_, 0};
+    }
+    if (slot->lastFrame != frame_) {
+        slot->frames = slot->lastFrame + 1 == frame_ ? slot->frames + 1 : 1;
+        slot->lastFrame = frame_;
+    } else if (slot->frames == 0) {
+        slot->frames = 1;
+    }
+    if (slot->frames < kScaledAfterFrames) return nullptr;
+    *slot = {};
+    // Sampled as DrawUpright samples a picture placed at whole pixels: each pixel's centre, the
+    // nearest texel.
+    ScaledArt& out = scaled_[key];
+    out.lastUsed = frame_;
+    out.image.width = w;
+    out.image.height = h;
+    out.image.opaque = art.opaque;
+    out.image.pixels.resize(static_cast<size_t>(area));
+    std::vector<int> cols(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const float u = uv.x + (static_cast<float>(x) + 0.5f) * (uv.width / static_cast<float>(w));
+        cols[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(art.width))), 0, art.width - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        const float v = uv.y + (static_cast<float>(y) + 0.5f) * (uv.height / static_cast<float>(h));
+        const int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(art.height))), 0, art.height - 1);
+        const uint32_t* src = art.pixels.data() + static_cast<size_t>(ty) * art.width;
+        uint32_t* dst = out.image.pixels.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) dst[x] = src[cols[static_cast<size_t>(x)]];
+    }
+    return &out.image;
 }
 
 const SdlSoftwareBackend::Glyph& SdlSoftwareBackend::GlyphOf(char32_t cp, int size, bool bold) {
@@ -276,6 +337,21 @@ void SdlSoftwareBackend::Prepare(const std::vector<render::DrawItem>& list, cons
         p.corners = c;
         const Rect b = d.Bounds();
         p.bounds = render::CoveredPixels(b.x, b.y, b.x + b.width, b.y + b.height).Intersect(p.clip);
+        if (p.upright && d.texture && !d.pixels && !d.target && p.uv.width > 0 && p.uv.height > 0) {
+            // A large picture held at one scaled size: shown from its scaled copy at whole
+            // pixels (it may sit up to half a pixel from where it was placed).
+            const int w = static_cast<int>(std::lround(c[1].x - c[0].x)), h = static_cast<int>(std::lround(c[3].y - c[0].y));
+            const bool scaled = w != p.image->width || h != p.image->height || p.uv.x != 0 || p.uv.y != 0 ||
+                                p.uv.width != 1 || p.uv.height != 1;
+            if (const render::RasterImage* s = scaled ? ScaledOf(*p.image, w, h, p.uv) : nullptr) {
+                const float x0 = std::round(c[0].x), y0 = std::round(c[0].y);
+                const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
+                p.image = s;
+                p.uv = {0, 0, 1, 1};
+                p.corners = {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}};
+                p.bounds = render::CoveredPixels(x0, y0, x1, y1).Intersect(p.clip);
+            }
+        }
     }
 }
 
@@ -451,7 +527,7 @@ void SdlSoftwareBackend::DrawPrepared(const render::Canvas& canvas, const Prepar
             render::DrawMask(canvas, clip, p.textX + g.x, p.textY + g.y, g.glyph->mask, p.color, round);
         return;
     }
-    const auto& c = p.item->corners;
+    const auto& c = p.corners;
     if (p.upright && p.uv.width > 0 && p.uv.height > 0)
         render::DrawUpright(canvas, clip, c[0].x, c[0].y, c[1].x, c[3].y, p.color, p.image, p.uv, round);
     else
@@ -481,6 +557,8 @@ void SdlSoftwareBackend::Evict() {
         it = frame_ - it->second.lastUsed > 240 ? pixel_images_.erase(it) : std::next(it);
     for (auto it = passes_.begin(); it != passes_.end();)
         it = frame_ - it->second.lastUsed > 240 ? passes_.erase(it) : std::next(it);
+    for (auto it = scaled_.begin(); it != scaled_.end();)
+        it = frame_ - it->second.lastUsed > 240 ? scaled_.erase(it) : std::next(it);
 }
 
 void SdlSoftwareBackend::Present() {

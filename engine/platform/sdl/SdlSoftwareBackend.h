@@ -9,6 +9,8 @@
 // A camera's pass is drawn first, whole, into a picture of its own, and only when its signature
 // changed; an item showing that picture folds the picture's signature into its own, so a new
 // picture redraws the tiles under it.
+// A large picture shown scaled at one size for a few frames running (a city's sky under a panning
+// camera) is scaled once to that size and then shown at whole pixels, copied row by row.
 // Without a window it draws into pixels of its own (benchmarks, tests).
 #include <array>
 #include <cstdint>
@@ -90,7 +92,21 @@ private:
         bool drawn = false;
     };
 
+    // A picture scaled once to the size it is shown at.
+    struct ScaledArt {
+        render::RasterImage image;
+        uint64_t lastUsed = 0;
+    };
+    // A size a picture was shown at lately, not yet scaled.
+    struct ScaleSeen {
+        uint64_t key = 0, lastFrame = 0;
+        int frames = 0;
+    };
+
     const render::RasterImage* ArtImage(const std::string& key);
+    // `art` scaled to w x h over `uv`, once it has shown at that size a few frames running; null
+    // before that.
+    const render::RasterImage* ScaledOf(const render::RasterImage& art, int w, int h, Rect uv);
     const render::RasterImage* PixelsOf(const gpu::Texture2D& tex);
     const Glyph& GlyphOf(char32_t cp, int size, bool bold);
     const TextLayout* LayoutOf(const render::DrawItem& item, uint64_t labelHash);
@@ -119,6 +135,8 @@ private:
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, TextLayout> layouts_;
     std::unordered_map<const Texture*, PassPicture> passes_;
+    std::unordered_map<uint64_t, ScaledArt> scaled_;
+    std::array<ScaleSeen, 16> scaleSeen_{};
     std::vector<Prepared> passItems_;
     std::vector<Prepared> items_, previous_;
     // (signature, index) of this frame's and the last frame's items, sorted, to pair them up.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Camera.h"
 #include "engine/input/HeadlessInputBackend.h"
+#include "engine/platform/sdl/SdlSoftwareBackend.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/tween/Tween.h"
 #include "game/core/records/QL_ScriptableDailyData.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
@@ -69,6 +72,47 @@ TEST(DailyCutscene, DateTypesAtNinePointNineSecondsThenAHeldKeyLoads) {
     s.world.RunFor(4);
     EXPECT_EQ(s.builds["InGameScene"], 1);
     EXPECT_FALSE(cutscene);
+}
+
+// The window without a GPU draws only what changed, and shows the city's large sky from a copy
+// scaled once while the camera pans: what it shows a second into the pan is what a fresh
+// drawing of the same frame shows, give or take the sky's half-pixel placement.
+TEST(DailyCutscene, TheWindowWithoutAGpuShowsThePanningCityAsAFreshDrawingDoes) {
+    Daily s;
+    engine::render::FileArtLibrary art;
+    ASSERT_TRUE(art.Has("SkyBack"));
+    engine::render::FrameBuilder builder(&art);
+    engine::sdl::SdlSoftwareBackend window(nullptr, &art);
+    const engine::Vector3 start = s.cutscene->mainCamera->transform().position();
+    for (int i = 0; i < 60; ++i) {
+        s.world.Step();
+        window.Draw(builder.Build());
+    }
+    EXPECT_NE(s.cutscene->mainCamera->transform().position().y, start.y);  // it did pan
+    const engine::render::DrawList& list = builder.Build();
+    window.Draw(list);
+    engine::sdl::SdlSoftwareBackend fresh(nullptr, &art);
+    fresh.Draw(list);
+    engine::render::Pixels shown, drawn;
+    ASSERT_TRUE(window.ReadPixels(shown));
+    ASSERT_TRUE(fresh.ReadPixels(drawn));
+    ASSERT_EQ(shown.width, drawn.width);
+    ASSERT_EQ(shown.height, drawn.height);
+    long off = 0;
+    double diff = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            int most = 0;
+            for (size_t c = 0; c < 3; ++c) {
+                const int d = std::abs(shown.At(x, y)[c] - drawn.At(x, y)[c]);
+                most = std::max(most, d);
+                diff += d;
+            }
+            if (most > 24) ++off;
+        }
+    const double pixels = static_cast<double>(shown.width) * shown.height;
+    EXPECT_LT(static_cast<double>(off) / pixels, 0.01);
+    EXPECT_LT(diff / (3 * pixels), 1.0);
 }
 
 TEST(DailyCutscene, TheSkyStopsChangingWhenTheSceneGoesMidWay) {
