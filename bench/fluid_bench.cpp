@@ -1,13 +1,18 @@
 // The game's CPU fluid step against the plain reference step, same grids, same arithmetic.
+// Goals: one thread at least 2.1x the step before the lanes went across sweeps (see README), the
+// chosen team never slower than one thread, quiet or loaded.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Jobs.h"
@@ -36,17 +41,46 @@ void Fill(FluidCpuSolver& s, int n, unsigned seed) {
     }
 }
 
+int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
 // One team per size, made once, as the game keeps one.
 engine::JobPool* Team(int threads) {
-    static std::unique_ptr<engine::JobPool> pools[9];
-    if (threads <= 1 || threads > 8) return nullptr;
+    static std::unique_ptr<engine::JobPool> pools[257];
+    if (threads <= 1 || threads > 256) return nullptr;
     if (!pools[threads]) pools[threads] = std::make_unique<engine::JobPool>(threads);
     return pools[threads].get();
 }
 
+// Threads spinning on every core while alive: the machine as busy as a build makes it.
+class BusyMachine {
+public:
+    BusyMachine() {
+        for (int i = 0; i < Cores(); ++i)
+            threads_.emplace_back([this] {
+                volatile unsigned sink = 0;
+                while (!stop_.load(std::memory_order_relaxed)) sink = sink + 1;
+            });
+    }
+    ~BusyMachine() {
+        stop_.store(true);
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+void StepCounters(benchmark::State& state, long before) {
+    state.counters["allocs_per_step"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// threads 0: every core.
 void BM_FluidStepGame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const int threads = static_cast<int>(state.range(1));
+    const int threads = state.range(1) == 0 ? Cores() : static_cast<int>(state.range(1));
     FluidCpuSolver s;
     Fill(s, n, 7);
     s.SetJobPool(Team(threads));
@@ -57,10 +91,30 @@ void BM_FluidStepGame(benchmark::State& state) {
         s.StepSolver(p);
         benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
     }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
-    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    StepCounters(state, before);
     state.counters["bytes_per_cell"] = FluidCpuSolver::kBytesPerCell;
+}
+
+// The team the game chooses (one thread or a team, by measured step times), quiet (loaded 0)
+// or with a spinning thread on every core (loaded 1); chosen 0 runs one thread for comparison.
+void BM_FluidStepChosen(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool chosen = state.range(1) != 0;
+    std::unique_ptr<BusyMachine> busy;
+    if (state.range(2) != 0) busy = std::make_unique<BusyMachine>();
+    FluidCpuSolver s;
+    Fill(s, n, 7);
+    if (chosen) s.ChooseTeam();
+    FluidCpuParams p;
+    // The trials and a few tries after them, as the first second of a latte-art screen has.
+    for (int i = 0; i < 3 * FluidTeamChooser::kProbeEvery; ++i) s.StepSolver(p);
+    const long before = bench::Allocations();
+    for (auto _ : state) {
+        s.StepSolver(p);
+        benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+    }
+    StepCounters(state, before);
+    state.counters["team"] = chosen ? s.teamChooser().chosenMembers() : 1;
 }
 
 void BM_FluidStepBaseline(benchmark::State& state) {
@@ -155,9 +209,16 @@ void BM_FluidGpuPathStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FluidGpuPathStep)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
-// Sizes by team size (threads counting the caller).
+// Sizes by team size (threads counting the caller; 0: every core). Wall time: the caller sleeps
+// while it waits for its team.
 BENCHMARK(BM_FluidStepGame)
-    ->ArgsProduct({{64, 128, 256, 512, 1024}, {1, 2, 4}})
+    ->ArgsProduct({{64, 128, 256, 512, 1024}, {1, 2, 4, 8, 0}})
     ->ArgNames({"n", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidStepChosen)
+    ->ArgsProduct({{64, 128, 256, 512, 1024}, {0, 1}, {0, 1}})
+    ->ArgNames({"n", "chosen", "loaded"})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

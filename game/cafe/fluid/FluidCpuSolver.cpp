@@ -1,14 +1,22 @@
 #include "game/cafe/fluid/FluidCpuSolver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <atomic>
+#include <cstdint>
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Jobs.h"
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -170,82 +178,325 @@ inline void ColorCells4(const Footprint4& f, const Color32* src, const float* co
 }
 #endif
 
-constexpr int kMaxGroup = 8;
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace advect_avx2 {
 
-// One group of G independent interior rows (given by their first index in the padded grid of
-// row stride s and width w), each worked left to right with exactly the sums of the plain sweep;
-// G is fixed so the row starts live in registers.
-template <int G>
-inline void RelaxGroup(float* __restrict p, const float* __restrict d, int s, int w, const int* rows) {
-    int r[G];
-    // Each row's last result is carried in a register: reading it back from memory would put a
-    // store-to-load forward into every step of the chain.
-    float left[G];
-    for (int j = 0; j < G; ++j) r[j] = rows[j];
-#pragma GCC unroll 8
-    for (int j = 0; j < G; ++j) {
-        const int i = r[j];
-        left[j] = p[i] = 0.25f * (p[i] + p[i + 1] + p[i - s] + p[i + s] - d[i]);
-    }
-    // The rows of a group are two apart (r[j + 1] = r[j] - 2s): the row between two of them is
-    // the bottom of the one and the top of the next, read once for both.
-    for (int x = 1; x < w - 1; ++x) {
-        float between[G + 1];
-        between[0] = p[r[0] + s + x];
-#pragma GCC unroll 8
-        for (int j = 0; j < G; ++j) between[j + 1] = p[r[j] - s + x];
-#pragma GCC unroll 8
-        for (int j = 0; j < G; ++j) {
-            const int i = r[j] + x;
-            left[j] = p[i] = 0.25f * (left[j] + p[i + 1] + between[j + 1] + between[j] - d[i]);
-        }
-    }
-#pragma GCC unroll 8
-    for (int j = 0; j < G; ++j) {
-        const int i = r[j] + w - 1;
-        // The right neighbour of the last column is the cell itself.
-        p[i] = 0.25f * (left[j] + p[i] + p[i - s] + p[i + s] - d[i]);
-    }
+// Eight consecutive cells of a row traced at once, lane by lane with Trace's operations; false
+// when a lane's trace is non-finite or too large for the integer floor (Trace handles those).
+struct Trace8 {
+    __m256i a, b, c, d;
+    __m256 fx, fy, wx, wy;
+};
+
+inline bool TraceCells(int x, int y, const Vector2* v, float scale, int n, int last, Trace8& out) {
+    const __m256 v0 = _mm256_loadu_ps(&v[0].x), v1 = _mm256_loadu_ps(&v[4].x);
+    // Deinterleave: the shuffle leaves lanes as 0 1 4 5 2 3 6 7, the permute puts them in order.
+    const __m256 vx = _mm256_castpd_ps(
+        _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, _MM_SHUFFLE(2, 0, 2, 0))), 0xD8));
+    const __m256 vy = _mm256_castpd_ps(
+        _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, _MM_SHUFFLE(3, 1, 3, 1))), 0xD8));
+    const __m256 sc = _mm256_set1_ps(scale);
+    const __m256 xs = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 sx = _mm256_sub_ps(xs, _mm256_mul_ps(sc, vx));
+    const __m256 sy = _mm256_sub_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(sc, vy));
+    const __m256 big = _mm256_set1_ps(8388608.0f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 okX = _mm256_cmp_ps(_mm256_and_ps(sx, absMask), big, _CMP_LT_OQ);
+    const __m256 okY = _mm256_cmp_ps(_mm256_and_ps(sy, absMask), big, _CMP_LT_OQ);
+    if (_mm256_movemask_ps(_mm256_and_ps(okX, okY)) != 0xFF) return false;
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 tX = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(sx));
+    const __m256 tY = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(sy));
+    const __m256 flx = _mm256_sub_ps(tX, _mm256_and_ps(_mm256_cmp_ps(tX, sx, _CMP_GT_OQ), one));
+    const __m256 fly = _mm256_sub_ps(tY, _mm256_and_ps(_mm256_cmp_ps(tY, sy, _CMP_GT_OQ), one));
+    const float nf = static_cast<float>(n);
+    const __m256 txf = _mm256_min_ps(_mm256_max_ps(flx, _mm256_setzero_ps()), _mm256_set1_ps(nf - 1.0f));
+    const __m256 rf = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(fly, _mm256_set1_ps(nf)), _mm256_setzero_ps()),
+                                    _mm256_set1_ps(static_cast<float>(last)));
+    const __m256i tx = _mm256_cvttps_epi32(txf), r = _mm256_cvttps_epi32(rf);
+    const __m256i lastV = _mm256_set1_epi32(last), nV = _mm256_set1_epi32(n);
+    const __m256i tx1 = _mm256_min_epi32(_mm256_add_epi32(tx, _mm256_set1_epi32(1)), _mm256_set1_epi32(n - 1));
+    const __m256i a = _mm256_add_epi32(tx, r), b = _mm256_add_epi32(tx1, r);
+    out.a = _mm256_min_epi32(a, lastV);
+    out.b = _mm256_min_epi32(b, lastV);
+    out.c = _mm256_min_epi32(_mm256_add_epi32(a, nV), lastV);
+    out.d = _mm256_min_epi32(_mm256_add_epi32(b, nV), lastV);
+    out.fx = _mm256_sub_ps(sx, flx);
+    out.fy = _mm256_sub_ps(sy, fly);
+    out.wx = _mm256_sub_ps(one, out.fx);
+    out.wy = _mm256_sub_ps(one, out.fy);
+    return true;
 }
 
-// Splits the rows into groups of nearly equal size, at most kMaxGroup each.
-inline void RelaxGroups(float* p, const float* d, int s, int w, const int* interior, int count) {
-    int rows[kMaxGroup];
-    for (int j = 1; j < count; ++j) assert(interior[j] == interior[j - 1] - 2 * s);
-    int done = 0;
-    while (done < count) {
-        const int left = count - done;
-        const int groups = (left + kMaxGroup - 1) / kMaxGroup;
-        const int g = (left + groups - 1) / groups;
-        for (int j = 0; j < g; ++j) rows[j] = interior[done + j];
-        switch (g) {
-            case 1: RelaxGroup<1>(p, d, s, w, rows); break;
-            case 2: RelaxGroup<2>(p, d, s, w, rows); break;
-            case 3: RelaxGroup<3>(p, d, s, w, rows); break;
-            case 4: RelaxGroup<4>(p, d, s, w, rows); break;
-            case 5: RelaxGroup<5>(p, d, s, w, rows); break;
-            case 6: RelaxGroup<6>(p, d, s, w, rows); break;
-            case 7: RelaxGroup<7>(p, d, s, w, rows); break;
-            default: RelaxGroup<8>(p, d, s, w, rows); break;
-        }
-        done += g;
-    }
+inline __m256 Bilinear(const Trace8& f, __m256 A, __m256 B, __m256 C, __m256 D) {
+    const __m256 top = _mm256_add_ps(_mm256_mul_ps(C, f.wx), _mm256_mul_ps(D, f.fx));
+    const __m256 bottom = _mm256_add_ps(_mm256_mul_ps(A, f.wx), _mm256_mul_ps(B, f.fx));
+    return _mm256_add_ps(_mm256_mul_ps(top, f.fy), _mm256_mul_ps(bottom, f.wy));
 }
 
-// Bottom or top row of the padded grid, whose bottom and top neighbours are clamped as flat
-// indices of the dense grid: the bottom row's bottom is cell 0, the top row's top the last cell.
-inline void RelaxEdgeRowPadded(float* p, const float* d, int s, int n, int y) {
-    const int a = y * s;
-    const int lastCell = (n - 1) * s + (n - 1);
-    for (int x = 0; x < n; ++x) {
-        const int i = a + x;
-        const int B = y == 0 ? 0 : i - s;
-        const int T = y == n - 1 ? lastCell : i + s;
-        const int L = a + std::max(x - 1, 0);
-        const int R = a + std::min(x + 1, n - 1);
-        p[i] = 0.25f * (p[L] + p[R] + p[B] + p[T] - d[i]);
-    }
+// One cell of either advection the one-cell way, for a group whose trace Trace8 refused.
+inline void VelocityCell(int x, int y, int n, int last, float scale, float k, const Vector2* vel, const float* coll,
+                         Vector2* dst) {
+    const int i = y * n + x;
+    const Footprint g = Trace(x, y, vel[i], scale, n, last);
+    const float wx = 1.0f - g.fx, wy = 1.0f - g.fy;
+    const Vector2 A = vel[g.a], B = vel[g.b], C = vel[g.c], D = vel[g.d];
+    const float ox = (C.x * wx + D.x * g.fx) * g.fy + (A.x * wx + B.x * g.fx) * wy;
+    const float oy = (C.y * wx + D.y * g.fx) * g.fy + (A.y * wx + B.y * g.fx) * wy;
+    dst[i] = Vector2{ox * coll[i] * k, oy * coll[i] * k};
 }
+inline void ColorCell(int x, int y, int n, int last, float scale, float base, const float* to, const Vector2* vel,
+                      const Color32* src, const float* coll, Color32* dst) {
+    const int i = y * n + x;
+    const Footprint g = Trace(x, y, vel[i], scale, n, last);
+    const float wx = 1.0f - g.fx, wy = 1.0f - g.fy;
+    const Color32 A = src[g.a], B = src[g.b], C = src[g.c], D = src[g.d];
+    const float c = base + (1.0f - coll[i]) * 0.01f;
+    const float keep = 1.0f - c;
+    const float r = (C.r * wx + D.r * g.fx) * g.fy + (A.r * wx + B.r * g.fx) * wy;
+    const float gg = (C.g * wx + D.g * g.fx) * g.fy + (A.g * wx + B.g * g.fx) * wy;
+    const float b = (C.b * wx + D.b * g.fx) * g.fy + (A.b * wx + B.b * g.fx) * wy;
+    dst[i] = Color32{FluidDyeByte(r * keep + c * to[0]), FluidDyeByte(gg * keep + c * to[1]),
+                     FluidDyeByte(b * keep + c * to[2]), 255};
+}
+
+// Velocity advection of eight traced cells from i0: the four samples gathered a component at a
+// time (Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1).
+inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, const float* coll, Vector2* dst) {
+    const float* vx = &vel[0].x;
+    const float* vy = &vel[0].y;
+    const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
+                               _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
+    const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
+                               _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
+    const __m256 cl = _mm256_loadu_ps(coll + i0);
+    const __m256 kv = _mm256_set1_ps(k);
+    const __m256 rx = _mm256_mul_ps(_mm256_mul_ps(ox, cl), kv);
+    const __m256 ry = _mm256_mul_ps(_mm256_mul_ps(oy, cl), kv);
+    const __m256 lo = _mm256_unpacklo_ps(rx, ry), hi = _mm256_unpackhi_ps(rx, ry);
+    _mm256_storeu_ps(&dst[i0].x, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(&dst[i0 + 4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
+}
+
+inline __m256 ChannelOf(__m256i px, int shift) {
+    return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(0xff)));
+}
+
+// Colour advection of eight traced cells from i0: each sample's four bytes gathered as one word,
+// then a lane a cell and a pass a channel, with the one-cell form's operations.
+inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, const Color32* src, const float* coll,
+                       Color32* dst) {
+    const int* words = reinterpret_cast<const int*>(src);
+    const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
+    const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
+    const __m256 c = _mm256_add_ps(
+        _mm256_set1_ps(base),
+        _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_loadu_ps(coll + i0)), _mm256_set1_ps(0.01f)));
+    const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), c);
+    __m256i out = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int shift = ch * 8;
+        const __m256 value =
+            Bilinear(f, ChannelOf(A, shift), ChannelOf(B, shift), ChannelOf(C, shift), ChannelOf(D, shift));
+        __m256 v = _mm256_add_ps(_mm256_mul_ps(value, keep), _mm256_mul_ps(c, _mm256_set1_ps(to[ch])));
+        // FluidDyeByte lane by lane: NaN and negatives to 0, at most 255, nearest whole.
+        v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+        const __m256i q = _mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)));
+        out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i0), out);
+}
+
+// The advection of rows [y0, y1), n a multiple of 8: colour (when dye is given) and velocity
+// (when vdst is given) from one trace of each group of eight cells.
+struct AdvectRows {
+    int n, last;
+    float scale, base, k;
+    const float* to;
+    const Vector2* vel;
+    const float* coll;
+    const Color32* src;
+    Color32* dye;
+    Vector2* vdst;
+
+    void operator()(int y0, int y1) const {
+        Trace8 f;
+        for (int y = y0; y < y1; ++y)
+            for (int x0 = 0; x0 < n; x0 += 8) {
+                const int i0 = y * n + x0;
+                if (!TraceCells(x0, y, vel + i0, scale, n, last, f)) {
+                    for (int x = x0; x < x0 + 8; ++x) {
+                        if (dye) ColorCell(x, y, n, last, scale, base, to, vel, src, coll, dye);
+                        if (vdst) VelocityCell(x, y, n, last, scale, k, vel, coll, vdst);
+                    }
+                    continue;
+                }
+                if (dye) ColorGroup(f, i0, base, to, src, coll, dye);
+                if (vdst) VelocityGroup(f, i0, k, vel, coll, vdst);
+            }
+    }
+};
+
+}  // namespace advect_avx2
+#pragma GCC pop_options
+#endif
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace pass_avx2 {
+
+// The x and the y components of eight consecutive Vector2s.
+inline __m256 Xs8(const Vector2* v) {
+    const __m256 s = _mm256_shuffle_ps(_mm256_loadu_ps(&v[0].x), _mm256_loadu_ps(&v[4].x), _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(s), 0xD8));
+}
+inline __m256 Ys8(const Vector2* v) {
+    const __m256 s = _mm256_shuffle_ps(_mm256_loadu_ps(&v[0].x), _mm256_loadu_ps(&v[4].x), _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(s), 0xD8));
+}
+inline void Store8(Vector2* out, __m256 x, __m256 y) {
+    const __m256 lo = _mm256_unpacklo_ps(x, y), hi = _mm256_unpackhi_ps(x, y);
+    _mm256_storeu_ps(&out[0].x, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(&out[4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
+}
+
+// Divergence of the interior cells i .. i + 7 of a row (every neighbour inside the grid).
+inline void DivergenceCells8(int i, int n, const float* coll, const Vector2* vel, float* div) {
+    const __m256 vB = _mm256_mul_ps(_mm256_loadu_ps(coll + i - n), Ys8(vel + i - n));
+    const __m256 vT = _mm256_mul_ps(_mm256_loadu_ps(coll + i + n), Ys8(vel + i + n));
+    const __m256 vL = _mm256_mul_ps(_mm256_loadu_ps(coll + i - 1), Xs8(vel + i - 1));
+    const __m256 vR = _mm256_mul_ps(_mm256_loadu_ps(coll + i + 1), Xs8(vel + i + 1));
+    _mm256_storeu_ps(div + i, _mm256_mul_ps(_mm256_set1_ps(0.5f),
+                                            _mm256_add_ps(_mm256_sub_ps(vR, vL), _mm256_sub_ps(vT, vB))));
+}
+
+inline __m256 Select8(__m256 mask, __m256 yes, __m256 no) { return _mm256_blendv_ps(no, yes, mask); }
+
+// Eight interior gradient cells, masks for branches; every lane does the one-cell operations.
+inline void GradientCells8(int i, int n, const float* p, const float* coll, const Vector2* cv, Vector2* vel) {
+    const __m256 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f);
+    const __m256 sB = _mm256_cmp_ps(_mm256_loadu_ps(coll + i - n), half, _CMP_LT_OQ);
+    const __m256 sT = _mm256_cmp_ps(_mm256_loadu_ps(coll + i + n), half, _CMP_LT_OQ);
+    const __m256 sL = _mm256_cmp_ps(_mm256_loadu_ps(coll + i - 1), half, _CMP_LT_OQ);
+    const __m256 sR = _mm256_cmp_ps(_mm256_loadu_ps(coll + i + 1), half, _CMP_LT_OQ);
+    const __m256 pC = _mm256_loadu_ps(p + i);
+    const __m256 pB = Select8(sB, pC, _mm256_loadu_ps(p + i - n));
+    const __m256 pT = Select8(sT, pC, _mm256_loadu_ps(p + i + n));
+    const __m256 pL = Select8(sL, pC, _mm256_loadu_ps(p + i - 1));
+    const __m256 pR = Select8(sR, pC, _mm256_loadu_ps(p + i + 1));
+    const __m256 ox = Select8(sT, Xs8(cv + i - n), _mm256_and_ps(sB, Xs8(cv + i + n)));
+    const __m256 oy = Select8(sR, Ys8(cv + i + 1), _mm256_and_ps(sL, Ys8(cv + i - 1)));
+    const __m256 mx = _mm256_andnot_ps(_mm256_or_ps(sB, sT), one);
+    const __m256 my = _mm256_andnot_ps(_mm256_or_ps(sL, sR), one);
+    const __m256 vx = Xs8(vel + i), vy = Ys8(vel + i);
+    const __m256 nx = _mm256_add_ps(ox, _mm256_mul_ps(mx, _mm256_sub_ps(vx, _mm256_sub_ps(pR, pL))));
+    const __m256 ny = _mm256_add_ps(oy, _mm256_mul_ps(my, _mm256_sub_ps(vy, _mm256_sub_ps(pT, pB))));
+    Store8(vel + i, nx, ny);
+}
+
+// The interior cells [x0, x1) of row a (x0 >= 1, x1 <= n - 1): as many groups of eight as fit;
+// returns where the one-cell form takes over.
+inline int DivergenceRow(int a, int x0, int x1, int n, const float* coll, const Vector2* vel, float* div) {
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) DivergenceCells8(a + x, n, coll, vel, div);
+    return x;
+}
+inline int GradientRow(int a, int x0, int x1, int n, const float* p, const float* coll, const Vector2* cv,
+                       Vector2* vel) {
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) GradientCells8(a + x, n, p, coll, cv, vel);
+    return x;
+}
+
+}  // namespace pass_avx2
+#pragma GCC pop_options
+#endif
+
+// A team member waiting for the rows of the member before: a short spin covers the usual
+// hand-off, then it sleeps on the counter, so a member the system holds back costs the others
+// no spinning core.
+inline void FluidWaitRows(const std::atomic<int>& rows, int need) {
+    for (int i = 0; i < 2048; ++i) {
+        if (rows.load(std::memory_order_acquire) >= need) return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    for (int seen; (seen = rows.load(std::memory_order_acquire)) < need;) rows.wait(seen, std::memory_order_acquire);
+}
+inline void FluidPublishRows(std::atomic<int>& rows, int done) {
+    rows.store(done, std::memory_order_release);
+    rows.notify_all();
+}
+
+#if defined(__SSE2__)
+namespace relax_sse2 {
+using V = __m128;
+constexpr int W = 4;
+constexpr int kMaxVectors = FluidCpuSolver::kRelaxLanes / W;
+inline V Load(const float* p) { return _mm_load_ps(p); }
+inline V Bcast(const float* p) { return _mm_set1_ps(*p); }
+inline void Store(float* p, V v) { _mm_store_ps(p, v); }
+inline V Set1(float f) { return _mm_set1_ps(f); }
+inline V Add(V a, V b) { return _mm_add_ps(a, b); }
+inline V Sub(V a, V b) { return _mm_sub_ps(a, b); }
+inline V Mul(V a, V b) { return _mm_mul_ps(a, b); }
+// (prev[3], cur[0], cur[1], cur[2])
+inline V ShiftIn(V prev, V cur) {
+    const V x = _mm_shuffle_ps(prev, cur, _MM_SHUFFLE(0, 0, 3, 3));
+    return _mm_shuffle_ps(x, cur, _MM_SHUFFLE(2, 1, 2, 0));
+}
+inline V Select(V mask, V yes, V no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
+inline V LaneMask(int lane) { return _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_set1_epi32(lane), _mm_setr_epi32(0, 1, 2, 3))); }
+#include "game/cafe/fluid/FluidRelaxKernel.inc"
+}  // namespace relax_sse2
+#endif
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace relax_avx2 {
+using V = __m256;
+constexpr int W = 8;
+constexpr int kMaxVectors = FluidCpuSolver::kRelaxLanes / W;
+inline V Load(const float* p) { return _mm256_load_ps(p); }
+inline V Bcast(const float* p) { return _mm256_broadcast_ss(p); }
+inline void Store(float* p, V v) { _mm256_store_ps(p, v); }
+inline V Set1(float f) { return _mm256_set1_ps(f); }
+inline V Add(V a, V b) { return _mm256_add_ps(a, b); }
+inline V Sub(V a, V b) { return _mm256_sub_ps(a, b); }
+inline V Mul(V a, V b) { return _mm256_mul_ps(a, b); }
+// (prev[7], cur[0], ..., cur[6]): the middle pair across the halves, then a byte shift per half.
+inline V ShiftIn(V prev, V cur) {
+    const V mid = _mm256_permute2f128_ps(prev, cur, 0x21);
+    return _mm256_castsi256_ps(_mm256_alignr_epi8(_mm256_castps_si256(cur), _mm256_castps_si256(mid), 12));
+}
+inline V Select(V mask, V yes, V no) { return _mm256_blendv_ps(no, yes, mask); }
+inline V LaneMask(int lane) {
+    return _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_set1_epi32(lane), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+}
+#include "game/cafe/fluid/FluidRelaxKernel.inc"
+}  // namespace relax_avx2
+#pragma GCC pop_options
+#endif
+
+// The wide paths this machine can run, chosen once: one binary serves every x86-64.
+FluidSimdPath DetectSimdPath() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return FluidSimdPath::Avx2;
+#endif
+#if defined(__SSE2__)
+    return FluidSimdPath::Sse2;
+#else
+    return FluidSimdPath::Plain;
+#endif
+}
+const FluidSimdPath kBestPath = DetectSimdPath();
+std::atomic<FluidSimdPath> activePath{kBestPath};
 
 // Runs f(y0, y1) over the rows [0, n), split over the team when there is one.
 template <class F>
@@ -275,9 +526,7 @@ void FluidCpuSolver::Allocate(int n) {
     floatZeroRenderTextureSourceFreeTempSA.assign(cells, 0.0f);
     floatOneRenderTextureSourceFreeTempSA.assign(cells, 1.0f);
     vector2ZeroRenderTextureSourceFreeTempSA.assign(cells, Vector2{});
-    stride_ = n + kRowPad;
-    relaxPressure_.assign(static_cast<size_t>(stride_) * n, 0.0f);
-    relaxDivergence_.assign(static_cast<size_t>(stride_) * n, 0.0f);
+    SizeRelaxState();
 }
 
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
@@ -296,7 +545,18 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const Color32* src = fluidRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Color32* dst = fluidRenderTextureDestinationFreeTempSA.data();
+    const float toRGB[3] = {toR, toG, toB};
+    const bool wide = n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2;
+    (void)toRGB;
+    (void)wide;
     auto rows = [&](int y0, int y1) {
+#if defined(__x86_64__)
+    if (wide) {
+        const advect_avx2::AdvectRows job{n, last, scale, base, 0.0f, toRGB, vel, coll, src, dst, nullptr};
+        job(y0, y1);
+        return;
+    }
+#endif
     Footprint4 f;
     for (int y = y0; y < y1; ++y) {
         for (int x0 = 0; x0 < n; x0 += 4) {
@@ -354,6 +614,34 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
 }
 
+// Both advections from one trace of each cell, on AVX2: the colour pass and the velocity pass
+// read the same velocity source and trace it alike, so one trace serves both.
+bool FluidCpuSolver::advectBothWide(const FluidCpuParams& p) {
+#if defined(__x86_64__)
+    const int n = resolutionHidden;
+    if (n <= 0 || n % 8 != 0 || SimdPath() != FluidSimdPath::Avx2) return false;
+    const float to[3] = {p.colorDissipateTo.r * 255.0f, p.colorDissipateTo.g * 255.0f, p.colorDissipateTo.b * 255.0f};
+    const advect_avx2::AdvectRows job{n,
+                                      resolution2Min1,
+                                      p.timeStep * 40.0f * p.simStrength,
+                                      p.colorDissipation * 0.0005f,
+                                      1.0f - p.velocityDissipation + 0.5f * p.velocityDissipation,
+                                      to,
+                                      velocityRenderTextureSourceFreeTempSA.data(),
+                                      collisionDynamicRenderTextureSourceFreeTempSA.data(),
+                                      fluidRenderTextureSourceFreeTempSA.data(),
+                                      fluidRenderTextureDestinationFreeTempSA.data(),
+                                      velocityRenderTextureDestinationFreeTempSA.data()};
+    ForRows(pool_, n, job);
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+    velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
+    return true;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
 void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;
@@ -363,7 +651,16 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
+    const bool wide = n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2;
+    (void)wide;
     auto rows = [&](int y0, int y1) {
+#if defined(__x86_64__)
+    if (wide) {
+        const advect_avx2::AdvectRows job{n, last, scale, 0.0f, k, nullptr, vel, coll, nullptr, nullptr, dst};
+        job(y0, y1);
+        return;
+    }
+#endif
     Footprint4 f;
     for (int y = y0; y < y1; ++y) {
         for (int x0 = 0; x0 < n; x0 += 4) {
@@ -400,11 +697,17 @@ void FluidCpuSolver::divergenceMatFree() {
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     float* div = divergenceRenderTextureSourceFreeTempSA.data();
+    const bool wide = SimdPath() == FluidSimdPath::Avx2;
+    (void)wide;
     auto rows = [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
         for (int x = 0; x < n; ++x) {
+#if defined(__x86_64__)
+            // Interior cells in groups of eight; the edges keep the one-cell form.
+            if (wide && !edgeRow && x == 1) x = pass_avx2::DivergenceRow(a, 1, n - 1, n, coll, vel, div);
+#endif
             const int i = a + x;
             int B = i - n, T = i + n;
             if (edgeRow) {
@@ -457,76 +760,87 @@ void FluidCpuSolver::relaxEdgeRow(int y) {
     }
 }
 
+FluidSimdPath FluidCpuSolver::BestSimdPath() { return kBestPath; }
+FluidSimdPath FluidCpuSolver::SimdPath() { return activePath.load(std::memory_order_relaxed); }
+bool FluidCpuSolver::ForceSimdPath(FluidSimdPath path) {
+    if (static_cast<int>(path) > static_cast<int>(kBestPath)) return false;
+    activePath.store(path, std::memory_order_relaxed);
+    return true;
+}
+
+void FluidCpuSolver::SizeRelaxState() {
+    const int members = pool_ ? std::min(pool_->threads(), kMaxRelaxMembers) : choosing_ ? kMaxRelaxMembers : 1;
+    // 32-byte alignment for the widest lanes: one spare vector of floats.
+    const size_t perMember = 2 * static_cast<size_t>(resolutionHidden) * 2 * kRelaxLanes + 8;
+    // Only grows, so switching teams between steps allocates nothing.
+    if (perMember == relaxStride_ && relaxState_.size() >= perMember * static_cast<size_t>(members)) return;
+    relaxStride_ = perMember;
+    relaxState_.assign(perMember * static_cast<size_t>(members), 0.0f);
+}
+
+float* FluidCpuSolver::RelaxStateOf(int member) {
+    float* base = relaxState_.data() + relaxStride_ * static_cast<size_t>(member);
+    const auto at = reinterpret_cast<std::uintptr_t>(base);
+    return base + ((32 - at % 32) % 32) / sizeof(float);
+}
+
+void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish) {
+    const int n = resolutionHidden;
+    float* p = pressureRenderTextureSourceFreeTempSA.data();
+    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
+    const float* zero = floatZeroRenderTextureSourceFreeTempSA.data();
+    float* buf = RelaxStateOf(member);
+    const FluidSimdPath path = SimdPath();
+    // Chunks of at most kRelaxLanes sweeps in one wavefront; only the first waits for the member
+    // before and only the last tells the member after.
+    for (int done = 0; done < sweeps;) {
+        const int m = std::min(kRelaxLanes, sweeps - done);
+        const std::atomic<int>* w = done == 0 ? waitOn : nullptr;
+        std::atomic<int>* pub = done + m == sweeps ? publish : nullptr;
+        switch (path) {
+#if defined(__x86_64__)
+            case FluidSimdPath::Avx2: relax_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
+#endif
+#if defined(__SSE2__)
+            case FluidSimdPath::Sse2: relax_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
+#endif
+            default:
+                if (w) FluidWaitRows(*w, n);
+                for (int k = 0; k < m; ++k) jacobiRelaxMatFree();
+                if (pub) FluidPublishRows(*pub, n);
+                break;
+        }
+        done += m;
+    }
+}
+
 void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     const int n = resolutionHidden;
     if (n <= 0 || sweeps <= 0) return;
-    if (n < 4) {
+    if (n < 8) {
         for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
         return;
     }
-    // The sweeps run on a copy with padded rows: rows a power of two floats long share cache
-    // sets, and a wavefront touches many rows at the same column at once.
-    const int s = stride_;
-    float* pp = relaxPressure_.data();
-    float* dp = relaxDivergence_.data();
-    const float* p = pressureRenderTextureSourceFreeTempSA.data();
-    const float* d = divergenceRenderTextureSourceFreeTempSA.data();
-    for (int y = 0; y < n; ++y) {
-        std::memcpy(pp + static_cast<size_t>(y) * s, p + static_cast<size_t>(y) * n, sizeof(float) * n);
-        std::memcpy(dp + static_cast<size_t>(y) * s, d + static_cast<size_t>(y) * n, sizeof(float) * n);
-    }
-    const int members = pool_ ? std::min({pool_->threads(), sweeps, kMaxTeam}) : 1;
+    // A member needs whole vectors of lanes to be worth its hand-off: the sweeps go in runs of the
+    // lane width, at most kMaxRelaxMembers of them.
+    const int lanes = SimdPath() == FluidSimdPath::Avx2 ? 8 : SimdPath() == FluidSimdPath::Sse2 ? 4 : 1;
+    const int runs = (sweeps + lanes - 1) / lanes;
+    const int members = pool_ ? std::min({pool_->threads(), runs, kMaxRelaxMembers}) : 1;
     if (members <= 1) {
         RelaxSweeps(0, sweeps, nullptr, nullptr);
-    } else {
-        // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind:
-        // row y of its first sweep waits until the sweep before has finished row y + 1.
-        for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
-        auto team = [&](int m, int) {
-            if (m >= members) return;
-            const int k0 = sweeps * m / members, k1 = sweeps * (m + 1) / members;
-            RelaxSweeps(k0, k1, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
-                        m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr);
-        };
-        pool_->RunTeam(team);
+        return;
     }
-    float* out = pressureRenderTextureSourceFreeTempSA.data();
-    for (int y = 0; y < n; ++y)
-        std::memcpy(out + static_cast<size_t>(y) * n, pp + static_cast<size_t>(y) * s, sizeof(float) * n);
-}
-
-void FluidCpuSolver::RelaxSweeps(int k0, int k1, const std::atomic<int>* waitOn, std::atomic<int>* publish) {
-    const int n = resolutionHidden;
-    const int s = stride_;
-    float* p = relaxPressure_.data();
-    const float* d = relaxDivergence_.data();
-    // Local sweep j works on row t - 2j at time t. Sweep j + 1 may touch row y once sweep j has
-    // finished row y + 1 and before sweep j reads row y again, which a lag of two rows gives:
-    // every cell then reads exactly the values the plain sweep order would read. Rows worked
-    // at the same time are two apart, so their chains are independent and overlap.
-    const int m = k1 - k0;
-    const int times = (n - 1) + 2 * (m - 1) + 1;
-    int interior[64];
-    for (int t = 0; t < times; ++t) {
-        const int jLo = t - (n - 1) <= 0 ? 0 : (t - (n - 1) + 1) / 2;
-        const int jHi = std::min(m - 1, t / 2);
-        if (waitOn && jLo == 0) {
-            const int need = std::min(t + 2, n);
-            engine::SpinUntil([&] { return waitOn->load(std::memory_order_acquire) >= need; });
-        }
-        int count = 0;
-        for (int j = jLo; j <= jHi; ++j) {
-            const int y = t - 2 * j;
-            if (y == 0 || y == n - 1) RelaxEdgeRowPadded(p, d, s, n, y);
-            else interior[count++] = y * s;
-            if (count == 64) {  // more sweeps than one table holds: flush (rows are independent)
-                RelaxGroups(p, d, s, n, interior, count);
-                count = 0;
-            }
-        }
-        RelaxGroups(p, d, s, n, interior, count);
-        if (publish && jHi == m - 1) publish->store(t - 2 * (m - 1) + 1, std::memory_order_release);
-    }
+    // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y
+    // of its first sweep waits until the sweep before has finished row y + 1.
+    for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
+    auto team = [&](int m, int) {
+        if (m >= members) return;
+        const int k0 = std::min(sweeps, lanes * (runs * m / members));
+        const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
+        RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
+                    m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr);
+    };
+    pool_->RunTeam(team);
 }
 
 namespace {
@@ -590,6 +904,8 @@ void FluidCpuSolver::gradientMatFree() {
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* cv = collisionDynamicVelocityRenderTextureSourceFreeTempSA.data();
     Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    const bool wide = SimdPath() == FluidSimdPath::Avx2;
+    (void)wide;
     // Each cell reads only its own velocity, so rows are independent.
     auto rows = [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
@@ -604,6 +920,9 @@ void FluidCpuSolver::gradientMatFree() {
             }
             GradientCell(a, a - n, a + n, a, std::min(a + 1, a + n - 1), p, coll, cv, vel);
             int x = 1;
+#if defined(__x86_64__)
+            if (wide) x = pass_avx2::GradientRow(a, x, n - 1, n, p, coll, cv, vel);
+#endif
 #if defined(__SSE2__)
             for (; x + 4 <= n - 1; x += 4) GradientCells4(a + x, n, p, coll, cv, vel);
 #endif
@@ -616,13 +935,62 @@ void FluidCpuSolver::gradientMatFree() {
     ForRows(pool_, n, rows);
 }
 
+namespace {
+// One team of each size for the process, made at set-up: teams are kept, never made per step.
+engine::JobPool* FluidTeamPool(int members) {
+    static std::mutex lock;
+    static std::unique_ptr<engine::JobPool> pools[65];
+    if (members < 2 || members > 64) return nullptr;
+    std::lock_guard<std::mutex> hold(lock);
+    auto& pool = pools[members];
+    if (!pool) pool = std::make_unique<engine::JobPool>(members);
+    return pool.get();
+}
+
+// Seconds of an empty fork-join of the team: the median of a few.
+double HandoffSeconds(engine::JobPool& pool) {
+    using clock = std::chrono::steady_clock;
+    double t[15];
+    auto nothing = [](int, int) {};
+    for (double& s : t) {
+        const auto t0 = clock::now();
+        pool.RunTeam(nothing);
+        s = std::chrono::duration<double>(clock::now() - t0).count();
+    }
+    std::nth_element(t, t + 7, t + 15);
+    return t[7];
+}
+}  // namespace
+
+void FluidCpuSolver::ChooseTeam(int cores) {
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    cores = std::min(cores, 64);
+    chooser_.Reset();
+    for (int k = 2; k <= cores; k = k * 2 > cores && k < cores ? cores : k * 2) {
+        engine::JobPool* pool = FluidTeamPool(k);
+        if (pool) chooser_.Add(k, pool, HandoffSeconds(*pool));
+    }
+    choosing_ = true;
+    pool_ = nullptr;
+    SizeRelaxState();
+}
+
 void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
-    advectionColorMatFree(p);
-    advectionVelocityMatFree(p);
+    int pick = -1;
+    if (choosing_) {
+        pick = chooser_.Next();
+        pool_ = chooser_.candidates()[static_cast<size_t>(pick)].pool;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!advectBothWide(p)) {
+        advectionColorMatFree(p);
+        advectionVelocityMatFree(p);
+    }
     divergenceMatFree();
     clearPressureToValueMatFree();
     jacobiRelaxSweepsFree(p.pressureIteration);
     gradientMatFree();
+    if (pick >= 0) chooser_.Took(pick, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 
 void FluidCpuSolver::boundaryOpMatFree(bool useBoundary) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gpu/GpuMath.h"
+#include "game/cafe/fluid/FluidTeamChooser.h"
 
 struct FluidCpuParams {
     float timeStep = 0.02f;
@@ -21,6 +22,10 @@ namespace engine {
 class JobPool;
 }
 
+// The instruction sets the solver's wide loops come in, narrowest first. The widest the machine
+// runs is chosen at start; tests and benches may force a narrower one.
+enum class FluidSimdPath { Plain = 0, Sse2 = 1, Avx2 = 2 };
+
 class FluidCpuSolver {
 public:
     using Color32 = engine::gpu::Color32;
@@ -33,7 +38,16 @@ public:
     // The worker team the passes are spread over; none runs them on the calling thread. Any
     // team gives the same bits: rows are split only where they are independent, and the
     // relaxation keeps every sum and its order.
-    void SetJobPool(engine::JobPool* pool) { pool_ = pool; }
+    void SetJobPool(engine::JobPool* pool) {
+        choosing_ = false;
+        pool_ = pool;
+        SizeRelaxState();
+    }
+    // Lets every step pick its team by measurement: one thread, or a team of 2, 4, 8, ... up to
+    // `cores` (0: every core the machine has), each team's fork-join cost measured here once.
+    // Call after Allocate; set-up time only (it may start threads).
+    void ChooseTeam(int cores = 0);
+    const FluidTeamChooser& teamChooser() const { return chooser_; }
     engine::JobPool* jobPool() const { return pool_; }
 
     int resolutionHidden = 0;
@@ -76,19 +90,33 @@ public:
     void clearDivergenceToValueMatFree();
     void clearPressureToValueMatFree();
 
+    static FluidSimdPath BestSimdPath();
+    static FluidSimdPath SimdPath();
+    // False (and nothing changes) when the machine cannot run the path.
+    static bool ForceSimdPath(FluidSimdPath path);
+
+    // Sweeps one wavefront of the wide relaxation keeps in flight, in lanes.
+    static constexpr int kRelaxLanes = 24;
+
     // Bytes of solver state per cell (the display side is counted by the simulation).
     static constexpr int kBytesPerCell = 2 * 4 + 2 * 8 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 8 + 2 * 4;
 
 private:
-    static constexpr int kRowPad = 16;  // floats: one cache line between rows' sets
-    static constexpr int kMaxTeam = 16;
+    static constexpr int kMaxTeam = 64;
     void relaxEdgeRow(int y);
-    void RelaxSweeps(int k0, int k1, const std::atomic<int>* waitOn, std::atomic<int>* publish);
+    bool advectBothWide(const FluidCpuParams& p);
+    void SizeRelaxState();
+    float* RelaxStateOf(int member);
+    void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish);
 
+    // Relaxation members at most: sweeps spread only as far as whole vectors of lanes.
+    static constexpr int kMaxRelaxMembers = 4;
     engine::JobPool* pool_ = nullptr;
-    int stride_ = 0;
-    std::vector<float> relaxPressure_;
-    std::vector<float> relaxDivergence_;
+    bool choosing_ = false;
+    FluidTeamChooser chooser_;
+    // Per team member: the two columns of wavefront state of the wide relaxation.
+    std::vector<float> relaxState_;
+    size_t relaxStride_ = 0;
     struct alignas(64) Progress {
         std::atomic<int> rows{0};
     };

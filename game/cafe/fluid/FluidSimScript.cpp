@@ -138,10 +138,11 @@ void FluidSimScript::SetUpCpu() {
     collisionDynamicRenderTextureSourceFree->name = "collisionDynamicRenderTextureSourceFree";
     if (tempColorArray.empty()) tempColorArray.assign(static_cast<size_t>(n) * n, Color(0, 0, 0, 0));
     // The worker team and the lane beside the frame; a single-core machine keeps one thread.
-    // Grids below 256 take well under a millisecond a step on one thread, less than waking a
-    // team costs on a busy machine, so only the larger ones are spread.
+    // The team is chosen step by step from measured times (one thread where a team would be
+    // slower: small grids, a busy machine).
     const bool threaded = engine::JobPool::DefaultThreads() > 1;
-    cpu.SetJobPool(threaded && n >= 256 ? &engine::JobPool::Shared() : nullptr);
+    if (threaded) cpu.ChooseTeam();
+    else cpu.SetJobPool(nullptr);
     if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
     const FluidSimConnector* connector = fluidConnectorScript.get();
     const size_t actors = static_cast<size_t>(std::max(connector ? connector->fluidActorArraySize : 128, 1));

@@ -55,19 +55,35 @@ void RandomField(FluidCpuSolver& s, int n, unsigned seed, float velRange) {
     }
 }
 
+// Every wide path this machine runs, each forced in turn; the best is put back at the end.
+std::vector<FluidSimdPath> Paths() {
+    std::vector<FluidSimdPath> out;
+    for (FluidSimdPath p : {FluidSimdPath::Plain, FluidSimdPath::Sse2, FluidSimdPath::Avx2})
+        if (static_cast<int>(p) <= static_cast<int>(FluidCpuSolver::BestSimdPath())) out.push_back(p);
+    return out;
+}
+struct RestorePath {
+    ~RestorePath() { FluidCpuSolver::ForceSimdPath(FluidCpuSolver::BestSimdPath()); }
+};
+const char* PathName(FluidSimdPath p) {
+    return p == FluidSimdPath::Avx2 ? "avx2" : p == FluidSimdPath::Sse2 ? "sse2" : "plain";
+}
+
 }  // namespace
 
 // One team of each size for the whole run, as the game keeps one.
 static engine::JobPool* Team(int threads) {
-    static std::unique_ptr<engine::JobPool> pools[5];
+    static std::unique_ptr<engine::JobPool> pools[9];
     if (threads <= 1) return nullptr;
     if (!pools[threads]) pools[threads] = std::make_unique<engine::JobPool>(threads);
     return pools[threads].get();
 }
 
 // The game's step is a reordering of the plain step that must not change a single bit, on any
-// number of threads (sizes a power of two and not, the large ones with their cache cliff).
+// number of threads and on every instruction set (sizes a power of two and not, the large ones
+// with their cache cliff).
 TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
+    RestorePath restore;
     struct Case {
         int n;
         unsigned seed;
@@ -81,8 +97,11 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
                           {64, 4, 1.0f, 0, 1.0f, 4, 4},    {64, 5, 3.0f, 1, 2.5f, 4, 4},   {256, 6, 3.0f, 20, 1.0f, 1, 4},
                           {256, 6, 3.0f, 20, 1.0f, 4, 4},  {32, 7, 1e9f, 20, 1.0f, 3, 4},  {6, 8, 2.0f, 7, 1.0f, 4, 4},
                           {62, 9, 3.0f, 20, 1.0f, 2, 4},   {130, 12, 3.0f, 3, 1.0f, 4, 4}, {512, 10, 3.0f, 20, 1.0f, 1, 1},
-                          {512, 10, 3.0f, 20, 1.0f, 4, 2}, {1024, 11, 3.0f, 20, 1.0f, 4, 1}};
+                          {512, 10, 3.0f, 20, 1.0f, 4, 2}, {1024, 11, 3.0f, 20, 1.0f, 4, 1},
+                          {9, 13, 3.0f, 20, 1.0f, 1, 3},   {1024, 14, 3.0f, 20, 1.0f, 1, 1}, {96, 15, 3.0f, 30, 1.0f, 8, 2}};
+    for (FluidSimdPath path : Paths())
     for (const Case& c : cases) {
+        ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
         FluidCpuSolver fast, plain;
         RandomField(fast, c.n, c.seed, c.velRange);
         RandomField(plain, c.n, c.seed, c.velRange);
@@ -101,7 +120,7 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
             fluid_baseline::Step(plain, p);
         }
         SCOPED_TRACE("n=" + std::to_string(c.n) + " seed=" + std::to_string(c.seed) +
-                     " threads=" + std::to_string(c.threads));
+                     " threads=" + std::to_string(c.threads) + " path=" + PathName(path));
         EXPECT_TRUE(SameBits(fast.fluidRenderTextureSourceFreeTempSA, plain.fluidRenderTextureSourceFreeTempSA));
         EXPECT_TRUE(SameBits(fast.velocityRenderTextureSourceFreeTempSA, plain.velocityRenderTextureSourceFreeTempSA));
         EXPECT_TRUE(SameBits(fast.pressureRenderTextureSourceFreeTempSA, plain.pressureRenderTextureSourceFreeTempSA));
@@ -110,9 +129,12 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
 }
 
 TEST(FluidCpuSolver, WavefrontRelaxationEqualsPlainSweeps) {
-    for (int threads : {1, 2, 4}) {
-        for (int n : {4, 5, 32, 64}) {
-            for (int sweeps : {1, 2, 3, 20, 70}) {
+    RestorePath restore;
+    for (FluidSimdPath path : Paths())
+    for (int threads : {1, 2, 4, 8}) {
+        ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
+        for (int n : {4, 5, 8, 9, 32, 64}) {
+            for (int sweeps : {1, 2, 3, 9, 20, 25, 70}) {
                 FluidCpuSolver a, b;
                 RandomField(a, n, 11u + static_cast<unsigned>(n), 1.0f);
                 RandomField(b, n, 11u + static_cast<unsigned>(n), 1.0f);
@@ -126,7 +148,7 @@ TEST(FluidCpuSolver, WavefrontRelaxationEqualsPlainSweeps) {
                 a.jacobiRelaxSweepsFree(sweeps);
                 for (int k = 0; k < sweeps; ++k) b.jacobiRelaxMatFree();
                 EXPECT_TRUE(SameBits(a.pressureRenderTextureSourceFreeTempSA, b.pressureRenderTextureSourceFreeTempSA))
-                    << "n=" << n << " sweeps=" << sweeps << " threads=" << threads;
+                    << "n=" << n << " sweeps=" << sweeps << " threads=" << threads << " path=" << PathName(path);
             }
         }
     }

@@ -1,0 +1,72 @@
+#include "game/cafe/fluid/FluidTeamChooser.h"
+
+void FluidTeamChooser::Reset() {
+    candidates_.assign(1, Candidate{});
+    current_ = 0;
+    steps_ = 0;
+}
+
+void FluidTeamChooser::Add(int members, engine::JobPool* pool, double handoffSeconds) {
+    Candidate c;
+    c.members = members;
+    c.pool = pool;
+    c.handoff = handoffSeconds;
+    candidates_.push_back(c);
+}
+
+int FluidTeamChooser::Next() {
+    ++steps_;
+    for (size_t i = 0; i < candidates_.size(); ++i)
+        if (!candidates_[i].dropped && candidates_[i].samples < kTrialSteps) return static_cast<int>(i);
+    const Candidate& now = candidates_[static_cast<size_t>(current_)];
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& c = candidates_[i];
+        if (static_cast<int>(i) == current_ || c.dropped) continue;
+        // Due, or the running choice has become slower than this one was: the machine changed.
+        if (steps_ >= c.due || now.time > c.time) return static_cast<int>(i);
+    }
+    return current_;
+}
+
+void FluidTeamChooser::Took(int candidate, double seconds) {
+    if (candidate < 0 || candidate >= static_cast<int>(candidates_.size())) return;
+    Candidate& c = candidates_[static_cast<size_t>(candidate)];
+    const bool trial = c.samples < kTrialSteps;
+    // The running choice follows slowly; a try replaces what was known of a candidate.
+    if (c.samples == 0 || (!trial && candidate != current_)) c.time = seconds;
+    else c.time = (candidate == current_ && !trial ? 0.8 : 0.5) * c.time + (candidate == current_ && !trial ? 0.2 : 0.5) * seconds;
+    ++c.samples;
+    if (candidate == 0 && c.samples == 1) {
+        // A team can at best take the spread passes' share of the one-thread step (the relaxation
+        // hardly spreads); one whose hand-offs alone cost that much is never tried.
+        for (size_t i = 1; i < candidates_.size(); ++i) {
+            Candidate& t = candidates_[i];
+            const double gain = 0.6 * seconds * (1.0 - 1.0 / t.members);
+            if (kHandoffsPerStep * t.handoff >= gain) t.dropped = true;
+        }
+    }
+    for (const Candidate& k : candidates_)
+        if (!k.dropped && k.samples < kTrialSteps) return;
+    if (trial) {
+        // Every candidate measured: a larger team wins by a clear margin only.
+        int best = 0;
+        for (size_t i = 0; i < candidates_.size(); ++i)
+            if (!candidates_[i].dropped && candidates_[i].time < 0.9 * candidates_[static_cast<size_t>(best)].time)
+                best = static_cast<int>(i);
+        current_ = best;
+        for (Candidate& k : candidates_) k.due = steps_ + k.interval;
+        return;
+    }
+    if (candidate == current_) return;
+    // A try: it takes over by a clear margin, else it waits longer for the next.
+    Candidate& now = candidates_[static_cast<size_t>(current_)];
+    if (c.time < 0.9 * now.time) {
+        now.interval = kProbeEvery;
+        now.due = steps_ + now.interval;
+        c.interval = kProbeEvery;
+        current_ = candidate;
+    } else {
+        c.interval = c.interval * 2 > kMaxProbeEvery ? kMaxProbeEvery : c.interval * 2;
+    }
+    c.due = steps_ + c.interval;
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/cafe/fluid/FluidTeamChooser.h"
+
+namespace {
+
+// Runs `steps` steps, each told the time `cost(members, step)` gives, and returns the members of
+// the team chosen at the end and how many steps ran with more than one thread.
+struct TeamOutcome {
+    int chosen;
+    int teamSteps;
+};
+TeamOutcome DriveChooser(FluidTeamChooser& c, int steps, const std::function<double(int, int)>& cost) {
+    TeamOutcome r{1, 0};
+    for (int s = 0; s < steps; ++s) {
+        const int i = c.Next();
+        const int members = c.candidates()[static_cast<size_t>(i)].members;
+        if (members > 1) ++r.teamSteps;
+        c.Took(i, cost(members, s));
+    }
+    r.chosen = c.chosenMembers();
+    return r;
+}
+
+}  // namespace
+
+TEST(FluidTeamChooser, KeepsTheFastestAndOneThreadWhereTeamsLose) {
+    struct Case {
+        const char* what;
+        double oneThread;              // seconds a step on one thread
+        double handoff;                // seconds a fork-join
+        double speedup2, speedup4;     // how much faster the teams are
+        int expected;
+    };
+    const Case cases[] = {
+        {"large grid, teams pay", 0.020, 5e-6, 1.7, 2.6, 4},
+        {"two is best", 0.020, 5e-6, 1.7, 1.5, 2},
+        {"small grid, teams slower", 0.0001, 5e-6, 0.8, 0.6, 1},
+        {"a gain inside the noise keeps one thread", 0.010, 5e-6, 1.05, 1.05, 1},
+    };
+    for (const Case& k : cases) {
+        FluidTeamChooser c;
+        c.Add(2, nullptr, k.handoff);
+        c.Add(4, nullptr, k.handoff);
+        const TeamOutcome r = DriveChooser(c, 200, [&](int m, int) {
+            return m == 1 ? k.oneThread : k.oneThread / (m == 2 ? k.speedup2 : k.speedup4);
+        });
+        EXPECT_EQ(r.chosen, k.expected) << k.what;
+    }
+}
+
+// A team whose fork-joins alone cost more than it could save is never run.
+TEST(FluidTeamChooser, DropsTeamsWhoseHandOffCostsTheGain) {
+    FluidTeamChooser c;
+    c.Add(8, nullptr, 50e-6);  // five fork-joins: 250 us against a 100 us step
+    const TeamOutcome r = DriveChooser(c, 100, [](int m, int) { return m == 1 ? 100e-6 : 10e-6; });
+    EXPECT_EQ(r.chosen, 1);
+    EXPECT_EQ(r.teamSteps, 0);
+    EXPECT_TRUE(c.candidates()[1].dropped);
+}
+
+// The machine gets busy after the team was chosen: within a few tries the step is back on one
+// thread, and it returns to the team once the load is gone.
+TEST(FluidTeamChooser, FollowsTheLoad) {
+    FluidTeamChooser c;
+    c.Add(4, nullptr, 5e-6);
+    auto busyFrom = [](int from, int until) {
+        return [from, until](int m, int s) {
+            const bool busy = s >= from && s < until;
+            return m == 1 ? 0.010 : (busy ? 0.040 : 0.004);
+        };
+    };
+    EXPECT_EQ(DriveChooser(c, 50, busyFrom(1000, 1000)).chosen, 4);
+    EXPECT_EQ(DriveChooser(c, 400, busyFrom(0, 400)).chosen, 1);
+    EXPECT_EQ(DriveChooser(c, 800, busyFrom(1000, 1000)).chosen, 4);
+}
