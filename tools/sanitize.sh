@@ -4,9 +4,10 @@
 #                            report; every test, and the story and endless scripts played on the
 #                            same build's game (the PlayThrough tests), and a short soak
 #   tools/sanitize.sh tsan   ThreadSanitizer over the tests whose work runs off the main thread
-#                            (the fluid solver's team and lane, the latte-art screen on it, sound,
-#                            video, the window, atomic file writes) and the two played scripts
-#                            (the story's latte-art pour runs the fluid on its workers)
+#                            (the fluid solver's job team and lane, the latte-art screen on it,
+#                            sound, video, the window, saves on the file writer's thread and
+#                            what reads them back, scene loads) and the played scripts (the
+#                            story's latte-art pour runs the fluid on its workers)
 # Each test case runs in a process of its own (ctest over the cases gtest_discover_tests found),
 # so one failure hides no other; ctest lists every failing case at the end. Only the test binary
 # and the game are built. JOBS sets the parallel jobs of the build and of the run.
@@ -31,8 +32,11 @@ case "$kind" in
     threaded='^(FluidCpuSolver|FluidSimScript|FluidSimConnector|FluidSimInfluenceActor|FluidEncoding|GpuFluid'
     threaded+='|LatteManager|LatteTools|LatteArtPattern|EtchHeading|SdlAudio|SdlVideoTest|VideoPlayer'
     threaded+='|SdlWindow|SdlText|SdlPad|SdlWindowEvents|NightcafeWindow|Files|Scripts/PlayThrough'
-    # Saves written off the frame on the file writer's thread, from the pause menu of the story scene.
-    threaded+='|FileWriterTest|SaveCoalescing|PauseScene)\.'
+    # Saves written off the frame on the file writer's thread, from the pause menu of the story scene;
+    # profiles, achievements and quick saves read back while their writes may still be on the way
+    # there, scene loads with a save in flight, and the mixer's sources.
+    threaded+='|FileWriterTest|SaveCoalescing|PauseScene|PersistenceTest|AchievementTest|QuickSave'
+    threaded+='|SceneChangeTest|AudioTest)\.'
     select=(-R "$threaded")
     # The order played by mouse in a full-HD window, drawn by SDL's software renderer, runs past
     # its five minutes under TSan; the other window tests run the same window and sound threads.

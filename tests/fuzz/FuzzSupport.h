@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "game/core/registry/QL_Static.h"
 
 namespace nc::fuzz {
@@ -16,6 +17,10 @@ inline void InitOnce() {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         engine::Application::SetPersistentDataPath("/tmp/nightcafe-fuzz-" + std::to_string(::getpid()));
         QL_Static::activeSaveLoadFeature = false;  // nothing the target does touches a file
+        // A target that hands its reader a file writes it atomically but need not wait for the disk:
+        // flushing every input would make the run a test of the disk, at a hundredth of the speed.
+        engine::platform::WriteCalls().syncFile = [](int) { return 0; };
+        engine::platform::WriteCalls().syncFolder = [](const char*) { return 0; };
         QL_Static::languageList = {"English", "Japanese"};
         return true;
     }();
