@@ -89,6 +89,27 @@ void BM_FrameWithProfileSave(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithProfileSave)->Unit(benchmark::kMillisecond);
 
+// The same frame as saves were before the writer thread: the file written, flushed to the disk
+// and renamed, and its folder flushed, all before the frame ends.
+void BM_FrameWithProfileSaveDurableInTheFrame(benchmark::State& state) {
+    Get();
+    bool save = false;
+    const auto hook = engine::Engine::AddHook(engine::FramePhase::Input, [&save] {
+        if (!save) return;
+        QL_SaveLoadManager::SaveProfileData();
+        QL_SaveLoadManager::FlushPendingProfileWrite();
+    });
+    for (auto _ : state) {
+        save = true;
+        engine::Engine::Tick(1.0f / 60);
+        state.PauseTiming();
+        save = false;
+        state.ResumeTiming();
+    }
+    engine::Engine::RemoveHook(hook);
+}
+BENCHMARK(BM_FrameWithProfileSaveDurableInTheFrame)->Unit(benchmark::kMillisecond);
+
 void BM_LoadProfile(benchmark::State& state) {
     Get();
     QL_SaveLoadManager::SaveProfileData();

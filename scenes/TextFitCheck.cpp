@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/narrative/Block.h"
 #include "engine/narrative/ContentCheck.h"
@@ -123,7 +124,9 @@ void CheckTextFit(const std::vector<ContentCheckTerm>& terms,
     std::map<std::string, const ContentCheckTerm*, std::less<>> byKey;
     for (const auto& t : terms) byKey.emplace(t.key, &t);
 
-    // The boxes as the scenes build them, under one root that goes again at the end.
+    // The boxes as the scenes build them, under one root that goes again at the end with every
+    // other root the scene parts made beside it (the check leaves the world as it found it).
+    const std::vector<GameObject*> rootsBefore = engine::SceneManager::ActiveScene()->roots;
     GameObject* root = GameObject::Create("TextFitCheck");
     root->AddComponent<engine::ui::Canvas>();
     auto* story = QL_SayDialog::CreateBalloon(root)->GetComponent<engine::narrative::SayDialog>();
@@ -197,6 +200,9 @@ void CheckTextFit(const std::vector<ContentCheckTerm>& terms,
         report.Term(*t->second, *box, "'" + label->gameObject()->name + "'");
     }
     engine::DestroyImmediate(root);
+    const std::vector<GameObject*> rootsAfter = engine::SceneManager::ActiveScene()->roots;
+    for (GameObject* made : rootsAfter)
+        if (std::find(rootsBefore.begin(), rootsBefore.end(), made) == rootsBefore.end()) engine::DestroyImmediate(made);
 }
 
 [[maybe_unused]] const bool installed = [] {

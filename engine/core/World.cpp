@@ -19,6 +19,10 @@ World& World::Get() {
     return world;
 }
 
+World::~World() {
+    for (GameObject* go : graveyard) delete go;
+}
+
 Scene& World::ActiveScene() {
     if (!active) active = std::make_unique<Scene>("Untitled");
     return *active;

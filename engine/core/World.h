@@ -36,6 +36,9 @@ struct DelayedDestroy {
 
 struct World {
     static World& Get();
+    // Objects destroyed since the last end of frame are still held: a run that ends between
+    // frames (a tool, a check) frees them here.
+    ~World();
 
     // time
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;

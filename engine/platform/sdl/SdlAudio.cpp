@@ -126,6 +126,13 @@ void SdlAudio::Sync() {
         Voice& v = voices_[s];
         v.seen = true;
         if (v.channel < 0) v.channel = FreeChannel();
+        // The volume before the start: the mixer's thread may mix the new sound's first buffer
+        // before this loop goes on, and a quiet sound would start at full volume.
+        const int volume = static_cast<int>(std::lround(s->volume() * MIX_MAX_VOLUME));
+        if (volume != v.volume) {
+            Mix_Volume(v.channel, volume);
+            v.volume = volume;
+        }
         const bool playing = s->isPlaying() || s->isPaused();
         const bool started = playing && (!v.playing || v.playCount != s->playCount());
         const bool seeked = v.seekCount != s->seekCount();
@@ -143,11 +150,6 @@ void SdlAudio::Sync() {
             v.paused = s->isPaused();
             if (v.paused) Mix_Pause(v.channel);
             else Mix_Resume(v.channel);
-        }
-        int volume = static_cast<int>(std::lround(s->volume() * MIX_MAX_VOLUME));
-        if (volume != v.volume) {
-            Mix_Volume(v.channel, volume);
-            v.volume = volume;
         }
     }
     for (auto it = voices_.begin(); it != voices_.end();)

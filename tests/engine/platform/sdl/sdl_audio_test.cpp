@@ -88,10 +88,20 @@ TEST(SdlAudio, ASourcePlaysItsClipOnItsOwnChannelAtItsVolume) {
     audio.Sync();
     EXPECT_GE(audio.ChannelOf(a), 0);
     EXPECT_NE(audio.ChannelOf(a), audio.ChannelOf(b));
-    // The mixer's thread plays the clip; wait for its channel to finish, bounded.
+    // The mixer's thread plays the clip: wait for its channel to finish, or for the device to
+    // have written the clip's 4410 frames and three more of its 1024-frame buffers after the wait
+    // began (the clip was playing by then, so it has ended), however slow the machine.
     const int channel = audio.ChannelOf(a);
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Mix_Playing(channel) && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    auto written = [&] {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(out, ec);
+        return ec ? uintmax_t{0} : size / sizeof(int16_t[2]);
+    };
+    const uintmax_t enough = written() + 4410 + 3 * 1024;
+    // Bounded by the clock too, only so a broken mixer cannot hang the suite.
+    auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (Mix_Playing(channel) && written() < enough && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
     EXPECT_FALSE(Mix_Playing(channel));
     audio.Close();
 
