@@ -142,10 +142,15 @@ bool QL_EndlessModeManager::DeferredUnderQuestion(GameState s) {
     }
 }
 
-void QL_EndlessModeManager::HandInput(InputState s) {
-    // Under the end-run question the input is the question's: the state is the one No resumes.
-    if (currentState == GameState::ENDLESS_MODE_ENDRUN) PauseMenu().SetLastActiveState(s);
-    else SetInput(s);
+bool QL_EndlessModeManager::HandInput(InputState s) {
+    // Under the end-run question, the pause menu or the quit it began, the input is theirs: the
+    // state is the one their resume brings back (a phone close paused with the game ends there).
+    if (currentState == GameState::ENDLESS_MODE_ENDRUN || isOpeningMenu) {
+        PauseMenu().SetLastActiveState(s);
+        return false;
+    }
+    SetInput(s);
+    return true;
 }
 
 bool QL_EndlessModeManager::IsPhoneState(GameState s) {
@@ -528,7 +533,7 @@ engine::Routine QL_EndlessModeManager::DoBackToPrevious(InputState state) {
     if (currentState != GameState::ENDLESS_MODE_ENDRUN && (now == InputState::VIEWING_GLASS || now == InputState::LATTE_ART))
         co_return;
     if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
-    HandInput(state);
+    if (!HandInput(state)) co_return;  // the resume installs the rest
     if (state == InputState::LATTE_ART) InstallLatteArtUpdate();
     if (state == InputState::BREWING && drinkManager) drinkManager->SelectAnyInteractableIngredient();
     CheckReturnToPhoneState();

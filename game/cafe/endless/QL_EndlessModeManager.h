@@ -84,8 +84,9 @@ public:
     void ResetGame();
     void SelectGameMode(GameMode mode);
     void OpenEndRunOptions();
-    // Sets the input, or under the end-run question the input its answer No brings back.
-    void HandInput(InputState s);
+    // Sets the input, or under the end-run question or the pause menu the input their resume
+    // brings back; true when it was set.
+    bool HandInput(InputState s);
     // A pause menu or the end-run question is over the run, or its answer is being resumed.
     bool MenuOverRun() const {
         return isOpeningMenu || currentState == GameState::ENDLESS_MODE_ENDRUN ||

@@ -1,5 +1,9 @@
 // The endless scene's own pause menu: the short panel, the scene's pause state, and the mode
 // selection's title button quitting through it (the profile is written).
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "game/core/ui/QL_PopUpUI.h"
+#include "game/frontend/pausemenu/QL_InGamePausePanel.h"
 #include "game/frontend/pausemenu/QL_MenuSceneChange.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
@@ -45,6 +49,49 @@ TEST_F(EndlessScenePause, TheShortPanelPausesTheModeAndTheTitleButtonQuitsThroug
     EXPECT_GT(QL_SaveLoadManager::ProfileFilesWritten(), written);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].scene, "MainMenuScene");
+}
+
+// With the scene's own phone and the pad.
+struct EndlessScenePausePhone : EndlessScenePause {
+    EndlessScenePausePhone() { scenePhone = true; }
+    void Press(engine::PadControl c) {
+        engine::Input::Headless().PressPad(c);
+        world.world.Step(2);
+    }
+};
+
+// The phone goes down and the end-run question opens before its close has handed the input
+// back; No resumes into that close, and Start pauses the game within it. Quitting to the title
+// from the pause menu lets the paused close run on: it must not hand the station's input to the
+// quitting game under the pause menu.
+TEST_F(EndlessScenePausePhone, AQuitFromThePauseKeepsAPausedPhoneCloseFromTheInput) {
+    auto* menu = QL_OptionsUIManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    s.game->links.pauseMenu = menu;
+    Start(Mode::FREEBREW);
+    engine::Input::Headless().AttachPad(engine::DeviceStyle::XboxOne, "pad");
+    world.UsePad(true);
+    world.world.Step();
+    Press(engine::PadControl::Action3);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+    Press(engine::PadControl::Action2);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
+    Press(engine::PadControl::Select);
+    ASSERT_EQ(s.game->currentState, GameState::ENDLESS_MODE_ENDRUN);
+    ASSERT_EQ(s.game->previousState, GameState::CLOSE_SMART_PHONE);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::POP_UP_CONFIRMATION; }, 60));
+    Press(engine::PadControl::Action2);  // No: back into the phone's close
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60));
+    Press(engine::PadControl::Start);
+    ASSERT_EQ(Input(), State::MENU_IN_GAME);
+    ASSERT_TRUE(engine::ui::driver::Click(menu->PanelInUse()->quitGameButton->gameObject()));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::POP_UP_CONFIRMATION; }, 60));
+    Click(s.popUps->popUpConfirmationUI->yesButton);
+    world.world.RunFor(1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(s.game->currentState, GameState::QUITGAME);
+    EXPECT_TRUE(menu->gamePausedCanvasPanel->activeInHierarchy());
+    EXPECT_NE(Input(), State::BREWING);
 }
 
 }  // namespace
