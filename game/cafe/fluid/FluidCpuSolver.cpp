@@ -19,6 +19,13 @@
 #elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The AVX2 paths need a compiler that takes a target for a stretch of code through GCC's pragma;
+// another compiler (the fuzz build's clang ignores that pragma) builds the SSE2 and plain paths.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NC_FLUID_AVX2 1
+#else
+#define NC_FLUID_AVX2 0
+#endif
 
 using engine::gpu::Color;
 using engine::gpu::Color32;
@@ -178,7 +185,7 @@ inline void ColorCells4(const Footprint4& f, const Color32* src, const float* co
 }
 #endif
 
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace advect_avx2 {
@@ -343,7 +350,7 @@ struct AdvectRows {
 #pragma GCC pop_options
 #endif
 
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace pass_avx2 {
@@ -455,7 +462,7 @@ inline V LaneMask(int lane) { return _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_set1_e
 }  // namespace relax_sse2
 #endif
 
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace relax_avx2 {
@@ -485,7 +492,7 @@ inline V LaneMask(int lane) {
 
 // The wide paths this machine can run, chosen once: one binary serves every x86-64.
 FluidSimdPath DetectSimdPath() {
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) return FluidSimdPath::Avx2;
 #endif
@@ -550,7 +557,7 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     (void)toRGB;
     (void)wide;
     auto rows = [&](int y0, int y1) {
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
     if (wide) {
         const advect_avx2::AdvectRows job{n, last, scale, base, 0.0f, toRGB, vel, coll, src, dst, nullptr};
         job(y0, y1);
@@ -617,7 +624,7 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
 // Both advections from one trace of each cell, on AVX2: the colour pass and the velocity pass
 // read the same velocity source and trace it alike, so one trace serves both.
 bool FluidCpuSolver::advectBothWide(const FluidCpuParams& p) {
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
     const int n = resolutionHidden;
     if (n <= 0 || n % 8 != 0 || SimdPath() != FluidSimdPath::Avx2) return false;
     const float to[3] = {p.colorDissipateTo.r * 255.0f, p.colorDissipateTo.g * 255.0f, p.colorDissipateTo.b * 255.0f};
@@ -654,7 +661,7 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const bool wide = n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2;
     (void)wide;
     auto rows = [&](int y0, int y1) {
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
     if (wide) {
         const advect_avx2::AdvectRows job{n, last, scale, 0.0f, k, nullptr, vel, coll, nullptr, nullptr, dst};
         job(y0, y1);
@@ -704,7 +711,7 @@ void FluidCpuSolver::divergenceMatFree() {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
         for (int x = 0; x < n; ++x) {
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
             // Interior cells in groups of eight; the edges keep the one-cell form.
             if (wide && !edgeRow && x == 1) x = pass_avx2::DivergenceRow(a, 1, n - 1, n, coll, vel, div);
 #endif
@@ -798,7 +805,7 @@ void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>*
         const std::atomic<int>* w = done == 0 ? waitOn : nullptr;
         std::atomic<int>* pub = done + m == sweeps ? publish : nullptr;
         switch (path) {
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
             case FluidSimdPath::Avx2: relax_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
 #endif
 #if defined(__SSE2__)
@@ -920,7 +927,7 @@ void FluidCpuSolver::gradientMatFree() {
             }
             GradientCell(a, a - n, a + n, a, std::min(a + 1, a + n - 1), p, coll, cv, vel);
             int x = 1;
-#if defined(__x86_64__)
+#if NC_FLUID_AVX2
             if (wide) x = pass_avx2::GradientRow(a, x, n - 1, n, p, coll, cv, vel);
 #endif
 #if defined(__SSE2__)
