@@ -269,15 +269,8 @@ inline void ColorCell(int x, int y, int n, int last, float scale, float base, co
                      FluidDyeByte(b * keep + c * to[2]), 255};
 }
 
-// Velocity advection of eight traced cells from i0: the four samples gathered a component at a
-// time (Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1).
-inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, const float* coll, Vector2* dst) {
-    const float* vx = &vel[0].x;
-    const float* vy = &vel[0].y;
-    const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
-                               _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
-    const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
-                               _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
+// The advected velocities of eight cells from i0, blocked and damped, into dst.
+inline void VelocityOut(__m256 ox, __m256 oy, int i0, float k, const float* coll, Vector2* dst) {
     const __m256 cl = _mm256_loadu_ps(coll + i0);
     const __m256 kv = _mm256_set1_ps(k);
     const __m256 rx = _mm256_mul_ps(_mm256_mul_ps(ox, cl), kv);
@@ -287,22 +280,32 @@ inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, 
     _mm256_storeu_ps(&dst[i0 + 4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
 }
 
+// Velocity advection of eight traced cells from i0: the four samples gathered a component at a
+// time (Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1).
+inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, const float* coll, Vector2* dst) {
+    const float* vx = &vel[0].x;
+    const float* vy = &vel[0].y;
+    const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
+                               _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
+    const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
+                               _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
+    VelocityOut(ox, oy, i0, k, coll, dst);
+}
+
 inline __m256 ChannelOf(__m256i px, int shift) {
     return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(0xff)));
 }
 
-// Colour advection of eight traced cells from i0: each sample's four bytes gathered as one word,
-// then a lane a cell and a pass a channel, with the one-cell form's operations.
-inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, const Color32* src, const float* coll,
-                       Color32* dst) {
-    const int* words = reinterpret_cast<const int*>(src);
-    const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
-    const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
+// Colour advection of eight traced cells from i0, given each sample's four bytes as one word a
+// lane: a lane a cell and a pass a channel, with the one-cell form's operations.
+inline void ColorMix(const Trace8& f, int i0, float base, const float* to, __m256i A, __m256i B, __m256i C, __m256i D,
+                     const float* coll, Color32* dst) {
     const __m256 c = _mm256_add_ps(
         _mm256_set1_ps(base),
         _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_loadu_ps(coll + i0)), _mm256_set1_ps(0.01f)));
     const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), c);
     __m256i out = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+#pragma GCC unroll 3
     for (int ch = 0; ch < 3; ++ch) {
         const int shift = ch * 8;
         const __m256 value =
@@ -314,6 +317,67 @@ inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, con
         out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i0), out);
+}
+
+// Colour advection of eight traced cells, each sample's word gathered.
+inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, const Color32* src, const float* coll,
+                       Color32* dst) {
+    const int* words = reinterpret_cast<const int*>(src);
+    const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
+    const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
+    ColorMix(f, i0, base, to, A, B, C, D, coll, dst);
+}
+
+// True when every lane's footprint is a whole 2 x 2 block (no clamp folded a sample onto
+// another): then b = a + 1, c = a + n, d = a + n + 1, and a cell's samples are two pairs of
+// neighbours that plain loads fetch, far cheaper than gathers.
+inline bool WholeBlocks(const Trace8& f, int n) {
+    const __m256i one = _mm256_set1_epi32(1), nV = _mm256_set1_epi32(n);
+    const __m256i c = _mm256_add_epi32(f.a, nV);
+    const __m256i ok = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi32(f.b, _mm256_add_epi32(f.a, one)), _mm256_cmpeq_epi32(f.c, c)),
+        _mm256_cmpeq_epi32(f.d, _mm256_add_epi32(c, one)));
+    return _mm256_movemask_epi8(ok) == -1;
+}
+
+// The two samples of a pair for eight cells, as the lanes of two vectors: cell j's pair is the
+// two Vector2s from float 2 * at[j]; (x, y) of the first and of the second sample.
+struct Pair8 {
+    __m256 x0, y0, x1, y1;
+};
+inline Pair8 LoadPairs(const float* v, const int* at) {
+    auto two = [&](int j) {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(v + 2 * at[j])), _mm_loadu_ps(v + 2 * at[j + 4]),
+                                    1);
+    };
+    // Rows of a 4 x 4 transpose in each half: cells j and j + 4 share a register.
+    const __m256 r0 = two(0), r1 = two(1), r2 = two(2), r3 = two(3);
+    const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
+    const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
+    return Pair8{_mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2)),
+                 _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2))};
+}
+
+// Velocity advection of eight traced cells whose footprints are whole blocks.
+inline void VelocityBlocks(const Trace8& f, const int* a, const int* c, int i0, float k, const Vector2* vel,
+                           const float* coll, Vector2* dst) {
+    const Pair8 ab = LoadPairs(&vel[0].x, a), cd = LoadPairs(&vel[0].x, c);
+    const __m256 ox = Bilinear(f, ab.x0, ab.x1, cd.x0, cd.x1);
+    const __m256 oy = Bilinear(f, ab.y0, ab.y1, cd.y0, cd.y1);
+    VelocityOut(ox, oy, i0, k, coll, dst);
+}
+
+// The colour words of a pair for eight cells: first and second sample, a lane a cell.
+inline void LoadWordPairs(const Color32* src, const int* at, __m256i& first, __m256i& second) {
+    auto pair = [&](int j, int k) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at[j])),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at[k])));
+    };
+    // q holds cells 0, 1 | 4, 5 and q2 cells 2, 3 | 6, 7, each as (first, second) word pairs.
+    const __m256 q = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(0, 1)), pair(4, 5), 1));
+    const __m256 q2 = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(2, 3)), pair(6, 7), 1));
+    first = _mm256_castps_si256(_mm256_shuffle_ps(q, q2, _MM_SHUFFLE(2, 0, 2, 0)));
+    second = _mm256_castps_si256(_mm256_shuffle_ps(q, q2, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
 // The advection of rows [y0, y1), n a multiple of 8: colour (when dye is given) and velocity
@@ -338,6 +402,19 @@ struct AdvectRows {
                         if (dye) ColorCell(x, y, n, last, scale, base, to, vel, src, coll, dye);
                         if (vdst) VelocityCell(x, y, n, last, scale, k, vel, coll, vdst);
                     }
+                    continue;
+                }
+                if (WholeBlocks(f, n)) {
+                    alignas(32) int a[8], c[8];
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(a), f.a);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(c), f.c);
+                    if (dye) {
+                        __m256i A, B, C, D;
+                        LoadWordPairs(src, a, A, B);
+                        LoadWordPairs(src, c, C, D);
+                        ColorMix(f, i0, base, to, A, B, C, D, coll, dye);
+                    }
+                    if (vdst) VelocityBlocks(f, a, c, i0, k, vel, coll, vdst);
                     continue;
                 }
                 if (dye) ColorGroup(f, i0, base, to, src, coll, dye);
