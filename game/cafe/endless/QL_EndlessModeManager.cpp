@@ -283,6 +283,14 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         previousState = gameState;
         return;
     }
+    // A brew that ended as the phone went down has put its glass up in the slide's place: the
+    // slide's end (also one kept under the end-run question) is then the run going on as the
+    // glass left it, or latte art's own state; a served glass's result goes on only from there.
+    if (gameState == GameState::CLOSE_SMART_PHONE) {
+        const InputState now = CurrentInput();
+        if (now == InputState::LATTE_ART) return;
+        if (now == InputState::VIEWING_GLASS) gameState = GameState::ENDLESS_MODE_INGAME;
+    }
     if (!isOpeningMenu) previousState = currentState;
     currentState = gameState;
     auto* ui = endlessModeUIManager;

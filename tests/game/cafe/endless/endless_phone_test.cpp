@@ -32,10 +32,10 @@ protected:
         Press(engine::PadControl::Action3);
         ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
     }
-    // A free-brew glass filled by clicks, then with the pad: X raises the phone and A, on the brew
+    // A glass filled by clicks, then with the pad: X raises the phone and A, on the brew
     // button still focused, brews while it rises; the phone arrives over the brew.
-    void BrewAsThePhoneRises() {
-        Start(Mode::FREEBREW);
+    void BrewAsThePhoneRises(Mode mode = Mode::FREEBREW) {
+        Start(mode);
         world.world.RunFor(0.6);
         for (auto k : {nc::test::I::coffee, nc::test::I::milk, nc::test::I::milk}) Click(ButtonOf(k));
         UsePad();
@@ -172,9 +172,12 @@ TEST_F(EndlessPhone, AGlassReadyUnderTheEndRunQuestionLeavesItTheInput) {
 }
 
 // A brew begun as the phone rises ends while B takes the phone down again: the glass comes up
-// under the sliding phone, keeps its input once the phone is down, and A serves it.
-TEST_F(EndlessPhone, AGlassReadyAsThePhoneGoesDownKeepsItsInput) {
-    ASSERT_NO_FATAL_FAILURE(BrewAsThePhoneRises());
+// under the sliding phone, keeps its input once the phone is down, and A serves it; the run goes
+// on from the glass (a challenge's next order comes), not from the phone's slide.
+class EndlessPhoneGlass : public EndlessPhone, public ::testing::WithParamInterface<Mode> {};
+
+TEST_P(EndlessPhoneGlass, AGlassReadyAsThePhoneGoesDownKeepsItsInput) {
+    ASSERT_NO_FATAL_FAILURE(BrewAsThePhoneRises(GetParam()));
     // The brew's last fade has begun: the glass comes while the phone slides down.
     ASSERT_TRUE(world.world.RunUntil([&] { return s.station->backgroundBlackLayerBrewImage->color.a > 0; }, 600));
     world.world.RunFor(0.5);
@@ -184,11 +187,18 @@ TEST_F(EndlessPhone, AGlassReadyAsThePhoneGoesDownKeepsItsInput) {
     world.world.RunFor(1);
     EXPECT_FALSE(s.phone->IsActive());
     EXPECT_EQ(Input(), State::VIEWING_GLASS);
+    EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
     Press(engine::PadControl::Action1);  // A serves the glass
     world.world.RunFor(0.5);
     EXPECT_NE(Input(), State::VIEWING_GLASS);
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60 * 20));
+    EXPECT_EQ(s.station->glass_value, 0);  // an empty glass for what comes next
 }
+
+INSTANTIATE_TEST_SUITE_P(BothModes, EndlessPhoneGlass, ::testing::Values(Mode::FREEBREW, Mode::CHALLENGEMODE),
+                         [](const ::testing::TestParamInfo<Mode>& info) {
+                             return std::string(info.param == Mode::FREEBREW ? "FreeBrew" : "Challenge");
+                         });
 
 // The latte-art screen hides its canvas until a glass goes there, but the pad's moves can still
 // reach its back button (the selection stands in for that move): Return on it brings no glass no
