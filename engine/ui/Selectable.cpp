@@ -122,8 +122,10 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
     Vector3 me = transform().position();
     Selectable* best = nullptr;
     float bestScore = 0;
+    const EventSystem* es = EventSystem::current();
     for (Selectable* s : Registry()) {
         if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None) continue;
+        if (es && !es->Reaches(s->gameObject())) continue;  // not out of a shown question
         Vector3 p = s->transform().position();
         Vector2 v{p.x - me.x, p.y - me.y};
         float dot = v.x * d.x + v.y * d.y;
