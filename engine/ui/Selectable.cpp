@@ -124,7 +124,10 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
     float bestScore = 0;
     const EventSystem* es = EventSystem::current();
     for (Selectable* s : Registry()) {
-        if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None) continue;
+        // A button on a hidden canvas is out of the player's sight: the pad never moves onto it.
+        if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None ||
+            !CanvasesShown(s->gameObject()))
+            continue;
         if (es && !es->Reaches(s->gameObject())) continue;  // not out of a shown question
         Vector3 p = s->transform().position();
         Vector2 v{p.x - me.x, p.y - me.y};
