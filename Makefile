@@ -6,7 +6,7 @@ JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600
 	[ -n "$$mem" ] && [ "$$mem" -lt "$$cores" ] && cores=$$mem; [ "$$cores" -lt 1 ] && cores=1; echo $$cores)
 CMAKE_FLAGS ?=
 # The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
-SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -Wno-maybe-uninitialized
 
 .PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds story pictures
 

@@ -213,17 +213,10 @@ EndlessModeScene BuildEndlessModeScene() {
     s.ui->blackPanel = black->GetComponent<ui::Image>();
     black->SetActive(false);
 
-    // ---- the end-run question
-    s.popUps = GameObject::Create("PopUpManager", root)->AddComponent<QL_PopUpManager>();
-    GameObject* popUp = Panel("PopUpConfirmation", canvas, {800, 360}, {0.12f, 0.1f, 0.16f, 0.98f});
-    auto* view = popUp->AddComponent<QL_PopUpUI>();
-    view->popUpCanvasGroup = popUp->AddComponent<ui::CanvasGroup>();
-    view->popUpText = AddText("PopUpText", popUp, {0, 60});
-    view->popUpText->rectTransform()->sizeDelta = {720, 140};  // the question fits on two lines
-    view->yesButton = AddButton("YesButton", popUp, {-170, -100}, "Yes");
-    view->noButton = AddButton("NoButton", popUp, {170, -100}, "No");
-    popUp->SetActive(false);
-    s.popUps->popUpConfirmationUI = view;
+    // ---- the end-run question: the game's own pop-up, whose dimmed screen keeps the pointer off
+    // the station, the glass and the phone under it, and whose Yes and No keep the pad
+    s.popUps = widgets::BuildPopUps(root, canvas);
+    GameObject* popUp = s.popUps->popUpConfirmationUI->gameObject();
 
     // ---- the bar, the camera and the weather
     const CafeBar cafe = BuildCafeBar(root);

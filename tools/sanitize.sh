@@ -19,7 +19,11 @@ jobs=${JOBS:-4}
 case "$kind" in
   asan)
     build=${ASAN_BUILD:-build-asan}
-    flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    # At -O1 the checks run many times faster than unoptimised (the suite's ten-minute soaks take
+    # seconds, not past ctest's limit) and find the same faults. At -O1 with the address checks
+    # GCC warns of uninitialised values inside the standard library's regex that are not there;
+    # the release build keeps that warning.
+    flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -Wno-maybe-uninitialized"
     type=Debug
     select=()
     skip='^fluid_native_bit_identity$'

@@ -76,6 +76,12 @@ bool GroupsAllowInteraction(const GameObject* go) {
     return true;
 }
 
+bool CanvasesShown(const GameObject* go) {
+    for (const GameObject* g = go; g; g = g->Parent())
+        if (auto* canvas = g->GetComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+    return true;
+}
+
 bool GroupsBlockRaycasts(const GameObject* go) {
     for (const GameObject* g = go; g; g = g->Parent())
         if (auto* cg = g->GetComponent<CanvasGroup>()) {

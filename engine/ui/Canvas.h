@@ -47,5 +47,7 @@ public:
 float GroupAlpha(const GameObject* go);
 bool GroupsAllowInteraction(const GameObject* go);
 bool GroupsBlockRaycasts(const GameObject* go);
+// False when a canvas on the object or above it is disabled: the object is not drawn.
+bool CanvasesShown(const GameObject* go);
 
 }  // namespace engine::ui

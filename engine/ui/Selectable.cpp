@@ -123,7 +123,10 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
     Selectable* best = nullptr;
     float bestScore = 0;
     for (Selectable* s : Registry()) {
-        if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None) continue;
+        // A button on a hidden canvas is out of the player's sight: the pad never moves onto it.
+        if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None ||
+            !CanvasesShown(s->gameObject()))
+            continue;
         Vector3 p = s->transform().position();
         Vector2 v{p.x - me.x, p.y - me.y};
         float dot = v.x * d.x + v.y * d.y;

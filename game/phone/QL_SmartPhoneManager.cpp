@@ -310,6 +310,13 @@ engine::Routine QL_SmartPhoneManager::DoOpenScreenApp(QL_SmartPhoneApps* app, st
         if (splashScreenLogoImage) splashScreenLogoImage->sprite = app->splashScreenLogo;
         splashScreen = true;
         co_await engine::WaitForSecondsRealtime{SPLASH_SECONDS};
+        // In endless mode the splash leaves the phone's input in place, so the pause menu can
+        // open over it: the app comes up only once the menu and its resume give the input back.
+        auto menuGone = [] {
+            const QL_PhoneSceneLink* scene = QL_PhoneSceneLink::ForScene();
+            return !scene || !scene->PauseMenuHoldsInput();
+        };
+        if (!menuGone()) co_await engine::WaitUntil{menuGone};
         if (!PhoneUp() || isTweening) co_return;
     }
     GameState state = GameState::SMART_PHONE_SOCMED;
@@ -351,7 +358,8 @@ void QL_SmartPhoneManager::HandleShoulderButtonToSmartphone() {
 }
 
 void QL_SmartPhoneManager::HandleResumeToSmartPhone() {
-    if (!PhoneUp()) return;
+    // An app on its way up (its splash, or waiting out the pause menu) sets its own state.
+    if (!PhoneUp() || openAppRoutine_) return;
     for (QL_SmartPhoneApps* app : {static_cast<QL_SmartPhoneApps*>(recipesDrinkScreenpanel),
                                    static_cast<QL_SmartPhoneApps*>(musicScreenPanel),
                                    static_cast<QL_SmartPhoneApps*>(newsPaperScreenPanel),

@@ -76,6 +76,11 @@ void QL_InGameSceneLinks::PhoneLink::HandleShoulderButton() {
     if (auto* g = game.get(); g && g->drinkManager) g->drinkManager->HandleShoulderButton();
 }
 
+bool QL_InGameSceneLinks::PhoneLink::PauseMenuHoldsInput() const {
+    auto* g = game.get();
+    return g && g->PauseMenuOpen();
+}
+
 void QL_InGameSceneLinks::PhoneLink::SelectAnyInteractableIngredient() {
     if (auto* g = game.get(); g && g->drinkManager) g->drinkManager->SelectAnyInteractableIngredient();
 }

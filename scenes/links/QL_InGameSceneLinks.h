@@ -31,6 +31,7 @@ private:
         QL_SmartPhoneManager* SmartPhone() override;
         void HandleShoulderButton() override;
         void SelectAnyInteractableIngredient() override;
+        bool PauseMenuHoldsInput() const override;
         QL_PhoneLink* StoryPhone() override;
         void ForgetPhone(QL_PhoneLink* phone) override;
         void ForgetNewspaper(QL_NewspaperLink* newspaper) override;

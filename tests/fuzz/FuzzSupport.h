@@ -2,6 +2,7 @@
 // Shared set-up of the persistence fuzz targets: quiet log, a throwaway data folder, no files
 // written by the code under test.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -16,6 +17,11 @@ inline void InitOnce() {
     static bool done = [] {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         engine::Application::SetPersistentDataPath("/tmp/nightcafe-fuzz-" + std::to_string(::getpid()));
+        // The folder goes when the run ends (a run that stops on a crash keeps it, beside its input).
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(engine::Application::persistentDataPath(), ec);
+        });
         QL_Static::activeSaveLoadFeature = false;  // nothing the target does touches a file
         // A target that hands its reader a file writes it atomically but need not wait for the disk:
         // flushing every input would make the run a test of the disk, at a hundredth of the speed.

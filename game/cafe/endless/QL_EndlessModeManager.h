@@ -124,6 +124,7 @@ public:
     QL_SmartPhoneManager* SmartPhone() override { return smartPhoneManager.get(); }
     void HandleShoulderButton() override;
     void SelectAnyInteractableIngredient() override;
+    bool PauseMenuHoldsInput() const override { return isOpeningMenu || WaitThenChangeResumeGameStateCorutine; }
 
 private:
     struct Defaults {

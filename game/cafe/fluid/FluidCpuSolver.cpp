@@ -269,15 +269,8 @@ inline void ColorCell(int x, int y, int n, int last, float scale, float base, co
                      FluidDyeByte(b * keep + c * to[2]), 255};
 }
 
-// Velocity advection of eight traced cells from i0: the four samples gathered a component at a
-// time (Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1).
-inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, const float* coll, Vector2* dst) {
-    const float* vx = &vel[0].x;
-    const float* vy = &vel[0].y;
-    const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
-                               _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
-    const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
-                               _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
+// The advected velocities of eight cells from i0, blocked and damped, into dst.
+inline void VelocityOut(__m256 ox, __m256 oy, int i0, float k, const float* coll, Vector2* dst) {
     const __m256 cl = _mm256_loadu_ps(coll + i0);
     const __m256 kv = _mm256_set1_ps(k);
     const __m256 rx = _mm256_mul_ps(_mm256_mul_ps(ox, cl), kv);
@@ -287,22 +280,32 @@ inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, 
     _mm256_storeu_ps(&dst[i0 + 4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
 }
 
+// Velocity advection of eight traced cells from i0: the four samples gathered a component at a
+// time (Vector2 is two floats: cell i's x is float 2i, its y float 2i + 1).
+inline void VelocityGroup(const Trace8& f, int i0, float k, const Vector2* vel, const float* coll, Vector2* dst) {
+    const float* vx = &vel[0].x;
+    const float* vy = &vel[0].y;
+    const __m256 ox = Bilinear(f, _mm256_i32gather_ps(vx, f.a, 8), _mm256_i32gather_ps(vx, f.b, 8),
+                               _mm256_i32gather_ps(vx, f.c, 8), _mm256_i32gather_ps(vx, f.d, 8));
+    const __m256 oy = Bilinear(f, _mm256_i32gather_ps(vy, f.a, 8), _mm256_i32gather_ps(vy, f.b, 8),
+                               _mm256_i32gather_ps(vy, f.c, 8), _mm256_i32gather_ps(vy, f.d, 8));
+    VelocityOut(ox, oy, i0, k, coll, dst);
+}
+
 inline __m256 ChannelOf(__m256i px, int shift) {
     return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(0xff)));
 }
 
-// Colour advection of eight traced cells from i0: each sample's four bytes gathered as one word,
-// then a lane a cell and a pass a channel, with the one-cell form's operations.
-inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, const Color32* src, const float* coll,
-                       Color32* dst) {
-    const int* words = reinterpret_cast<const int*>(src);
-    const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
-    const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
+// Colour advection of eight traced cells from i0, given each sample's four bytes as one word a
+// lane: a lane a cell and a pass a channel, with the one-cell form's operations.
+inline void ColorMix(const Trace8& f, int i0, float base, const float* to, __m256i A, __m256i B, __m256i C, __m256i D,
+                     const float* coll, Color32* dst) {
     const __m256 c = _mm256_add_ps(
         _mm256_set1_ps(base),
         _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_loadu_ps(coll + i0)), _mm256_set1_ps(0.01f)));
     const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), c);
     __m256i out = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+#pragma GCC unroll 3
     for (int ch = 0; ch < 3; ++ch) {
         const int shift = ch * 8;
         const __m256 value =
@@ -314,6 +317,67 @@ inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, con
         out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i0), out);
+}
+
+// Colour advection of eight traced cells, each sample's word gathered.
+inline void ColorGroup(const Trace8& f, int i0, float base, const float* to, const Color32* src, const float* coll,
+                       Color32* dst) {
+    const int* words = reinterpret_cast<const int*>(src);
+    const __m256i A = _mm256_i32gather_epi32(words, f.a, 4), B = _mm256_i32gather_epi32(words, f.b, 4);
+    const __m256i C = _mm256_i32gather_epi32(words, f.c, 4), D = _mm256_i32gather_epi32(words, f.d, 4);
+    ColorMix(f, i0, base, to, A, B, C, D, coll, dst);
+}
+
+// True when every lane's footprint is a whole 2 x 2 block (no clamp folded a sample onto
+// another): then b = a + 1, c = a + n, d = a + n + 1, and a cell's samples are two pairs of
+// neighbours that plain loads fetch, far cheaper than gathers.
+inline bool WholeBlocks(const Trace8& f, int n) {
+    const __m256i one = _mm256_set1_epi32(1), nV = _mm256_set1_epi32(n);
+    const __m256i c = _mm256_add_epi32(f.a, nV);
+    const __m256i ok = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi32(f.b, _mm256_add_epi32(f.a, one)), _mm256_cmpeq_epi32(f.c, c)),
+        _mm256_cmpeq_epi32(f.d, _mm256_add_epi32(c, one)));
+    return _mm256_movemask_epi8(ok) == -1;
+}
+
+// The two samples of a pair for eight cells, as the lanes of two vectors: cell j's pair is the
+// two Vector2s from float 2 * at[j]; (x, y) of the first and of the second sample.
+struct Pair8 {
+    __m256 x0, y0, x1, y1;
+};
+inline Pair8 LoadPairs(const float* v, const int* at) {
+    auto two = [&](int j) {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(v + 2 * at[j])), _mm_loadu_ps(v + 2 * at[j + 4]),
+                                    1);
+    };
+    // Rows of a 4 x 4 transpose in each half: cells j and j + 4 share a register.
+    const __m256 r0 = two(0), r1 = two(1), r2 = two(2), r3 = two(3);
+    const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
+    const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
+    return Pair8{_mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2)),
+                 _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2))};
+}
+
+// Velocity advection of eight traced cells whose footprints are whole blocks.
+inline void VelocityBlocks(const Trace8& f, const int* a, const int* c, int i0, float k, const Vector2* vel,
+                           const float* coll, Vector2* dst) {
+    const Pair8 ab = LoadPairs(&vel[0].x, a), cd = LoadPairs(&vel[0].x, c);
+    const __m256 ox = Bilinear(f, ab.x0, ab.x1, cd.x0, cd.x1);
+    const __m256 oy = Bilinear(f, ab.y0, ab.y1, cd.y0, cd.y1);
+    VelocityOut(ox, oy, i0, k, coll, dst);
+}
+
+// The colour words of a pair for eight cells: first and second sample, a lane a cell.
+inline void LoadWordPairs(const Color32* src, const int* at, __m256i& first, __m256i& second) {
+    auto pair = [&](int j, int k) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at[j])),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at[k])));
+    };
+    // q holds cells 0, 1 | 4, 5 and q2 cells 2, 3 | 6, 7, each as (first, second) word pairs.
+    const __m256 q = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(0, 1)), pair(4, 5), 1));
+    const __m256 q2 = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(pair(2, 3)), pair(6, 7), 1));
+    first = _mm256_castps_si256(_mm256_shuffle_ps(q, q2, _MM_SHUFFLE(2, 0, 2, 0)));
+    second = _mm256_castps_si256(_mm256_shuffle_ps(q, q2, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
 // The advection of rows [y0, y1), n a multiple of 8: colour (when dye is given) and velocity
@@ -340,6 +404,19 @@ struct AdvectRows {
                     }
                     continue;
                 }
+                if (WholeBlocks(f, n)) {
+                    alignas(32) int a[8], c[8];
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(a), f.a);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(c), f.c);
+                    if (dye) {
+                        __m256i A, B, C, D;
+                        LoadWordPairs(src, a, A, B);
+                        LoadWordPairs(src, c, C, D);
+                        ColorMix(f, i0, base, to, A, B, C, D, coll, dye);
+                    }
+                    if (vdst) VelocityBlocks(f, a, c, i0, k, vel, coll, vdst);
+                    continue;
+                }
                 if (dye) ColorGroup(f, i0, base, to, src, coll, dye);
                 if (vdst) VelocityGroup(f, i0, k, vel, coll, vdst);
             }
@@ -350,77 +427,6 @@ struct AdvectRows {
 #pragma GCC pop_options
 #endif
 
-#if NC_FLUID_AVX2
-#pragma GCC push_options
-#pragma GCC target("avx2")
-namespace pass_avx2 {
-
-// The x and the y components of eight consecutive Vector2s.
-inline __m256 Xs8(const Vector2* v) {
-    const __m256 s = _mm256_shuffle_ps(_mm256_loadu_ps(&v[0].x), _mm256_loadu_ps(&v[4].x), _MM_SHUFFLE(2, 0, 2, 0));
-    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(s), 0xD8));
-}
-inline __m256 Ys8(const Vector2* v) {
-    const __m256 s = _mm256_shuffle_ps(_mm256_loadu_ps(&v[0].x), _mm256_loadu_ps(&v[4].x), _MM_SHUFFLE(3, 1, 3, 1));
-    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(s), 0xD8));
-}
-inline void Store8(Vector2* out, __m256 x, __m256 y) {
-    const __m256 lo = _mm256_unpacklo_ps(x, y), hi = _mm256_unpackhi_ps(x, y);
-    _mm256_storeu_ps(&out[0].x, _mm256_permute2f128_ps(lo, hi, 0x20));
-    _mm256_storeu_ps(&out[4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
-}
-
-// Divergence of the interior cells i .. i + 7 of a row (every neighbour inside the grid).
-inline void DivergenceCells8(int i, int n, const float* coll, const Vector2* vel, float* div) {
-    const __m256 vB = _mm256_mul_ps(_mm256_loadu_ps(coll + i - n), Ys8(vel + i - n));
-    const __m256 vT = _mm256_mul_ps(_mm256_loadu_ps(coll + i + n), Ys8(vel + i + n));
-    const __m256 vL = _mm256_mul_ps(_mm256_loadu_ps(coll + i - 1), Xs8(vel + i - 1));
-    const __m256 vR = _mm256_mul_ps(_mm256_loadu_ps(coll + i + 1), Xs8(vel + i + 1));
-    _mm256_storeu_ps(div + i, _mm256_mul_ps(_mm256_set1_ps(0.5f),
-                                            _mm256_add_ps(_mm256_sub_ps(vR, vL), _mm256_sub_ps(vT, vB))));
-}
-
-inline __m256 Select8(__m256 mask, __m256 yes, __m256 no) { return _mm256_blendv_ps(no, yes, mask); }
-
-// Eight interior gradient cells, masks for branches; every lane does the one-cell operations.
-inline void GradientCells8(int i, int n, const float* p, const float* coll, const Vector2* cv, Vector2* vel) {
-    const __m256 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f);
-    const __m256 sB = _mm256_cmp_ps(_mm256_loadu_ps(coll + i - n), half, _CMP_LT_OQ);
-    const __m256 sT = _mm256_cmp_ps(_mm256_loadu_ps(coll + i + n), half, _CMP_LT_OQ);
-    const __m256 sL = _mm256_cmp_ps(_mm256_loadu_ps(coll + i - 1), half, _CMP_LT_OQ);
-    const __m256 sR = _mm256_cmp_ps(_mm256_loadu_ps(coll + i + 1), half, _CMP_LT_OQ);
-    const __m256 pC = _mm256_loadu_ps(p + i);
-    const __m256 pB = Select8(sB, pC, _mm256_loadu_ps(p + i - n));
-    const __m256 pT = Select8(sT, pC, _mm256_loadu_ps(p + i + n));
-    const __m256 pL = Select8(sL, pC, _mm256_loadu_ps(p + i - 1));
-    const __m256 pR = Select8(sR, pC, _mm256_loadu_ps(p + i + 1));
-    const __m256 ox = Select8(sT, Xs8(cv + i - n), _mm256_and_ps(sB, Xs8(cv + i + n)));
-    const __m256 oy = Select8(sR, Ys8(cv + i + 1), _mm256_and_ps(sL, Ys8(cv + i - 1)));
-    const __m256 mx = _mm256_andnot_ps(_mm256_or_ps(sB, sT), one);
-    const __m256 my = _mm256_andnot_ps(_mm256_or_ps(sL, sR), one);
-    const __m256 vx = Xs8(vel + i), vy = Ys8(vel + i);
-    const __m256 nx = _mm256_add_ps(ox, _mm256_mul_ps(mx, _mm256_sub_ps(vx, _mm256_sub_ps(pR, pL))));
-    const __m256 ny = _mm256_add_ps(oy, _mm256_mul_ps(my, _mm256_sub_ps(vy, _mm256_sub_ps(pT, pB))));
-    Store8(vel + i, nx, ny);
-}
-
-// The interior cells [x0, x1) of row a (x0 >= 1, x1 <= n - 1): as many groups of eight as fit;
-// returns where the one-cell form takes over.
-inline int DivergenceRow(int a, int x0, int x1, int n, const float* coll, const Vector2* vel, float* div) {
-    int x = x0;
-    for (; x + 8 <= x1; x += 8) DivergenceCells8(a + x, n, coll, vel, div);
-    return x;
-}
-inline int GradientRow(int a, int x0, int x1, int n, const float* p, const float* coll, const Vector2* cv,
-                       Vector2* vel) {
-    int x = x0;
-    for (; x + 8 <= x1; x += 8) GradientCells8(a + x, n, p, coll, cv, vel);
-    return x;
-}
-
-}  // namespace pass_avx2
-#pragma GCC pop_options
-#endif
 
 // A team member waiting for the rows of the member before: a short spin covers the usual
 // hand-off, then it sleeps on the counter, so a member the system holds back costs the others
@@ -440,7 +446,7 @@ inline void FluidPublishRows(std::atomic<int>& rows, int done) {
 }
 
 #if defined(__SSE2__)
-namespace relax_sse2 {
+namespace lanes_sse2 {
 using V = __m128;
 constexpr int W = 4;
 constexpr int kMaxVectors = FluidCpuSolver::kRelaxLanes / W;
@@ -458,14 +464,27 @@ inline V ShiftIn(V prev, V cur) {
 }
 inline V Select(V mask, V yes, V no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
 inline V LaneMask(int lane) { return _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_set1_epi32(lane), _mm_setr_epi32(0, 1, 2, 3))); }
+inline V LoadU(const float* p) { return _mm_loadu_ps(p); }
+inline V Less(V a, V b) { return _mm_cmplt_ps(a, b); }
+inline V And(V a, V b) { return _mm_and_ps(a, b); }
+inline V AndNot(V a, V b) { return _mm_andnot_ps(a, b); }
+inline V Or(V a, V b) { return _mm_or_ps(a, b); }
+// The x and the y components of W consecutive Vector2s, and their store.
+inline V Xs(const Vector2* v) { return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(2, 0, 2, 0)); }
+inline V Ys(const Vector2* v) { return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(3, 1, 3, 1)); }
+inline void StoreXY(Vector2* out, V x, V y) {
+    _mm_storeu_ps(&out[0].x, _mm_unpacklo_ps(x, y));
+    _mm_storeu_ps(&out[2].x, _mm_unpackhi_ps(x, y));
+}
 #include "game/cafe/fluid/FluidRelaxKernel.inc"
-}  // namespace relax_sse2
+#include "game/cafe/fluid/FluidGradientKernel.inc"
+}  // namespace lanes_sse2
 #endif
 
 #if NC_FLUID_AVX2
 #pragma GCC push_options
 #pragma GCC target("avx2")
-namespace relax_avx2 {
+namespace lanes_avx2 {
 using V = __m256;
 constexpr int W = 8;
 constexpr int kMaxVectors = FluidCpuSolver::kRelaxLanes / W;
@@ -485,8 +504,56 @@ inline V Select(V mask, V yes, V no) { return _mm256_blendv_ps(no, yes, mask); }
 inline V LaneMask(int lane) {
     return _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_set1_epi32(lane), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
 }
+inline V LoadU(const float* p) { return _mm256_loadu_ps(p); }
+inline V Less(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+inline V And(V a, V b) { return _mm256_and_ps(a, b); }
+inline V AndNot(V a, V b) { return _mm256_andnot_ps(a, b); }
+inline V Or(V a, V b) { return _mm256_or_ps(a, b); }
+// The x and the y components of W consecutive Vector2s (the shuffle leaves lanes as 0 1 4 5 2 3
+// 6 7, the permute puts them in order), and their store.
+inline V Xs(const Vector2* v) {
+    const V s = _mm256_shuffle_ps(_mm256_loadu_ps(&v[0].x), _mm256_loadu_ps(&v[4].x), _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(s), 0xD8));
+}
+inline V Ys(const Vector2* v) {
+    const V s = _mm256_shuffle_ps(_mm256_loadu_ps(&v[0].x), _mm256_loadu_ps(&v[4].x), _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(s), 0xD8));
+}
+inline void StoreXY(Vector2* out, V x, V y) {
+    const V lo = _mm256_unpacklo_ps(x, y), hi = _mm256_unpackhi_ps(x, y);
+    _mm256_storeu_ps(&out[0].x, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(&out[4].x, _mm256_permute2f128_ps(lo, hi, 0x31));
+}
 #include "game/cafe/fluid/FluidRelaxKernel.inc"
-}  // namespace relax_avx2
+#include "game/cafe/fluid/FluidGradientKernel.inc"
+}  // namespace lanes_avx2
+#pragma GCC pop_options
+#endif
+
+#if NC_FLUID_AVX2
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace pass_avx2 {
+
+// Divergence of the interior cells i .. i + 7 of a row (every neighbour inside the grid).
+inline void DivergenceCells8(int i, int n, const float* coll, const Vector2* vel, float* div) {
+    const __m256 vB = _mm256_mul_ps(_mm256_loadu_ps(coll + i - n), lanes_avx2::Ys(vel + i - n));
+    const __m256 vT = _mm256_mul_ps(_mm256_loadu_ps(coll + i + n), lanes_avx2::Ys(vel + i + n));
+    const __m256 vL = _mm256_mul_ps(_mm256_loadu_ps(coll + i - 1), lanes_avx2::Xs(vel + i - 1));
+    const __m256 vR = _mm256_mul_ps(_mm256_loadu_ps(coll + i + 1), lanes_avx2::Xs(vel + i + 1));
+    _mm256_storeu_ps(div + i, _mm256_mul_ps(_mm256_set1_ps(0.5f),
+                                            _mm256_add_ps(_mm256_sub_ps(vR, vL), _mm256_sub_ps(vT, vB))));
+}
+
+// The interior cells [x0, x1) of row a (x0 >= 1, x1 <= n - 1): as many groups of eight as fit;
+// returns where the one-cell form takes over.
+inline int DivergenceRow(int a, int x0, int x1, int n, const float* coll, const Vector2* vel, float* div) {
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) DivergenceCells8(a + x, n, coll, vel, div);
+    return x;
+}
+
+}  // namespace pass_avx2
 #pragma GCC pop_options
 #endif
 
@@ -806,10 +873,10 @@ void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>*
         std::atomic<int>* pub = done + m == sweeps ? publish : nullptr;
         switch (path) {
 #if NC_FLUID_AVX2
-            case FluidSimdPath::Avx2: relax_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
+            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
 #endif
 #if defined(__SSE2__)
-            case FluidSimdPath::Sse2: relax_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
+            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
 #endif
             default:
                 if (w) FluidWaitRows(*w, n);
@@ -867,39 +934,6 @@ inline void GradientCell(int i, int B, int T, int L, int R, const float* p, cons
     vel[i] = Vector2{ox + mx * (v.x - (pR - pL)), oy + my * (v.y - (pT - pB))};
 }
 
-#if defined(__SSE2__)
-inline __m128 Select(__m128 mask, __m128 yes, __m128 no) { return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no)); }
-inline __m128 Xs(const Vector2* v) {
-    return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(2, 0, 2, 0));
-}
-inline __m128 Ys(const Vector2* v) {
-    return _mm_shuffle_ps(_mm_loadu_ps(&v[0].x), _mm_loadu_ps(&v[2].x), _MM_SHUFFLE(3, 1, 3, 1));
-}
-
-// Four interior cells at once with masks instead of branches (solid cells are scattered, so
-// branches mispredict); every lane does the scalar cell's operations.
-inline void GradientCells4(int i, int n, const float* p, const float* coll, const Vector2* cv, Vector2* vel) {
-    const __m128 half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
-    const __m128 sB = _mm_cmplt_ps(_mm_loadu_ps(coll + i - n), half);
-    const __m128 sT = _mm_cmplt_ps(_mm_loadu_ps(coll + i + n), half);
-    const __m128 sL = _mm_cmplt_ps(_mm_loadu_ps(coll + i - 1), half);
-    const __m128 sR = _mm_cmplt_ps(_mm_loadu_ps(coll + i + 1), half);
-    const __m128 pC = _mm_loadu_ps(p + i);
-    const __m128 pB = Select(sB, pC, _mm_loadu_ps(p + i - n));
-    const __m128 pT = Select(sT, pC, _mm_loadu_ps(p + i + n));
-    const __m128 pL = Select(sL, pC, _mm_loadu_ps(p + i - 1));
-    const __m128 pR = Select(sR, pC, _mm_loadu_ps(p + i + 1));
-    const __m128 ox = Select(sT, Xs(cv + i - n), _mm_and_ps(sB, Xs(cv + i + n)));
-    const __m128 oy = Select(sR, Ys(cv + i + 1), _mm_and_ps(sL, Ys(cv + i - 1)));
-    const __m128 mx = _mm_andnot_ps(_mm_or_ps(sB, sT), one);
-    const __m128 my = _mm_andnot_ps(_mm_or_ps(sL, sR), one);
-    const __m128 vx = Xs(vel + i), vy = Ys(vel + i);
-    const __m128 nx = _mm_add_ps(ox, _mm_mul_ps(mx, _mm_sub_ps(vx, _mm_sub_ps(pR, pL))));
-    const __m128 ny = _mm_add_ps(oy, _mm_mul_ps(my, _mm_sub_ps(vy, _mm_sub_ps(pT, pB))));
-    _mm_storeu_ps(&vel[i].x, _mm_unpacklo_ps(nx, ny));
-    _mm_storeu_ps(&vel[i + 2].x, _mm_unpackhi_ps(nx, ny));
-}
-#endif
 
 }  // namespace
 
@@ -928,10 +962,10 @@ void FluidCpuSolver::gradientMatFree() {
             GradientCell(a, a - n, a + n, a, std::min(a + 1, a + n - 1), p, coll, cv, vel);
             int x = 1;
 #if NC_FLUID_AVX2
-            if (wide) x = pass_avx2::GradientRow(a, x, n - 1, n, p, coll, cv, vel);
+            if (wide) x = lanes_avx2::GradientRow(a, x, n - 1, n, p, coll, cv, vel);
 #endif
 #if defined(__SSE2__)
-            for (; x + 4 <= n - 1; x += 4) GradientCells4(a + x, n, p, coll, cv, vel);
+            x = lanes_sse2::GradientRow(a, x, n - 1, n, p, coll, cv, vel);
 #endif
             for (; x < n; ++x) {
                 const int i = a + x;

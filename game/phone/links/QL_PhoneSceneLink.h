@@ -34,6 +34,9 @@ public:
     virtual void HandleShoulderButton() {}
     // The station's cursor goes to any ingredient it can take (a pad was plugged in).
     virtual void SelectAnyInteractableIngredient() {}
+    // The pause menu holds the input, from its opening to the end of its resume: nothing of the
+    // phone may take the screen or the input meanwhile.
+    virtual bool PauseMenuHoldsInput() const { return false; }
 
     // ---- the story scene
     // The story controller's phone as it calls it (a stand-in when none is installed).

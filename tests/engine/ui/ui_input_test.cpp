@@ -246,6 +246,31 @@ TEST(UiNavigation, PadAndKeyboardMoveOverAGridAndSubmit) {
     EXPECT_EQ(selected(), grid[5]->gameObject());
 }
 
+// A move from the selection passes over a button whose canvas above it is hidden, as a player
+// sees nothing there, and reaches it again once that canvas is shown.
+TEST(UiNavigation, MovesPassOverButtonsOnHiddenCanvases) {
+    Scene s;
+    Button* left = s.Box("left", nullptr, {-200, 0}, {100, 100})->AddComponent<Button>();
+    GameObject* panel = s.Box("panel", nullptr, {0, 0}, {100, 100});
+    Canvas* panelCanvas = panel->AddComponent<Canvas>();
+    Button* middle = s.Box("middle", panel, {0, 0}, {80, 80})->AddComponent<Button>();
+    Button* right = s.Box("right", nullptr, {200, 0}, {100, 100})->AddComponent<Button>();
+    Engine::FlushCreation();
+    auto& in = Input::Headless();
+    in.AttachPad(DeviceStyle::XboxOne);
+    s.world.Step();
+    auto moveRightFromLeft = [&] {
+        s.events->SetSelectedGameObject(left->gameObject());
+        in.Do("press pad DPadRight");
+        s.world.Step(2);
+        return s.events->currentSelectedGameObject();
+    };
+    panelCanvas->SetEnabled(false);
+    EXPECT_EQ(moveRightFromLeft(), right->gameObject());
+    panelCanvas->SetEnabled(true);
+    EXPECT_EQ(moveRightFromLeft(), middle->gameObject());
+}
+
 TEST(UiTextEntry, TypedTextKeepsCodePointsWhole) {
     Scene s;
     auto* field = s.Box("name", nullptr, {0, 0}, {200, 40})->AddComponent<InputField>();

@@ -15,7 +15,20 @@ using State = QL_ControllerInputManager::State;
 
 namespace {
 
-class Endless : public nc::test::EndlessScene {};
+class Endless : public nc::test::EndlessScene {
+protected:
+    // The requested glass brewed, the run's end asked while it brews, and time for the glass to
+    // finish under the question.
+    void EndRunAsAGlassBrews() {
+        world.world.RunFor(0.6);
+        for (auto k : Requested()) Click(ButtonOf(k));
+        Click(s.station->brewingButton);
+        world.world.RunFor(0.3);
+        Click(s.ui->endRunButton);
+        ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+        world.world.RunFor(8);
+    }
+};
 
 TEST_F(Endless, SceneStartsAtTheModeSelection) {
     EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_SELECTMODE);
@@ -257,18 +270,52 @@ TEST_F(Endless, NoToTheEndRunQuestionAlwaysResumesTheRun) {
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
 
     // A glass that finishes brewing while the question is open.
-    world.world.RunFor(0.6);
-    for (auto k : Requested()) Click(ButtonOf(k));
-    Click(s.station->brewingButton);
-    world.world.RunFor(0.3);
-    Click(s.ui->endRunButton);
-    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
-    world.world.RunFor(8);
+    ASSERT_NO_FATAL_FAILURE(EndRunAsAGlassBrews());
     EXPECT_EQ(Input(), State::POP_UP_CONFIRMATION);  // the question keeps its input
     s.popUps->InvokeNoButtonPopUpConfirmation();
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 120));
     Click(s.station->serveGlassButton);
     ASSERT_TRUE(world.world.RunUntil([&] { return customer.spawned.size() == 3; }, 600));
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 600));
+}
+
+// The end-run question over a glass that finished under it holds the screen: the pointer aimed
+// at the glass's buttons, the phone's or the end-run button meets the question's dimmed screen,
+// and the pad's moves stay on Yes and No. No hands the glass its buttons again.
+TEST_F(Endless, TheEndRunQuestionKeepsThePointerAndThePadOffTheGlass) {
+    Start(Mode::CHALLENGEMODE);
+    ASSERT_NO_FATAL_FAILURE(EndRunAsAGlassBrews());  // the glass is up under the question
+    ASSERT_EQ(Input(), State::POP_UP_CONFIRMATION);
+    ASSERT_TRUE(s.station->trashItButton->gameObject()->activeInHierarchy());
+    const int trashes = s.station->trashCounter;
+    for (auto* b : {s.station->trashItButton, s.station->serveGlassButton, s.ui->endRunButton}) {
+        SCOPED_TRACE(b->gameObject()->name);
+        const auto at = engine::ui::driver::ScreenCentre(b->gameObject());
+        ASSERT_TRUE(at.has_value());
+        EXPECT_NE(engine::ui::driver::ClickAt(*at), b->gameObject());
+        world.world.RunFor(0.5);
+        EXPECT_EQ(Input(), State::POP_UP_CONFIRMATION);
+        EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    }
+    EXPECT_EQ(s.station->trashCounter, trashes);
+
+    engine::Input::Headless().AttachPad(engine::DeviceStyle::XboxOne, "pad");
+    world.UsePad(true);
+    world.world.Step();
+    auto* yes = s.popUps->popUpConfirmationUI->yesButton->gameObject();
+    auto* no = s.popUps->popUpConfirmationUI->noButton->gameObject();
+    for (auto c : {engine::PadControl::DPadDown, engine::PadControl::DPadUp, engine::PadControl::DPadLeft,
+                   engine::PadControl::DPadRight, engine::PadControl::DPadRight}) {
+        engine::Input::Headless().PressPad(c);
+        world.world.Step(2);
+        auto* selected = engine::ui::EventSystem::current()->currentSelectedGameObject();
+        EXPECT_TRUE(selected == yes || selected == no);
+    }
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(), no);
+    engine::Input::Headless().PressPad(engine::PadControl::Action1);  // A on No
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 120));
+    world.UsePad(false);
+    Click(s.station->trashItButton);
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 600));
 }
 

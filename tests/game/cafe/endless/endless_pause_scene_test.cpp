@@ -7,6 +7,8 @@
 #include "game/frontend/pausemenu/QL_MenuSceneChange.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
 
 namespace nc::test {
@@ -54,9 +56,20 @@ TEST_F(EndlessScenePause, TheShortPanelPausesTheModeAndTheTitleButtonQuitsThroug
 // With the scene's own phone and the pad.
 struct EndlessScenePausePhone : EndlessScenePause {
     EndlessScenePausePhone() { scenePhone = true; }
+    QL_OptionsUIManager* menu = nullptr;
     void Press(engine::PadControl c) {
         engine::Input::Headless().PressPad(c);
         world.world.Step(2);
+    }
+    // The scene's own pause menu in place of the fixture's stand-in, a free brew begun, a pad.
+    void FreeBrewWithThePad() {
+        menu = QL_OptionsUIManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        s.game->links.pauseMenu = menu;
+        Start(Mode::FREEBREW);
+        engine::Input::Headless().AttachPad(engine::DeviceStyle::XboxOne, "pad");
+        world.UsePad(true);
+        world.world.Step();
     }
 };
 
@@ -65,13 +78,7 @@ struct EndlessScenePausePhone : EndlessScenePause {
 // from the pause menu lets the paused close run on: it must not hand the station's input to the
 // quitting game under the pause menu.
 TEST_F(EndlessScenePausePhone, AQuitFromThePauseKeepsAPausedPhoneCloseFromTheInput) {
-    auto* menu = QL_OptionsUIManager::Instance();
-    ASSERT_NE(menu, nullptr);
-    s.game->links.pauseMenu = menu;
-    Start(Mode::FREEBREW);
-    engine::Input::Headless().AttachPad(engine::DeviceStyle::XboxOne, "pad");
-    world.UsePad(true);
-    world.world.Step();
+    ASSERT_NO_FATAL_FAILURE(FreeBrewWithThePad());
     Press(engine::PadControl::Action3);
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
     Press(engine::PadControl::Action2);
@@ -92,6 +99,80 @@ TEST_F(EndlessScenePausePhone, AQuitFromThePauseKeepsAPausedPhoneCloseFromTheInp
     EXPECT_EQ(s.game->currentState, GameState::QUITGAME);
     EXPECT_TRUE(menu->gamePausedCanvasPanel->activeInHierarchy());
     EXPECT_NE(Input(), State::BREWING);
+}
+
+// Under the pause menu opened from brewing, nothing beneath it takes the pad or the keys: the
+// phone stays down and the shoulders, Y and Select do nothing. B resumes, and the station has
+// its input again (X raises the phone).
+TEST_F(EndlessScenePausePhone, ThePauseMenuKeepsTheInputFromTheStationAndThePhone) {
+    ASSERT_NO_FATAL_FAILURE(FreeBrewWithThePad());
+    Press(engine::PadControl::Start);
+    ASSERT_EQ(Input(), State::MENU_IN_GAME);
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } presses[] = {
+        {"pad X", [&] { Press(engine::PadControl::Action3); }},
+        {"pad Y", [&] { Press(engine::PadControl::Action4); }},
+        {"left shoulder", [&] { Press(engine::PadControl::LeftBumper); }},
+        {"right shoulder", [&] { Press(engine::PadControl::RightBumper); }},
+        {"pad Select", [&] { Press(engine::PadControl::Select); }},
+        {"Tab", [&] {
+             world.UsePad(false);
+             engine::Input::Headless().TapKey(engine::Key::Tab);
+             world.world.Step(2);
+             world.UsePad(true);
+         }},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        p.press();
+        world.world.RunFor(1);
+        EXPECT_EQ(Input(), State::MENU_IN_GAME);
+        EXPECT_EQ(s.game->currentState, GameState::ENDLESS_MODE_MENU);
+        EXPECT_TRUE(menu->gamePausedCanvasPanel->activeInHierarchy());
+        EXPECT_FALSE(s.phone->IsActive());
+    }
+    Press(engine::PadControl::Action2);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60));
+    EXPECT_FALSE(menu->gamePausedCanvasPanel->activeInHierarchy());
+    Press(engine::PadControl::Action3);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+    EXPECT_TRUE(s.phone->IsActive());
+}
+
+// An app tapped on the phone and the game paused during its splash: the app waits under the
+// pause menu (its own input state would take the menu's), the shoulder hands nothing to the
+// station there, and the resume brings the app up; then the shoulder gives the station the pad.
+// (The resume's pad check puts the phone back, which must not cancel the app on its way up.)
+TEST_F(EndlessScenePausePhone, AnAppOpeningUnderThePauseMenuWaitsForTheResume) {
+    ASSERT_NO_FATAL_FAILURE(FreeBrewWithThePad());
+    Press(engine::PadControl::Action3);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+    Click(s.phone->musicAppButton);
+    world.world.Step(5);
+    ASSERT_TRUE(s.phone->splashScreen);
+    Press(engine::PadControl::Start);
+    ASSERT_EQ(Input(), State::MENU_IN_GAME);
+    world.world.RunFor(2);  // far past the splash
+    EXPECT_EQ(Input(), State::MENU_IN_GAME);
+    EXPECT_EQ(s.game->currentState, GameState::ENDLESS_MODE_MENU);
+    EXPECT_TRUE(menu->gamePausedCanvasPanel->activeInHierarchy());
+    Press(engine::PadControl::RightBumper);
+    world.world.RunFor(1);
+    EXPECT_EQ(Input(), State::MENU_IN_GAME);
+    EXPECT_TRUE(menu->gamePausedCanvasPanel->activeInHierarchy());
+
+    Press(engine::PadControl::Action2);  // B resumes
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_MUSIC_NOW_PLAYING; }, 60));
+    EXPECT_EQ(s.game->currentState, GameState::SMART_PHONE_MUSIC);
+    EXPECT_FALSE(menu->gamePausedCanvasPanel->activeInHierarchy());
+    EXPECT_TRUE(s.phone->musicScreenPanel->gameObject()->activeSelf());
+    world.world.RunFor(1);
+    EXPECT_EQ(Input(), State::PHONE_MUSIC_NOW_PLAYING);
+    Press(engine::PadControl::RightBumper);
+    EXPECT_EQ(Input(), State::BREWING);
+    EXPECT_TRUE(s.phone->IsActive());  // the phone stays up beside the station
 }
 
 }  // namespace
