@@ -304,6 +304,29 @@ const DrawList& FrameBuilder::Build() {
     return list_;
 }
 
+void FrameBuilder::ArtKeys(std::vector<std::string>& out) {
+    out.clear();
+    auto add = [&](const std::string& key) {
+        if (HasArt(key) && std::find(out.begin(), out.end(), key) == out.end()) out.push_back(key);
+    };
+    for (Behaviour* b : detail::AllBehaviours()) {
+        if (!b || !b->IsAlive()) continue;
+        switch (KindOf(b)) {
+            case Kind::Sprite:
+                if (const Sprite* sp = static_cast<SpriteRenderer*>(b)->sprite.get()) add(KeyOf(*sp));
+                break;
+            case Kind::Image:
+                if (const Sprite* sp = static_cast<ui::Image*>(b)->sprite.get()) add(KeyOf(*sp));
+                break;
+            case Kind::RawImage:
+                if (const Texture* tex = static_cast<ui::RawImage*>(b)->texture.get(); tex && !tex->pixels) add(tex->name);
+                break;
+            case Kind::Portrait: add(static_cast<narrative::PortraitImage*>(b)->portrait); break;
+            default: break;
+        }
+    }
+}
+
 bool FrameBuilder::IsPassTarget(const Texture* texture) const {
     for (const DrawPass& pass : list_.Passes())
         if (pass.target == texture) return true;

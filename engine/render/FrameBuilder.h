@@ -82,6 +82,9 @@ public:
     // Rebuilds the list for the loaded scenes at the current screen size.
     const DrawList& Build();
     const DrawList& list() const { return list_; }
+    // The art keys the loaded scenes may show, hidden objects' too (a cutscene's later slides),
+    // each once: what a backend may read ahead after a scene load.
+    void ArtKeys(std::vector<std::string>& out);
 
     // Drawing helpers for drawables and the walk itself, in screen pixels (y down).
     void AddQuad(const std::array<Vector2, 4>& corners, Color color, const std::string* texture = nullptr,

@@ -28,6 +28,9 @@ public:
     // The next Draw draws the whole frame, even where nothing changed (before a read-back, or
     // when the window was uncovered).
     virtual void Invalidate() {}
+    // The art keys a freshly loaded scene may show: a backend that reads pictures may read them
+    // ahead, so that showing one later does not stall its frame.
+    virtual void Preload(const std::vector<std::string>& /*keys*/) {}
     // The last drawn frame; false when this backend keeps no pixels.
     virtual bool ReadPixels(Pixels& out) = 0;
     // Texts made ready to draw so far (rasterised or laid out); a text shown again is not.

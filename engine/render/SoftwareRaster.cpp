@@ -67,8 +67,18 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
         const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a)));
         return _mm_srli_epi16(mixed, 8);
     };
+    // Most art is wholly clear or wholly solid in long runs: four such texels leave the pixels
+    // as they are, or (at full alpha) replace them, exactly as the blend would.
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool full256 = a256 >= 256;
     for (; i + 4 <= n; i += 4) {
         const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i alpha = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        if (full256 && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+            continue;
+        }
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
@@ -97,8 +107,27 @@ void TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
         return _mm_srli_epi16(mixed, 8);
     };
     const __m128i rgbOnly = _mm_set1_epi32(0x00FFFFFF);
+    // Clear texels keep the pixels (the blend clears their unused top byte); solid ones under an
+    // opaque tint are the tinted texels: the same results without the blend.
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool solidTint = tint.a == 255;
     for (; i + 4 <= n; i += 4) {
         const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i alpha = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+            const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(kept, rgbOnly));
+            continue;
+        }
+        if (solidTint && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            auto tinted = [&](__m128i px) {
+                const __m128i x = _mm_add_epi16(_mm_mullo_epi16(px, t), half255);
+                return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+            };
+            const __m128i lo = tinted(_mm_unpacklo_epi8(src, zero)), hi = tinted(_mm_unpackhi_epi8(src, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(_mm_packus_epi16(lo, hi), rgbOnly));
+            continue;
+        }
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));

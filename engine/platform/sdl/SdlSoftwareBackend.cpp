@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/SdlSoftwareBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,163 @@ bool IsRgb888(const SDL_PixelFormat* f) {
     return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
 }
 
+// A picture file read straight into 0xAARRGGBB words; false with the reason. Safe beside the
+// frame: it touches nothing but its arguments.
+bool ReadArt(const std::string& path, render::RasterImage& img, std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = png.message;
+        return false;
+    }
+    // Far beyond any screen's art: refused rather than allocated.
+    constexpr size_t kMostPixels = size_t{8192} * 8192;
+    if (static_cast<size_t>(png.width) * png.height > kMostPixels) {
+        png_image_free(&png);
+        error = "the picture is too large";
+        return false;
+    }
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    png.format = PNG_FORMAT_BGRA;  // bytes B, G, R, A: the word 0xAARRGGBB
+#else
+    png.format = PNG_FORMAT_ARGB;
+#endif
+    img.width = static_cast<int>(png.width);
+    img.height = static_cast<int>(png.height);
+    img.pixels.resize(static_cast<size_t>(png.width) * png.height);
+    if (!png_image_finish_read(&png, nullptr, img.pixels.data(), 0, nullptr)) {
+        error = png.message;
+        png_image_free(&png);
+        img = {};
+        return false;
+    }
+    img.opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    return true;
+}
+
+// `art` scaled to w x h over `uv`, sampled as DrawUpright samples a picture placed at whole
+// pixels: each pixel's centre, the nearest texel. A row that takes the same texel row as the one
+// above is copied.
+void ScalePicture(const render::RasterImage& art, int w, int h, Rect uv, render::RasterImage& out) {
+    out.width = w;
+    out.height = h;
+    out.opaque = art.opaque;
+    out.pixels.resize(static_cast<size_t>(w) * h);
+    std::vector<int> cols(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const float u = uv.x + (static_cast<float>(x) + 0.5f) * (uv.width / static_cast<float>(w));
+        cols[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(art.width))), 0, art.width - 1);
+    }
+    int lastRow = -1;
+    for (int y = 0; y < h; ++y) {
+        const float v = uv.y + (static_cast<float>(y) + 0.5f) * (uv.height / static_cast<float>(h));
+        const int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(art.height))), 0, art.height - 1);
+        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * w;
+        if (ty == lastRow) {
+            std::memcpy(dst, dst - w, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        lastRow = ty;
+        const uint32_t* src = art.pixels.data() + static_cast<size_t>(ty) * art.width;
+        for (int x = 0; x < w; ++x) dst[x] = src[cols[static_cast<size_t>(x)]];
+    }
+}
+
 }  // namespace
+
+void SdlSoftwareBackend::Job::Run() {
+    if (scale) {
+        ScalePicture(*source, width, height, uv, image);
+        ok = true;
+    } else {
+        ok = ReadArt(path, image, error);
+    }
+}
+
+void SdlSoftwareBackend::RunJobs(void* lane) {
+    for (auto& job : static_cast<Lane*>(lane)->running) {
+        Job::State waiting = Job::State::Waiting;
+        if (!job->state.compare_exchange_strong(waiting, Job::State::Running, std::memory_order_acq_rel)) continue;
+        job->Run();
+        job->state.store(Job::State::Done, std::memory_order_release);
+    }
+}
+
+void SdlSoftwareBackend::Queue(std::unique_ptr<Job> job) {
+    Lane& lane = LaneOf(job->scale);
+    lane.waiting.push_back(std::move(job));
+    if (!lane.thread) lane.thread = std::make_unique<BackgroundLane>();
+    Pump(lane);
+}
+
+void SdlSoftwareBackend::PumpJobs() {
+    for (Lane& lane : lanes_) Pump(lane);
+}
+
+void SdlSoftwareBackend::Pump(Lane& lane) {
+    if (!lane.thread || lane.thread->busy()) return;
+    lane.thread->Join();
+    for (auto& job : lane.running) Finish(*job);
+    lane.running.clear();
+    if (lane.waiting.empty()) return;
+    std::swap(lane.running, lane.waiting);
+    lane.thread->Start(&SdlSoftwareBackend::RunJobs, &lane);
+}
+
+SdlSoftwareBackend::Job* SdlSoftwareBackend::FindJob(bool scale, const std::string& key, uint64_t scaleKey) {
+    Lane& lane = LaneOf(scale);
+    for (auto* list : {&lane.running, &lane.waiting})
+        for (auto& job : *list)
+            if ((scale ? job->scaleKey == scaleKey : job->key == key) &&
+                job->state.load(std::memory_order_acquire) != Job::State::Taken)
+                return job.get();
+    return nullptr;
+}
+
+void SdlSoftwareBackend::Finish(Job& job) {
+    Job::State state = Job::State::Waiting;
+    if (job.state.compare_exchange_strong(state, Job::State::Running, std::memory_order_acq_rel)) {
+        job.Run();
+    } else if (state == Job::State::Taken) {
+        return;
+    } else {
+        SpinUntil([&job] { return job.state.load(std::memory_order_acquire) == Job::State::Done; });
+    }
+    Keep(job);
+    job.state.store(Job::State::Taken, std::memory_order_release);
+}
+
+void SdlSoftwareBackend::Keep(Job& job) {
+    if (job.scale) {
+        ScaledArt& out = scaled_[job.scaleKey];
+        out.image = std::move(job.image);
+        out.lastUsed = frame_;
+        return;
+    }
+    if (art_images_.count(job.key) || art_missing_.count(job.key)) return;
+    if (!job.ok) {
+        Log::Warning("render: cannot read " + job.path + ": " + job.error);
+        art_missing_.emplace(job.key, true);
+        return;
+    }
+    art_images_.emplace(job.key, std::move(job.image));
+}
+
+std::unique_ptr<SdlSoftwareBackend::Job> SdlSoftwareBackend::ReadingJob(const std::string& key) {
+    std::string path = art_ ? art_->PathOf(key) : std::string();
+    if (path.empty()) return nullptr;
+    auto job = std::make_unique<Job>();
+    job->key = key;
+    job->path = std::move(path);
+    return job;
+}
+
+void SdlSoftwareBackend::Preload(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        if (art_images_.count(key) || art_missing_.count(key) || FindJob(false, key, 0)) continue;
+        if (auto job = ReadingJob(key)) Queue(std::move(job));
+    }
+}
 
 SdlSoftwareBackend::SdlSoftwareBackend(SDL_Window* window, render::ArtLibrary* art) : window_(window), art_(art) {
     items_.reserve(2048);
@@ -56,29 +212,15 @@ SdlSoftwareBackend::~SdlSoftwareBackend() = default;
 const render::RasterImage* SdlSoftwareBackend::ArtImage(const std::string& key) {
     if (auto it = art_images_.find(key); it != art_images_.end()) return &it->second;
     if (art_missing_.count(key)) return nullptr;
-    const std::string path = art_ ? art_->PathOf(key) : std::string();
-    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
-    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!s) {
-        if (!path.empty()) Log::Warning("render: cannot read " + path + ": " + IMG_GetError());
+    Job* job = FindJob(false, key, 0);
+    std::unique_ptr<Job> now = job ? nullptr : ReadingJob(key);
+    if (!job && !now) {
         art_missing_.emplace(key, true);
         return nullptr;
     }
-    render::RasterImage img;
-    img.width = s->w;
-    img.height = s->h;
-    img.pixels.resize(static_cast<size_t>(s->w) * s->h);
-    img.opaque = true;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        std::memcpy(img.pixels.data() + static_cast<size_t>(y) * s->w, row, static_cast<size_t>(s->w) * 4);
-        for (int x = 0; x < s->w && img.opaque; ++x) img.opaque = (row[x] >> 24) == 255;
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
-    return &art_images_.emplace(key, std::move(img)).first->second;
+    Finish(job ? *job : *now);
+    auto it = art_images_.find(key);
+    return it == art_images_.end() ? nullptr : &it->second;
 }
 
 const render::RasterImage* SdlSoftwareBackend::PixelsOf(const gpu::Texture2D& tex) {
@@ -131,29 +273,29 @@ const render::RasterImage* SdlSoftwareBackend::ScaledOf(const render::RasterImag
     } else if (slot->frames == 0) {
         slot->frames = 1;
     }
+    // Begun beside the frame the one before it is needed; the frame that needs it waits for it.
+    auto scaling = [&] {
+        auto job = std::make_unique<Job>();
+        job->scale = true;
+        job->scaleKey = key;
+        job->source = &art;
+        job->width = w;
+        job->height = h;
+        job->uv = uv;
+        return job;
+    };
+    Job* job = FindJob(true, "", key);
+    if (!job && slot->frames >= kScaledAfterFrames - 1) {
+        auto next = scaling();
+        job = next.get();
+        Queue(std::move(next));
+    }
     if (slot->frames < kScaledAfterFrames) return nullptr;
     *slot = {};
-    // Sampled as DrawUpright samples a picture placed at whole pixels: each pixel's centre, the
-    // nearest texel.
-    ScaledArt& out = scaled_[key];
-    out.lastUsed = frame_;
-    out.image.width = w;
-    out.image.height = h;
-    out.image.opaque = art.opaque;
-    out.image.pixels.resize(static_cast<size_t>(area));
-    std::vector<int> cols(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) {
-        const float u = uv.x + (static_cast<float>(x) + 0.5f) * (uv.width / static_cast<float>(w));
-        cols[static_cast<size_t>(x)] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(art.width))), 0, art.width - 1);
-    }
-    for (int y = 0; y < h; ++y) {
-        const float v = uv.y + (static_cast<float>(y) + 0.5f) * (uv.height / static_cast<float>(h));
-        const int ty = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(art.height))), 0, art.height - 1);
-        const uint32_t* src = art.pixels.data() + static_cast<size_t>(ty) * art.width;
-        uint32_t* dst = out.image.pixels.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) dst[x] = src[cols[static_cast<size_t>(x)]];
-    }
-    return &out.image;
+    if (job) Finish(*job);
+    else Finish(*scaling());
+    auto it = scaled_.find(key);
+    return it == scaled_.end() ? nullptr : &it->second.image;
 }
 
 const SdlSoftwareBackend::Glyph& SdlSoftwareBackend::GlyphOf(char32_t cp, int size, bool bold) {
@@ -536,6 +678,7 @@ void SdlSoftwareBackend::DrawPrepared(const render::Canvas& canvas, const Prepar
 
 void SdlSoftwareBackend::Draw(const render::DrawList& list) {
     ++frame_;
+    PumpJobs();
     Target(list.width, list.height);
     DrawPasses(list);
     Prepare(list.items, {0, 0, canvas_.width, canvas_.height}, items_);

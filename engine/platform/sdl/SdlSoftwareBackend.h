@@ -12,11 +12,19 @@
 // A large picture shown scaled at one size for a few frames running (a city's sky under a panning
 // camera) is scaled once to that size and then shown at whole pixels, copied row by row.
 // Without a window it draws into pixels of its own (benchmarks, tests).
+// Reading a large picture or scaling one takes longer than a frame: a scene's art is read beside
+// the frames from its load on, and a picture's scaled copy is begun the frame before it is used.
+// A frame that needs one not ready yet waits for it (or makes it itself), so what is drawn never
+// depends on how fast the work beside went.
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/Jobs.h"
 
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderBackend.h"
@@ -38,6 +46,7 @@ public:
     bool ReadPixels(render::Pixels& out) override;
 
     void Invalidate() override { invalid_ = true; }
+    void Preload(const std::vector<std::string>& keys) override;
     // What the last Draw drew again, in pixels; empty when nothing on screen changed.
     const std::vector<render::IRect>& dirty() const { return dirty_; }
     uint64_t textsMade() const override { return textsLaidOut_; }
@@ -103,6 +112,32 @@ private:
         int frames = 0;
     };
 
+    // Work done beside the frames: a picture read from its file, or one scaled.
+    struct Job {
+        enum class State : int { Waiting, Running, Done, Taken };
+        bool scale = false;
+        std::string key;  // art key (reading)
+        std::string path;
+        uint64_t scaleKey = 0;  // scaling: what ScaledOf knows it by
+        const render::RasterImage* source = nullptr;
+        int width = 0, height = 0;
+        Rect uv;
+        std::atomic<State> state{State::Waiting};
+        render::RasterImage image;
+        bool ok = false;
+        std::string error;
+        void Run();
+    };
+    // Starts the waiting jobs of a lane that is free, keeping what its finished ones made.
+    void PumpJobs();
+    void Queue(std::unique_ptr<Job> job);
+    // Reading the key's picture; null when the key names no file.
+    std::unique_ptr<Job> ReadingJob(const std::string& key);
+    // The job's result once it is done: done beside, waited for, or (not begun) done here.
+    void Finish(Job& job);
+    void Keep(Job& job);
+    Job* FindJob(bool scale, const std::string& key, uint64_t scaleKey);
+
     const render::RasterImage* ArtImage(const std::string& key);
     // `art` scaled to w x h over `uv`, once it has shown at that size a few frames running; null
     // before that.
@@ -148,6 +183,16 @@ private:
     std::vector<std::string> lines_;
     uint64_t frame_ = 0;
     uint64_t textsLaidOut_ = 0;
+    // A thread beside the frame, the jobs it is working through and those queued after them.
+    // Scaling has a lane of its own: it is not held up behind a scene's pictures being read.
+    struct Lane {
+        std::vector<std::unique_ptr<Job>> running, waiting;
+        std::unique_ptr<BackgroundLane> thread;  // made on first use; last, so it stops first
+    };
+    Lane& LaneOf(bool scale) { return lanes_[scale ? 1 : 0]; }
+    void Pump(Lane& lane);
+    static void RunJobs(void* lane);
+    std::array<Lane, 2> lanes_;  // last: their threads stop before anything they read goes
 };
 
 }  // namespace engine::sdl

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
@@ -257,6 +258,12 @@ void SdlWindow::FollowCursor() {
 
 bool SdlWindow::EndFrame(const std::string& screenshotPath) {
     if (!screenshotPath.empty()) backend_->Invalidate();
+    // A scene just loaded: its pictures are read ahead of being shown.
+    if (const unsigned loads = SceneManager::LoadCount(); loads != loadsSeen_) {
+        loadsSeen_ = loads;
+        builder_.ArtKeys(artKeys_);
+        backend_->Preload(artKeys_);
+    }
     backend_->Draw(builder_.Build());
     bool written = true;
     if (!screenshotPath.empty()) {

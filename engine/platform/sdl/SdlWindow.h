@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -68,6 +69,9 @@ private:
     bool cursorVisible_ = true;
     CursorLockMode lock_ = CursorLockMode::None;
     uint64_t nextFrame_ = 0;
+    // The scene loads seen so far, and the art keys of the last one.
+    unsigned loadsSeen_ = 0;
+    std::vector<std::string> artKeys_;
 };
 
 }  // namespace engine::sdl
