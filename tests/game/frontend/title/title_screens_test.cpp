@@ -474,6 +474,35 @@ TEST_F(TitleScreens, APadKeepsACardSelectedThroughEveryFlip) {
     EXPECT_EQ(selected(), Cards()[1]->button->gameObject());
 }
 
+// Back from profile selection starts the screens' change (TWEENING): the pad's moves and A in
+// the frames after it reach no button of the selection on its way out (a card's delete asked to
+// delete a profile over the title), and the title takes the pad once it is in.
+TEST_F(TitleScreens, ThePadReachesNoButtonWhileTheScreensChange) {
+    Save("Ann", 0);
+    Reload();
+    auto press = [&](const char* what) {
+        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
+        world.Step(2);
+    };
+    press("attach pad XboxOne");
+    OpenProfiles();
+    ASSERT_EQ(Now(), State::SELECT_PROFILE);
+    auto selected = [] { return engine::ui::EventSystem::current()->currentSelectedGameObject(); };
+    auto* back = QL_ProfileUIManager::Instance()->backButton->gameObject();
+    engine::ui::EventSystem::current()->SetSelectedGameObject(back);
+    press("press pad A");
+    ASSERT_EQ(Now(), State::TWEENING);
+    for (const char* what : {"press pad Up", "press pad Left", "press pad A", "press pad Down", "press pad A"}) {
+        press(what);
+        EXPECT_TRUE(selected() == nullptr || selected() == back) << what;
+        EXPECT_NE(Now(), State::POP_UP_CONFIRMATION) << what;
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Now() != State::TWEENING; }, 600));
+    EXPECT_NE(Now(), State::POP_UP_CONFIRMATION);
+    EXPECT_NE(Now(), State::SELECT_PROFILE);
+    EXPECT_TRUE(engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(0)));
+}
+
 // Typed on a physical keyboard a name stops at twelve characters, as the on-screen keys do.
 TEST_F(TitleScreens, TypedNamesStopAtTwelveCharactersToo) {
     auto& names = *QL_NameKeys::Instance();
