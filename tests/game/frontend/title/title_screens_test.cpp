@@ -57,6 +57,11 @@ struct TitleScreens : nc::test::TitleBoot {
         QL_SaveLoadManager::CreateNewProfileData(name, slot, true);
         QL_SaveLoadManager::FlushPendingProfileWrite();
     }
+    void press(const char* what) {
+        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
+        world.Step(2);
+    }
+    static engine::GameObject* selected() { return engine::ui::EventSystem::current()->currentSelectedGameObject(); }
 };
 
 TEST_F(TitleScreens, OnScreenKeysReplaceTheDefaultNameAndStopAtTwelve) {
@@ -449,14 +454,9 @@ TEST_F(TitleScreens, APadKeepsACardSelectedThroughEveryFlip) {
     Save("Ann", 0);
     Save("Bea", 1);
     Reload();
-    auto press = [&](const char* what) {
-        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
-        world.Step(2);
-    };
     press("attach pad XboxOne");
     OpenProfiles();
     ASSERT_EQ(Now(), State::SELECT_PROFILE);
-    auto selected = [] { return engine::ui::EventSystem::current()->currentSelectedGameObject(); };
     ASSERT_EQ(selected(), Cards()[0]->button->gameObject());
     press("press pad A");
     world.RunFor(1.0);
@@ -480,14 +480,9 @@ TEST_F(TitleScreens, APadKeepsACardSelectedThroughEveryFlip) {
 TEST_F(TitleScreens, ThePadReachesNoButtonWhileTheScreensChange) {
     Save("Ann", 0);
     Reload();
-    auto press = [&](const char* what) {
-        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
-        world.Step(2);
-    };
     press("attach pad XboxOne");
     OpenProfiles();
     ASSERT_EQ(Now(), State::SELECT_PROFILE);
-    auto selected = [] { return engine::ui::EventSystem::current()->currentSelectedGameObject(); };
     auto* back = QL_ProfileUIManager::Instance()->backButton->gameObject();
     engine::ui::EventSystem::current()->SetSelectedGameObject(back);
     press("press pad A");
