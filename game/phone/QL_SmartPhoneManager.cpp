@@ -75,7 +75,19 @@ void QL_SmartPhoneManager::InitButton() {
         if (auto* b = smartPhoneBGPanel->GetComponent<engine::ui::Button>()) bind(b, [this] { CloseSmartPhone(true); });
     ShowPhonePart(smartPhoneBGPanel, false);
     updateSPFunction = nullptr;
-    isTweening = false;
+    SetSliding(false);
+}
+
+// The phone takes no tap while it slides, as it takes no open or close then: a row tapped on a
+// phone going down would open its page after the phone has gone, under whatever the cafe handed
+// the input to (the glass view, the station).
+void QL_SmartPhoneManager::SetSliding(bool on) {
+    isTweening = on;
+    if (!smartPhonePanel) return;
+    engine::GameObject* panel = smartPhonePanel->gameObject();
+    auto* group = panel->GetComponent<engine::ui::CanvasGroup>();
+    if (!group) group = panel->AddComponent<engine::ui::CanvasGroup>();
+    group->interactable = !on;
 }
 
 float QL_SmartPhoneManager::ClosedY() const { return smartPhonePanel ? -smartPhonePanel->rect().height : 0; }
@@ -159,12 +171,12 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
     if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(false);
     CloseButtonSmartPhone();
     ShowPhonePart(smartPhoneBGPanel, true);
-    isTweening = true;
+    SetSliding(true);
     lowersForCaller_ = false;
     HomeScreenButton(false);
     if (!smartPhonePanel) return;
     engine::tween::DOAnchorPosY(smartPhonePanel, target, SLIDE_SECONDS).OnComplete([this, blocked] {
-        isTweening = false;
+        SetSliding(false);
         ChangeGameState(GameState::SMART_PHONE);
         if (blocked) {
             QL_Static::saveLastAnimation = false;
@@ -189,13 +201,13 @@ engine::Routine QL_SmartPhoneManager::CloseUnaccesablePhone() {
     if (isTweening || !PhoneUp()) co_return;
     Apps::SetInputState(State::TWEENING);
     OpenButtonSmartPhone();
-    isTweening = true;
+    SetSliding(true);
     lowersForCaller_ = false;
     CloseAllCursorSwitch();
     if (!smartPhonePanel) co_return;
     engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete([this] {
         ShowPhonePart(smartPhoneBGPanel, false);
-        isTweening = false;
+        SetSliding(false);
         ChangeGameState(GameState::CLOSE_SMART_PHONE);
         ShowPhonePart(phoneObject, false);
         if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
@@ -218,13 +230,13 @@ void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
     if (splashScreenImage) splashScreenImage->gameObject()->SetActive(false);
     Apps::SetInputState(State::TWEENING);
     OpenButtonSmartPhone();
-    isTweening = true;
+    SetSliding(true);
     lowersForCaller_ = !changeState;
     RefreshSmartPhoneNotification();
     CloseAllCursorSwitch();
     auto done = [this, changeState] {
         ShowPhonePart(smartPhoneBGPanel, false);
-        isTweening = false;
+        SetSliding(false);
         if (changeState) ChangeGameState(GameState::CLOSE_SMART_PHONE);
         ShowPhonePart(phoneObject, false);
         if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);

@@ -116,6 +116,7 @@ private:
     engine::Routine CloseUnaccesablePhone();
     void OpenAppFromIcon(QL_SmartPhoneApps* app, const char* key);
     void StopPendingRoutines();
+    void SetSliding(bool on);
     float ClosedY() const;
     void SelectSocialMediaIcon();
     void SetSwitchCursor(bool phoneSide);

@@ -1,7 +1,8 @@
 // The shipped story scene with a screen over the cafe while the cafe moves on beneath it: with
 // auto dialogue on, an order comes in while the phone or the chat log is up; the screen keeps the
 // input, and closing it gives the station. A brew made with the pad's focus beside the raised
-// phone ends in a glass view that serves; a click beside the chat log reaches nothing beneath it.
+// phone ends in a glass view that serves, also when the player taps the phone as it goes down for
+// the glass; a click beside the chat log reaches nothing beneath it.
 // Played by the pad (and the mouse), as a player would.
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
+#include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_SmartPhoneManager.h"
+#include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/dialogue/QL_DialogueManager.h"
@@ -54,6 +57,16 @@ struct ShippedCafeBeneath : ShippedGame {
             Do(c);
             world.RunFor(1.0);
         }
+    }
+    // Into the story, the pad to the station's first order, and the phone raised there.
+    void RaisePhoneAtStation() {
+        EnterFromTitle();
+        world.RunFor(1.0);
+        Do("attach pad XboxOne");
+        ASSERT_TRUE(PressUntil("press pad A", State::BREWING)) << StateName();
+        world.RunFor(2.0);
+        Play({"press pad X"});
+        ASSERT_EQ(Now(), State::PHONE_HOME) << StateName();
     }
     bool OrderCameIn(int frames) {
         return world.RunUntil([] { return Game().GetGameState() == GameState::BREW_MODE; }, frames);
@@ -101,13 +114,7 @@ TEST_F(ShippedCafeBeneath, AnOrderThatComesInBeneathAScreenIsThereWhenTheScreenC
 TEST_F(ShippedCafeBeneath, ABrewMadeBesideTheRaisedPhoneEndsInAGlassViewThatServes) {
     for (bool tabDuringBrew : {false, true}) {
         SCOPED_TRACE(tabDuringBrew ? "Tab during the brew" : "the phone left up");
-        EnterFromTitle();
-        world.RunFor(1.0);
-        Do("attach pad XboxOne");
-        ASSERT_TRUE(PressUntil("press pad A", State::BREWING)) << StateName();
-        world.RunFor(2.0);
-        Play({"press pad X"});
-        ASSERT_EQ(Now(), State::PHONE_HOME) << StateName();
+        ASSERT_NO_FATAL_FAILURE(RaisePhoneAtStation());
         Play({"press pad RB"});
         ASSERT_EQ(Now(), State::BREWING) << StateName();
         ASSERT_TRUE(PhoneUp());
@@ -126,6 +133,69 @@ TEST_F(ShippedCafeBeneath, ABrewMadeBesideTheRaisedPhoneEndsInAGlassViewThatServ
         EXPECT_FALSE(PhoneUp());
         EXPECT_EQ(Now(), State::VIEWING_GLASS) << StateName();
         Do("attach pad XboxOne");  // the Tab took the keyboard
+        Do("press pad A");
+        EXPECT_EQ(Game().GetGameState(), GameState::FINISH_BREW_MODE);
+        EXPECT_TRUE(WaitFor(State::IN_DIALOGUE, 60 * 5)) << StateName();
+    }
+}
+
+// With an app open on the phone raised at the station, the brew made there brings the glass up
+// and takes the phone down; a tap on the app's page while the phone slides away opens nothing
+// (the page would come up after the phone had gone, with the glass left without its input): the
+// glass view keeps the input and A serves.
+TEST_F(ShippedCafeBeneath, ATapOnThePhoneGoingDownForTheGlassLeavesTheGlassItsInput) {
+    struct Case {
+        const char* name;
+        engine::ui::Button* QL_SmartPhoneManager::*icon;
+        State app;
+        engine::GameObject* (*page)(QL_SmartPhoneManager&);  // what the tap lands on
+    };
+    const Case cases[] = {
+        {"a friend in the social app", &QL_SmartPhoneManager::socialMediaAppButton, State::PHONE_SOCMED,
+         [](QL_SmartPhoneManager& p) -> engine::GameObject* {
+             for (QL_FriendListRowUI* row : p.socialMediaScreenPanel->friendListCharacterUIs)
+                 if (row && Shown(row->gameObject())) return row->friendListButton->gameObject();
+             return nullptr;
+         }},
+        {"the music app's playlist", &QL_SmartPhoneManager::musicAppButton, State::PHONE_MUSIC_NOW_PLAYING,
+         [](QL_SmartPhoneManager& p) -> engine::GameObject* {
+             return p.MusicApp() ? p.MusicApp()->musicAppHomeUI->openPlaylistButton->gameObject() : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(RaisePhoneAtStation());
+        auto& phone = *engine::FindFirstObjectByType<QL_SmartPhoneManager>();
+        Click((phone.*c.icon)->gameObject());
+        ASSERT_TRUE(WaitFor(c.app, 120)) << StateName();
+        world.RunFor(0.5);         // the splash fades
+        Do("attach pad XboxOne");  // the pad again after the mouse
+        Play({"press pad RB"});
+        ASSERT_EQ(Now(), State::BREWING) << StateName();
+        ASSERT_TRUE(PressUntil("press pad A", State::TWEENING, 12)) << StateName();
+        ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 60 * 10)) << StateName();
+        ASSERT_TRUE(PhoneUp() && phone.isTweening);  // on its way down
+        engine::GameObject* target = c.page(phone);
+        ASSERT_TRUE(Shown(target));
+        // The mouse follows the page down over the press and the release (a frame's hit test
+        // sees the phone where the last frame left it), so the click is the page's.
+        auto centre = [&] {
+            const auto corners = engine::ui::RectOf(target)->GetWorldCorners();
+            return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        };
+        for (const char* press : {"", "press mouse left", ""}) {
+            const engine::Vector2 at = centre();
+            ASSERT_GT(at.y, 0.0f);  // still on the screen
+            engine::Input::Headless().PlaceMouse(at.x, at.y);
+            if (*press) {
+                ASSERT_TRUE(engine::Input::Headless().Do(press));
+            }
+            world.Step();
+        }
+        world.RunFor(1.5);
+        EXPECT_FALSE(PhoneUp());
+        EXPECT_EQ(Now(), State::VIEWING_GLASS) << StateName();
+        Do("attach pad XboxOne");
         Do("press pad A");
         EXPECT_EQ(Game().GetGameState(), GameState::FINISH_BREW_MODE);
         EXPECT_TRUE(WaitFor(State::IN_DIALOGUE, 60 * 5)) << StateName();
