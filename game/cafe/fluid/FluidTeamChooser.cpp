@@ -36,6 +36,9 @@ void FluidTeamChooser::Took(int candidate, double seconds) {
     if (c.samples == 0 || (!trial && candidate != current_)) c.time = seconds;
     else c.time = (candidate == current_ && !trial ? 0.8 : 0.5) * c.time + (candidate == current_ && !trial ? 0.2 : 0.5) * seconds;
     ++c.samples;
+    // A team far slower than one thread (a busy machine holds its members back) has shown enough
+    // in one step: its other trial steps would only be more stutter.
+    if (trial && candidate != 0 && seconds > kFarSlower * candidates_[0].time) c.samples = kTrialSteps;
     if (candidate == 0 && c.samples == 1) {
         // A team can at best take the spread passes' share of the one-thread step (the relaxation
         // hardly spreads); one whose hand-offs alone cost that much is never tried.
@@ -67,6 +70,13 @@ void FluidTeamChooser::Took(int candidate, double seconds) {
         current_ = candidate;
     } else {
         c.interval = c.interval * 2 > kMaxProbeEvery ? kMaxProbeEvery : c.interval * 2;
+        // A costly loss waits until what its tries lose is a small share of the running steps.
+        const double loss = c.time - now.time;
+        if (loss > 0 && now.time > 0) {
+            const double share = loss / (kTryShare * now.time);
+            const int wait = share >= kMaxCostlyProbeEvery ? kMaxCostlyProbeEvery : static_cast<int>(share) + 1;
+            if (wait > c.interval) c.interval = wait;
+        }
     }
     c.due = steps_ + c.interval;
 }

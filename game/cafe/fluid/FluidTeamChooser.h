@@ -29,6 +29,12 @@ public:
     static constexpr int kTrialSteps = 3;
     static constexpr int kProbeEvery = 40;
     static constexpr int kMaxProbeEvery = 320;
+    // A try that loses by much waits until its losses are at most kTryShare of the step time, up
+    // to kMaxCostlyProbeEvery steps (a minute at 25 steps a second); a team more than kFarSlower
+    // times the one-thread step ends its first trial after one step.
+    static constexpr double kTryShare = 0.02;
+    static constexpr int kMaxCostlyProbeEvery = 1500;
+    static constexpr double kFarSlower = 2.0;
     // Fork-joins in one step (the passes spread over the team).
     static constexpr int kHandoffsPerStep = 5;
 

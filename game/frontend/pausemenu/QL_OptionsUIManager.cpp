@@ -241,7 +241,7 @@ void QL_OptionsUIManager::MoveCursor(int step) {
 }
 
 void QL_OptionsUIManager::InvokeButton() {
-    if (CurrentInput() != State::MENU_IN_GAME) return;
+    if (CurrentInput() != State::MENU_IN_GAME || Quitting()) return;
     auto click = [](engine::ui::Button* b) {
         if (b) b->onClick.Invoke();
     };
@@ -490,6 +490,7 @@ void QL_OptionsUIManager::MainMenuButtonOnClick() {
 }
 
 void QL_OptionsUIManager::QuitGameButtonClick() {
+    if (Quitting()) return;  // asked once: a second answer would save and ask for the title again
     QL_SaveLoadManager::SaveProfileData();
     ChangeGameState(GameState::QUITGAME);
     QL_Static::fromSplashScreen = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/ui/EventSystem.h"
@@ -425,6 +426,13 @@ void QL_GameManager::StopShuffledMusicPlayer() {
 // ---------------------------------------------------------------- day and story end
 
 void QL_GameManager::SetEndOfDayFlowChart() {
+    // A day's end the story reaches while the night is already being left (a quit to the title,
+    // another day loaded) does not count: the player left before it, and Continue must bring back
+    // the quick save, not the next day.
+    if (gameState == GameState::QUITGAME) {
+        engine::Log::Info("story: the day's end came after the night was left; the day stays unfinished");
+        return;
+    }
     ChangeGameState(GameState::QUITGAME);
     const int d = QL_Static::inGameDay + 1;
     if (auto profile = QL_Static::profileData) profile->UnlockhDay(d, true);

@@ -33,8 +33,8 @@ public:
     virtual bool HasGameManager() const { return false; }
     virtual QL_ChatLogManager* chatLogManager() const { return nullptr; }
     virtual void ChangeGameState(GameState) {}
-    // A screen on its way over the line (the phone sliding up or down) holds it, as the screen
-    // itself will once it is there.
+    // A screen on its way over the line (the phone sliding up or down, the fade of a quit) holds
+    // it, as the screen itself will once it is there.
     virtual bool ScreenOverTheLine() const { return false; }
 
     // ---- its dialogue manager (QL_DialogueManager)

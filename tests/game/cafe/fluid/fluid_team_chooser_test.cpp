@@ -76,3 +76,14 @@ TEST(FluidTeamChooser, FollowsTheLoad) {
     EXPECT_EQ(DriveChooser(c, 400, busyFrom(0, 400)).chosen, 1);
     EXPECT_EQ(DriveChooser(c, 800, busyFrom(1000, 1000)).chosen, 4);
 }
+
+// On a machine so busy that a team's step takes fifty times the one-thread step, the team is
+// tried once at set-up and then only rarely: its tries stay a small share of the work.
+TEST(FluidTeamChooser, TriesAFarSlowerTeamRarely) {
+    FluidTeamChooser c;
+    c.Add(4, nullptr, 5e-6);
+    const TeamOutcome r = DriveChooser(c, 3000, [](int m, int) { return m == 1 ? 0.005 : 0.250; });
+    EXPECT_EQ(r.chosen, 1);
+    // One set-up step and a few tries: under 8 % of 3000 steps' work (the old rule spent 23 %).
+    EXPECT_LE(r.teamSteps, 4);
+}

@@ -200,6 +200,37 @@ TEST_F(PauseScene, QuitToTheTitleWritesTheProfileFile) {
     EXPECT_EQ(changes[0].scene, "MainMenuScene");
 }
 
+// Leaving the night from the pause menu: presses during the quit's fade read no line on behind
+// it, and a day's end the story reaches after the quit neither finishes the day nor starts the
+// next one, so Continue on the title brings back the quick save, not the day after it.
+TEST_F(PauseScene, AQuitLeavesTheDayWhereThePlayerLeftIt) {
+    BuildScene();
+    const size_t lines = Game().chatLogList().size();
+    const int day = QL_Static::inGameDay;
+    auto finished = [&] {
+        auto next = Profile().UnlockedDayList().Item(day + 1, nullptr);
+        return next && next->dayFinished;
+    };
+    const bool finishedBefore = finished();
+    Do("press Escape");
+    Menu().cursorIdx = 4;
+    Do("press Return");
+    ASSERT_TRUE(Confirm()->gameObject()->activeSelf());
+    Confirm()->yesButton->onClick.Invoke();
+    world.Step(2);
+    ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
+    Do("attach pad XboxOne");
+    for (int i = 0; i < 10; ++i)
+        for (const char* press : {"press Return", "press Space", "press mouse left", "press pad A"}) Do(press, 3);
+    EXPECT_EQ(Game().chatLogList().size(), lines);
+    Game().SetEndOfDayFlowChart();  // what the day's last command runs, had the story got there
+    EXPECT_EQ(QL_Static::inGameDay, day);
+    EXPECT_EQ(finished(), finishedBefore);
+    EXPECT_TRUE(sceneChanges.empty());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].scene, "MainMenuScene");
+}
+
 // Saving by keys from the pause menu: the game runs on while the disk takes the file, and the
 // player is told "saved" only once it is there; a save the disk refuses is told as a failure and
 // the file saved before stays whole, with no temporary file left beside it.

@@ -169,9 +169,12 @@ TEST_F(GameManager, ADayEndsInTheDailyCutsceneAndTheLastOneInToBeContinuedBothSa
     EXPECT_EQ(links.Count("newspaper.SetDateForCutscene"), 1u);
     EXPECT_EQ(Game().GetGameState(), G::QUITGAME);
 
+    // The last day's end, as its own scene would meet it: this one is leaving since the first end
+    // (a day's end reached while the night is left does not count).
     sceneChanges.clear();
     QL_Static::inGameDay = days - 1;
     before = QL_Static::profileData;
+    Game().gameState = G::DIALOGUE_INGAME;
     Game().SetEndOfDayFlowChart();
     EXPECT_TRUE(sceneChanges.empty());
     EXPECT_TRUE(Game().toBeContinuedShown);
