@@ -33,6 +33,7 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/core/ui/QL_PopUpManager.h"
 #include "game/frontend/nameentry/QL_NameKeys.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -453,6 +454,15 @@ void Soak::CheckScreens(long frame, const std::string& state) {
         if (state == "MENU_IN_GAME" && !shown) problems.push_back("the input state is MENU_IN_GAME but no pause menu is shown");
         if ((state == "IN_DIALOGUE" || state == "BREWING") && shown)
             problems.push_back("the input state is " + state + " but the pause menu is shown");
+    }
+    // A question holds the input until it is answered: shown under another state (whichever,
+    // for as long as it lasts), whatever set that state took the input from under it.
+    if (auto* popUps = QL_PopUpManager::Instance(); popUps && popUps->IsAlive()) {
+        auto* question = popUps->popUpConfirmationUI;
+        const bool up = question && Shown(question->gameObject()) &&
+                        (!question->popUpCanvasGroup || question->popUpCanvasGroup->alpha > 0);
+        if (up && state != "POP_UP_CONFIRMATION")
+            problems.push_back("the confirmation pop-up is shown but the input state is not POP_UP_CONFIRMATION");
     }
     const bool titleState = state == "MAIN_MENU" || state == "OPTION_MAIN_MENU" || state == "EXTRAS_MAIN_MENU" ||
                             state == "ACHIEVEMENT" || state == "GALLERY" || state == "COMICMENU" ||

@@ -69,6 +69,14 @@ public:
     bool alreadySelecting() const { return selecting_; }
     GameObject* firstSelectedGameObject = nullptr;
 
+    // A shown modal object (a question) holds the UI's input: nothing outside it can be
+    // selected or hovered, and a selection left outside it is neither moved, submitted nor
+    // cancelled. Setting one drops a selection outside it; hiding or destroying it ends it.
+    void SetModal(GameObject* go);
+    GameObject* modal() const;
+    // Whether `go` may take the UI's input now (always, without a shown modal).
+    bool Reaches(const GameObject* go) const;
+
     // Pad navigation and submit on the selected object.
     void Move(MoveDirection dir);
     void Submit();
@@ -80,8 +88,12 @@ public:
 
 private:
     Ref<GameObject> selected_;
+    Ref<GameObject> modal_;
     bool selecting_ = false;
 };
+
+// Whether `go` is `ancestor` or lies under it.
+bool Holds(const GameObject* ancestor, const GameObject* go);
 
 // Clears the UI selection when an event system exists.
 void ClearSelection();

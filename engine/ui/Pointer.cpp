@@ -6,13 +6,6 @@
 #include "engine/ui/Raycast.h"
 
 namespace engine::ui {
-namespace {
-bool Holds(const GameObject* ancestor, const GameObject* go) {
-    for (const GameObject* g = go; g; g = g->Parent())
-        if (g == ancestor) return true;
-    return false;
-}
-}  // namespace
 
 GameObject* Pointer::pressed(int button) const {
     return button >= 0 && button < kButtons ? pressed_[static_cast<size_t>(button)].get() : nullptr;
@@ -21,6 +14,8 @@ GameObject* Pointer::pressed(int button) const {
 void Pointer::MoveTo(Vector2 screen) {
     position_ = screen;
     GameObject* hit = RaycastTop(screen);
+    // Under a shown modal the pointer finds nothing outside it.
+    if (auto* es = EventSystem::current(); hit && es && !es->Reaches(hit)) hit = nullptr;
     if (hit == hovered_.get() && (hit || hoverChain_.empty())) return;
     PointerEventData e;
     e.position = screen;

@@ -122,11 +122,13 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
     Vector3 me = transform().position();
     Selectable* best = nullptr;
     float bestScore = 0;
+    const EventSystem* es = EventSystem::current();
     for (Selectable* s : Registry()) {
         // A button on a hidden canvas is out of the player's sight: the pad never moves onto it.
         if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None ||
             !CanvasesShown(s->gameObject()))
             continue;
+        if (es && !es->Reaches(s->gameObject())) continue;  // not out of a shown question
         Vector3 p = s->transform().position();
         Vector2 v{p.x - me.x, p.y - me.y};
         float dot = v.x * d.x + v.y * d.y;

@@ -5,16 +5,33 @@
 
 using State = QL_ControllerInputManager::State;
 
-void QL_PopUpManager::SetPopUpConfirmation(std::function<void()> yes, std::function<void()> no, const std::string& text,
-                                           bool showPopUp, ConfirmationButton button) {
+int QL_PopUpManager::SetPopUpConfirmation(std::function<void()> yes, std::function<void()> no, const std::string& text,
+                                          bool showPopUp, ConfirmationButton button) {
     if (!popUpConfirmationUI) {
         engine::Log::Error("QL_PopUpManager has no confirmation pop-up");
-        return;
+        return 0;
     }
     popUpConfirmationUI->SetYesButtonEvent(std::move(yes));
     popUpConfirmationUI->SetNoButtonEvent(std::move(no));
     popUpConfirmationUI->SetPopUpTitleText(text);
     SetActiveDelay(popUpConfirmationUI, showPopUp, CONFIRMATION_TYPE, button);
+    return ++confirmationQuestion_;
+}
+
+void QL_PopUpManager::WithdrawPopUpConfirmation(int question) {
+    QL_PopUpUI* view = popUpConfirmationUI;
+    if (!view || question == 0 || question != confirmationQuestion_) return;
+    const bool coming = showing_ == view && activeDelayCorutine;
+    if (!coming && !view->gameObject()->activeSelf()) return;  // answered already
+    if (coming) {
+        StopCoroutine(activeDelayCorutine);
+        activeDelayCorutine.Reset();
+        showing_ = nullptr;
+    }
+    view->SetYesButtonEvent(nullptr);
+    view->SetNoButtonEvent(nullptr);
+    if (view->popUpCanvasGroup) view->popUpCanvasGroup->alpha = 1;
+    view->Hide();
 }
 
 void QL_PopUpManager::SetPopUpLoad(std::function<void()> yes, std::function<void()> no, const Sprites& characters,
@@ -51,6 +68,7 @@ void QL_PopUpManager::SetActiveDelay(QL_PopUpUI* view, bool setActive, const std
     // A newer pop-up replaces a show still in its first frame, so the older one can neither
     // reopen over it nor end the newer one's routine.
     StopCoroutine(activeDelayCorutine);
+    showing_ = view;
     activeDelayCorutine = StartCoroutine(DoActiveDelay(view, setActive, type, button));
 }
 
@@ -65,6 +83,7 @@ engine::Routine QL_PopUpManager::DoActiveDelay(QL_PopUpUI* view, bool setActive,
     if (view->popUpCanvasGroup) view->popUpCanvasGroup->alpha = 1;
     if (setActive) {
         view->gameObject()->SetActive(true);
+        view->HoldInput();
         auto* input = QL_ControllerInputManager::Instance();
         bool known = type == LOAD_TYPE || type == CONFIRMATION_TYPE;
         if (known) {
@@ -75,6 +94,7 @@ engine::Routine QL_PopUpManager::DoActiveDelay(QL_PopUpUI* view, bool setActive,
         }
         lastConfirmationButtonSelected = button;
     }
+    showing_ = nullptr;
     activeDelayCorutine.Reset();
 }
 

@@ -23,8 +23,13 @@ public:
 
     using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
-    void SetPopUpConfirmation(std::function<void()> yesButtonAction, std::function<void()> noButtonAction,
-                              const std::string& text, bool showPopUp, ConfirmationButton confirmationButton);
+    // Returns the question's number, by which the screen that asked can withdraw it.
+    int SetPopUpConfirmation(std::function<void()> yesButtonAction, std::function<void()> noButtonAction,
+                             const std::string& text, bool showPopUp, ConfirmationButton confirmationButton);
+    // A screen that closes under its own question takes it back: while that question is still up
+    // (or on its way up) the view is hidden and its answers unbound, so neither can reach the
+    // closed screen. The screen sets its own input state. Any other question is left alone.
+    void WithdrawPopUpConfirmation(int question);
     void SetPopUpLoad(std::function<void()> yesButtonAction, std::function<void()> noButtonAction,
                       const Sprites& listCharacterAppearing, const std::string& titleText, const std::string& infoText,
                       bool showPopUp, ConfirmationButton confirmationButton);
@@ -43,6 +48,8 @@ public:
     void InvokeNoButtonPopUpLoad() { Press(popUpLoadUI ? popUpLoadUI->noButton : nullptr); }
 
 private:
+    int confirmationQuestion_ = 0;
+    QL_PopUpUI* showing_ = nullptr;  // the view the show routine is bringing up
     engine::Routine DoActiveDelay(QL_PopUpUI* view, bool setActive, std::string type, ConfirmationButton button);
     void SelectIn(QL_PopUpUI* view, ConfirmationButton button);
     static void Press(engine::ui::Button* b) {

@@ -1,5 +1,6 @@
 #include "game/core/ui/QL_PopUpUI.h"
 
+#include "engine/ui/EventSystem.h"
 #include "game/core/localization/QL_Localizer.h"
 
 void QL_PopUpUI::SetPopUpTitleText(const std::string& text) {
@@ -17,9 +18,19 @@ void QL_PopUpUI::Bind(engine::ui::Button* button, std::function<void()> action) 
     engine::Ref<QL_PopUpUI> self(this);
     button->onClick.AddListener([self, action = std::move(action)] {
         engine::ui::ClearSelection();
-        if (auto* s = self.get()) s->gameObject()->SetActive(false);
+        if (auto* s = self.get()) s->Hide();
         if (action) action();
     });
+}
+
+void QL_PopUpUI::HoldInput() {
+    if (auto* es = engine::ui::EventSystem::current()) es->SetModal(gameObject());
+}
+
+void QL_PopUpUI::Hide() {
+    // Given back before the view goes: a hidden view no longer reads as the modal one.
+    if (auto* es = engine::ui::EventSystem::current(); es && es->modal() == gameObject()) es->SetModal(nullptr);
+    gameObject()->SetActive(false);
 }
 
 void QL_PopUpUI::SetYesButtonEvent(std::function<void()> action) { Bind(yesButton, std::move(action)); }

@@ -21,6 +21,10 @@ public:
     // The button clears the UI selection, hides the pop-up, then runs the action.
     void SetYesButtonEvent(std::function<void()> action);
     void SetNoButtonEvent(std::function<void()> action);
+    // Shown, the view holds the UI's input (engine::ui::EventSystem::SetModal): nothing beneath
+    // it is selected, moved, submitted or pointed at. Hide gives the input back.
+    void HoldInput();
+    void Hide();
     // The load view's info line and character pictures; a plain question has neither.
     virtual void SetLoadContent(const std::string& /*infoText*/,
                                 const std::vector<std::shared_ptr<engine::Sprite>>& /*characters*/) {}

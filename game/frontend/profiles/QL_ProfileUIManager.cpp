@@ -69,6 +69,7 @@ void QL_ProfileUIManager::OpenProfilePanel() {
 
 engine::Routine QL_ProfileUIManager::DoOpenProfilePanel() {
     if (profileSelectCanvasPanel) profileSelectCanvasPanel->SetActive(true);
+    TakeInput(true);
     InitProfileList();
     co_await engine::WaitForSeconds{0.1f};
     if (blackCoverPanel) {
@@ -150,7 +151,11 @@ void QL_ProfileUIManager::SetSelectedButton() {
 }
 
 void QL_ProfileUIManager::SetCurrentSelected(int slot) {
-    if (slot >= 0 && slot < static_cast<int>(profileSlotUIList.size())) currentSelected = profileSlotUIList[slot];
+    if (auto* card = CardAt(slot)) currentSelected = card;
+}
+
+QL_ProfileSlotFlipUI* QL_ProfileUIManager::CardAt(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(profileSlotUIList.size()) ? profileSlotUIList[slot] : nullptr;
 }
 
 void QL_ProfileUIManager::FlipAnotherButton() {
@@ -185,18 +190,14 @@ void QL_ProfileUIManager::LoadSlot(int slot, std::function<void()> markEmpty) {
     auto stored = QL_SaveLoadManager::LoadProfileData(slot);
     if (!stored || (!QL_Static::drmFreeLoad && stored->playerIdProfileData.value_or("") != QL_SaveLoadManager::PLAYERID())) {
         // Never reach the menu with the unslotted temporary profile: its progress would be lost.
-        if (auto* popUp = QL_PopUpManager::Instance()) {
-            if (!stored && markEmpty) markEmpty();
-            popUp->SetPopUpConfirmation(
-                [this, slot] {
-                    CloseProfileSelect();
-                    if (auto* title = QL_MainMenuManager::Instance()) title->ShowEnterName(slot, 0.6f);
-                },
-                [this] { SetSelectedButton(); }, Tr("popUpUI/couldntLoadProfileDataPopUp"), true,
-                QL_PopUpManager::ConfirmationButton::YES);
-        } else if (!stored && markEmpty) {
-            markEmpty();
-        }
+        if (!stored && markEmpty) markEmpty();
+        Ask(
+            [this, slot] {
+                CloseProfileSelect();
+                if (auto* title = QL_MainMenuManager::Instance()) title->ShowEnterName(slot, 0.6f);
+            },
+            [this] { SetSelectedButton(); }, Tr("popUpUI/couldntLoadProfileDataPopUp"),
+            QL_PopUpManager::ConfirmationButton::YES);
         return;
     }
     QL_SaveLoadManager::LoadProfile(slot);
@@ -206,16 +207,16 @@ void QL_ProfileUIManager::LoadSlot(int slot, std::function<void()> markEmpty) {
     QL_AchievementManager::UpdateAchievmentCurrentProfileData();
 }
 
-void QL_ProfileUIManager::DeleteProfileAction(int slot, QL_ProfileSlotFlipUI* card) {
-    DeleteProfileAction(slot, [card, slot] {
-        if (card) card->InitCreateNewProfile(slot);
+void QL_ProfileUIManager::DeleteProfileAction(int slot, QL_ProfileSlotFlipUI* /*asked from*/) {
+    // The answer goes to the card showing the slot when it comes, never to a pointer kept
+    // from the asking: the cards may have been rebuilt meanwhile.
+    DeleteProfileAction(slot, [this, slot] {
+        if (auto* card = CardAt(slot)) card->InitCreateNewProfile(slot);
     });
 }
 
 void QL_ProfileUIManager::DeleteProfileAction(int slot, std::function<void()> markEmpty) {
-    auto* popUp = QL_PopUpManager::Instance();
-    if (!popUp) return;
-    popUp->SetPopUpConfirmation(
+    Ask(
         [this, slot, markEmpty] {
             const std::string id = std::to_string(slot);
             QL_SaveLoadManager::DeleteProfileData(slot);
@@ -227,10 +228,33 @@ void QL_ProfileUIManager::DeleteProfileAction(int slot, std::function<void()> ma
             if (markEmpty) markEmpty();
             SetSelectedButton();
         },
-        [this] { SetSelectedButton(); }, Tr(TERM_POP_UP_PROFILE), true, QL_PopUpManager::ConfirmationButton::NO);
+        [this] { SetSelectedButton(); }, Tr(TERM_POP_UP_PROFILE), QL_PopUpManager::ConfirmationButton::NO);
+}
+
+void QL_ProfileUIManager::Ask(std::function<void()> yes, std::function<void()> no, const std::string& text,
+                              QL_PopUpManager::ConfirmationButton defaultButton) {
+    if (auto* popUp = QL_PopUpManager::Instance())
+        question_ = popUp->SetPopUpConfirmation(std::move(yes), std::move(no), text, true, defaultButton);
+}
+
+void QL_ProfileUIManager::WithdrawQuestion() {
+    if (auto* popUp = QL_PopUpManager::Instance()) popUp->WithdrawPopUpConfirmation(question_);
+    question_ = 0;
+}
+
+void QL_ProfileUIManager::TakeInput(bool on) {
+    if (!profileSelectCanvasPanel) return;
+    auto* group = profileSelectCanvasPanel->GetComponent<engine::ui::CanvasGroup>();
+    if (!group) group = profileSelectCanvasPanel->AddComponent<engine::ui::CanvasGroup>();
+    group->interactable = on;
 }
 
 void QL_ProfileUIManager::LeaveCover(std::function<void()> then) {
+    // Nothing of the panel answers while it fades out: its selection goes, its buttons stop
+    // taking the pad, keys and pointer, and a question it asked goes with it.
+    engine::ui::ClearSelection();
+    TakeInput(false);
+    WithdrawQuestion();
     if (!blackCoverPanel) {
         if (profileSelectCanvasPanel) profileSelectCanvasPanel->SetActive(false);
         ClearAllProfileItem();
@@ -241,6 +265,7 @@ void QL_ProfileUIManager::LeaveCover(std::function<void()> then) {
     blackCoverPanel->color = {0, 0, 0, 0};
     tw::DOKill(blackCoverPanel);
     tw::DOFade(blackCoverPanel, 1, 0.6f).SetEase(tw::Ease::Linear).OnComplete([this, then] {
+        WithdrawQuestion();
         if (profileSelectCanvasPanel) profileSelectCanvasPanel->SetActive(false);
         ClearAllProfileItem();
         if (then) then();

@@ -7,6 +7,7 @@
 
 #include "engine/ui/UI.h"
 #include "game/core/registry/QL_GenericSingelton.h"
+#include "game/core/ui/QL_PopUpManager.h"
 #include "game/frontend/profiles/QL_ProfileSlotFlipUI.h"
 
 class QL_ProfileData;
@@ -66,4 +67,13 @@ public:
 private:
     engine::Routine DoOpenProfilePanel();
     void LeaveCover(std::function<void()> then);
+    // The card now showing `slot`, none when the panel holds none (a question answered after
+    // the cards were rebuilt reaches the new card, never the one it was asked from).
+    QL_ProfileSlotFlipUI* CardAt(int slot) const;
+    void Ask(std::function<void()> yes, std::function<void()> no, const std::string& text,
+             QL_PopUpManager::ConfirmationButton defaultButton);
+    // Leaving, the panel takes no input while it fades out, and withdraws its own question.
+    void TakeInput(bool on);
+    void WithdrawQuestion();
+    int question_ = 0;  // the pop-up's number for the panel's last question
 };
