@@ -40,7 +40,7 @@ void UIInputProcessor::SkipSubmitThisFrame() { skipSubmitFrame_ = Time::frameCou
 
 void UIInputProcessor::Process() {
     if (pointerEnabled) ProcessPointer();
-    if (!ProcessTextEntry() && navigationEnabled) ProcessNavigation();
+    if (!ProcessTextEntry() && navigationEnabled && !(navigationHeld && navigationHeld())) ProcessNavigation();
 }
 
 void UIInputProcessor::ProcessPointer() {

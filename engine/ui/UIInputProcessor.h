@@ -11,6 +11,7 @@
 // singleton keeps a reference: `inputManager->inputModule = &processor->actions();`). Screens
 // whose pad buttons are dispatched by input state and not by selection turn navigationEnabled off.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,10 @@ class UIInputProcessor : public Behaviour {
 public:
     bool pointerEnabled = true;
     bool navigationEnabled = true;
+    // Asked each frame: while it says so, the keys and the pad neither move the selection nor
+    // submit or cancel it (a game holding its screens still between two of them); the pointer
+    // and text entry go on.
+    std::function<bool()> navigationHeld;
 
     // The actions read: its own set with the default bindings unless another is given.
     UIInputModule& actions();

@@ -145,7 +145,8 @@ bool QL_EndlessModeManager::DeferredUnderQuestion(GameState s) {
 bool QL_EndlessModeManager::HandInput(InputState s) {
     // Under the end-run question, the pause menu or the quit it began, the input is theirs: the
     // state is the one their resume brings back (a phone close paused with the game ends there).
-    if (currentState == GameState::ENDLESS_MODE_ENDRUN || isOpeningMenu) {
+    // So while that resume waits: it would put its older state over this one.
+    if (currentState == GameState::ENDLESS_MODE_ENDRUN || isOpeningMenu || WaitThenChangeResumeGameStateCorutine) {
         PauseMenu().SetLastActiveState(s);
         return false;
     }

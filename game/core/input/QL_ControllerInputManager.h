@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSignal.h"
 #include "engine/input/UIInputModule.h"
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<engine::Texture> cursorClick;
     engine::Vector2 cursorHotspotPos{0, 0};
     State currentState = State::TWEENING;
+    uint64_t stateSetFrame = 0;  // the frame of the last ChangeStateController
     bool initialized = false;
     bool horiButtonPressed = false;
     bool vertButtonPressed = false;
@@ -62,7 +64,15 @@ public:
 
     // The state's name as written above ("IN_DIALOGUE"); "?" for a value outside the list.
     static const char* StateName(State state);
-    void ChangeStateController(State state) { currentState = state; }
+    void ChangeStateController(State state) {
+        currentState = state;
+        stateSetFrame = engine::Time::frameCount();
+    }
+    // TWEENING set before this frame: the keys and the pad reach no button until it ends (a
+    // press in the frame that starts a slide still counts, as both were pressed at once).
+    bool HoldsUiNavigation() const {
+        return currentState == State::TWEENING && stateSetFrame != engine::Time::frameCount();
+    }
     ControllerType CurrentTypeControllerState() const { return currentTypeController; }
     // Whether the selection is steered by buttons (the pad, or the keys) rather than the mouse:
     // what screens ask before selecting their element.

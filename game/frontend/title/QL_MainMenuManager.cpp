@@ -89,13 +89,23 @@ void QL_MainMenuManager::SetMainMenuButton() {
     ClearArrows();
 }
 
+namespace {
+// A title entry acts only while the title's menu has the input: one still selected under the
+// profile selection, or reached while the screens change, would open its screen over another.
+std::function<void()> OnMenu(std::function<void()> action) {
+    return [action = std::move(action)] {
+        if (QL_MainMenuManager::InputState() == QL_ControllerInputManager::State::MAIN_MENU) action();
+    };
+}
+}  // namespace
+
 void QL_MainMenuManager::MainMenuNormalBuild() {
     if (!mainMenuGamePanel) return;
     mainMenuGamePanel->gameObject()->SetActive(true);
     auto& list = mainMenuGamePanel->buttonList;
     // A list shorter than the scene promises binds what it has.
     auto bind = [&list](size_t i, std::function<void()> action) {
-        if (i < list.size() && list[i]) list[i]->InitButton(std::move(action));
+        if (i < list.size() && list[i]) list[i]->InitButton(OnMenu(std::move(action)));
     };
     buttonList = list;
     SetPlayOrLoadButton();
@@ -125,8 +135,8 @@ void QL_MainMenuManager::MainMenuDemoBuild() {
     SetInput(static_cast<int>(State::MAIN_MENU));
     OPTION_IDX = 1;
     auto& list = mainMenuGamePanelDemo->buttonList;
-    if (!list.empty() && list[0]) list[0]->InitButton([this] { DemoPlayGame(); });
-    if (list.size() > 1 && list[1]) list[1]->InitButton([this] { OpenOption(); });
+    if (!list.empty() && list[0]) list[0]->InitButton(OnMenu([this] { DemoPlayGame(); }));
+    if (list.size() > 1 && list[1]) list[1]->InitButton(OnMenu([this] { OpenOption(); }));
     if (QL_Static::currentPlatform != QL_Static::Platform::DEKSTOP) HideCloseGameButton();
     firstArrowidx = 0;
     if (optionPanelRect) startPositionOptionsPanel = optionPanelRect->anchoredPosition();
@@ -154,10 +164,10 @@ void QL_MainMenuManager::SetPlayOrLoadButton() {
     auto* entry = mainMenuGamePanel->buttonList[0];
     if (ShowContinue()) {
         entry->SetTerm("generalUI/loadGame");
-        entry->InitButton([this] { OpenLoadGame(); });
+        entry->InitButton(OnMenu([this] { OpenLoadGame(); }));
     } else {
         entry->SetTerm("generalUI/playGame");
-        entry->InitButton([this] { PlayGameButton(); });
+        entry->InitButton(OnMenu([this] { PlayGameButton(); }));
     }
 }
 

@@ -319,6 +319,36 @@ TEST_F(Endless, TheEndRunQuestionKeepsThePointerAndThePadOffTheGlass) {
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 600));
 }
 
+// A free-brew glass served, and the end-run question asked while it slides away: whenever No
+// comes (well before the slide ends, so that the slide ends within the resume's short wait, or
+// after it), the station has its input again.
+TEST_F(Endless, NoAfterAServedGlassAlwaysGivesTheStationBack) {
+    Start(Mode::FREEBREW);
+    // How long a served glass keeps the station from the input, without a question.
+    Brew({I::tea, I::lemon, I::honey});
+    Click(s.station->serveGlassButton);
+    int slide = 0;
+    while (Input() != State::BREWING && slide < 600) {
+        world.world.Step();
+        ++slide;
+    }
+    ASSERT_LT(slide, 600);
+    for (int no : {slide / 3, slide - 3, slide - 1, slide + 30}) {
+        SCOPED_TRACE(no);
+        Brew({I::tea, I::lemon, I::honey});
+        Click(s.station->serveGlassButton);
+        ASSERT_EQ(Input(), State::TWEENING);  // the glass slides to the sink
+        Click(s.ui->endRunButton);
+        ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+        world.world.Step(no);
+        Click(s.popUps->popUpConfirmationUI->noButton);
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120)) << static_cast<int>(Input());
+        world.world.RunFor(1);
+        EXPECT_EQ(Input(), State::BREWING);
+        EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
+    }
+}
+
 // Latte art has the glass from its button on: serve clicked during the screen's opening judges
 // nothing, and the screen opens on the glass and serves it.
 TEST_F(Endless, TheGlassIsLatteArtsFromItsButtonOn) {

@@ -32,17 +32,19 @@ protected:
         Press(engine::PadControl::Action3);
         ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
     }
-    // A glass filled by clicks, then with the pad: X raises the phone and A, on the brew
-    // button still focused, brews while it rises; the phone arrives over the brew.
+    // A glass filled by clicks, then with the pad: X and A in one frame, A on the brew button
+    // still focused, raise the phone and brew as it rises (once the slide has begun the pad
+    // reaches no button); the phone arrives over the brew.
     void BrewAsThePhoneRises(Mode mode = Mode::FREEBREW) {
         Start(mode);
         world.world.RunFor(0.6);
         for (auto k : {nc::test::I::coffee, nc::test::I::milk, nc::test::I::milk}) Click(ButtonOf(k));
         UsePad();
         s.station->brewingButton->Select();
-        Press(engine::PadControl::Action3);
-        ASSERT_TRUE(s.phone->isTweening);
+        engine::Input::Headless().PressPad(engine::PadControl::Action3);
         Press(engine::PadControl::Action1);
+        ASSERT_TRUE(s.phone->isTweening);
+        ASSERT_TRUE(s.station->doBrewAnimationCorutine.IsRunning());  // A brewed
         ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
     }
     bool StationFocused() const {

@@ -57,6 +57,11 @@ struct TitleScreens : nc::test::TitleBoot {
         QL_SaveLoadManager::CreateNewProfileData(name, slot, true);
         QL_SaveLoadManager::FlushPendingProfileWrite();
     }
+    void press(const char* what) {
+        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
+        world.Step(2);
+    }
+    static engine::GameObject* selected() { return engine::ui::EventSystem::current()->currentSelectedGameObject(); }
 };
 
 TEST_F(TitleScreens, OnScreenKeysReplaceTheDefaultNameAndStopAtTwelve) {
@@ -449,14 +454,9 @@ TEST_F(TitleScreens, APadKeepsACardSelectedThroughEveryFlip) {
     Save("Ann", 0);
     Save("Bea", 1);
     Reload();
-    auto press = [&](const char* what) {
-        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
-        world.Step(2);
-    };
     press("attach pad XboxOne");
     OpenProfiles();
     ASSERT_EQ(Now(), State::SELECT_PROFILE);
-    auto selected = [] { return engine::ui::EventSystem::current()->currentSelectedGameObject(); };
     ASSERT_EQ(selected(), Cards()[0]->button->gameObject());
     press("press pad A");
     world.RunFor(1.0);
@@ -472,6 +472,30 @@ TEST_F(TitleScreens, APadKeepsACardSelectedThroughEveryFlip) {
     world.RunFor(1.0);
     EXPECT_TRUE(Cards()[1]->isOpen);
     EXPECT_EQ(selected(), Cards()[1]->button->gameObject());
+}
+
+// Back from profile selection starts the screens' change (TWEENING): the pad's moves and A in
+// the frames after it reach no button of the selection on its way out (a card's delete asked to
+// delete a profile over the title), and the title takes the pad once it is in.
+TEST_F(TitleScreens, ThePadReachesNoButtonWhileTheScreensChange) {
+    Save("Ann", 0);
+    Reload();
+    press("attach pad XboxOne");
+    OpenProfiles();
+    ASSERT_EQ(Now(), State::SELECT_PROFILE);
+    auto* back = QL_ProfileUIManager::Instance()->backButton->gameObject();
+    engine::ui::EventSystem::current()->SetSelectedGameObject(back);
+    press("press pad A");
+    ASSERT_EQ(Now(), State::TWEENING);
+    for (const char* what : {"press pad Up", "press pad Left", "press pad A", "press pad Down", "press pad A"}) {
+        press(what);
+        EXPECT_TRUE(selected() == nullptr || selected() == back) << what;
+        EXPECT_NE(Now(), State::POP_UP_CONFIRMATION) << what;
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Now() != State::TWEENING; }, 600));
+    EXPECT_NE(Now(), State::POP_UP_CONFIRMATION);
+    EXPECT_NE(Now(), State::SELECT_PROFILE);
+    EXPECT_TRUE(engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(0)));
 }
 
 // Typed on a physical keyboard a name stops at twelve characters, as the on-screen keys do.
