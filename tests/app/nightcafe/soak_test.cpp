@@ -61,7 +61,7 @@ const std::string kKnown = " --soak-known " + kSoakDir + "/known-faults.txt";
 // phone app, the pause menu and the calendar, both endless modes and the extras (as their
 // coverage lines show; which screens a seed reaches moves with every change to the game, so
 // only the absence of failures is held here). Faults being mended are in known-faults.txt.
-const std::vector<unsigned> kSeeds = {8, 49, 55, 57};
+const std::vector<unsigned> kSeeds = {8, 39, 49, 55, 57};
 
 class SoakSeed : public ::testing::TestWithParam<unsigned> {};
 
