@@ -303,7 +303,11 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         if (now == InputState::LATTE_ART) return;
         if (now == InputState::VIEWING_GLASS) gameState = GameState::ENDLESS_MODE_INGAME;
     }
-    if (!isOpeningMenu) previousState = currentState;
+    // A phone close that has run hands its input back by itself (into the question's or the
+    // menu's when one is up): a resume going into it again would hand the phone's old input over
+    // whatever the station does by then, such as a brew's slides. The run goes on instead.
+    if (!isOpeningMenu)
+        previousState = currentState == GameState::CLOSE_SMART_PHONE ? GameState::ENDLESS_MODE_INGAME : currentState;
     currentState = gameState;
     auto* ui = endlessModeUIManager;
     switch (gameState) {
@@ -560,6 +564,9 @@ engine::Routine QL_EndlessModeManager::DoBackToPrevious(InputState state) {
     const InputState now = CurrentInput();
     if (currentState != GameState::ENDLESS_MODE_ENDRUN && (now == InputState::VIEWING_GLASS || now == InputState::LATTE_ART))
         co_return;
+    // A brew's slides, begun under the phone, hand the glass its input when they end: brewing's
+    // input now would let the phone rise again over the coming glass.
+    if (drinkManager && drinkManager->doBrewAnimationCorutine) co_return;
     if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
     if (!HandInput(state)) co_return;  // the resume installs the rest
     if (state == InputState::LATTE_ART) InstallLatteArtUpdate();

@@ -85,7 +85,7 @@ TEST_F(EndlessScenePausePhone, AQuitFromThePauseKeepsAPausedPhoneCloseFromTheInp
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
     Press(engine::PadControl::Select);
     ASSERT_EQ(s.game->currentState, GameState::ENDLESS_MODE_ENDRUN);
-    ASSERT_EQ(s.game->previousState, GameState::CLOSE_SMART_PHONE);
+    ASSERT_EQ(s.game->previousState, GameState::ENDLESS_MODE_INGAME);  // the close has run: No goes on with the run
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::POP_UP_CONFIRMATION; }, 60));
     Press(engine::PadControl::Action2);  // No: back into the phone's close
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60));
@@ -144,6 +144,34 @@ TEST_F(EndlessScenePausePhone, EndRunClickedAsThePauseMenuResumesAsksWithThePad)
     world.world.RunFor(1);
     EXPECT_EQ(Input(), State::BREWING);
     EXPECT_EQ(s.game->currentState, GameState::ENDLESS_MODE_INGAME);
+}
+
+// A brew begun at the station beside the raised phone, and the phone closed with Tab over the
+// brew's slides: the slides keep the input, so X late in them raises no phone over the coming
+// glass. The glass arrives with the pad on it, the phone down, and A serves it.
+TEST_F(EndlessScenePausePhone, ABrewsSlidesKeepTheInputFromAPhoneCloseSoTheGlassArrivesWithIt) {
+    ASSERT_NO_FATAL_FAILURE(FreeBrewWithThePad());
+    Press(engine::PadControl::Action3);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+    Press(engine::PadControl::RightBumper);  // the station beside the phone
+    ASSERT_EQ(Input(), State::BREWING);
+    for (auto k : {I::coffee, I::milk, I::milk}) Click(ButtonOf(k));
+    Click(s.station->brewingButton);
+    world.world.RunFor(0.2);
+    world.UsePad(false);
+    engine::Input::Headless().TapKey(engine::Key::Tab);
+    world.world.Step(2);
+    world.UsePad(true);
+    // X as the brew's last fade nears its end: a phone let up then would arrive over the glass.
+    ASSERT_TRUE(world.world.RunUntil([&] { return s.station->backgroundBlackLayerBrewImage->color.a > 0; }, 600));
+    world.world.RunFor(0.5);
+    Press(engine::PadControl::Action3);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::VIEWING_GLASS; }, 120));
+    world.world.RunFor(1.5);
+    EXPECT_EQ(Input(), State::VIEWING_GLASS);
+    EXPECT_FALSE(s.phone->IsActive());
+    Press(engine::PadControl::Action1);  // A serves the glass
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60 * 20));
 }
 
 // Under the pause menu opened from brewing, nothing beneath it takes the pad or the keys: the
