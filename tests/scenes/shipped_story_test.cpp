@@ -8,11 +8,13 @@
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/stage/CharacterSpine.h"
+#include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 #include "game/story/dialogue/QL_AutoDialogueButton.h"
@@ -122,6 +124,47 @@ TEST_F(ShippedStory, TheAfterCreditsNoticeShowsAndLeadsToTheTitle) {
     EXPECT_TRUE(Shown(notice()->gameObject()->GetComponentInChildren<engine::ui::Text>()->gameObject()));
     EXPECT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
     EXPECT_TRUE(QL_Static::profileData->gameCleared);
+}
+
+// Continue, and the pause menu or the chat log opened in the first moments of the restored
+// line, while the load still hands the dialogue back: the screen keeps its input and stays up,
+// and its way out returns to the dialogue.
+TEST_F(ShippedStory, AScreenOpenedAsTheQuickSaveResumesKeepsItsInput) {
+    const struct {
+        const char* open;
+        State screen;
+        const char* close;
+    } screens[] = {{"press pad Start", State::MENU_IN_GAME, "press pad B"}, {"press pad Y", State::CHAT_LOG, "press pad B"}};
+    auto shown = [](State screen) {
+        if (screen == State::MENU_IN_GAME) return QL_OptionsUIManager::Instance()->gamePausedCanvasPanel->activeInHierarchy();
+        auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>();
+        return log && log->chatLogUI && log->chatLogUI->chatLogUIPanel->activeInHierarchy();
+    };
+    for (const auto& c : screens)
+        for (int after : {0, 2, 4}) {
+            SCOPED_TRACE(std::string(c.open) + ", " + std::to_string(after) + " frames into the line");
+            auto record = std::make_shared<QL_SaveStateData>();
+            record->runningFlowchartLocID = std::string("Day1");
+            record->runningBlockName = std::string("Chapter1");
+            record->runningCommandIdx = 0;
+            record->currentDay = 0;
+            QL_Static::profileData->quickSaveData = record;
+            QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
+            Enter(QL_Static::SCENE_INGAME);
+            Do("attach pad XboxOne", 0);
+            ASSERT_TRUE(WaitFor(State::IN_DIALOGUE));
+            world.Step(after);
+            Do(c.open, 1);
+            world.RunFor(1);
+            EXPECT_EQ(Now(), c.screen) << QL_ControllerInputManager::StateName(Now());
+            EXPECT_TRUE(shown(c.screen));
+            Do(c.close, 1);
+            ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 120)) << QL_ControllerInputManager::StateName(Now());
+            world.RunFor(1);
+            EXPECT_EQ(Now(), State::IN_DIALOGUE);
+            EXPECT_FALSE(shown(c.screen));
+            Enter(QL_Static::SCENE_MAIN_MENU);
+        }
 }
 
 }  // namespace

@@ -272,6 +272,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         StartCoroutine(ChangeToPreviousState(Phone().lastActiveState()));
         break;
     case GameState::MENU_IN_GAME:
+        EndPendingResume();
         pauseOpen_ = true;
         engine::ui::ClearSelection();
         PauseMenu().SetLastActiveState(CurrentInput());
@@ -283,7 +284,8 @@ void QL_GameManager::ChangeGameState(GameState state) {
         break;
     case GameState::RESUME_GAME:
         MenuFlagOff();
-        StartCoroutine(WaitThenChangeResumeGameState());
+        resumeRoutine_.Stop();
+        resumeRoutine_ = StartCoroutine(WaitThenChangeResumeGameState());
         break;
     case GameState::OPEN_SAVE_LOAD_IN_GAME:
         break;
@@ -291,6 +293,7 @@ void QL_GameManager::ChangeGameState(GameState state) {
         SetInput(InputState::MENU_IN_GAME);
         break;
     case GameState::OPEN_CHAT_LOG:
+        EndPendingResume();
         chatLogOpen_ = true;
         engine::ui::ClearSelection();
         isOpeningMenu = true;
@@ -362,7 +365,12 @@ engine::Routine QL_GameManager::WaitThenChangeResumeGameState() {
     PauseMenu().ShowPauseOverlay(true);
     SetInput(InputState::TWEENING);
     co_await engine::WaitForSecondsRealtime{0.1f};
-    if (gameState == GameState::QUITGAME) co_return;
+    EndResume();
+}
+
+void QL_GameManager::EndResume() {
+    resumeRoutine_.Stop();
+    if (gameState == GameState::QUITGAME) return;
     const InputState state = PauseMenu().lastActiveState();
     SetInput(state);
     updateFunction = UpdateFunctionFor(state);

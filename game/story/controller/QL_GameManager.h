@@ -196,6 +196,13 @@ private:
     engine::Routine ChangeToPreviousState(InputState state);
     UpdateFn UpdateFunctionFor(InputState state);
     engine::Routine WaitThenChangeResumeGameState();
+    void EndResume();  // the resume's input, overlay and flags, now
+    // A pause menu's resume that waits (also the one a quick save's load begins): a menu or the
+    // chat log opening meanwhile ends it first, or it would hand its input over theirs.
+    engine::RoutineHandle resumeRoutine_;
+    void EndPendingResume() {
+        if (resumeRoutine_) EndResume();
+    }
     engine::Routine WaitEndOfFrameThenInput(InputState state, bool clearSelection, bool cafe);
     // A screen over the cafe has the input, or is handing it back at the end of this frame.
     bool CoveredByScreen() const;
