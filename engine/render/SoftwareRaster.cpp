@@ -44,13 +44,13 @@ int PixelStart(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 IRect ScreenOf(const Canvas& c) { return {0, 0, c.width, c.height}; }
 
 // Reused between calls: which texel column each pixel column samples, and a row gathered
-// through it.
+// through it. One of each a thread: pictures are also drawn into beside the frames.
 std::vector<int>& ColumnScratch() {
-    static std::vector<int> v;
+    thread_local std::vector<int> v;
     return v;
 }
 std::vector<uint32_t>& RowScratch() {
-    static std::vector<uint32_t> v;
+    thread_local std::vector<uint32_t> v;
     return v;
 }
 

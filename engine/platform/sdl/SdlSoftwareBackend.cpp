@@ -23,7 +23,11 @@ constexpr int kBand = 64;
 // screens' worth each, so a picture zoomed far past the screen is sampled as it is drawn.
 constexpr long kScaledMin = 256L * 256L;
 constexpr long kScaledScreens = 2;
-constexpr int kScaledAfterFrames = 3;  // a size held this many frames running (not a zoom in progress)
+// A size held this many frames running (not a zoom in progress) is scaled beside the frames, and
+// shown from the copy from the later count on: a few scaled copies of the screen's size take
+// longer than one frame to make.
+constexpr int kScaleBeginFrames = 2;
+constexpr int kScaledAfterFrames = 12;
 
 uint64_t Bits(float f) {
     uint32_t u;
@@ -102,10 +106,23 @@ void ScalePicture(const render::RasterImage& art, int w, int h, Rect uv, render:
     }
 }
 
+// `upper` drawn over `lower` (opaque, of the same size) as the screen would draw it, without alpha.
+void StackPictures(const render::RasterImage& lower, const render::RasterImage& upper, render::RasterImage& out) {
+    out = lower;
+    const render::Canvas canvas{out.pixels.data(), out.width, out.height, out.width};
+    const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
+    render::DrawUpright(canvas, {0, 0, out.width, out.height}, 0, 0, w, h, render::Rgba8{}, &upper);
+    for (uint32_t& px : out.pixels) px |= 0xFF000000u;
+    out.opaque = true;
+}
+
 }  // namespace
 
 void SdlSoftwareBackend::Job::Run() {
-    if (scale) {
+    if (over) {
+        StackPictures(*source, *over, image);
+        ok = true;
+    } else if (scale) {
         ScalePicture(*source, width, height, uv, image);
         ok = true;
     } else {
@@ -131,6 +148,14 @@ void SdlSoftwareBackend::Queue(std::unique_ptr<Job> job) {
 
 void SdlSoftwareBackend::PumpJobs() {
     for (Lane& lane : lanes_) Pump(lane);
+}
+
+void SdlSoftwareBackend::FinishWork() {
+    for (Lane& lane : lanes_)
+        while (lane.thread && (!lane.running.empty() || !lane.waiting.empty())) {
+            lane.thread->Join();
+            Pump(lane);
+        }
 }
 
 void SdlSoftwareBackend::Pump(Lane& lane) {
@@ -171,6 +196,7 @@ void SdlSoftwareBackend::Keep(Job& job) {
         ScaledArt& out = scaled_[job.scaleKey];
         out.image = std::move(job.image);
         out.lastUsed = frame_;
+        out.shown = job.over != nullptr;  // a stack draws what its two pictures draw: shown at once
         return;
     }
     if (art_images_.count(job.key) || art_missing_.count(job.key)) return;
@@ -254,7 +280,8 @@ const render::RasterImage* SdlSoftwareBackend::ScaledOf(const render::RasterImag
     uint64_t key = std::hash<const void*>{}(&art);
     for (uint64_t part : {uint64_t(uint32_t(w)) << 32 | uint32_t(h), Bits(uv.x) << 32 | Bits(uv.y), Bits(uv.width) << 32 | Bits(uv.height)})
         key = render::Combine(key, part);
-    if (auto it = scaled_.find(key); it != scaled_.end()) {
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && it->second.shown) {
         it->second.lastUsed = frame_;
         return &it->second.image;
     }
@@ -273,7 +300,6 @@ const render::RasterImage* SdlSoftwareBackend::ScaledOf(const render::RasterImag
     } else if (slot->frames == 0) {
         slot->frames = 1;
     }
-    // Begun beside the frame the one before it is needed; the frame that needs it waits for it.
     auto scaling = [&] {
         auto job = std::make_unique<Job>();
         job->scale = true;
@@ -284,18 +310,52 @@ const render::RasterImage* SdlSoftwareBackend::ScaledOf(const render::RasterImag
         job->uv = uv;
         return job;
     };
-    Job* job = FindJob(true, "", key);
-    if (!job && slot->frames >= kScaledAfterFrames - 1) {
-        auto next = scaling();
-        job = next.get();
-        Queue(std::move(next));
+    // Begun beside the frames well before it is shown, so that the frame that shows it finds it
+    // made; a copy made early waits unshown, so the frame it first shows in is always the same.
+    Job* job = it == scaled_.end() ? FindJob(true, "", key) : nullptr;
+    if (slot->frames < kScaledAfterFrames) {
+        if (it == scaled_.end() && !job && slot->frames >= kScaleBeginFrames) Queue(scaling());
+        return nullptr;
     }
-    if (slot->frames < kScaledAfterFrames) return nullptr;
     *slot = {};
-    if (job) Finish(*job);
-    else Finish(*scaling());
-    auto it = scaled_.find(key);
-    return it == scaled_.end() ? nullptr : &it->second.image;
+    if (it == scaled_.end()) {
+        if (job) Finish(*job);
+        else Finish(*scaling());
+        it = scaled_.find(key);
+        if (it == scaled_.end()) return nullptr;
+    }
+    it->second.shown = true;
+    it->second.lastUsed = frame_;
+    return &it->second.image;
+}
+
+const render::RasterImage* SdlSoftwareBackend::StackOf(const render::RasterImage& lower, const render::RasterImage& upper) {
+    const uint64_t key = render::Combine(render::Combine(std::hash<const void*>{}(&lower), std::hash<const void*>{}(&upper)), 0x57ac);
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.image;
+    }
+    if (!FindJob(true, "", key)) {
+        auto job = std::make_unique<Job>();
+        job->scale = true;
+        job->scaleKey = key;
+        job->source = &lower;
+        job->over = &upper;
+        Queue(std::move(job));
+    }
+    return nullptr;
+}
+
+void SdlSoftwareBackend::FindStacks(std::vector<Prepared>& items) {
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        const Prepared &a = items[i], &b = items[i + 1];
+        auto plain = [](const Prepared& p) {
+            return p.scaledCopy && !p.round && p.color.r == 255 && p.color.g == 255 && p.color.b == 255 && p.color.a == 255;
+        };
+        if (plain(a) && plain(b) && a.image->opaque && a.corners == b.corners && a.clip == b.clip &&
+            a.image->width == b.image->width && a.image->height == b.image->height)
+            items[i].stacked = StackOf(*a.image, *b.image);
+    }
 }
 
 const SdlSoftwareBackend::Glyph& SdlSoftwareBackend::GlyphOf(char32_t cp, int size, bool bold) {
@@ -489,6 +549,7 @@ void SdlSoftwareBackend::Prepare(const std::vector<render::DrawItem>& list, cons
                 const float x0 = std::round(c[0].x), y0 = std::round(c[0].y);
                 const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
                 p.image = s;
+                p.scaledCopy = true;
                 p.uv = {0, 0, 1, 1};
                 p.corners = {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}};
                 p.bounds = render::CoveredPixels(x0, y0, x1, y1).Intersect(p.clip);
@@ -658,7 +719,15 @@ void SdlSoftwareBackend::RedrawBand(const render::IRect& r) {
         const Prepared& p = items_[i];
         if (!p.bounds.Overlaps(r)) continue;
         const render::IRect clip = p.clip.Intersect(r);
-        if (!clip.empty()) DrawPrepared(canvas_, p, clip);
+        if (clip.empty()) continue;
+        if (p.stacked) {
+            // Both pictures at once; the next item is the upper one.
+            const auto& c = p.corners;
+            render::DrawUpright(canvas_, clip, c[0].x, c[0].y, c[1].x, c[3].y, p.color, p.stacked);
+            ++i;
+            continue;
+        }
+        DrawPrepared(canvas_, p, clip);
     }
 }
 
@@ -682,13 +751,14 @@ void SdlSoftwareBackend::Draw(const render::DrawList& list) {
     Target(list.width, list.height);
     DrawPasses(list);
     Prepare(list.items, {0, 0, canvas_.width, canvas_.height}, items_);
+    FindStacks(items_);
     FindDirty();
     for (const render::IRect& r : dirty_) Redraw(r);
     invalid_ = false;
     std::swap(items_, previous_);
     std::swap(order_, previousOrder_);
     // The last frame's items point into the list, which is rebuilt: keep only what pairing needs.
-    for (Prepared& p : previous_) p.item = nullptr, p.image = nullptr, p.text = nullptr;
+    for (Prepared& p : previous_) p.item = nullptr, p.image = nullptr, p.text = nullptr, p.stacked = nullptr;
     if (frame_ % 120 == 0) Evict();
 }
 
@@ -700,6 +770,9 @@ void SdlSoftwareBackend::Evict() {
         it = frame_ - it->second.lastUsed > 240 ? pixel_images_.erase(it) : std::next(it);
     for (auto it = passes_.begin(); it != passes_.end();)
         it = frame_ - it->second.lastUsed > 240 ? passes_.erase(it) : std::next(it);
+    // A stack being made beside reads two scaled copies: they stay until it is done.
+    const Lane& scaling = LaneOf(true);
+    if (!scaling.running.empty() || !scaling.waiting.empty()) return;
     for (auto it = scaled_.begin(); it != scaled_.end();)
         it = frame_ - it->second.lastUsed > 240 ? scaled_.erase(it) : std::next(it);
 }

@@ -9,11 +9,13 @@
 // A camera's pass is drawn first, whole, into a picture of its own, and only when its signature
 // changed; an item showing that picture folds the picture's signature into its own, so a new
 // picture redraws the tiles under it.
-// A large picture shown scaled at one size for a few frames running (a city's sky under a panning
+// A large picture shown scaled at one size for a dozen frames running (a city's sky under a panning
 // camera) is scaled once to that size and then shown at whole pixels, copied row by row.
+// Two such pictures at the same place, one over the other (the sky and the city before it), are
+// drawn together once, and the frames copy that one picture.
 // Without a window it draws into pixels of its own (benchmarks, tests).
 // Reading a large picture or scaling one takes longer than a frame: a scene's art is read beside
-// the frames from its load on, and a picture's scaled copy is begun the frame before it is used.
+// the frames from its load on, and a picture's scaled copy is begun ten frames before it is used.
 // A frame that needs one not ready yet waits for it (or makes it itself), so what is drawn never
 // depends on how fast the work beside went.
 #include <array>
@@ -50,6 +52,9 @@ public:
     // What the last Draw drew again, in pixels; empty when nothing on screen changed.
     const std::vector<render::IRect>& dirty() const { return dirty_; }
     uint64_t textsMade() const override { return textsLaidOut_; }
+    // Waits for the work beside the frames and keeps what it made (a test that must reach the
+    // frames drawn from it, whatever the machine's speed).
+    void FinishWork();
 
 private:
     struct Glyph {
@@ -91,7 +96,10 @@ private:
         bool upright = false;
         bool turned = false;  // a quad that is no upright rectangle: its shape marks the tiles
         bool round = false;   // also cut to `roundClip`
+        bool scaledCopy = false;  // shown from a scaled copy at whole pixels
         render::RoundClip roundClip;
+        // This picture with the next item's drawn over it, made once: drawing it alone draws both.
+        const render::RasterImage* stacked = nullptr;
     };
     // What a camera's pass drew last (opaque: its target starts black, as the SDL backend's).
     struct PassPicture {
@@ -105,6 +113,7 @@ private:
     struct ScaledArt {
         render::RasterImage image;
         uint64_t lastUsed = 0;
+        bool shown = false;  // false while made ahead and not yet shown
     };
     // A size a picture was shown at lately, not yet scaled.
     struct ScaleSeen {
@@ -112,7 +121,7 @@ private:
         int frames = 0;
     };
 
-    // Work done beside the frames: a picture read from its file, or one scaled.
+    // Work done beside the frames: a picture read from its file, one scaled, or two stacked.
     struct Job {
         enum class State : int { Waiting, Running, Done, Taken };
         bool scale = false;
@@ -120,6 +129,7 @@ private:
         std::string path;
         uint64_t scaleKey = 0;  // scaling: what ScaledOf knows it by
         const render::RasterImage* source = nullptr;
+        const render::RasterImage* over = nullptr;  // stacking: drawn over `source`
         int width = 0, height = 0;
         Rect uv;
         std::atomic<State> state{State::Waiting};
@@ -139,10 +149,16 @@ private:
     Job* FindJob(bool scale, const std::string& key, uint64_t scaleKey);
 
     const render::RasterImage* ArtImage(const std::string& key);
-    // `art` scaled to w x h over `uv`, once it has shown at that size a few frames running; null
+    // `art` scaled to w x h over `uv`, once it has shown at that size a dozen frames running; null
     // before that.
     const render::RasterImage* ScaledOf(const render::RasterImage& art, int w, int h, Rect uv);
     const render::RasterImage* PixelsOf(const gpu::Texture2D& tex);
+    // Two scaled copies shown one over the other at the same place (a sky and the city in front):
+    // `upper` drawn over the opaque `lower` once, so that a frame copies one picture instead of
+    // copying one and blending the other. The same pixels either way, so it is made beside the
+    // frames and used once it is there; null until then.
+    const render::RasterImage* StackOf(const render::RasterImage& lower, const render::RasterImage& upper);
+    void FindStacks(std::vector<Prepared>& items);
     const Glyph& GlyphOf(char32_t cp, int size, bool bold);
     const TextLayout* LayoutOf(const render::DrawItem& item, uint64_t labelHash);
     // The list's items (or a pass's) ready to draw inside `screen`.

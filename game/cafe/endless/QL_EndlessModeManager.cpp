@@ -284,6 +284,17 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         previousState = gameState;
         return;
     }
+    // While No or the pause menu's resume waits, what a glass, the phone or a slide reports is
+    // what the resume goes on into (the resume would otherwise come back to itself and hold
+    // TWEENING for good). A menu or a question overtakes the resume: it ends at once, so that
+    // they remember the state and input it was bringing back.
+    if (WaitThenChangeResumeGameStateCorutine) {
+        if (DeferredUnderQuestion(gameState)) {
+            previousState = gameState;
+            return;
+        }
+        EndResume();
+    }
     // A brew that ended as the phone went down has put its glass up in the slide's place: the
     // slide's end (also one kept under the end-run question) is then the run going on as the
     // glass left it, or latte art's own state; a served glass's result goes on only from there.
@@ -303,6 +314,9 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         break;
     case GameState::SMART_PHONE:
     case GameState::SMART_PHONE_HOME:
+        // The phone is up again: an older close still waiting (one a resume brought back) would
+        // hand its screen's input to the station.
+        closeSmartPhoneCorutine.Stop();
         SetInput(InputState::PHONE_HOME);
         updateFunction = phone;
         break;
@@ -523,6 +537,11 @@ void QL_EndlessModeManager::ResumeEndRun() { ChangeInGameState(GameState::ENDLES
 engine::Routine QL_EndlessModeManager::DoResume() {
     SetInput(InputState::TWEENING);
     co_await engine::WaitForSecondsRealtime{0.1f};
+    EndResume();
+}
+
+void QL_EndlessModeManager::EndResume() {
+    WaitThenChangeResumeGameStateCorutine.Stop();  // over: what comes now is no longer kept for it
     SetInput(PauseMenu().lastActiveState());
     if (PauseMenu().lastActiveState() == InputState::LATTE_ART) InstallLatteArtUpdate();
     if (auto* input = QL_ControllerInputManager::Instance()) {

@@ -152,6 +152,7 @@ private:
     engine::Routine DoSelectGameMode(GameMode mode);
     engine::Routine DoTimeUp();
     engine::Routine DoResume();
+    void EndResume();  // the resume's input, overlay and state, now
     engine::Routine DoBackToPrevious(InputState state);
     engine::Routine DoBackToMenu();
     engine::Routine DoLatteArtInput();

@@ -101,6 +101,51 @@ TEST_F(EndlessScenePausePhone, AQuitFromThePauseKeepsAPausedPhoneCloseFromTheInp
     EXPECT_NE(Input(), State::BREWING);
 }
 
+// End run clicked while the phone rises, and No answered at once: the phone may arrive before the
+// question, under it, or while No is being resumed. Each way the phone ends up with the pad on
+// its home screen, and B takes it down to brewing.
+TEST_F(EndlessScenePausePhone, ThePhoneRisingThroughTheEndRunQuestionArrivesWithItsInput) {
+    ASSERT_NO_FATAL_FAILURE(FreeBrewWithThePad());
+    for (int answerAt = 16; answerAt <= 40; answerAt += 2) {
+        SCOPED_TRACE("No answered " + std::to_string(answerAt) + " frames after X");
+        ASSERT_EQ(Input(), State::BREWING);
+        Press(engine::PadControl::Action3);
+        ASSERT_TRUE(s.phone->isTweening);
+        world.world.Step(answerAt - 6);
+        Click(s.ui->endRunButton);
+        ASSERT_EQ(s.game->currentState, GameState::ENDLESS_MODE_ENDRUN);
+        world.world.Step(2);
+        Press(engine::PadControl::Action2);  // No
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+        world.world.RunFor(1);
+        EXPECT_EQ(Input(), State::PHONE_HOME);
+        EXPECT_TRUE(s.phone->IsActive());
+        Press(engine::PadControl::Action2);
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
+        EXPECT_FALSE(s.phone->IsActive());
+        world.world.RunFor(0.5);
+    }
+}
+
+// End run clicked just as B resumes from the pause menu: the question takes over from the resume
+// with the pad on its buttons, and B answers No, back to brewing.
+TEST_F(EndlessScenePausePhone, EndRunClickedAsThePauseMenuResumesAsksWithThePad) {
+    ASSERT_NO_FATAL_FAILURE(FreeBrewWithThePad());
+    Press(engine::PadControl::Start);
+    ASSERT_EQ(Input(), State::MENU_IN_GAME);
+    Press(engine::PadControl::Action2);  // B resumes
+    ASSERT_EQ(Input(), State::TWEENING);
+    Click(s.ui->endRunButton);
+    world.world.RunFor(1);
+    EXPECT_EQ(s.game->currentState, GameState::ENDLESS_MODE_ENDRUN);
+    EXPECT_EQ(Input(), State::POP_UP_CONFIRMATION);
+    Press(engine::PadControl::Action2);  // No
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 60));
+    world.world.RunFor(1);
+    EXPECT_EQ(Input(), State::BREWING);
+    EXPECT_EQ(s.game->currentState, GameState::ENDLESS_MODE_INGAME);
+}
+
 // Under the pause menu opened from brewing, nothing beneath it takes the pad or the keys: the
 // phone stays down and the shoulders, Y and Select do nothing. B resumes, and the station has
 // its input again (X raises the phone).
