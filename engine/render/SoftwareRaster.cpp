@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine::render {
 namespace {
@@ -54,9 +57,126 @@ std::vector<uint32_t>& RowScratch() {
     return v;
 }
 
+#if defined(__x86_64__)
+// The blends eight pixels at a time where the processor has AVX2 (chosen when the game starts,
+// so one build runs on every x86-64): the same products and roundings, lane by lane, as the
+// four-pixel forms below, so the pixels are the same either way. Each does whole groups of eight
+// and says how many pixels it did.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace wide {
+
+inline __m256i AlphaOf(__m256i px) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px, 0xFF), 0xFF); }
+
+// Channels in 16-bit lanes: (src * a + dst * (256 - a)) >> 8.
+inline __m256i Mix(__m256i src, __m256i dst, __m256i a) {
+    const __m256i full = _mm256_set1_epi16(256);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(src, a), _mm256_mullo_epi16(dst, _mm256_sub_epi16(full, a))), 8);
+}
+
+inline bool All(__m256i cmp) { return _mm256_movemask_epi8(cmp) == -1; }
+
+int BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
+    const __m256i zero = _mm256_setzero_si256(), scale = _mm256_set1_epi16(static_cast<short>(a256));
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool full256 = a256 >= 256;
+    auto half = [&](__m256i src, __m256i dst) __attribute__((target("avx2"))) {
+        __m256i a = _mm256_srli_epi16(_mm256_mullo_epi16(AlphaOf(src), scale), 8);
+        a = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+        return Mix(src, dst, a);
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i alpha = _mm256_and_si256(src, alphaMask);
+        if (All(_mm256_cmpeq_epi32(alpha, zero))) continue;
+        if (full256 && All(_mm256_cmpeq_epi32(alpha, alphaMask))) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
+            continue;
+        }
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = half(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(dst, zero));
+        const __m256i hi = half(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(dst, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+int TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
+    const __m256i zero = _mm256_setzero_si256(), half255 = _mm256_set1_epi16(128);
+    const __m256i t = _mm256_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r,
+                                        tint.a, tint.b, tint.g, tint.r, tint.a);
+    const __m256i rgbOnly = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool solidTint = tint.a == 255;
+    auto tinted = [&](__m256i px) __attribute__((target("avx2"))) {
+        const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(px, t), half255);
+        return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    };
+    auto half = [&](__m256i src, __m256i dst) __attribute__((target("avx2"))) {
+        const __m256i x = tinted(src);
+        __m256i a = AlphaOf(x);
+        a = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+        return Mix(x, dst, a);
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i alpha = _mm256_and_si256(src, alphaMask);
+        if (All(_mm256_cmpeq_epi32(alpha, zero))) {
+            const __m256i kept = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_and_si256(kept, rgbOnly));
+            continue;
+        }
+        if (solidTint && All(_mm256_cmpeq_epi32(alpha, alphaMask))) {
+            const __m256i lo = tinted(_mm256_unpacklo_epi8(src, zero)), hi = tinted(_mm256_unpackhi_epi8(src, zero));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbOnly));
+            continue;
+        }
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = half(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(dst, zero));
+        const __m256i hi = half(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(dst, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgbOnly));
+    }
+    return i;
+}
+
+int BlendFill(uint32_t* d, int n, uint32_t rgb, uint32_t a256) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ia = _mm256_set1_epi16(static_cast<short>(256 - a256));
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(rgb)), zero);
+    const __m256i sa = _mm256_mullo_epi16(src, _mm256_set1_epi16(static_cast<short>(a256)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), ia)), 8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(sa, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), ia)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+}  // namespace wide
+#pragma GCC pop_options
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+bool& WideOn() {
+    static bool on = HasAvx2();
+    return on;
+}
+#else
+bool HasAvx2() { return false; }
+#endif
+
 // n texels (0xAARRGGBB) over the row, each at its own alpha times `a256` (0..256).
 void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
     int i = 0;
+#if defined(__x86_64__)
+    if (WideOn()) i = wide::BlendRow(d, s, n, a256);
+#endif
 #if defined(__SSE2__)
     // Two pixels to a register, a channel to each 16-bit lane.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), scale = _mm_set1_epi16(static_cast<short>(a256));
@@ -94,6 +214,9 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
 // n texels through `tint` (each channel and alpha times the tint's), blended over the row.
 void TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
     int i = 0;
+#if defined(__x86_64__)
+    if (WideOn()) i = wide::TintRow(d, s, n, tint);
+#endif
 #if defined(__SSE2__)
     // As the loop below, two pixels to a register: the same products and roundings, lane by lane.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half255 = _mm_set1_epi16(128);
@@ -144,6 +267,9 @@ void TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
 // One colour at alpha `a256` (1..255 scaled to 0..256) over n pixels.
 void BlendFill(uint32_t* d, int n, uint32_t rgb, uint32_t a256) {
     int i = 0;
+#if defined(__x86_64__)
+    if (WideOn()) i = wide::BlendFill(d, n, rgb, a256);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_set1_epi16(static_cast<short>(a256)), ia = _mm_set1_epi16(static_cast<short>(256 - a256));
@@ -213,6 +339,13 @@ void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2*
 }
 
 }  // namespace
+
+bool UseWideBlending(bool on) {
+#if defined(__x86_64__)
+    WideOn() = on && HasAvx2();
+#endif
+    return on && HasAvx2();
+}
 
 bool RoundClip::Row(int y, int& x0, int& x1) const {
     if (rx <= 0 || ry <= 0) return false;

@@ -55,6 +55,10 @@ struct RoundClip {
     bool Row(int y, int& x0, int& x1) const;
 };
 
+// Blending eight pixels at a time where the processor can (the default there) or four; both give
+// the same pixels. False when the eight-pixel form is not there.
+bool UseWideBlending(bool on);
+
 void ClearRect(const Canvas& canvas, IRect r, uint32_t rgb);
 // The smallest pixel rectangle holding every pixel whose centre the corners' box covers.
 IRect CoveredPixels(float x0, float y0, float x1, float y1);
