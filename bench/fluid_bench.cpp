@@ -95,6 +95,20 @@ void BM_FluidStepGame(benchmark::State& state) {
     state.counters["bytes_per_cell"] = FluidCpuSolver::kBytesPerCell;
 }
 
+// The relaxation alone (20 sweeps), by team size: the pass that bounds how a team scales.
+void BM_FluidRelax(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const int threads = state.range(1) == 0 ? Cores() : static_cast<int>(state.range(1));
+    FluidCpuSolver s;
+    Fill(s, n, 7);
+    s.SetJobPool(Team(threads));
+    s.divergenceMatFree();
+    for (auto _ : state) {
+        s.jacobiRelaxSweepsFree(20);
+        benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+    }
+}
+
 // The team the game chooses (one thread or a team, by measured step times), quiet (loaded 0)
 // or with a spinning thread on every core (loaded 1); chosen 0 runs one thread for comparison.
 void BM_FluidStepChosen(benchmark::State& state) {
@@ -213,6 +227,11 @@ BENCHMARK(BM_FluidStepBaseline)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Arg(1024
 // while it waits for its team.
 BENCHMARK(BM_FluidStepGame)
     ->ArgsProduct({{64, 128, 256, 512, 1024}, {1, 2, 4, 8, 0}})
+    ->ArgNames({"n", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidRelax)
+    ->ArgsProduct({{256, 1024}, {1, 2, 4, 8, 0}})
     ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

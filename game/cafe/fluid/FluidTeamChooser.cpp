@@ -79,4 +79,9 @@ void FluidTeamChooser::Took(int candidate, double seconds) {
         }
     }
     c.due = steps_ + c.interval;
+    // A larger team on the same machine would lose at least as much: its next try waits as long,
+    // so the tries of all the teams together stay the small share one team's would be.
+    if (c.interval > kMaxProbeEvery)
+        for (Candidate& k : candidates_)
+            if (k.members > c.members && &k != &now && k.due < c.due) k.due = c.due;
 }

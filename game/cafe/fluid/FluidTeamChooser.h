@@ -30,8 +30,8 @@ public:
     static constexpr int kProbeEvery = 40;
     static constexpr int kMaxProbeEvery = 320;
     // A try that loses by much waits until its losses are at most kTryShare of the step time, up
-    // to kMaxCostlyProbeEvery steps (a minute at 25 steps a second); a team more than kFarSlower
-    // times the one-thread step ends its first trial after one step.
+    // to kMaxCostlyProbeEvery steps (a minute at 25 steps a second), and larger teams wait as long;
+    // a team more than kFarSlower times the one-thread step ends its first trial after one step.
     static constexpr double kTryShare = 0.02;
     static constexpr int kMaxCostlyProbeEvery = 1500;
     static constexpr double kFarSlower = 2.0;

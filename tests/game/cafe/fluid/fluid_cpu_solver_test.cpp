@@ -98,7 +98,10 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
                           {256, 6, 3.0f, 20, 1.0f, 4, 4},  {32, 7, 1e9f, 20, 1.0f, 3, 4},  {6, 8, 2.0f, 7, 1.0f, 4, 4},
                           {62, 9, 3.0f, 20, 1.0f, 2, 4},   {130, 12, 3.0f, 3, 1.0f, 4, 4}, {512, 10, 3.0f, 20, 1.0f, 1, 1},
                           {512, 10, 3.0f, 20, 1.0f, 4, 2}, {1024, 11, 3.0f, 20, 1.0f, 4, 1},
-                          {9, 13, 3.0f, 20, 1.0f, 1, 3},   {1024, 14, 3.0f, 20, 1.0f, 1, 1}, {96, 15, 3.0f, 30, 1.0f, 8, 2}};
+                          {9, 13, 3.0f, 20, 1.0f, 1, 3},   {1024, 14, 3.0f, 20, 1.0f, 1, 1}, {96, 15, 3.0f, 30, 1.0f, 8, 2},
+                          // Odd sizes split between a full team, and teams larger than the rows give work for.
+                          {257, 16, 3.0f, 20, 1.0f, 8, 2}, {1024, 17, 3.0f, 20, 1.0f, 8, 1}, {40, 18, 3.0f, 20, 1.0f, 8, 3},
+                          {9, 19, 3.0f, 20, 1.0f, 8, 2}};
     for (FluidSimdPath path : Paths())
     for (const Case& c : cases) {
         ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
@@ -133,7 +136,7 @@ TEST(FluidCpuSolver, WavefrontRelaxationEqualsPlainSweeps) {
     for (FluidSimdPath path : Paths())
     for (int threads : {1, 2, 4, 8}) {
         ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
-        for (int n : {4, 5, 8, 9, 32, 64}) {
+        for (int n : {4, 5, 8, 9, 32, 64, 97, 131}) {
             for (int sweeps : {1, 2, 3, 9, 20, 25, 70}) {
                 FluidCpuSolver a, b;
                 RandomField(a, n, 11u + static_cast<unsigned>(n), 1.0f);

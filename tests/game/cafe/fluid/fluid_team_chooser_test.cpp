@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "game/cafe/fluid/FluidTeamChooser.h"
 
@@ -77,13 +78,23 @@ TEST(FluidTeamChooser, FollowsTheLoad) {
     EXPECT_EQ(DriveChooser(c, 800, busyFrom(1000, 1000)).chosen, 4);
 }
 
-// On a machine so busy that a team's step takes fifty times the one-thread step, the team is
-// tried once at set-up and then only rarely: its tries stay a small share of the work.
-TEST(FluidTeamChooser, TriesAFarSlowerTeamRarely) {
-    FluidTeamChooser c;
-    c.Add(4, nullptr, 5e-6);
-    const TeamOutcome r = DriveChooser(c, 3000, [](int m, int) { return m == 1 ? 0.005 : 0.250; });
-    EXPECT_EQ(r.chosen, 1);
-    // One set-up step and a few tries: under 8 % of 3000 steps' work (the old rule spent 23 %).
-    EXPECT_LE(r.teamSteps, 4);
+// On a machine so busy that a team's step takes fifty times the one-thread step, each team is
+// tried once at set-up and then only rarely, and one team's costly loss holds back the larger
+// ones too: the tries of all of them stay a small share of the work.
+TEST(FluidTeamChooser, TriesFarSlowerTeamsRarely) {
+    struct Case {
+        std::vector<int> teams;
+        int maxTeamSteps;
+    };
+    // One team: a set-up step and a few tries, under 8 % of 3000 steps' work (the old rule spent
+    // 23 %). Three teams: their set-up steps and the smallest team's tries only (each team trying
+    // on its own took nine steps).
+    const Case cases[] = {{{4}, 4}, {{2, 4, 8}, 5}};
+    for (const Case& k : cases) {
+        FluidTeamChooser c;
+        for (int members : k.teams) c.Add(members, nullptr, 5e-6);
+        const TeamOutcome r = DriveChooser(c, 3000, [](int m, int) { return m == 1 ? 0.005 : 0.250; });
+        EXPECT_EQ(r.chosen, 1) << k.teams.size() << " teams";
+        EXPECT_LE(r.teamSteps, k.maxTeamSteps) << k.teams.size() << " teams";
+    }
 }
