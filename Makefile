@@ -5,8 +5,8 @@ TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell cores=$$(nproc); mem=$$(awk '/MemAvailable/ {print int($$2 / 600000)}' /proc/meminfo 2>/dev/null); \
 	[ -n "$$mem" ] && [ "$$mem" -lt "$$cores" ] && cores=$$mem; [ "$$cores" -lt 1 ] && cores=1; echo $$cores)
 CMAKE_FLAGS ?=
-# The soak's sanitizer build is the one make asan makes (tools/sanitize.sh holds the same flags).
-SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -Wno-maybe-uninitialized
+# The soak's sanitizer build is the one make asan makes, with the flags tools/sanitize.sh holds.
+SANITIZER_FLAGS := $(shell tools/sanitize.sh flags asan)
 
 .PHONY: play test fuzz deps configure build bench clean asan tsan soak sounds story pictures
 

@@ -11,8 +11,12 @@
 # Each test case runs in a process of its own (ctest over the cases gtest_discover_tests found),
 # so one failure hides no other; ctest lists every failing case at the end. Only the test binary
 # and the game are built. JOBS sets the parallel jobs of the build and of the run.
+#   tools/sanitize.sh flags asan|tsan   prints the compiler flags of that build and stops (make soak
+#                            SANITIZE=1 builds the game with them, so it reuses make asan's build)
 set -uo pipefail
-kind=${1:?usage: tools/sanitize.sh asan|tsan}
+kind=${1:?usage: tools/sanitize.sh asan|tsan|flags asan|tsan}
+print_flags=
+if [ "$kind" = flags ]; then print_flags=1; kind=${2:?usage: tools/sanitize.sh flags asan|tsan}; fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=${JOBS:-4}
@@ -46,8 +50,9 @@ case "$kind" in
     # its five minutes under TSan; the other window tests run the same window and sound threads.
     skip='^(fluid_native_bit_identity|NightcafeWindow\.TheSecondOrdersStationShowsNothingOfTheFirstDrink)$'
     ;;
-  *) echo "usage: tools/sanitize.sh asan|tsan" >&2; exit 2 ;;
+  *) echo "usage: tools/sanitize.sh asan|tsan|flags asan|tsan" >&2; exit 2 ;;
 esac
+if [ -n "$print_flags" ]; then echo "$flags"; exit 0; fi
 
 # Reports name their source lines; leaks inside system libraries (no frame of ours) are listed,
 # by library, in the suppression file.

@@ -10,6 +10,13 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+// The eight-pixel blends need a compiler that takes a target for a stretch of code through GCC's
+// pragma; another compiler (the fuzz build's clang ignores that pragma) builds the four-pixel forms.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NC_RASTER_AVX2 1
+#else
+#define NC_RASTER_AVX2 0
+#endif
 
 namespace engine::render {
 namespace {
@@ -65,7 +72,7 @@ std::vector<uint32_t>& RowScratch() {
     return v;
 }
 
-#if defined(__x86_64__)
+#if NC_RASTER_AVX2
 // The blends eight pixels at a time where the processor has AVX2 (chosen when the game starts,
 // so one build runs on every x86-64): the same products and roundings, lane by lane, as the
 // four-pixel forms below, so the pixels are the same either way. Each does whole groups of eight
@@ -182,7 +189,7 @@ bool HasAvx2() { return false; }
 // n texels (0xAARRGGBB) over the row, each at its own alpha times `a256` (0..256).
 void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
     int i = 0;
-#if defined(__x86_64__)
+#if NC_RASTER_AVX2
     if (WideOn()) i = wide::BlendRow(d, s, n, a256);
 #endif
 #if defined(__SSE2__)
@@ -222,7 +229,7 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t a256) {
 // n texels through `tint` (each channel and alpha times the tint's), blended over the row.
 void TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
     int i = 0;
-#if defined(__x86_64__)
+#if NC_RASTER_AVX2
     if (WideOn()) i = wide::TintRow(d, s, n, tint);
 #endif
 #if defined(__SSE2__)
@@ -275,7 +282,7 @@ void TintRow(uint32_t* d, const uint32_t* s, int n, Rgba8 tint) {
 // One colour at alpha `a256` (1..255 scaled to 0..256) over n pixels.
 void BlendFill(uint32_t* d, int n, uint32_t rgb, uint32_t a256) {
     int i = 0;
-#if defined(__x86_64__)
+#if NC_RASTER_AVX2
     if (WideOn()) i = wide::BlendFill(d, n, rgb, a256);
 #endif
 #if defined(__SSE2__)
@@ -356,7 +363,7 @@ void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2*
 }  // namespace
 
 bool UseWideBlending(bool on) {
-#if defined(__x86_64__)
+#if NC_RASTER_AVX2
     WideOn() = on && HasAvx2();
 #endif
     return on && HasAvx2();
