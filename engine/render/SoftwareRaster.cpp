@@ -51,6 +51,14 @@ inline void Put(uint32_t* p, uint32_t rgb, uint32_t alpha) {
 
 int PixelStart(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
+// The texel of n that f (0..n across) falls in: floor(f) kept inside 0..n-1, without the floor
+// (f is positive where it is cut to an integer; anything else, NaN too, is the first texel).
+inline int TexelAt(float f, int n) {
+    if (!(f > 0)) return 0;
+    if (f >= static_cast<float>(n - 1)) return n - 1;
+    return static_cast<int>(f);
+}
+
 IRect ScreenOf(const Canvas& c) { return {0, 0, c.width, c.height}; }
 
 // Reused between calls: which texel column each pixel column samples, and a row gathered
@@ -312,6 +320,8 @@ void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2*
     }
     const uint32_t rgb = (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
     const bool white = color.r == 255 && color.g == 255 && color.b == 255;
+    // An opaque picture untinted: each pixel is its texel, as the blend would leave it.
+    const bool copy = image && white && color.a == 255 && image->opaque;
     for (int y = box.y0; y < box.y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float xl = 1e30f, xr = -1e30f;
@@ -335,11 +345,16 @@ void Triangle(const Canvas& canvas, IRect clip, const Vector2* p, const Vector2*
         const float px = static_cast<float>(x0) + 0.5f - p[0].x, py = yc - p[0].y;
         float u = t[0].x + dudx * px + dudy * py, v = t[0].y + dvdx * px + dvdy * py;
         const float iw = static_cast<float>(image->width), ih = static_cast<float>(image->height);
+        const uint32_t* texels = image->pixels.data();
+        if (copy) {
+            for (int x = x0; x < x1; ++x, u += dudx, v += dvdx)
+                row[x] = texels[static_cast<size_t>(TexelAt(v * ih, image->height)) * image->width + TexelAt(u * iw, image->width)] & 0xFFFFFF;
+            continue;
+        }
         for (int x = x0; x < x1; ++x, u += dudx, v += dvdx) {
-            const int tx = std::clamp(static_cast<int>(std::floor(u * iw)), 0, image->width - 1);
-            const int ty = std::clamp(static_cast<int>(std::floor(v * ih)), 0, image->height - 1);
             uint32_t alpha;
-            const uint32_t c = Tinted(image->pixels[static_cast<size_t>(ty) * image->width + tx], color, white, alpha);
+            const uint32_t texel = texels[static_cast<size_t>(TexelAt(v * ih, image->height)) * image->width + TexelAt(u * iw, image->width)];
+            const uint32_t c = Tinted(texel, color, white, alpha);
             Put(row + x, c, alpha);
         }
     }
