@@ -51,6 +51,12 @@ engine::JobPool* Team(int threads) {
     return pools[threads].get();
 }
 
+// The bench's grid (range 0) on its team (range 1; 0: every core).
+void FillOnTeam(FluidCpuSolver& s, const benchmark::State& state) {
+    Fill(s, static_cast<int>(state.range(0)), 7);
+    s.SetJobPool(Team(state.range(1) == 0 ? Cores() : static_cast<int>(state.range(1))));
+}
+
 // Threads spinning on every core while alive: the machine as busy as a build makes it.
 class BusyMachine {
 public:
@@ -79,11 +85,8 @@ void StepCounters(benchmark::State& state, long before) {
 
 // threads 0: every core.
 void BM_FluidStepGame(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const int threads = state.range(1) == 0 ? Cores() : static_cast<int>(state.range(1));
     FluidCpuSolver s;
-    Fill(s, n, 7);
-    s.SetJobPool(Team(threads));
+    FillOnTeam(s, state);
     FluidCpuParams p;
     s.StepSolver(p);
     const long before = bench::Allocations();
@@ -97,11 +100,8 @@ void BM_FluidStepGame(benchmark::State& state) {
 
 // The relaxation alone (20 sweeps), by team size: the pass that bounds how a team scales.
 void BM_FluidRelax(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const int threads = state.range(1) == 0 ? Cores() : static_cast<int>(state.range(1));
     FluidCpuSolver s;
-    Fill(s, n, 7);
-    s.SetJobPool(Team(threads));
+    FillOnTeam(s, state);
     s.divergenceMatFree();
     for (auto _ : state) {
         s.jacobiRelaxSweepsFree(20);
