@@ -14,6 +14,8 @@ pkgs+=(libsimdjson-dev)
 # xvfb and ffmpeg for the window tests.
 pkgs+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-cjk
        libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev xvfb xauth ffmpeg)
+# The software frame sent to an X11 window from shared memory.
+pkgs+=(libx11-dev libxext-dev)
 # The Ogg Vorbis encoder the sound tool (tools/sound) writes the game's sounds with.
 pkgs+=(libvorbis-dev)
 # A reference INI reader for the settings-file tests.

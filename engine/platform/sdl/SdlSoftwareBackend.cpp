@@ -231,6 +231,11 @@ SdlSoftwareBackend::SdlSoftwareBackend(SDL_Window* window, render::ArtLibrary* a
     previousOrder_.reserve(2048);
     matched_.reserve(2048);
     dirty_.reserve(256);
+    if (window_) {
+        std::string why;
+        shm_ = X11ShmPresenter::Open(window_, why);
+        if (!shm_) Log::Info("window: frames sent through SDL's window surface (" + why + ")");
+    }
 }
 
 SdlSoftwareBackend::~SdlSoftwareBackend() = default;
@@ -466,11 +471,20 @@ const SdlSoftwareBackend::TextLayout* SdlSoftwareBackend::LayoutOf(const render:
 }
 
 void SdlSoftwareBackend::Target(int width, int height) {
-    SDL_Surface* s = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     render::Canvas next;
+    if (shm_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        next = shm_->Pixels(std::max(1, w), std::max(1, h));
+        if (!next.pixels) {
+            Log::Warning("window: the shared pixels could not be made; frames go through SDL's window surface");
+            shm_.reset();
+        }
+    }
+    SDL_Surface* s = window_ && !shm_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (s && IsRgb888(s->format)) {
         next = {static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
-    } else {
+    } else if (!next.pixels) {
         if (s) width = s->w, height = s->h;  // another layout: drawn here, converted as sent
         width = std::max(1, width);
         height = std::max(1, height);
@@ -753,6 +767,8 @@ void SdlSoftwareBackend::Draw(const render::DrawList& list) {
     Prepare(list.items, {0, 0, canvas_.width, canvas_.height}, items_);
     FindStacks(items_);
     FindDirty();
+    // The server may still be reading the last frame out of the pixels drawn into.
+    if (shm_ && !dirty_.empty()) shm_->Wait();
     for (const render::IRect& r : dirty_) Redraw(r);
     invalid_ = false;
     std::swap(items_, previous_);
@@ -779,6 +795,10 @@ void SdlSoftwareBackend::Evict() {
 
 void SdlSoftwareBackend::Present() {
     if (!window_ || dirty_.empty()) return;
+    if (shm_) {
+        shm_->Send(dirty_.data(), dirty_.size());
+        return;
+    }
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
     SDL_Rect rects[256];

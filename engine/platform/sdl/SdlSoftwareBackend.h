@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/Jobs.h"
+#include "engine/platform/sdl/X11ShmPresenter.h"
 
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderBackend.h"
@@ -176,6 +177,8 @@ private:
     void Evict();
 
     SDL_Window* window_;
+    // On X11, the window's pixels, handed to the server without waiting; else SDL's window surface.
+    std::unique_ptr<X11ShmPresenter> shm_;
     render::ArtLibrary* art_;
     render::Canvas canvas_;
     std::vector<uint32_t> own_;  // the pixels drawn into without a window

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -200,6 +205,106 @@ INSTANTIATE_TEST_SUITE_P(Ways, SdlWindowDrawing, ::testing::Values("software", "
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// What a virtual X display shows, read from its screen's file (xvfb's -fbdir: an XWD file, a
+// big-endian header, a colour table, then rows of 32-bit words, low byte first): the w x h
+// pixels from (x, y).
+bool ReadScreenFile(const std::string& path, int x, int y, int w, int h, render::Pixels& out) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto word = [&](size_t i) {
+        return static_cast<uint32_t>(b[i * 4]) << 24 | static_cast<uint32_t>(b[i * 4 + 1]) << 16 |
+               static_cast<uint32_t>(b[i * 4 + 2]) << 8 | static_cast<uint32_t>(b[i * 4 + 3]);
+    };
+    if (b.size() < 100 || word(11) != 32 || word(7) != 0) return false;
+    const size_t start = word(0) + word(19) * 12, pitch = word(12);
+    if (x < 0 || y < 0 || static_cast<uint32_t>(x + w) > word(4) || static_cast<uint32_t>(y + h) > word(5) ||
+        b.size() < start + pitch * word(5))
+        return false;
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            const unsigned char* px = b.data() + start + pitch * static_cast<size_t>(y + row) + static_cast<size_t>(x + col) * 4;
+            unsigned char* o = out.rgba.data() + (static_cast<size_t>(row) * w + col) * 4;
+            o[0] = px[2], o[1] = px[1], o[2] = px[0];
+        }
+    return true;
+}
+
+// Run by the test below inside a virtual X display: the window's frames, drawn on the processor
+// and handed to the display without waiting for it, show there as drawn, the first whole and the
+// next one only where it changed.
+TEST(SdlWindowOnX11, TheDisplayShowsEachFrameAsDrawn) {
+    const char* screenFile = std::getenv("NIGHTCAFE_TEST_SCREEN_FILE");
+    if (!screenFile) GTEST_SKIP() << "run by SdlWindowOnX11.RunsInsideAVirtualDisplay";
+    nc::test::World world;
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("NIGHTCAFE_RENDERER", "software", 1);
+    Screen::SetResolution(320, 240, false);
+    std::string why;
+    auto window = sdl::SdlWindow::Open(why);
+    ASSERT_TRUE(window) << why;
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Engine::FlushCreation();
+    auto* red = Box(canvas, -100, 60, 80, 60, {1, 0, 0, 1});
+    Box(canvas, 0, 60, 80, 60, {1, 1, 1, 1});
+    Box(canvas, 0, 60, 80, 60, {0, 0, 1, 0.5f});
+    auto* label = ui::CreateUIObject("Label", canvas, {300, 60});
+    ui::RectOf(label)->SetAnchoredPosition({0, -60});
+    auto* text = label->AddComponent<ui::Text>();
+    text->SetText("Night cafe");
+    text->fontSize = 32;
+    Engine::FlushCreation();
+    auto* soft = dynamic_cast<sdl::SdlSoftwareBackend*>(&window->backend());
+    ASSERT_TRUE(soft);
+    // Shown once the display has taken it: a frame drawn again whole waits for the display to
+    // have read the one before, and draws the same pixels.
+    auto expectShown = [&](const char* when) {
+        window->backend().Invalidate();
+        window->BeginFrame();
+        window->EndFrame();
+        render::Pixels drawn, shown;
+        ASSERT_TRUE(window->backend().ReadPixels(drawn));
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window->window(), &x, &y);
+        ASSERT_TRUE(ReadScreenFile(screenFile, x, y, drawn.width, drawn.height, shown)) << screenFile;
+        size_t differ = 0;
+        for (size_t i = 0; i < drawn.rgba.size(); i += 4) differ += std::memcmp(&drawn.rgba[i], &shown.rgba[i], 3) != 0;
+        EXPECT_EQ(differ, 0u) << when << ": pixels the display shows otherwise";
+    };
+    // The window maps in its first frames; what was sent before that is sent again on exposure.
+    for (int i = 0; i < 10; ++i) {
+        window->BeginFrame();
+        window->EndFrame();
+    }
+    expectShown("the first frames");
+    red->color = {0, 1, 0, 1};
+    text->SetText("Night cafe, open");
+    window->BeginFrame();
+    window->EndFrame();
+    ASSERT_FALSE(soft->dirty().empty());
+    EXPECT_LT(soft->dirty().size(), 8u);
+    for (const auto& r : soft->dirty()) EXPECT_LT(r.width() * r.height(), 320 * 240 / 2);
+    expectShown("after a box and a line changed");
+}
+
+TEST(SdlWindowOnX11, RunsInsideAVirtualDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    nc::test::World world;
+    const std::string dir = world.DataDir();
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string cmd = "cd " + dir + " && env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy NIGHTCAFE_TEST_SCREEN_FILE=" + dir +
+                            "/Xvfb_screen0 timeout 120 xvfb-run -a -s '-screen 0 320x240x24 -extension GLX -fbdir " + dir +
+                            "' " + self + " --gtest_filter=SdlWindowOnX11.TheDisplayShowsEachFrameAsDrawn > run.log 2>&1";
+    const int rc = std::system(cmd.c_str());
+    std::ifstream in(dir + "/run.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(rc, 0) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
+}
 
 TEST(SdlText, RealMetricsPlugIntoTheTextMeasureWithoutADisplay) {
     nc::test::World world;
