@@ -143,26 +143,66 @@ void BM_FluidRelaxTimeline(benchmark::State& state) {
     }
 }
 
-// The team the game chooses (one thread or a team, by measured step times), quiet (loaded 0)
-// or with a spinning thread on every core (loaded 1); chosen 0 runs one thread for comparison.
+// The team the game chooses (one thread or a team, by measured step times) against one thread,
+// quiet (loaded 0) or with a spinning thread on every core (loaded 1). The two solvers step in
+// turn inside one loop, the order swapped every pass, so both meet the same machine: a busy
+// machine's scheduler decides which thread shares a core, and runs made apart differed by 2x.
+// The reported time is the chosen team's step; `over_one` is its total over one thread's and
+// `over_one_median` the median of the pairs' ratios.
 void BM_FluidStepChosen(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
     const int n = static_cast<int>(state.range(0));
-    const bool chosen = state.range(1) != 0;
     std::unique_ptr<BusyMachine> busy;
-    if (state.range(2) != 0) busy = std::make_unique<BusyMachine>();
-    FluidCpuSolver s;
-    Fill(s, n, 7);
-    if (chosen) s.ChooseTeam();
+    if (state.range(1) != 0) busy = std::make_unique<BusyMachine>();
+    FluidCpuSolver one, chosen;
+    Fill(one, n, 7);
+    Fill(chosen, n, 7);
+    chosen.ChooseTeam();
     FluidCpuParams p;
     // The trials and a few tries after them, as the first second of a latte-art screen has.
-    for (int i = 0; i < 3 * FluidTeamChooser::kProbeEvery; ++i) s.StepSolver(p);
+    for (int i = 0; i < 3 * FluidTeamChooser::kProbeEvery; ++i) chosen.StepSolver(p);
+    one.StepSolver(p);
+    double oneTotal = 0, chosenTotal = 0, triesTotal = 0;
+    int tries = 0;
+    bool chosenFirst = false;
+    // Each pair's ratio as well: on a busy machine a step now and then loses its core for a whole
+    // slice, and a few of those move the totals more than the teams do.
+    std::vector<double> ratios;
+    ratios.reserve(1 << 20);
     const long before = bench::Allocations();
     for (auto _ : state) {
-        s.StepSolver(p);
-        benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+        double took[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const bool isChosen = (k == 0) == chosenFirst;
+            FluidCpuSolver& s = isChosen ? chosen : one;
+            const auto& running = chosen.teamChooser().candidates()[static_cast<size_t>(chosen.teamChooser().chosen())];
+            const int runningSamples = running.samples;
+            const auto t0 = clock::now();
+            s.StepSolver(p);
+            benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+            took[isChosen ? 1 : 0] = std::chrono::duration<double>(clock::now() - t0).count();
+            // A step the running choice did not take was a try of another team.
+            if (isChosen && running.samples == runningSamples) {
+                ++tries;
+                triesTotal += took[1];
+            }
+        }
+        chosenFirst = !chosenFirst;
+        oneTotal += took[0];
+        chosenTotal += took[1];
+        if (ratios.size() < ratios.capacity() && took[0] > 0) ratios.push_back(took[1] / took[0]);
+        state.SetIterationTime(took[1]);
     }
     StepCounters(state, before);
-    state.counters["team"] = chosen ? s.teamChooser().chosenMembers() : 1;
+    state.counters["one_thread_us"] = 1e6 * oneTotal / static_cast<double>(state.iterations());
+    state.counters["over_one"] = oneTotal > 0 ? chosenTotal / oneTotal : 0;
+    if (!ratios.empty()) {
+        std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+        state.counters["over_one_median"] = ratios[ratios.size() / 2];
+    }
+    state.counters["tries"] = tries;
+    state.counters["tries_share"] = chosenTotal > 0 ? triesTotal / chosenTotal : 0;
+    state.counters["team"] = chosen.teamChooser().chosenMembers();
 }
 
 void BM_FluidStepBaseline(benchmark::State& state) {
@@ -275,8 +315,8 @@ BENCHMARK(BM_FluidRelaxTimeline)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidStepChosen)
-    ->ArgsProduct({{64, 128, 256, 512, 1024}, {0, 1}, {0, 1}})
-    ->ArgNames({"n", "chosen", "loaded"})
-    ->UseRealTime()
+    ->ArgsProduct({{64, 128, 256, 512, 1024}, {0, 1}})
+    ->ArgNames({"n", "loaded"})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,24 @@
 #include "game/cafe/fluid/FluidTeamChooser.h"
 
+#include <algorithm>
+
+namespace {
+
+// A step on a busy machine now and then waits a whole slice for its core; the median of the
+// recent steps keeps one such step from making the running choice look slow (or a team fast).
+void Record(FluidTeamChooser::Candidate& c, double seconds) {
+    constexpr int kKept = static_cast<int>(sizeof(c.recent) / sizeof(c.recent[0]));
+    c.recent[c.recentNext] = seconds;
+    c.recentNext = (c.recentNext + 1) % kKept;
+    c.recentCount = std::min(c.recentCount + 1, kKept);
+    double sorted[kKept];
+    std::copy(c.recent, c.recent + c.recentCount, sorted);
+    std::nth_element(sorted, sorted + c.recentCount / 2, sorted + c.recentCount);
+    c.time = sorted[c.recentCount / 2];
+}
+
+}  // namespace
+
 void FluidTeamChooser::Reset() {
     candidates_.assign(1, Candidate{});
     current_ = 0;
@@ -23,7 +42,9 @@ int FluidTeamChooser::Next() {
         const Candidate& c = candidates_[i];
         if (static_cast<int>(i) == current_ || c.dropped) continue;
         // Due, or the running choice has become slower than this one was: the machine changed.
-        if (steps_ >= c.due || now.time > c.time) return static_cast<int>(i);
+        // A busy machine's single slow step lifts the running time for a while, so that early try
+        // waits as long as a try after a win would.
+        if (steps_ >= c.due || (now.time > c.time && steps_ - c.lastTry >= kProbeEvery)) return static_cast<int>(i);
     }
     return current_;
 }
@@ -32,9 +53,9 @@ void FluidTeamChooser::Took(int candidate, double seconds) {
     if (candidate < 0 || candidate >= static_cast<int>(candidates_.size())) return;
     Candidate& c = candidates_[static_cast<size_t>(candidate)];
     const bool trial = c.samples < kTrialSteps;
-    // The running choice follows slowly; a try replaces what was known of a candidate.
-    if (c.samples == 0 || (!trial && candidate != current_)) c.time = seconds;
-    else c.time = (candidate == current_ && !trial ? 0.8 : 0.5) * c.time + (candidate == current_ && !trial ? 0.2 : 0.5) * seconds;
+    // A try replaces what was known of a candidate: the machine may have changed since.
+    if (!trial && candidate != current_) c.recentCount = c.recentNext = 0;
+    Record(c, seconds);
     ++c.samples;
     // A team far slower than one thread (a busy machine holds its members back) has shown enough
     // in one step: its other trial steps would only be more stutter.
@@ -62,6 +83,7 @@ void FluidTeamChooser::Took(int candidate, double seconds) {
     }
     if (candidate == current_) return;
     // A try: it takes over by a clear margin, else it waits longer for the next.
+    c.lastTry = steps_;
     Candidate& now = candidates_[static_cast<size_t>(current_)];
     if (c.time < 0.9 * now.time) {
         now.interval = kProbeEvery;
@@ -70,10 +92,14 @@ void FluidTeamChooser::Took(int candidate, double seconds) {
         current_ = candidate;
     } else {
         c.interval = c.interval * 2 > kMaxProbeEvery ? kMaxProbeEvery : c.interval * 2;
-        // A costly loss waits until what its tries lose is a small share of the running steps.
+        // A costly loss waits until what its tries lose is a small share of the running steps,
+        // the share split between the teams that may still try.
+        int trying = 0;
+        for (const Candidate& k : candidates_)
+            if (!k.dropped && &k != &now) ++trying;
         const double loss = c.time - now.time;
         if (loss > 0 && now.time > 0) {
-            const double share = loss / (kTryShare * now.time);
+            const double share = loss * trying / (kTryShare * now.time);
             const int wait = share >= kMaxCostlyProbeEvery ? kMaxCostlyProbeEvery : static_cast<int>(share) + 1;
             if (wait > c.interval) c.interval = wait;
         }

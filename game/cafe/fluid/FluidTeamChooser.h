@@ -16,11 +16,15 @@ public:
         int members = 1;
         engine::JobPool* pool = nullptr;  // none: the calling thread alone
         double handoff = 0;               // seconds of one empty fork-join of this team
-        double time = 0;                  // recent seconds a step
+        double time = 0;                  // seconds a step: the median of the recent ones
+        double recent[9] = {};            // the last steps' seconds, oldest overwritten
+        int recentCount = 0;
+        int recentNext = 0;
         int samples = 0;
         bool dropped = false;
         int interval = kProbeEvery;  // steps between tries while it loses
         int due = 0;                 // step of its next try
+        int lastTry = 0;             // step of its last try
     };
 
     // Steps each candidate is tried for at first, and how often another one is tried after: a
@@ -29,11 +33,13 @@ public:
     static constexpr int kTrialSteps = 3;
     static constexpr int kProbeEvery = 40;
     static constexpr int kMaxProbeEvery = 320;
-    // A try that loses by much waits until its losses are at most kTryShare of the step time, up
-    // to kMaxCostlyProbeEvery steps (a minute at 25 steps a second), and larger teams wait as long;
-    // a team more than kFarSlower times the one-thread step ends its first trial after one step.
-    static constexpr double kTryShare = 0.02;
-    static constexpr int kMaxCostlyProbeEvery = 1500;
+    // A try that loses by much waits until the losses of all the teams' tries together are at
+    // most kTryShare of the step time, however long that is (the bound only keeps the count
+    // safe): a latte-art screen begun on a busy machine may stay on one thread, which is always
+    // right, only slower. Larger teams wait as long; a team more than kFarSlower times the
+    // one-thread step ends its first trial after one step.
+    static constexpr double kTryShare = 0.01;
+    static constexpr int kMaxCostlyProbeEvery = 1000000;
     static constexpr double kFarSlower = 2.0;
     // Fork-joins in one step (the passes spread over the team).
     static constexpr int kHandoffsPerStep = 5;

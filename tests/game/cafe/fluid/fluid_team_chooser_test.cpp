@@ -98,3 +98,42 @@ TEST(FluidTeamChooser, TriesFarSlowerTeamsRarely) {
         EXPECT_LE(r.teamSteps, k.maxTeamSteps) << k.teams.size() << " teams";
     }
 }
+
+// A busy machine, for a long run: every team loses by far, and the one thread itself now and then
+// waits a whole slice for its core. What the tries of every team together cost over running on
+// one thread throughout stays near the chooser's share, however many teams there are; the slow
+// one-thread steps do not set off tries of their own.
+TEST(FluidTeamChooser, TheTriesOfEveryTeamTogetherCostASmallShare) {
+    struct Case {
+        std::vector<int> teams;
+        double teamTimes;  // a team's step against the one-thread step
+        double spike;      // every 97th one-thread step takes this many times as long
+    };
+    const Case cases[] = {
+        {{4}, 50, 1},
+        {{2, 4, 8, 15}, 50, 1},
+        {{2, 4, 8, 15}, 200, 1},
+        {{2, 4, 8, 15}, 3, 30},
+        {{2, 4, 8, 15}, 10, 100},
+    };
+    for (const Case& k : cases) {
+        FluidTeamChooser c;
+        for (int members : k.teams) c.Add(members, nullptr, 5e-6);
+        auto oneThread = [&](int s) { return s % 97 == 0 ? 0.001 * k.spike : 0.001; };
+        double extra = 0, base = 0;
+        // After the set-up trials, which every run pays once.
+        const int setUp = 100, steps = 200000;
+        for (int s = 0; s < steps; ++s) {
+            const int i = c.Next();
+            const int members = c.candidates()[static_cast<size_t>(i)].members;
+            const double took = members == 1 ? oneThread(s) : 0.001 * k.teamTimes;
+            c.Took(i, took);
+            if (s < setUp) continue;
+            base += oneThread(s);
+            extra += took - oneThread(s);
+        }
+        EXPECT_EQ(c.chosenMembers(), 1);
+        EXPECT_LE(extra / base, 1.25 * FluidTeamChooser::kTryShare)
+            << k.teams.size() << " teams at " << k.teamTimes << "x, spikes " << k.spike << "x";
+    }
+}
