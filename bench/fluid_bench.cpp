@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -106,6 +107,39 @@ void BM_FluidRelax(benchmark::State& state) {
     for (auto _ : state) {
         s.jacobiRelaxSweepsFree(20);
         benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+    }
+}
+
+// Where a relaxation team's time goes: for each member, averaged over the runs, when it began
+// and ended after the fork and how long (how often, how many times asleep) it waited for the
+// member before. Wall time as BM_FluidRelax.
+void BM_FluidRelaxTimeline(benchmark::State& state) {
+    FluidCpuSolver s;
+    FillOnTeam(s, state);
+    s.divergenceMatFree();
+    s.jacobiRelaxSweepsFree(20);
+    std::vector<FluidRelaxMemberTimes> sum(static_cast<size_t>(std::max(1, s.relaxTimelineMembers())));
+    for (auto _ : state) {
+        s.jacobiRelaxSweepsFree(20);
+        for (int m = 0; m < s.relaxTimelineMembers(); ++m) {
+            const FluidRelaxMemberTimes& t = s.relaxTimeline(m);
+            FluidRelaxMemberTimes& a = sum[static_cast<size_t>(m)];
+            a.startUs += t.startUs;
+            a.endUs += t.endUs;
+            a.waitUs += t.waitUs;
+            a.waits += t.waits;
+            a.sleeps += t.sleeps;
+        }
+    }
+    const double runs = static_cast<double>(state.iterations());
+    for (int m = 0; m < s.relaxTimelineMembers(); ++m) {
+        const FluidRelaxMemberTimes& a = sum[static_cast<size_t>(m)];
+        const std::string at = "m" + std::to_string(m) + "_";
+        state.counters[at + "start_us"] = a.startUs / runs;
+        state.counters[at + "end_us"] = a.endUs / runs;
+        state.counters[at + "wait_us"] = a.waitUs / runs;
+        state.counters[at + "waits"] = a.waits / runs;
+        state.counters[at + "sleeps"] = a.sleeps / runs;
     }
 }
 
@@ -272,6 +306,11 @@ BENCHMARK(BM_FluidStepGame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidRelax)
     ->ArgsProduct({{256, 1024}, {1, 2, 4, 8, 0}})
+    ->ArgNames({"n", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidRelaxTimeline)
+    ->ArgsProduct({{256, 1024}, {2, 4}})
     ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

@@ -430,15 +430,32 @@ struct AdvectRows {
 
 // A team member waiting for the rows of the member before: a short spin covers the usual
 // hand-off, then it sleeps on the counter, so a member the system holds back costs the others
-// no spinning core.
-inline void FluidWaitRows(const std::atomic<int>& rows, int need) {
+// no spinning core. Only a wait that does not pass at once is timed.
+inline void FluidWaitRows(const std::atomic<int>& rows, int need, FluidRelaxMemberTimes* times = nullptr) {
+    if (rows.load(std::memory_order_acquire) >= need) return;
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    struct Timed {
+        FluidRelaxMemberTimes* times;
+        clock::time_point t0;
+        int sleeps = 0;
+        ~Timed() {
+            if (!times) return;
+            times->waits += 1;
+            times->sleeps += sleeps;
+            times->waitUs += std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+        }
+    } timed{times, t0};
     for (int i = 0; i < 2048; ++i) {
         if (rows.load(std::memory_order_acquire) >= need) return;
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
     }
-    for (int seen; (seen = rows.load(std::memory_order_acquire)) < need;) rows.wait(seen, std::memory_order_acquire);
+    for (int seen; (seen = rows.load(std::memory_order_acquire)) < need;) {
+        ++timed.sleeps;
+        rows.wait(seen, std::memory_order_acquire);
+    }
 }
 inline void FluidPublishRows(std::atomic<int>& rows, int done) {
     rows.store(done, std::memory_order_release);
@@ -858,7 +875,8 @@ float* FluidCpuSolver::RelaxStateOf(int member) {
     return base + ((32 - at % 32) % 32) / sizeof(float);
 }
 
-void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish) {
+void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish,
+                                 FluidRelaxMemberTimes* times) {
     const int n = resolutionHidden;
     float* p = pressureRenderTextureSourceFreeTempSA.data();
     const float* d = divergenceRenderTextureSourceFreeTempSA.data();
@@ -873,13 +891,13 @@ void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>*
         std::atomic<int>* pub = done + m == sweeps ? publish : nullptr;
         switch (path) {
 #if NC_FLUID_AVX2
-            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
+            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times); break;
 #endif
 #if defined(__SSE2__)
-            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub); break;
+            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times); break;
 #endif
             default:
-                if (w) FluidWaitRows(*w, n);
+                if (w) FluidWaitRows(*w, n, times);
                 for (int k = 0; k < m; ++k) jacobiRelaxMatFree();
                 if (pub) FluidPublishRows(*pub, n);
                 break;
@@ -901,18 +919,26 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     const int runs = (sweeps + lanes - 1) / lanes;
     const int members = pool_ ? std::min({pool_->threads(), runs, kMaxRelaxMembers}) : 1;
     if (members <= 1) {
-        RelaxSweeps(0, sweeps, nullptr, nullptr);
+        timelineMembers_ = 0;
+        RelaxSweeps(0, sweeps, nullptr, nullptr, nullptr);
         return;
     }
     // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y
     // of its first sweep waits until the sweep before has finished row y + 1.
     for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
+    using clock = std::chrono::steady_clock;
+    const auto fork = clock::now();
+    timelineMembers_ = members;
     auto team = [&](int m, int) {
         if (m >= members) return;
+        FluidRelaxMemberTimes& times = timeline_[static_cast<size_t>(m)];
+        times = FluidRelaxMemberTimes{};
+        times.startUs = std::chrono::duration<double, std::micro>(clock::now() - fork).count();
         const int k0 = std::min(sweeps, lanes * (runs * m / members));
         const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
         RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
-                    m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr);
+                    m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr, &times);
+        times.endUs = std::chrono::duration<double, std::micro>(clock::now() - fork).count();
     };
     pool_->RunTeam(team);
 }

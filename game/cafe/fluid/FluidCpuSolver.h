@@ -26,6 +26,14 @@ class JobPool;
 // runs is chosen at start; tests and benches may force a narrower one.
 enum class FluidSimdPath { Plain = 0, Sse2 = 1, Avx2 = 2 };
 
+// What one member of the last team relaxation did, in microseconds from the fork: when it began
+// and ended, how long it waited for the member before (and how many waits that took, and how
+// many of them slept), so a bench can see where a team loses its time.
+struct FluidRelaxMemberTimes {
+    double startUs = 0, endUs = 0, waitUs = 0;
+    int waits = 0, sleeps = 0;
+};
+
 class FluidCpuSolver {
 public:
     using Color32 = engine::gpu::Color32;
@@ -95,6 +103,11 @@ public:
     // False (and nothing changes) when the machine cannot run the path.
     static bool ForceSimdPath(FluidSimdPath path);
 
+    // The members of the last relaxation that ran on a team (0: it ran on one thread), and what
+    // each did.
+    int relaxTimelineMembers() const { return timelineMembers_; }
+    const FluidRelaxMemberTimes& relaxTimeline(int member) const { return timeline_[static_cast<size_t>(member)]; }
+
     // Sweeps one wavefront of the wide relaxation keeps in flight, in lanes.
     static constexpr int kRelaxLanes = 24;
 
@@ -107,7 +120,8 @@ private:
     bool advectBothWide(const FluidCpuParams& p);
     void SizeRelaxState();
     float* RelaxStateOf(int member);
-    void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish);
+    void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish,
+                     FluidRelaxMemberTimes* times);
 
     // Relaxation members at most: sweeps spread only as far as whole vectors of lanes.
     static constexpr int kMaxRelaxMembers = 4;
@@ -121,6 +135,8 @@ private:
         std::atomic<int> rows{0};
     };
     std::array<Progress, kMaxTeam> progress_{};
+    std::array<FluidRelaxMemberTimes, kMaxRelaxMembers> timeline_{};
+    int timelineMembers_ = 0;
 };
 
 // The same rounding the solver stores dye with: nearest whole number, clamped, NaN as 0.
