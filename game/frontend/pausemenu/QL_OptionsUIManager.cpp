@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Tweening.h"
+#include "engine/ui/UIInputProcessor.h"
 #include "engine/platform/Unicode.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -242,6 +243,9 @@ void QL_OptionsUIManager::MoveCursor(int step) {
 
 void QL_OptionsUIManager::InvokeButton() {
     if (CurrentInput() != State::MENU_IN_GAME || Quitting()) return;
+    // The press acts once, on the entry the cursor marks: a button the pointer left selected is
+    // not pressed too (Options under the quit question opened the options beneath it).
+    if (auto* processor = engine::ui::UIInputProcessor::current()) processor->SkipSubmitThisFrame();
     auto click = [](engine::ui::Button* b) {
         if (b) b->onClick.Invoke();
     };

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/narrative/SayDialog.h"
 #include "engine/narrative/Writer.h"
+#include "engine/ui/UITestDriver.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/frontend/calendar/QL_CalendarUIManager.h"
@@ -385,6 +386,44 @@ TEST_F(PauseScene, InstantTextSpeedMidLineTypesTheRestAtOnce) {
     ASSERT_TRUE(world.RunUntil([&] { return Input() == S::IN_DIALOGUE; }, 120));
     ASSERT_TRUE(world.RunUntil([&] { return !writer->IsWriting() || scene.sayDialog->storyText != line; }, 30));
     ASSERT_TRUE(world.RunUntil([&] { return scene.sayDialog->storyText != line; }, 600));  // auto reads on
+}
+
+// The options opened by a click leave their entry selected in the event system; back in the menu
+// on the pad, A on the entry the cursor marks (the quit) asks only the quit question, and B
+// answers it back into the menu, never into the options.
+TEST_F(PauseScene, APadPressOnTheQuitEntryAsksOnlyTheQuitQuestion) {
+    BuildScene();
+    Do("attach pad XboxOne");
+    Do("press pad Start");
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60));
+    world.RunFor(1.0);
+    for (int i = 0; i < 4; ++i) Do("press pad DPadDown");
+    ASSERT_EQ(Menu().cursorIdx, 4);  // quit
+    // Then a click on Options, which leaves it the event system's selection (by the object: the
+    // pointer itself meets the latte-art screen before the menu in this headless scene).
+    auto* options = Menu().optionsMenuButton->gameObject();
+    ASSERT_TRUE(engine::ui::driver::Select(options));
+    ASSERT_TRUE(engine::ui::driver::Click(options));
+    world.RunFor(1.5);
+    ASSERT_EQ(Input(), S::OPTION_IN_GAME);
+    Do("press pad B");
+    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 180)) << static_cast<int>(Input());
+    ASSERT_EQ(Menu().cursorIdx, 4);  // still the quit
+    auto optionsShown = [&] { return Menu().optionsCanvasPanel->activeInHierarchy(); };
+    Do("press pad A");
+    world.RunFor(1.5);  // longer than the options take to slide in
+    EXPECT_TRUE(Confirm()->gameObject()->activeSelf());
+    EXPECT_EQ(Confirm()->popUpText->text, Term("popUpUI/confirmationMainMenuPopUp"));
+    EXPECT_EQ(Input(), S::POP_UP_CONFIRMATION);
+    EXPECT_FALSE(optionsShown());
+    Do("press pad B");
+    world.RunFor(1.5);
+    EXPECT_FALSE(Confirm()->gameObject()->activeSelf());
+    EXPECT_EQ(Input(), S::MENU_IN_GAME);
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(optionsShown());
+    EXPECT_EQ(Game().GetGameState(), GameState::CLOSE_OPTIONS_INGAME);  // the options' close, nothing since
+    EXPECT_TRUE(changes.empty());
 }
 
 // The title's load entry opens its calendar; back returns to the menu.
