@@ -14,6 +14,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -29,7 +30,7 @@ int Channel(float v) { return static_cast<int>(v * 255 + 0.5f); }
 // the server's GL would load (Mesa's) is unloaded with the window, and its leaks at that point
 // can be neither mended nor named under the leak checker.
 std::string XServer(const char* screen) {
-    return std::string("xvfb-run -a -s '-screen 0 ") + screen + " -extension GLX' ";
+    return nc::test::XvfbRun(std::string("-screen 0 ") + screen + " -extension GLX");
 }
 
 TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsLogo) {
