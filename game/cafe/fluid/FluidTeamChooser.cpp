@@ -7,7 +7,7 @@ namespace {
 // A step on a busy machine now and then waits a whole slice for its core; the median of the
 // recent steps keeps one such step from making the running choice look slow (or a team fast).
 void Record(FluidTeamChooser::Candidate& c, double seconds) {
-    constexpr int kKept = static_cast<int>(sizeof(c.recent) / sizeof(c.recent[0]));
+    constexpr int kKept = FluidTeamChooser::kRecentSteps;
     c.recent[c.recentNext] = seconds;
     c.recentNext = (c.recentNext + 1) % kKept;
     c.recentCount = std::min(c.recentCount + 1, kKept);
@@ -42,8 +42,8 @@ int FluidTeamChooser::Next() {
         const Candidate& c = candidates_[i];
         if (static_cast<int>(i) == current_ || c.dropped) continue;
         // Due, or the running choice has become slower than this one was: the machine changed.
-        // A busy machine's single slow step lifts the running time for a while, so that early try
-        // waits as long as a try after a win would.
+        // A run of slow steps on a busy machine can lift even the median, so that early try waits
+        // as long as a try after a win would.
         if (steps_ >= c.due || (now.time > c.time && steps_ - c.lastTry >= kProbeEvery)) return static_cast<int>(i);
     }
     return current_;

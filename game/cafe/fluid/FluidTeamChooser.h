@@ -12,12 +12,15 @@ class JobPool;
 
 class FluidTeamChooser {
 public:
+    // Steps whose median is a candidate's time.
+    static constexpr int kRecentSteps = 9;
+
     struct Candidate {
         int members = 1;
         engine::JobPool* pool = nullptr;  // none: the calling thread alone
         double handoff = 0;               // seconds of one empty fork-join of this team
         double time = 0;                  // seconds a step: the median of the recent ones
-        double recent[9] = {};            // the last steps' seconds, oldest overwritten
+        double recent[kRecentSteps] = {};  // the last steps' seconds, oldest overwritten
         int recentCount = 0;
         int recentNext = 0;
         int samples = 0;
