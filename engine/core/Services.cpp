@@ -14,6 +14,7 @@ float Time::timeScale() { return World::Get().timeScale; }
 void Time::SetTimeScale(float scale) { World::Get().timeScale = scale < 0 ? 0 : scale; }
 uint64_t Time::frameCount() { return World::Get().frame; }
 double Time::realtimeSinceStartup() { return World::Get().realtime; }
+bool Time::realtimeFollowsClock() { return static_cast<bool>(World::Get().realClock); }
 
 // ---------------------------------------------------------------- Random
 

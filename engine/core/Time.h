@@ -21,6 +21,8 @@ public:
     static void SetTimeScale(float scale);
     static uint64_t frameCount();
     static double realtimeSinceStartup();
+    // Whether real time follows a clock (a window's run) rather than the fixed step (headless).
+    static bool realtimeFollowsClock();
 };
 
 }  // namespace engine

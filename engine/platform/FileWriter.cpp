@@ -99,6 +99,27 @@ void FileWriter::FinishPath(const std::string& path) {
 
 bool FileWriter::Busy() const { return undelivered_.load(std::memory_order_acquire) > 0; }
 
+FileWriter::Ticket FileWriter::LastAsked() const {
+    std::lock_guard lock(mutex_);
+    return asked_;
+}
+
+bool FileWriter::Written(Ticket ticket) const {
+    std::lock_guard lock(mutex_);
+    return finished_ >= ticket;
+}
+
+bool FileWriter::WaitWrittenFor(Ticket ticket, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, limit, [&] { return finished_ >= ticket; });
+}
+
+std::string FileWriter::WritingPath() const {
+    std::lock_guard lock(mutex_);
+    if (!running_.empty()) return running_;
+    return queue_.empty() ? std::string() : queue_.front().path;
+}
+
 void FileWriter::Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -6,6 +6,7 @@
 // delivers (the frame loop delivers at the start of each frame), and only once the write is
 // durable or has failed.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,15 @@ public:
     void WaitWritten();
     // Writes waiting or running, or done calls not yet delivered.
     bool Busy() const;
+    // The ticket of the last write asked for so far (0 before the first).
+    Ticket LastAsked() const;
+    // Whether the write with this ticket, and so every write asked before it, is done (durable
+    // or failed); never waits, so a frame can ask it.
+    bool Written(Ticket ticket) const;
+    // Waits at most `limit` for the write with this ticket; whether it is done. Delivers nothing.
+    bool WaitWrittenFor(Ticket ticket, std::chrono::milliseconds limit);
+    // The file being written now, or else the next one waiting; empty when idle.
+    std::string WritingPath() const;
 
     // The process's writer, made on first use.
     static FileWriter& Shared();

@@ -17,7 +17,7 @@ namespace {
     hooks.loadSettings = &QL_SaveLoadManager::LoadSetting;
     hooks.createDefaultTemporaryProfile = &QL_SaveLoadManager::CreateDefaultTemporaryProfileData;
     hooks.createAndSaveSettings = &QL_SaveLoadManager::CreateAndSaveSettingData;
-    hooks.flushPendingProfileWrite = [] { QL_SaveLoadManager::FlushPendingProfileWrite(); };
+    hooks.sendPendingProfileWrite = &QL_SaveLoadManager::SendPendingProfileWrite;
     return true;
 }();
 }  // namespace

@@ -93,8 +93,9 @@ public:
     static std::optional<std::string> Decrypt(const std::string& fileText, std::string& error);
 
     // Profile saves asked for during a frame write the file once, at the end of the frame (the
-    // copy and its activation stay immediate), off the frame. A load of the same file, a quit and
-    // a scene change wait until the waiting write is on the disk; a delete of the same file
+    // copy and its activation stay immediate), off the frame. A load of the same file and a quit
+    // wait until the waiting write is on the disk (a scene change holds its scene until then,
+    // its frames going on); a delete of the same file
     // cancels the write that waits for the end of the frame and lets the one on its way land
     // first.
     static void FlushPendingProfileWrite();
@@ -102,6 +103,8 @@ public:
     static void CancelPendingProfileWrite(const std::string& path);
     // A write waiting for the end of the frame, or one not yet on the disk and told.
     static bool HasPendingProfileWrite();
+    // Sends the write waiting for the end of the frame to the writer thread now.
+    static void SendPendingProfileWrite();
     // Profile files written since start-up (a measure for tests and benchmarks).
     static int ProfileFilesWritten();
     // Profile files handed to the writer thread since start-up: exact to the frame of the save in
@@ -110,7 +113,5 @@ public:
 
 private:
     static void QueueProfileWrite(const std::shared_ptr<QL_ProfileData>& copy, SaveDone done);
-    // Sends the write waiting for the end of the frame to the writer thread.
-    static void SendPendingProfileWrite();
     static void WriteProfileFile(const QL_ProfileData& copy, std::vector<SaveDone> done);
 };

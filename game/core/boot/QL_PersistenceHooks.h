@@ -16,8 +16,9 @@ struct QL_PersistenceHooks {
     std::function<void()> createDefaultTemporaryProfile;
     // The first-run language is chosen: the settings file is written.
     std::function<void()> createAndSaveSettings;
-    // A scene is about to go: a profile written this frame reaches its file first.
-    std::function<void()> flushPendingProfileWrite;
+    // A scene change begins: the profile saved this frame goes to the file writer at once (the
+    // change waits for the writer before the scene goes).
+    std::function<void()> sendPendingProfileWrite;
 
     static QL_PersistenceHooks& Get() {
         static QL_PersistenceHooks hooks;

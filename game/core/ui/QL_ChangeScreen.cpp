@@ -1,6 +1,9 @@
 #include "game/core/ui/QL_ChangeScreen.h"
 
+#include <chrono>
+
 #include "engine/input/Input.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -95,8 +98,30 @@ void QL_ChangeScreen::FreezeInput() {
     }
     QL_Static::DisableAllUpdater();
     engine::ui::ClearSelection();
-    // The profile written this frame reaches its file before the scene goes.
-    if (auto& save = QL_PersistenceHooks::Get().flushPendingProfileWrite) save();
+    // The profile saved this frame goes to the disk now; the scene waits for it before it goes.
+    if (auto& send = QL_PersistenceHooks::Get().sendPendingProfileWrite) send();
+    saves_ = engine::platform::FileWriter::Shared().LastAsked();
+    savesSentAt_ = engine::Time::realtimeSinceStartup();
+}
+
+bool QL_ChangeScreen::SavesLanded(const std::string& sceneName) {
+    auto& writer = engine::platform::FileWriter::Shared();
+    bool landed = writer.Written(saves_);
+    if (!landed && !engine::Time::realtimeFollowsClock()) {
+        // A headless run has no display to keep going: it waits here at once, so its frames are
+        // the same on any disk.
+        const auto limit = std::chrono::duration<double>(SAVE_WAIT_LIMIT_SECONDS);
+        landed = writer.WaitWrittenFor(saves_, std::chrono::duration_cast<std::chrono::milliseconds>(limit));
+    } else if (!landed && engine::Time::realtimeSinceStartup() - savesSentAt_ < SAVE_WAIT_LIMIT_SECONDS) {
+        return false;
+    }
+    if (!landed) {
+        engine::Log::Error("The change to \"" + sceneName + "\" waited " + std::to_string(static_cast<int>(SAVE_WAIT_LIMIT_SECONDS)) +
+                           " s for " + writer.WritingPath() + " to reach the disk; the scene goes now and the file is written when the disk answers");
+    }
+    // Their done calls run while the scene they belong to is still here.
+    writer.Deliver();
+    return true;
 }
 
 bool QL_ChangeScreen::ChangeScreen(const std::string& sceneName, bool usingInputToLoad, bool showProgressLoading,
@@ -143,6 +168,7 @@ engine::Routine QL_ChangeScreen::DoChangeScreen(std::string sceneName, bool usin
         waited += engine::Time::deltaTime();
     }
 
+    while (!SavesLanded(sceneName)) co_await engine::NextFrame{};
     if (!usingInputToLoad) {
         LoadScene(sceneName);
     } else {
@@ -190,6 +216,7 @@ engine::Routine QL_ChangeScreen::DoChangeScreenAsync(std::string sceneName, std:
         co_await engine::NextFrame{};
     }
     waitingForKey_ = false;
+    while (!SavesLanded(sceneName)) co_await engine::NextFrame{};
     if (op) op->allowSceneActivation = true;
     co_await engine::NextFrame{};
     co_await FadeOut(fadeOutTime);

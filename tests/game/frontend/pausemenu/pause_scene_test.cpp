@@ -3,6 +3,7 @@
 // left and right step the options again, quitting writes the profile, and the title's load entry
 // opens its calendar and comes back.
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/input/HeadlessInputBackend.h"
@@ -38,6 +39,13 @@ namespace {
 using S = QL_ControllerInputManager::State;
 namespace fsx = engine::platform;
 
+// Tells whether the file was on the disk at the moment the scene it stands in was taken down.
+struct SceneGoneWatch : engine::Behaviour {
+    std::string file;
+    std::optional<bool>* fileThere = nullptr;
+    void OnDestroy() override { *fileThere = fsx::FileExists(file); }
+};
+
 // The story scene with its own pause menu as the controller's pause link.
 struct PauseScene : StoryScene {
     std::vector<QL_MenuSceneChange> changes;
@@ -50,6 +58,7 @@ struct PauseScene : StoryScene {
         LoadShippedTerms();
     }
     ~PauseScene() override {
+        engine::Engine::SetRealClock(nullptr);
         QL_MenuSceneChange::changeScene = keep;
         engine::Time::SetTimeScale(1);
     }
@@ -70,6 +79,50 @@ struct PauseScene : StoryScene {
         world.Step(frames);
     }
     bool Paused() const { return Menu().gamePausedCanvasPanel && Menu().gamePausedCanvasPanel->activeInHierarchy(); }
+
+    std::string file;
+    QL_ChangeScreen* changer = nullptr;
+    std::optional<bool> fileThereWhenSceneWent;
+    // The pause menu's save, then its quit to the title, as a player does them: the quit's scene
+    // change begins while the files are on their way to the disk (held there by the gate when
+    // one is given).
+    void SaveThenQuit(FileFlushGate* gate) {
+        BuildScene();
+        QL_MenuSceneChange::changeScene = keep;  // the real change this time
+        scenes::RegisterAll();                   // as the game does at start
+        if (!QL_ChangeScreen::Instance()) scenes::BuildSceneChanger();
+        world.Step();
+        changer = QL_ChangeScreen::Instance();
+        ASSERT_NE(changer, nullptr);
+        file = QL_SaveLoadManager::FOLDER_SAVEDATA_PATH() + QL_SaveLoadManager::ProfileFileName(Profile().idProfileData);
+        QL_SaveLoadManager::FlushPendingProfileWrite();
+        std::filesystem::remove(file);
+        auto* watch = engine::GameObject::Create("Watch")->AddComponent<SceneGoneWatch>();
+        watch->file = file;
+        watch->fileThere = &fileThereWhenSceneWent;
+        if (gate) gate->Close();
+        Do("attach pad XboxOne");
+        Do("press pad Start");
+        ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60));
+        Do("press pad DPadDown");
+        Do("press pad A");
+        Do("press pad A", 1);  // yes: the file is on its way
+        if (gate) gate->UntilHeld();
+        ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60));
+        for (int i = 0; i < 3; ++i) Do("press pad DPadDown", 10);
+        ASSERT_EQ(Menu().cursorIdx, 4);  // quit
+        Do("press pad A");
+        ASSERT_TRUE(world.RunUntil([&] { return Input() == S::POP_UP_CONFIRMATION; }, 60));
+        world.RunFor(0.5);
+        Do("press pad DPadLeft", 10);  // the question answers no by default
+        Do("press pad A", 1);
+        ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
+        ASSERT_TRUE(changer->onLoadingTransition);
+        EXPECT_TRUE(QL_SaveLoadManager::HasPendingProfileWrite());
+    }
+    bool OnTitle() const { return engine::SceneManager::IsSceneLoaded(QL_Static::SCENE_MAIN_MENU); }
+    bool StoryStays() const { return !OnTitle() && engine::FindGameObject("InGameScene"); }
+    float Overlay() const { return changer->transitionController->canvasGroup->alpha; }
 };
 
 TEST_F(PauseScene, EscapeAndStartOpenTheScenesMenuAndThePauseKeyResumes) {
@@ -301,25 +354,51 @@ TEST_F(PauseScene, TheSaveEntryTellsThePlayerOnlyOnceTheFileIsOnTheDisk) {
 
 // A save still on its way when the scene changes reaches the disk before the scene goes.
 TEST_F(PauseScene, ASceneChangeWaitsForTheSaveOnItsWay) {
-    BuildScene();
-    const std::string file =
-        QL_SaveLoadManager::FOLDER_SAVEDATA_PATH() + QL_SaveLoadManager::ProfileFileName(Profile().idProfileData);
-    if (!QL_ChangeScreen::Instance()) scenes::BuildSceneChanger();
-    world.Step();
-    auto* changer = QL_ChangeScreen::Instance();
-    ASSERT_NE(changer, nullptr);
-    QL_SaveLoadManager::FlushPendingProfileWrite();
-    std::filesystem::remove(file);
-    Do("attach pad XboxOne");
-    Do("press pad Start");
-    ASSERT_TRUE(world.RunUntil([&] { return Input() == S::MENU_IN_GAME; }, 60));
-    Do("press pad DPadDown");
-    Do("press pad A");
-    Do("press pad A", 1);  // yes: the file is on its way
-    ASSERT_TRUE(engine::platform::FileWriter::Shared().Busy() || QL_SaveLoadManager::HasPendingProfileWrite());
-    scenes::RegisterAll();  // as the game does at start
-    ASSERT_TRUE(changer->ChangeScreen(QL_Static::SCENE_MAIN_MENU, false, false, false, false, 0.6f, 0.3f));
+    ASSERT_NO_FATAL_FAILURE(SaveThenQuit(nullptr));
+    ASSERT_TRUE(world.RunUntil([&] { return OnTitle(); }, 120));
+    ASSERT_TRUE(fileThereWhenSceneWent.has_value());
+    EXPECT_TRUE(*fileThereWhenSceneWent) << file;
     EXPECT_FALSE(QL_SaveLoadManager::HasPendingProfileWrite());
+}
+
+// In a window (real time follows a clock; a stand-in moving with the frames here) the frames go
+// on while the disk keeps the save: the fade runs to its end, the story scene stays until the
+// file is there, and then the change goes on by itself.
+TEST_F(PauseScene, TheFramesGoOnWhileTheSaveIsOnItsWay) {
+    FileFlushGate gate;
+    engine::Engine::SetRealClock([] { return engine::Time::unscaledTime(); });
+    ASSERT_NO_FATAL_FAILURE(SaveThenQuit(&gate));
+    world.RunFor(3.0);  // past the fade and the change's wait
+    EXPECT_EQ(Overlay(), 1.0f);
+    EXPECT_TRUE(StoryStays());
+    EXPECT_FALSE(fileThereWhenSceneWent.has_value());
+    EXPECT_FALSE(fsx::FileExists(file));
+    EXPECT_TRUE(QL_SaveLoadManager::HasPendingProfileWrite());
+
+    gate.Open();
+    engine::platform::FileWriter::Shared().WaitWritten();
+    ASSERT_TRUE(world.RunUntil([&] { return OnTitle(); }, 10));
+    ASSERT_TRUE(fileThereWhenSceneWent.has_value());
+    EXPECT_TRUE(*fileThereWhenSceneWent) << file;
+    EXPECT_FALSE(world.log.Contains("to reach the disk"));
+    ASSERT_TRUE(world.RunUntil([&] { return Overlay() == 0.0f; }, 60));  // and the fade out follows
+}
+
+// A disk that never answers holds the change only so long: an error names the file, the scene
+// goes, and the save still lands once the disk answers.
+TEST_F(PauseScene, ADiskThatNeverAnswersHoldsTheChangeOnlySoLong) {
+    FileFlushGate gate;
+    engine::Engine::SetRealClock([] { return engine::Time::unscaledTime(); });
+    ASSERT_NO_FATAL_FAILURE(SaveThenQuit(&gate));
+    world.RunFor(QL_ChangeScreen::SAVE_WAIT_LIMIT_SECONDS - 0.5);
+    EXPECT_TRUE(StoryStays());
+    ASSERT_TRUE(world.RunUntil([&] { return OnTitle(); }, 60));
+    EXPECT_TRUE(world.log.Contains("The change to \"" + std::string(QL_Static::SCENE_MAIN_MENU) + "\" waited 10 s for " +
+                                   file + " to reach the disk"));
+    EXPECT_FALSE(fsx::FileExists(file));
+
+    gate.Open();
+    engine::platform::FileWriter::Shared().WaitWritten();
     EXPECT_TRUE(fsx::FileExists(file)) << file;
 }
 
