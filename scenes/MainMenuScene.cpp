@@ -307,6 +307,7 @@ void BuildNameEntry(TitleParts& t) {
     // The on-screen keys: each types its own character, in capitals or, after the case key,
     // small letters; a key's object is named by the character it types.
     const std::string rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ-_  "};
+    ui::Button* grid[3][10] = {};
     auto small = std::make_shared<bool>(false);
     auto letters = std::make_shared<std::vector<std::pair<ui::Button*, char>>>();
     for (int r = 0; r < 3; ++r)
@@ -317,19 +318,48 @@ void BuildNameEntry(TitleParts& t) {
             auto* key = MakeButton(panel, ch, {78, 78}, {-405 + 90.0f * c, 75 - 90.0f * r}, ch, 36, true);
             key->onClick.AddListener([names, key] { names->EnterCharacter(key->gameObject()->name); });
             if (std::isalpha(static_cast<unsigned char>(upper))) letters->emplace_back(key, upper);
+            grid[r][c] = key;
         }
-    MakeButton(panel, "CaseKey", {180, 78}, {540, -15}, "Aa", 32, true)->onClick.AddListener([names, small, letters] {
+    auto* caseKey = MakeButton(panel, "CaseKey", {180, 78}, {540, -15}, "Aa", 32, true);
+    caseKey->onClick.AddListener([names, small, letters] {
         *small = !*small;
         for (auto& [key, upper] : *letters) {
             const std::string ch(1, *small ? static_cast<char>(std::tolower(static_cast<unsigned char>(upper))) : upper);
             key->gameObject()->name = ch;
             if (auto* label = key->gameObject()->GetComponentInChildren<ui::Text>()) label->SetText(ch);
         }
-        names->FocusField();
+        names->FocusFieldAfterKey();
     });
-    MakeButton(panel, "Backspace", {180, 78}, {540, -105}, "<-", 32, true)->onClick.AddListener([names] { names->Backspace(); });
+    auto* erase = MakeButton(panel, "Backspace", {180, 78}, {540, -105}, "<-", 32, true);
+    erase->onClick.AddListener([names] { names->Backspace(); });
     names->submitNameButton = MakeButton(panel, "Submit", {300, 84}, {0, -285}, "inputNameUI/submit", 38);
     names->backMainMenuButton = MakeButton(panel, "Back", {240, 66}, {0, -405}, "generalUI/back", 32);
+    // The pad walks the keys as they are drawn, row by row, and never off the screen onto the
+    // title's buttons hidden beneath it: the case and erase keys end the rows at the right, the
+    // field sits above the keys and OK (then Back) below them.
+    auto link = [](ui::Selectable* s, ui::Selectable* up, ui::Selectable* down, ui::Selectable* left,
+                   ui::Selectable* right) {
+        s->navigation.mode = ui::Navigation::Mode::Explicit;
+        s->navigation.selectOnUp = Ref<ui::Selectable>(up);
+        s->navigation.selectOnDown = Ref<ui::Selectable>(down);
+        s->navigation.selectOnLeft = Ref<ui::Selectable>(left);
+        s->navigation.selectOnRight = Ref<ui::Selectable>(right);
+    };
+    ui::Button* rightEnd[3] = {caseKey, caseKey, erase};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 10; ++c) {
+            ui::Button* key = grid[r][c];
+            if (!key) continue;
+            ui::Selectable* up = r == 0 ? static_cast<ui::Selectable*>(input) : grid[r - 1][c];
+            ui::Selectable* down = r == 2 ? names->submitNameButton : grid[r + 1][c] ? grid[r + 1][c] : c == 8 ? grid[2][7] : erase;
+            ui::Selectable* right = c < 9 && grid[r][c + 1] ? grid[r][c + 1] : rightEnd[r];
+            link(key, up, down, c > 0 ? grid[r][c - 1] : nullptr, right);
+        }
+    link(input, nullptr, grid[0][4], grid[0][3], grid[0][6]);
+    link(caseKey, grid[0][9], erase, grid[1][9], nullptr);
+    link(erase, caseKey, names->submitNameButton, grid[2][7], nullptr);
+    link(names->submitNameButton, grid[2][4], names->backMainMenuButton, nullptr, nullptr);
+    link(names->backMainMenuButton, names->submitNameButton, nullptr, nullptr, nullptr);
     names->noTextAimationImage = MakeImage(field->gameObject(), "NoText", {720, 90}, {0, 0}, {0.8f, 0.2f, 0.2f, 0});
     names->noTextAimationImage->gameObject()->SetActive(false);
     names->blackCoverPanel = MakeCover(panel, "NameCover");

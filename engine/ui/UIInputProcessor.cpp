@@ -69,6 +69,12 @@ bool UIInputProcessor::ProcessTextEntry() {
     UIInputModule& a = actions();
     if (a.SubmitAction().WasPressed() && !Input::GetKeyDown(Key::Space)) field->SubmitText();
     else if (a.CancelAction().WasPressed()) es->Cancel();
+    // The arrows move the text's caret, but a pad has no caret to move: its stick and d-pad take
+    // the cursor off the field to the buttons beside it (the field lets the keyboard go).
+    const MoveDirection dir = FiredMove();
+    const bool held = navigationHeld && navigationHeld();
+    if (dir != MoveDirection::None && navigationEnabled && !held && MovedBy(dir) == InputSourceKind::Controller)
+        es->Move(dir);
     return true;
 }
 
@@ -82,17 +88,33 @@ InputField* UIInputProcessor::FieldTakingTyping() {
     return field->isFocused() ? field : nullptr;
 }
 
+MoveDirection UIInputProcessor::FiredMove() {
+    if (skipMoveFrame_ == Time::frameCount()) return MoveDirection::None;
+    UIInputModule& a = actions();
+    auto fired = [](PlayerAction& p) { return p.WasPressed() || p.WasRepeated(); };
+    if (fired(a.MoveUp())) return MoveDirection::Up;
+    if (fired(a.MoveDown())) return MoveDirection::Down;
+    if (fired(a.MoveLeft())) return MoveDirection::Left;
+    if (fired(a.MoveRight())) return MoveDirection::Right;
+    return MoveDirection::None;
+}
+
+InputSourceKind UIInputProcessor::MovedBy(MoveDirection dir) {
+    UIInputModule& a = actions();
+    switch (dir) {
+        case MoveDirection::Up: return a.MoveUp().LastInputType();
+        case MoveDirection::Down: return a.MoveDown().LastInputType();
+        case MoveDirection::Left: return a.MoveLeft().LastInputType();
+        case MoveDirection::Right: return a.MoveRight().LastInputType();
+        default: return InputSourceKind::None;
+    }
+}
+
 void UIInputProcessor::ProcessNavigation() {
     EventSystem* es = EventSystem::current();
     if (!es) return;
     UIInputModule& a = actions();
-    auto fired = [](PlayerAction& p) { return p.WasPressed() || p.WasRepeated(); };
-    MoveDirection dir = MoveDirection::None;
-    if (fired(a.MoveUp())) dir = MoveDirection::Up;
-    else if (fired(a.MoveDown())) dir = MoveDirection::Down;
-    else if (fired(a.MoveLeft())) dir = MoveDirection::Left;
-    else if (fired(a.MoveRight())) dir = MoveDirection::Right;
-    if (skipMoveFrame_ == Time::frameCount()) dir = MoveDirection::None;
+    const MoveDirection dir = FiredMove();
     if (dir != MoveDirection::None) {
         GameObject* first = es->firstSelectedGameObject;
         if (!es->currentSelectedGameObject() && first && first->IsAlive() && first->activeInHierarchy())

@@ -6,7 +6,8 @@
 //   d-pad, A and B) gives the event system Move (first press and repeats), Submit and Cancel; a
 //   move with nothing selected selects the event system's first selected object;
 // - while the selected object is a focused InputField, typed text (Input::inputString) and
-//   Backspace edit it, Return submits it, and the arrows and Space stay with the text;
+//   Backspace edit it, Return submits it, and the arrows and Space stay with the text (the pad's
+//   moves still take the cursor off it);
 // - a screen may name a field that takes whatever is typed on it (typingField): typing while the
 //   selection is elsewhere gives that field the keyboard back, with the typing.
 // A scene that shares the UI actions with the game hands them over once it is built (the input
@@ -18,6 +19,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/UIInputModule.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine::ui {
@@ -61,6 +63,9 @@ private:
     void ProcessNavigation();
     bool ProcessTextEntry();
     InputField* FieldTakingTyping();
+    // This frame's move (first press or repeat), none on a skipped frame; and the device it came from.
+    MoveDirection FiredMove();
+    InputSourceKind MovedBy(MoveDirection dir);
     std::unique_ptr<UIInputModule> own_;
     UIInputModule* actions_ = nullptr;
     Pointer pointer_;

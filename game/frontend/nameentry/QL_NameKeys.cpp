@@ -6,6 +6,7 @@
 #include "engine/platform/Unicode.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIInputProcessor.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
@@ -114,13 +115,22 @@ void QL_NameKeys::FocusField() {
     if (playerNameInput && !playerNameInput->isFocused()) playerNameInput->ActivateInputField();
 }
 
+void QL_NameKeys::FocusFieldAfterKey() {
+    // A key pressed where the cursor marks it (the pad's A, Space) keeps the cursor, so the next
+    // letter is one press away; a physical keyboard's typing still finds the field (the event
+    // system's typing field). Only a click hands the field the keyboard back at once.
+    auto* events = engine::ui::UIInputProcessor::current();
+    if (events && events->actions().SubmitAction().WasPressed()) return;
+    FocusField();
+}
+
 void QL_NameKeys::EnterCharacter(const std::string& character) {
     if (!playerNameInput) return;
     if (deleteFocusedName || playerNameInput->allSelected()) {
         playerNameInput->SetText("");
         deleteFocusedName = false;
     }
-    FocusField();
+    FocusFieldAfterKey();
     if (static_cast<int>(uni::CodePointCount(playerNameInput->text())) >= MAX_CHARACTER_LENGTH) return;
     enteredCharacter = character;
     playerNameInput->SetText(playerNameInput->text() + character);
@@ -128,7 +138,7 @@ void QL_NameKeys::EnterCharacter(const std::string& character) {
 
 void QL_NameKeys::Backspace() {
     if (!playerNameInput) return;
-    FocusField();
+    FocusFieldAfterKey();
     if (playerNameInput->text().empty()) return;
     if (playerNameInput->allSelected()) {
         playerNameInput->SetText("");

@@ -29,6 +29,8 @@ public:
     void Backspace();
     // Gives the field the keyboard again (after an on-screen key took the focus).
     void FocusField();
+    // The same after an on-screen key, unless that key was pressed where the cursor marks it.
+    void FocusFieldAfterKey();
     void ConfirmName();
     void SaveName(int index);
     void NoButton();

@@ -509,6 +509,8 @@ void QL_MainMenuManager::RegisterInputRows() {
     QL_InputRows::PluggedIn("QL_ProfileUIManager", {State::SELECT_PROFILE}, [] { On(&QL_ProfileUIManager::SelectFirstButton); });
 
     QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::Pause}, [] { On(&QL_NameKeys::ConfirmName); });
+    // Return finishes the name wherever the cursor is, as Start does: a keyboard player types the
+    // name and presses Return; Space presses an on-screen key the cursor marks.
     QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Confirm}, [] { On(&QL_NameKeys::ConfirmName); });
     QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::B}, [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
     // Switching device either way must leave the name field ready for typing.
