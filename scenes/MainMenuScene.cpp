@@ -90,6 +90,7 @@ struct TitleParts {
     GameObject* canvas = nullptr;
     QL_MainMenuManager* menu = nullptr;
     QL_ExtrasMenuPanelUI* extras = nullptr;
+    ui::UIInputProcessor* events = nullptr;
 };
 
 void BuildBackground(TitleParts& t) {
@@ -294,6 +295,15 @@ void BuildNameEntry(TitleParts& t) {
     // A physical keyboard stops where the on-screen keys do.
     input->characterLimit = QL_NameKeys::MAX_CHARACTER_LENGTH;
     names->playerNameInput = input;
+    // A name typed on a physical keyboard goes into the field wherever the screen's cursor is
+    // (an on-screen key the arrows reached, nothing after a click beside the keys, the field let
+    // go by Return on an empty name): the first key gives the field the keyboard back.
+    t.events->typingField = []() -> ui::InputField* {
+        auto* keys = QL_NameKeys::Instance();
+        auto* field = keys ? keys->playerNameInput : nullptr;
+        const bool open = QL_MainMenuManager::InputState() == QL_ControllerInputManager::State::INPUT_NAME;
+        return open && field && field->gameObject()->activeInHierarchy() ? field : nullptr;
+    };
     // The on-screen keys: each types its own character, in capitals or, after the case key,
     // small letters; a key's object is named by the character it types.
     const std::string rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ-_  "};
@@ -568,7 +578,7 @@ void BuildMainMenuScene() {
     // Laid out for 1920 by 1080; other screen sizes scale the whole title.
     t.canvas->AddComponent<QL_CanvasAdjuster>();
     // The UI's own input: pointer, pad and keyboard navigation, submit and typed text.
-    BuildEventSystem(t.root);
+    t.events = BuildEventSystem(t.root);
     t.menu = t.root->AddComponent<QL_MainMenuManager>();
     t.menu->singeltonDestroyOnLoad = true;
     BuildBackground(t);

@@ -130,7 +130,7 @@ QL_OptionButtonContent* MakeOptionRow(GameObject* parent, const std::string& nam
     return row;
 }
 
-void BuildEventSystem(GameObject* root) {
+ui::UIInputProcessor* BuildEventSystem(GameObject* root) {
     auto* events = GameObject::Create("EventSystem", root);
     events->AddComponent<ui::EventSystem>();
     auto* processor = events->AddComponent<ui::UIInputProcessor>();
@@ -141,6 +141,7 @@ void BuildEventSystem(GameObject* root) {
         auto* input = QL_ControllerInputManager::Instance();
         return input && input->HoldsUiNavigation();
     };
+    return processor;
 }
 
 namespace {

@@ -55,7 +55,7 @@ QL_OptionButtonContent* MakeMenuRow(engine::GameObject* parent, const std::strin
 QL_OptionButtonContent* MakeOptionRow(engine::GameObject* parent, const std::string& name, float y,
                                       const std::string& term, bool slider);
 // The UI's own input of a scene: pointer, pad and keyboard navigation, submit and typed text.
-void BuildEventSystem(engine::GameObject* root);
+engine::ui::UIInputProcessor* BuildEventSystem(engine::GameObject* root);
 // The scene's pop-up manager (under `root`) with its confirmation view and its load view (a
 // title, info lines and a row of character pictures) on `canvas`.
 QL_PopUpManager* BuildPopUps(engine::GameObject* root, engine::GameObject* canvas);

@@ -58,9 +58,11 @@ void UIInputProcessor::ProcessPointer() {
 
 bool UIInputProcessor::ProcessTextEntry() {
     EventSystem* es = EventSystem::current();
-    GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
+    if (!es) return false;
+    GameObject* selected = es->currentSelectedGameObject();
     auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
-    if (!field || !field->isFocused()) return false;
+    if (!field || !field->isFocused()) field = FieldTakingTyping();
+    if (!field) return false;
     if (!Input::inputString().empty()) field->AppendText(Input::inputString());
     if (Input::GetKeyDown(Key::Backspace)) field->Backspace();
     // Return and the pad's submit finish the entry; Space is a typed character, not a submit.
@@ -68,6 +70,16 @@ bool UIInputProcessor::ProcessTextEntry() {
     if (a.SubmitAction().WasPressed() && !Input::GetKeyDown(Key::Space)) field->SubmitText();
     else if (a.CancelAction().WasPressed()) es->Cancel();
     return true;
+}
+
+InputField* UIInputProcessor::FieldTakingTyping() {
+    if (!typingField) return nullptr;
+    const bool typed = !Input::inputString().empty() || Input::GetKeyDown(Key::Backspace);
+    if (!typed || actions().SubmitAction().WasPressed()) return nullptr;
+    InputField* field = typingField();
+    if (!field) return nullptr;
+    field->ActivateInputField();
+    return field->isFocused() ? field : nullptr;
 }
 
 void UIInputProcessor::ProcessNavigation() {

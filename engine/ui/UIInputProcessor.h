@@ -6,7 +6,9 @@
 //   d-pad, A and B) gives the event system Move (first press and repeats), Submit and Cancel; a
 //   move with nothing selected selects the event system's first selected object;
 // - while the selected object is a focused InputField, typed text (Input::inputString) and
-//   Backspace edit it, Return submits it, and the arrows and Space stay with the text.
+//   Backspace edit it, Return submits it, and the arrows and Space stay with the text;
+// - a screen may name a field that takes whatever is typed on it (typingField): typing while the
+//   selection is elsewhere gives that field the keyboard back, with the typing.
 // A scene that shares the UI actions with the game hands them over once it is built (the input
 // singleton keeps a reference: `inputManager->inputModule = &processor->actions();`). Screens
 // whose pad buttons are dispatched by input state and not by selection turn navigationEnabled off.
@@ -20,6 +22,8 @@
 
 namespace engine::ui {
 
+class InputField;
+
 class UIInputProcessor : public Behaviour {
 public:
     bool pointerEnabled = true;
@@ -28,6 +32,10 @@ public:
     // submit or cancel it (a game holding its screens still between two of them); the pointer
     // and text entry go on.
     std::function<bool()> navigationHeld;
+    // Asked when text or Backspace is typed while no focused field is selected: the field that
+    // takes typing on the screen shown (none elsewhere). It takes the keyboard back with that
+    // typing, wherever the cursor was; Space or Return that press the marked button stay its press.
+    std::function<InputField*()> typingField;
 
     // The actions read: its own set with the default bindings unless another is given.
     UIInputModule& actions();
@@ -52,6 +60,7 @@ private:
     void ProcessPointer();
     void ProcessNavigation();
     bool ProcessTextEntry();
+    InputField* FieldTakingTyping();
     std::unique_ptr<UIInputModule> own_;
     UIInputModule* actions_ = nullptr;
     Pointer pointer_;
