@@ -49,7 +49,7 @@ public:
         GameObject* go = canvas->gameObject();
         Vector3 p{screen_.x, screen_.y, 0};
         if (GameObject* parent = go->Parent()) p = parent->transform().InverseTransformPoint(p);
-        Visit(go, p, nullptr, canvas->sortingOrder, true, true);
+        Visit(go, p, nullptr, canvas->sortingOrder, true, 1, true);
     }
 
 private:
@@ -64,7 +64,8 @@ private:
         return {div(v.x, t.localScale.x), div(v.y, t.localScale.y), div(v.z, t.localScale.z)};
     }
 
-    void Visit(GameObject* go, Vector3 inParent, const Rect* parentRect, int order, bool groupsBlock, bool root = false) {
+    void Visit(GameObject* go, Vector3 inParent, const Rect* parentRect, int order, bool groupsBlock, float groupAlpha,
+               bool root = false) {
         if (!go->activeSelf() || !go->IsAlive()) return;
         Vector3 p = ToLocal(go->transform(), inParent);
         const auto& comps = go->Components();
@@ -97,6 +98,7 @@ private:
                 case Kind::Group: {
                     auto* group = static_cast<CanvasGroup*>(comp);
                     groupsBlock = group->ignoreParentGroups ? group->blocksRaycasts : groupsBlock && group->blocksRaycasts;
+                    groupAlpha = group->ignoreParentGroups ? group->alpha : groupAlpha * group->alpha;
                     break;
                 }
                 case Kind::Mask:
@@ -106,12 +108,16 @@ private:
             }
         }
         ++seq_;
-        if (graphic && inside && groupsBlock && graphic->raycastTarget && graphic->enabled()) {
+        // A group faded out whole is not shown: what it holds takes no pointer, which goes on to
+        // whatever is shown beneath. (A clear graphic under a shown group still catches it: that
+        // is how a screen covers what lies under it on purpose.)
+        if (graphic && inside && groupsBlock && groupAlpha > 0 && graphic->raycastTarget && graphic->enabled()) {
             Candidate cand{graphic, order, seq_};
             if (all) all->push_back(cand);
             if (!best.graphic || order > best.order || (order == best.order && seq_ > best.seq)) best = cand;
         }
-        for (size_t i = 0; i < children.size(); ++i) Visit(children[i], p, rt ? &rect : nullptr, order, groupsBlock);
+        for (size_t i = 0; i < children.size(); ++i)
+            Visit(children[i], p, rt ? &rect : nullptr, order, groupsBlock, groupAlpha);
     }
 
     Vector2 screen_;

@@ -1,7 +1,8 @@
 #pragma once
 // The pointer's hit test. A graphic is hit at a screen point when it is a raycast target, active
 // and enabled under enabled canvases, its rectangle holds the point, every mask above it (its own
-// included) holds the point too, and no canvas group above it lets raycasts through. Of the hits
+// included) holds the point too, and no canvas group above it lets raycasts through or is faded
+// out whole (alpha 0: not shown, so the pointer goes on to what is shown beneath). Of the hits
 // the top-most wins: the higher sorting order of the canvas that sorts it (the nearest canvas that
 // is a root or overrides sorting), then the later in hierarchy order (children over parents,
 // later siblings over earlier ones), as the frame is drawn. Root canvases of the same order are

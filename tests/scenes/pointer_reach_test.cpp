@@ -3,6 +3,8 @@
 // screen and the phone show must take a click at its centre: nothing invisible may stand over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,17 @@
 #include "engine/ui/Raycast.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITestDriver.h"
+#include "engine/core/Application.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/fluid/FluidSimInfluenceActor.h"
+#include "game/cafe/latteart/LatteArtManager.h"
+#include "game/cafe/latteart/LatteArtTools.h"
+#include "game/cafe/latteart/LatteArtUIManager.h"
+#include "game/cafe/latteart/QL_CupHandler.h"
+#include "game/cafe/latteart/QL_LookToMouse.h"
+#include "game/cafe/latteart/RawImageInteractionLatteArt.h"
+#include "game/core/registry/QL_Static.h"
+#include "game/persistence/QL_SettingData.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "tests/game/frontend/title/title_fixture.h"
 
@@ -149,6 +161,202 @@ TEST_F(PointerPlay, EveryStationButtonAndJarOfTheEndlessModeTakesItsOwnClick) {
     ASSERT_TRUE(world.RunUntil([] { return Now() == State::BREWING; }, 1200));
     world.RunFor(1.5);
     ExpectEachTakesItsClick(station);
+}
+
+}  // namespace
+
+namespace {
+
+// What the latte-art screen holds while closed: no tool, no surface, the cup unturned, the flow
+// as it was, nothing held on its handle or its picture.
+struct LatteArtAtRest {
+    size_t tools;
+    bool surface;
+    float turn;
+    bool reversed;
+    bool handleHeld;
+    bool pointerOnPicture;
+    bool operator==(const LatteArtAtRest&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const LatteArtAtRest& r) {
+        return o << "{tools " << r.tools << ", surface " << r.surface << ", turn " << r.turn << ", reversed "
+                 << r.reversed << ", handle held " << r.handleHeld << ", pointer on the picture "
+                 << r.pointerOnPicture << "}";
+    }
+};
+
+struct StoryPointer : PointerPlay {
+    LatteArtManager* latte = nullptr;
+    QL_LookToMouse* handle = nullptr;
+
+    void Open() {
+        QL_Static::currentScene = QL_Static::SCENE_INGAME;  // as the scene changer sets it
+        engine::SceneManager::LoadScene("InGameScene");
+        ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 3000));
+        world.RunFor(1.0);
+        latte = engine::FindFirstObjectByType<LatteArtManager>();
+        handle = engine::FindFirstObjectByType<QL_LookToMouse>();
+        ASSERT_TRUE(latte && handle && latte->latteArtUIManager);
+    }
+    LatteArtAtRest Rest() const {
+        return {latte->UpdateFunctionLatteArt.size(), latte->fluidSimObject.get() != nullptr, latte->CupTurn(),
+                latte->reverseFlow, handle->isClicking, latte->rawImageInteractionLatte->GetPointerStatus()};
+    }
+    std::vector<GameObject*> Controls() const {
+        const LatteArtUIManager& ui = *latte->latteArtUIManager;
+        std::vector<GameObject*> out;
+        for (engine::ui::Button* b : {ui.pourMilkButton, ui.smudgeButton, ui.invertFlowButton, ui.resetButton,
+                                      ui.serveLatteArtButton, ui.backButton})
+            out.push_back(b->gameObject());
+        out.push_back(engine::FindFirstObjectByType<QL_CupHandler>()->gameObject());
+        out.push_back(latte->latteArtRawImage->gameObject());
+        return out;
+    }
+    // Nowhere on the screen does the pointer's hit test find anything of the latte-art screen.
+    void ExpectNoHitOnTheScreen() const {
+        const GameObject* root = latte->gameObject();
+        for (int y = 8; y < engine::Screen::height(); y += 24)
+            for (int x = 8; x < engine::Screen::width(); x += 24)
+                if (GameObject* hit = engine::ui::RaycastTop({float(x), float(y)}); engine::ui::Holds(root, hit)) {
+                    ADD_FAILURE() << "(" << x << ", " << y << ") reaches " << Describe(hit);
+                    return;
+                }
+    }
+    // Where the screen's controls lie, the mouse presses and releases, and drags across the cup
+    // as a pour would; E and Q, which turn the cup in latte art, are held. None of it may reach
+    // the screen. A spot where the cafe shows a control of its own is left to that control.
+    void PlayAtTheHiddenScreen(const char* where) {
+        SCOPED_TRACE(where);
+        const State state = Now();
+        ExpectNoHitOnTheScreen();
+        const LatteArtAtRest before = Rest();
+        auto& in = engine::Input::Headless();
+        for (GameObject* control : Controls()) {
+            const auto centre = driver::ScreenCentre(control);
+            ASSERT_TRUE(centre);
+            GameObject* hit = engine::ui::RaycastTop(*centre);
+            if (engine::ui::GetEventHandler<engine::ui::IPointerDownHandler>(hit) ||
+                engine::ui::GetEventHandler<engine::ui::IPointerClickHandler>(hit))
+                continue;
+            in.PlaceMouse(centre->x, centre->y);
+            world.Step();
+            in.HoldMouse(engine::MouseButton::Left);
+            world.Step(3);
+            if (control == latte->latteArtRawImage->gameObject())
+                for (int i = 0; i < 10; ++i) {
+                    in.MoveMouse(12, 6);
+                    world.Step();
+                }
+            in.ReleaseMouse(engine::MouseButton::Left);
+            world.Step(2);
+            EXPECT_EQ(Now(), state) << Describe(control);
+        }
+        for (engine::Key key : {engine::Key::E, engine::Key::Q}) {
+            in.HoldKey(key);
+            world.Step(20);
+            in.ReleaseKey(key);
+            world.Step();
+        }
+        EXPECT_EQ(Rest(), before);
+        EXPECT_EQ(Now(), state);
+    }
+};
+
+// The story scene as the game builds it, the latte-art screen closed: in the dialogue, the phone,
+// the pause menu, the order's station and the brewed glass, and again once a visit to it has
+// ended, neither the mouse nor the keys reach it. Only the screen it opens takes them: the pour
+// there draws.
+TEST_F(StoryPointer, TheClosedLatteArtScreenTakesNoPointerNorKeys) {
+    Open();
+    PlayAtTheHiddenScreen("dialogue");
+    Click("OpenSmartPhoneButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::PHONE_HOME; }, 300));
+    world.RunFor(1.0);
+    PlayAtTheHiddenScreen("phone");
+    Click("Close");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 300));
+    engine::Input::Headless().PressKey(engine::Key::Escape);
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::MENU_IN_GAME; }, 120));
+    world.Step(60);
+    PlayAtTheHiddenScreen("pause menu");
+    engine::Input::Headless().PressKey(engine::Key::Escape);
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 120));
+    // The first order, an espresso, and on to the third, with milk, which offers latte art.
+    const std::vector<std::vector<std::string>> orders = {
+        {"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}, {"Coffee", "Coffee", "Milk"}};
+    for (size_t i = 0; i < orders.size(); ++i) {
+        ASSERT_TRUE(ReadOnUntil(State::BREWING));
+        world.RunFor(1.5);
+        if (i == 0) PlayAtTheHiddenScreen("station");
+        Click("ResetButton");  // whatever a press over the jars put in the slots
+        world.RunFor(1.0);
+        for (const auto& jar : orders[i]) Click(jar);
+        Click("BrewButton");
+        ASSERT_TRUE(world.RunUntil([] { return Now() == State::VIEWING_GLASS; }, 600));
+        world.RunFor(1.0);
+        if (i + 1 == orders.size()) break;
+        if (i == 0) PlayAtTheHiddenScreen("glass");
+        Click("ServeButton");
+        ASSERT_TRUE(world.RunUntil([] { return Now() != State::VIEWING_GLASS; }, 60));
+    }
+    // Opened, it takes the pointer: a pour held over the cup draws with the pour tools.
+    Click("LatteArtButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::LATTE_ART; }, 600));
+    world.RunFor(1.0);
+    auto centre = driver::ScreenCentre(latte->latteArtRawImage->gameObject());
+    EXPECT_EQ(engine::ui::RaycastTop(*centre), latte->latteArtRawImage->gameObject());
+    auto& in = engine::Input::Headless();
+    in.PlaceMouse(centre->x, centre->y);
+    world.Step();
+    in.HoldMouse(engine::MouseButton::Left);
+    world.Step(5);
+    EXPECT_TRUE(latte->pourMilkLatteArt[0]->actor->enabled());
+    in.ReleaseMouse(engine::MouseButton::Left);
+    world.Step(2);
+    EXPECT_FALSE(latte->pourMilkLatteArt[0]->actor->enabled());
+    Click("BackButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::VIEWING_GLASS; }, 600));
+    world.RunFor(1.0);
+    PlayAtTheHiddenScreen("glass after a visit");
+    Click("ServeButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 600));
+    world.RunFor(1.0);
+    PlayAtTheHiddenScreen("dialogue after a visit");
+}
+
+// The in-game buttons fade out whole while a drink is brewed and served, and the brewed glass's
+// buttons slide in beneath where they stood: a click on the serve button there, while it is on
+// its way, serves the drink and leaves the unseen auto-dialogue button as it was.
+TEST_F(StoryPointer, AClickWhereTheFadedInGameButtonsStoodReachesTheServeButtonBeneath) {
+    Open();
+    ASSERT_TRUE(ReadOnUntil(State::BREWING));
+    world.RunFor(1.5);
+    for (const char* jar : {"Coffee", "Coffee", "Coffee"}) Click(jar);
+    Click("BrewButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::VIEWING_GLASS; }, 600));
+    GameObject* serve = Station()->serveGlassButton->gameObject();
+    GameObject* faded = driver::FindShown("AutoDialogueButton");
+    ASSERT_NE(faded, nullptr);
+    const bool autoBefore = QL_Static::userSettingsData->AutoDialogue();
+    auto box = [](GameObject* go) {
+        const auto c = engine::ui::RectOf(go)->GetWorldCorners();
+        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    bool clicked = false;
+    for (int frame = 0; frame < 120 && !clicked; ++frame, world.Step()) {
+        const engine::Rect a = box(serve), b = box(faded);
+        const float x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.width, b.x + b.width);
+        const float y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.height, b.y + b.height);
+        if (x1 - x0 < 4 || y1 - y0 < 4) continue;
+        ASSERT_EQ(engine::ui::GroupAlpha(faded), 0.0f) << "the in-game buttons are not faded out here";
+        auto& in = engine::Input::Headless();
+        in.PlaceMouse((x0 + x1) / 2, (y0 + y1) / 2);
+        in.TapMouse(engine::MouseButton::Left);
+        world.Step(2);
+        clicked = true;
+    }
+    ASSERT_TRUE(clicked) << "the serve button never passed under the faded in-game buttons";
+    EXPECT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 600)) << "the drink was not served";
+    EXPECT_EQ(QL_Static::userSettingsData->AutoDialogue(), autoBefore);
 }
 
 }  // namespace
