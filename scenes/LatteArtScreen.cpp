@@ -268,6 +268,9 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     auto* toggle = canvasGo->AddComponent<ToogleLatteArtToolsManager>();
     toggle->toolsButton = {ui->pourMilkButton, ui->smudgeButton};
     ui->toogleLatteArtToolsManager = toggle;
+    // Closed until a visit opens it: drawn over the whole screen, an open canvas would take every
+    // click meant for the cafe even before the controller's start closes the screen.
+    canvas->SetEnabled(false);
     return m;
 }
 

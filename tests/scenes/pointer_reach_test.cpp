@@ -27,6 +27,7 @@
 #include "game/persistence/QL_SettingData.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "tests/game/frontend/title/title_fixture.h"
+#include "tests/game/story/story_fixture.h"
 
 namespace {
 
@@ -357,6 +358,24 @@ TEST_F(StoryPointer, AClickWhereTheFadedInGameButtonsStoodReachesTheServeButtonB
     ASSERT_TRUE(clicked) << "the serve button never passed under the faded in-game buttons";
     EXPECT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 600)) << "the drink was not served";
     EXPECT_EQ(QL_Static::userSettingsData->AutoDialogue(), autoBefore);
+}
+
+// The story scene as the pause-menu tests build it: the controller's neighbours are recorders
+// there, its latte-art link among them, so the controller's start never closes the latte-art
+// screen. The scene builds it closed, so it takes no pointer even then; the controller's start
+// and a visit then open and close it as before (the tests above).
+struct StorySceneAlone : nc::test::StoryScene {};
+
+TEST_F(StorySceneAlone, TheLatteArtScreenIsBuiltClosedAndTakesNoPointer) {
+    Build();
+    EXPECT_FALSE(scene.latteArt->latteArtUIManager->latteArtCanvasPanel->enabled());
+    const GameObject* latte = scene.latteArt->gameObject();
+    for (int y = 8; y < engine::Screen::height(); y += 24)
+        for (int x = 8; x < engine::Screen::width(); x += 24) {
+            GameObject* hit = engine::ui::RaycastTop({float(x), float(y)});
+            ASSERT_FALSE(engine::ui::Holds(latte, hit)) << "(" << x << ", " << y << ") reaches "
+                                                        << PointerPlay::Describe(hit);
+        }
 }
 
 }  // namespace
