@@ -331,9 +331,9 @@ struct StoryPointer : PointerPlay {
 
 // The story scene as the game builds it, the latte-art screen closed: in the dialogue, the phone,
 // the pause menu, the order's station and the brewed glass, and again once a visit to it has
-// ended, neither the mouse nor the keys reach it. Only the screen it opens takes them: the pour
-// there draws.
-TEST_F(StoryPointer, TheClosedLatteArtScreenTakesNoPointerNorKeys) {
+// ended, neither the mouse nor the keys nor the pad reach it. Opened, it takes the pointer: the
+// pour there draws.
+TEST_F(StoryPointer, TheClosedLatteArtScreenTakesNoPointerNoKeysNoPad) {
     Open();
     PlayAtTheHiddenScreen("dialogue");
     Click("OpenSmartPhoneButton");
@@ -389,6 +389,22 @@ TEST_F(StoryPointer, TheClosedLatteArtScreenTakesNoPointerNorKeys) {
     ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 600));
     world.RunFor(1.0);
     PlayAtTheHiddenScreen("dialogue after a visit");
+    // The pad's latte-art buttons, its shoulders and its stick over the pause menu: the menu
+    // takes what it reads, the closed screen nothing.
+    auto& pad = engine::Input::Headless();
+    ASSERT_TRUE(pad.Do("attach pad XboxOne"));
+    world.Step(2);
+    ASSERT_TRUE(pad.Do("press pad Start"));
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::MENU_IN_GAME; }, 120));
+    const LatteArtAtRest before = Rest();
+    const engine::Vector3 cursor = latte->latteArtUIManager->cursorLatteArt->transform().position();
+    for (const char* command : {"hold pad RB", "hold pad LB", "hold pad RT", "move left stick 1 1", "press pad DPadUp",
+                                "press pad DPadLeft", "press pad DPadDown"}) {
+        ASSERT_TRUE(pad.Do(command)) << command;
+        world.Step(10);
+    }
+    EXPECT_EQ(Rest(), before);
+    EXPECT_EQ(latte->latteArtUIManager->cursorLatteArt->transform().position(), cursor);
 }
 
 // The in-game buttons fade out whole while a drink is brewed and served, and the brewed glass's

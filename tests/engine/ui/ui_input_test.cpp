@@ -68,6 +68,15 @@ TEST(UiHitTest, TopMostWinsThroughNestedCanvasesGroupsAndMasks) {
     GameObject* viewport = s.Box("viewport", nullptr, {-150, -100}, {80, 80});
     viewport->AddComponent<Mask>();
     s.Box("row", viewport, {0, -60}, {80, 100});
+    // A group faded out whole is not shown: the pointer goes on to what lies beneath it, unless
+    // a child's own group ignores it. A clear picture in a shown group still catches the pointer.
+    GameObject* faded = s.Box("faded", nullptr, {-100, 150}, {30, 30});
+    faded->AddComponent<CanvasGroup>()->alpha = 0;
+    GameObject* fadedParent = s.Box("fadedParent", nullptr, {-100, 100}, {20, 20});
+    fadedParent->AddComponent<CanvasGroup>()->alpha = 0;
+    auto* ownGroup = s.Box("ownGroup", fadedParent, {0, 0}, {20, 20})->AddComponent<CanvasGroup>();
+    ownGroup->ignoreParentGroups = true;
+    s.Box("clear", nullptr, {-100, 60}, {30, 30})->GetComponent<Image>()->color.a = 0;
     GameObject* decal = s.Box("decal", nullptr, {150, 150}, {50, 50});
     decal->GetComponent<Image>()->raycastTarget = false;
     // A second root canvas drawn below the first one.
@@ -87,6 +96,9 @@ TEST(UiHitTest, TopMostWinsThroughNestedCanvasesGroupsAndMasks) {
         {At(-150, -120), "row"},      // inside the viewport the row is on top
         {At(-150, -160), "back"},     // masked away below the viewport
         {At(150, 150), "back"},       // not a raycast target
+        {At(-100, 150), "back"},      // under a group faded out whole
+        {At(-100, 100), "ownGroup"},  // its own group is shown
+        {At(-100, 60), "clear"},      // clear, but its group is shown
         {At(300, 0), "underBox"},     // only the lower canvas is here
     };
     for (const auto& c : cases) {
