@@ -30,6 +30,7 @@ void FrameStats::Add(std::string_view scene, double ms, bool sceneLoad) {
     if (ms > kBudgetMs) {
         ++s.sums.over;
         if (sceneLoad) ++s.sums.overInLoads;
+        else if (slowCount_ < kSlowKept) slow_[slowCount_++] = Slow{frames_, ms};
     }
     ++frames_;
 }
@@ -88,6 +89,15 @@ std::string Line(const FrameStats::Summary& s) {
 
 std::string FrameStats::Report(std::string_view title) const {
     std::string out = std::string(title) + ": " + Line(Total()) + "\n";
+    if (slowCount_ > 0) {
+        out += "  Stalls: over 16.7 ms outside a scene load at frame";
+        for (int i = 0; i < slowCount_; ++i) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s %ld (%.2f ms)", i == 0 ? "" : ",", slow_[i].frame + 1, slow_[i].ms);
+            out += buf;
+        }
+        out += "\n";
+    }
     for (const Summary& s : ByScene()) out += "  " + s.scene + ": " + Line(s) + "\n";
     return out;
 }

@@ -30,6 +30,15 @@ public:
     // In the order the scenes were first seen.
     std::vector<Summary> ByScene() const;
     long frames() const { return frames_; }
+    // The first frames over kBudgetMs that loaded no scene (the ones a player sees as a stall),
+    // each with its time; at most kSlowKept are kept.
+    static constexpr int kSlowKept = 8;
+    struct Slow {
+        long frame = -1;  // index in the run
+        double ms = 0;
+    };
+    const Slow* slowFrames() const { return slow_; }
+    int slowFrameCount() const { return slowCount_; }
     // Lines for a player's terminal: the run under `title`, then each scene.
     std::string Report(std::string_view title = "frame stats") const;
 
@@ -45,6 +54,8 @@ private:
     std::vector<Scene> scenes_;
     size_t current_ = 0;
     long frames_ = 0;
+    Slow slow_[kSlowKept];
+    int slowCount_ = 0;
 };
 
 }  // namespace engine

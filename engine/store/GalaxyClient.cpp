@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Engine.h"
+
 namespace engine::store {
 
 namespace {
@@ -205,30 +207,37 @@ void GalaxyClient::SetStatFloat(const std::string& name, float value, std::strin
     working_.floatStats[name] = value;
 }
 
+bool GalaxyClient::WriteState(bool tellListeners, std::string* failure) {
+    // Written off the frame (an achievement is set in the middle of play): the file's state is
+    // the stored one, and the listeners hear, once the disk has answered.
+    return working_.SaveOffTheFrame(StatePath(), [this, alive = std::weak_ptr<bool>(alive_), stored = working_,
+                                                  tellListeners, failure](bool ok, const std::string& writeError) {
+        if (alive.expired()) return;  // a client made afresh since
+        if (ok) state_ = stored;
+        else if (failure) *failure = writeError;
+        if (!tellListeners) return;
+        Queue([this, ok, writeError] {
+            for (auto* l : std::vector<IStatsAndAchievementsStoreListener*>(store_)) {
+                if (ok)
+                    l->OnUserStatsAndAchievementsStoreSuccess();
+                else
+                    l->OnUserStatsAndAchievementsStoreFailure(writeError);
+            }
+        });
+    });
+}
+
 void GalaxyClient::StoreStatsAndAchievements(std::string* error) {
     if (Ready("StoreStatsAndAchievements", error)) return;
-    std::string writeError;
-    const bool ok = working_.Save(StatePath(), &writeError);
-    if (ok) state_ = working_;
-    Queue([this, ok, writeError] {
-        for (auto* l : std::vector<IStatsAndAchievementsStoreListener*>(store_)) {
-            if (ok)
-                l->OnUserStatsAndAchievementsStoreSuccess();
-            else
-                l->OnUserStatsAndAchievementsStoreFailure(writeError);
-        }
-    });
+    WriteState(true, nullptr);
 }
 
 void GalaxyClient::ResetStatsAndAchievements(std::string* error) {
     if (Ready("ResetStatsAndAchievements", error)) return;
     working_.Clear();
-    std::string writeError;
-    if (working_.Save(StatePath(), &writeError)) {
-        state_ = working_;
-    } else {
-        SetError(error, writeError);
-    }
+    // Only a write that fails before the call returns (outside a frame) can tell its caller.
+    std::string failure;
+    if (!WriteState(false, Engine::InFrame() ? nullptr : &failure)) SetError(error, failure);
 }
 
 }  // namespace engine::store

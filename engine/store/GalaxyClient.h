@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ public:
     void StoreStatsAndAchievements(std::string* error);
     void ResetStatsAndAchievements(std::string* error);
 
-    // What the store holds for the user (as last stored).
+    // What the store holds for the user (as last stored: in a frame, once its file is written).
     const StoreUserState& State() const { return state_; }
     std::string StatePath() const;
 
@@ -103,6 +104,9 @@ private:
     bool Fails(const char* call, std::string* error) const;
     bool Ready(const char* call, std::string* error) const;  // initialised, signed in, stats retrieved
     void Queue(std::function<void()> deliver);
+    // Writes the working state's file; once it is on the disk it is the stored state. False when
+    // the write is known to have failed on return (outside a frame), with the reason in `failure`.
+    bool WriteState(bool tellListeners, std::string* failure);
 
     struct Pending {
         int framesLeft;
@@ -114,6 +118,7 @@ private:
     int delayFrames_ = 0;
     StoreUserState state_;    // as stored in the file
     StoreUserState working_;  // set but not yet stored
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the writes still on their way
     std::deque<Pending> queue_;
     std::vector<IAuthListener*> auth_;
     std::vector<IUserStatsAndAchievementsRetrieveListener*> retrieve_;

@@ -83,15 +83,15 @@ bool SteamClient::SetAchievement(const std::string& name) {
 
 bool SteamClient::StoreStats() {
     if (!Usable("StoreStats")) return false;
-    std::string error;
-    const bool ok = working_.Save(StatePath(), &error);
-    if (ok) {
-        state_ = working_;
-    } else {
-        Log::Error("Steam stand-in could not store stats: " + error);
-    }
-    queue_.push_back({delayFrames_, ok});
-    return ok;
+    // Written off the frame: the file's state is the stored one, and the callback is queued, once
+    // the disk has answered.
+    return working_.SaveOffTheFrame(StatePath(), [this, alive = std::weak_ptr<bool>(alive_), stored = working_](
+                                                     bool ok, const std::string& error) {
+        if (alive.expired()) return;  // a client made afresh since
+        if (ok) state_ = stored;
+        else Log::Error("Steam stand-in could not store stats: " + error);
+        queue_.push_back({delayFrames_, ok});
+    });
 }
 
 bool SteamClient::ResetAllStats(bool achievementsToo) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/store/FaultPlan.h"
@@ -41,9 +42,12 @@ public:
     bool SetStat(const std::string& name, int32_t value);
     bool GetAchievement(const std::string& name, bool& achieved) const;
     bool SetAchievement(const std::string& name);
+    // False when the client is not usable, or the write failed before the call returned (outside
+    // a frame); in a frame the result comes by onUserStatsStored.
     bool StoreStats();
     bool ResetAllStats(bool achievementsToo);
 
+    // What the store holds (as last stored: in a frame, once its file is written).
     const StoreUserState& State() const { return state_; }
     std::string StatePath() const;
 
@@ -58,6 +62,7 @@ private:
         bool ok;
     };
     std::deque<Pending> queue_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the writes still on their way
 };
 
 }  // namespace engine::store

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/JsonNumber.h"
@@ -75,7 +78,7 @@ bool StoreUserState::Load(const std::string& path) {
     return false;
 }
 
-bool StoreUserState::Save(const std::string& path, std::string* error) const {
+std::string StoreUserState::Json() const {
     std::string text;
     {
         platform::JsonWriter w(text);
@@ -103,9 +106,34 @@ bool StoreUserState::Save(const std::string& path, std::string* error) const {
         w.EndObject();
         w.EndObject();
     }
+    return text;
+}
+
+namespace {
+bool MakeFolderOf(const std::string& path, std::string* error) {
     const auto slash = path.find_last_of('/');
-    if (slash != std::string::npos && !platform::CreateDirectories(path.substr(0, slash), error)) return false;
-    return platform::WriteAllTextAtomic(path, text, error);
+    return slash == std::string::npos || platform::CreateDirectories(path.substr(0, slash), error);
+}
+}  // namespace
+
+bool StoreUserState::Save(const std::string& path, std::string* error) const {
+    return MakeFolderOf(path, error) && platform::WriteAllTextAtomic(path, Json(), error);
+}
+
+bool StoreUserState::SaveOffTheFrame(const std::string& path, Done done) const {
+    std::string error;
+    if (!MakeFolderOf(path, &error)) {
+        done(false, error);
+        return false;
+    }
+    auto written = std::make_shared<bool>(true);  // until the writer says otherwise
+    auto& writer = platform::FileWriter::Shared();
+    const auto ticket = writer.Write(path, Json(), [done = std::move(done), written](const platform::FileWriter::Result& r) {
+        *written = r.ok;
+        done(r.ok, r.error);
+    });
+    if (!Engine::InFrame()) writer.Finish(ticket);
+    return *written;
 }
 
 }  // namespace engine::store

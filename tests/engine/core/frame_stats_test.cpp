@@ -39,6 +39,9 @@ TEST(FrameStats, SummarisesTheRunAndEachScene) {
     EXPECT_NE(report.find("  MainMenuScene: 199 frames"), std::string::npos) << report;
     EXPECT_NE(report.find("worst 20.00 ms (frame 200), 1 over 16.7 ms (0 loading a scene)"), std::string::npos)
         << report;
+    // The one slow frame that loaded nothing is named, under the run's line.
+    EXPECT_NE(report.find("\n  Stalls: over 16.7 ms outside a scene load at frame 200 (20.00 ms)\n"), std::string::npos)
+        << report;
 }
 
 TEST(FrameStats, EmptyAndVeryLongFrames) {
