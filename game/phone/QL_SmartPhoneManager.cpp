@@ -198,6 +198,17 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
 
 engine::Routine QL_SmartPhoneManager::CloseUnaccesablePhone() {
     co_await engine::WaitForSeconds{0.3f};
+    // A screen opened over the peek (the chat log by its button or Y, the pause menu) holds the
+    // input while it is up: the phone goes down once that screen has given the input back to it,
+    // so its going hands the input to the cafe and never from under the screen.
+    auto screenOver = [this] {
+        const QL_PhoneSceneLink* scene = QL_PhoneSceneLink::ForScene();
+        return PhoneUp() && scene && (scene->PauseMenuHoldsInput() || scene->ChatLogHoldsInput());
+    };
+    if (screenOver()) {
+        co_await engine::WaitUntil{[screenOver] { return !screenOver(); }};
+        co_await engine::NextFrame{};  // the screen's return to the phone lands at its frame's end
+    }
     if (isTweening || !PhoneUp()) co_return;
     Apps::SetInputState(State::TWEENING);
     OpenButtonSmartPhone();

@@ -81,6 +81,11 @@ bool QL_InGameSceneLinks::PhoneLink::PauseMenuHoldsInput() const {
     return g && g->PauseMenuOpen();
 }
 
+bool QL_InGameSceneLinks::PhoneLink::ChatLogHoldsInput() const {
+    auto* g = game.get();
+    return g && g->ChatLogOpen();
+}
+
 void QL_InGameSceneLinks::PhoneLink::SelectAnyInteractableIngredient() {
     if (auto* g = game.get(); g && g->drinkManager) g->drinkManager->SelectAnyInteractableIngredient();
 }

@@ -32,6 +32,7 @@ private:
         void HandleShoulderButton() override;
         void SelectAnyInteractableIngredient() override;
         bool PauseMenuHoldsInput() const override;
+        bool ChatLogHoldsInput() const override;
         QL_PhoneLink* StoryPhone() override;
         void ForgetPhone(QL_PhoneLink* phone) override;
         void ForgetNewspaper(QL_NewspaperLink* newspaper) override;

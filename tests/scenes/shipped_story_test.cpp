@@ -176,7 +176,8 @@ namespace {
 // A quick save taken while Odalys's phone reaction was pending: continued, she is back on stage
 // as the character whose reaction is pending, and the phone is blocked for her reaction again. The save keeps her
 // speaker id ("odalys") with the characters and her shown name ("Odalys") with the reaction.
-TEST_F(ShippedStory, AContinuedPhoneReactionBlocksThePhoneForItsCharacterOnStage) {
+// Continues day 1 from a quick save taken while Odalys, on stage, waited to react to the phone.
+void ContinueWithOdalysPhoneReaction(ShippedGame& game) {
     auto record = std::make_shared<QL_SaveStateData>();
     record->runningFlowchartLocID = std::string("Day1");
     record->runningBlockName = std::string("Chapter1");
@@ -192,8 +193,13 @@ TEST_F(ShippedStory, AContinuedPhoneReactionBlocksThePhoneForItsCharacterOnStage
     record->charaPhone->lastActiveAnimation = std::string("odalys-look_front_phone");
     QL_Static::profileData->quickSaveData = record;
     QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
-    Enter(QL_Static::SCENE_INGAME);
-    ASSERT_TRUE(world.RunUntil([] { return QL_GameManager::Instance()->startUpDone; }, 600));
+    game.Enter(QL_Static::SCENE_INGAME);
+    ASSERT_TRUE(game.world.RunUntil([] { return QL_GameManager::Instance()->startUpDone; }, 600));
+}
+
+TEST_F(ShippedStory, AContinuedPhoneReactionBlocksThePhoneForItsCharacterOnStage) {
+    ContinueWithOdalysPhoneReaction(*this);
+    if (HasFatalFailure()) return;
     auto* phone = engine::FindFirstObjectByType<QL_SmartPhoneManager>();
     ASSERT_NE(phone, nullptr);
     EXPECT_FALSE(phone->canOpenSmartPhone);
@@ -202,6 +208,57 @@ TEST_F(ShippedStory, AContinuedPhoneReactionBlocksThePhoneForItsCharacterOnStage
     ASSERT_NE(spine, nullptr);
     EXPECT_EQ(spine->DialogueNameId(), "odalys");
     EXPECT_TRUE(spine->SpineState().onScreen);
+}
+
+// The blocked phone peeks and goes down by itself; the chat log opened over the peek (by pad Y or
+// its button) keeps the input, the peek waiting beneath, and closed (pad B, Escape or its back
+// button) the peek goes down and the dialogue reads on. (The peek's going used to hand the input
+// to the dialogue from under the open chat log, and an order then brewed beneath it unreachable.)
+TEST_F(ShippedStory, TheChatLogOpenedOverTheBlockedPhonesPeekKeepsTheInputUntilClosed) {
+    struct Case {
+        const char* name;
+        bool padOpens;    // pad Y, else a click on the chat-log button
+        const char* close;  // a command, or nullptr: a click on the back button
+    };
+    for (const Case& c : {Case{"pad Y, pad B", true, "press pad B"}, Case{"click, Escape", false, "press Escape"},
+                          Case{"click, back button", false, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        ContinueWithOdalysPhoneReaction(*this);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
+        auto* phone = engine::FindFirstObjectByType<QL_SmartPhoneManager>();
+        auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>();
+        ASSERT_TRUE(phone && log && log->chatLogUI && log->chatLogButton);
+        ASSERT_FALSE(phone->canOpenSmartPhone);
+
+        if (c.padOpens) Do("attach pad XboxOne");
+        // Raised as soon as the continued day lets the phone up; the peek is up only briefly.
+        bool peeking = false;
+        for (int i = 0; i < 20 && !peeking; ++i) {
+            Do(c.padOpens ? "press pad X" : "press Tab");
+            peeking = WaitFor(State::PHONE_HOME, 30);
+        }
+        ASSERT_TRUE(peeking) << QL_ControllerInputManager::StateName(Now());
+        if (c.padOpens) Do("press pad Y");
+        else Click(log->chatLogButton->gameObject());
+        ASSERT_EQ(Now(), State::CHAT_LOG);
+
+        // The peek waits under the open log; the log keeps the screen and the input.
+        world.RunFor(2.0);
+        EXPECT_EQ(Now(), State::CHAT_LOG);
+        EXPECT_TRUE(Shown(log->chatLogUI->chatLogUIPanel));
+
+        if (c.close) Do(c.close);
+        else Click(log->chatLogUI->backChatLogButton->gameObject());
+        world.RunFor(1.0);
+        EXPECT_FALSE(Shown(log->chatLogUI->chatLogUIPanel));
+        EXPECT_FALSE(phone->IsActive());
+        EXPECT_EQ(Now(), State::IN_DIALOGUE) << QL_ControllerInputManager::StateName(Now());
+
+        // The dialogue reads on to the day's first order, which brews.
+        EXPECT_TRUE(PressUntil("press Return", State::BREWING)) << QL_ControllerInputManager::StateName(Now());
+        Enter(QL_Static::SCENE_MAIN_MENU);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ public:
     // The pause menu holds the input, from its opening to the end of its resume: nothing of the
     // phone may take the screen or the input meanwhile.
     virtual bool PauseMenuHoldsInput() const { return false; }
+    // The story's chat log is open (over the cafe or over the phone) and holds the input.
+    virtual bool ChatLogHoldsInput() const { return false; }
 
     // ---- the story scene
     // The story controller's phone as it calls it (a stand-in when none is installed).
