@@ -41,6 +41,9 @@ void Section(const platform::JsonValue& root, const char* name, F&& read) {
 
 bool StoreUserState::Load(const std::string& path) {
     Clear();
+    // A run killed while it wrote this file left its temporary beside it (the file itself is
+    // whole): it goes when the state is read, not only at the next write.
+    if (const auto slash = path.find_last_of('/'); slash != std::string::npos) platform::RemoveStaleTempFiles(path.substr(0, slash));
     if (!platform::FileExists(path)) return true;
     std::string reason;
     auto text = platform::ReadAllText(path, &reason);

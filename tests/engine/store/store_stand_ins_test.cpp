@@ -145,6 +145,23 @@ TEST(GalaxyStandIn, CallsBeforeRetrievalFailAndDamagedStateIsSetAside) {
     EXPECT_EQ(r.events.back(), "retrieved");
 }
 
+// A run killed mid-write left the state's temporary beside the whole file: the next run's client
+// reads the file and the temporary goes.
+TEST(GalaxyStandIn, ATemporaryThatAKilledRunLeftGoesWhenTheStateIsRead) {
+    nc::test::World world;
+    GalaxyClient::ResetForTests();
+    const std::string path = GalaxyClient::Get().StatePath();
+    engine::platform::CreateDirectories(world.DataDir() + "/Store/GOG");
+    engine::platform::WriteAllTextAtomic(path, "{\"achievements\": {\"A\": true}}");
+    const std::string left = path + ".tmp999999999_43";  // a writer that is gone
+    engine::platform::WriteAllTextAtomic(left, "{\"achievements\": {");
+    StoreRecorder r;
+    std::string error;
+    EXPECT_TRUE(Ready(r).GetAchievement("A", &error)) << error;
+    EXPECT_FALSE(engine::platform::FileExists(left));
+    EXPECT_TRUE(engine::platform::FileExists(path));
+}
+
 TEST(StoreUserState, FileLayoutAndDamagedFiles) {
     nc::test::World world;
     const std::string path = world.DataDir() + "/Store/GOG/7.json";
