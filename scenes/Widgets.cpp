@@ -135,12 +135,14 @@ ui::UIInputProcessor* BuildEventSystem(GameObject* root) {
     events->AddComponent<ui::EventSystem>();
     auto* processor = events->AddComponent<ui::UIInputProcessor>();
     if (auto* input = QL_ControllerInputManager::Instance(); input && input->inputModule) processor->SetActions(input->inputModule);
-    // While a screen slides or fades (TWEENING) the keys and the pad reach no button: a press
-    // then would act on a screen on its way out, or pick a button of one not yet in.
+    // While a screen slides or fades (TWEENING) the keys, the pad and the pointer reach no
+    // button: a press then would act on a screen on its way out, or pick a button of one not yet
+    // in (a click under a closing screen opened a question the close then gave the input over).
     processor->navigationHeld = [] {
         auto* input = QL_ControllerInputManager::Instance();
         return input && input->HoldsUiNavigation();
     };
+    processor->pointerPressHeld = processor->navigationHeld;
     return processor;
 }
 

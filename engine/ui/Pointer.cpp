@@ -50,18 +50,18 @@ void Pointer::Down(int button) {
     if (target) Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
-void Pointer::Up(int button) {
+void Pointer::Up(int button, bool click) {
     if (button < 0 || button >= kButtons) return;
     auto b = static_cast<size_t>(button);
     PointerEventData e;
     e.position = position_;
     e.button = button;
-    Ref<GameObject> click = clickTarget_[b];
+    Ref<GameObject> clicked = click ? clickTarget_[b] : Ref<GameObject>();
     if (GameObject* target = pressed_[b].get())
         Execute<IPointerUpHandler>(target, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     pressed_[b] = {};
     clickTarget_[b] = {};
-    GameObject* c = click.get();
+    GameObject* c = clicked.get();
     if (c && c == GetEventHandler<IPointerClickHandler>(hovered_.get()))
         Execute<IPointerClickHandler>(c, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
 }

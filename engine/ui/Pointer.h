@@ -19,7 +19,8 @@ public:
 
     void MoveTo(Vector2 screen);
     void Down(int button);
-    void Up(int button);
+    // Without click the pressed object hears its up and no click follows.
+    void Up(int button, bool click = true);
     void Scroll(Vector2 delta);
     // Leaves whatever it hovers and forgets presses (the pointer went away).
     void Reset();

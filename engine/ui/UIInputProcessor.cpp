@@ -49,10 +49,11 @@ void UIInputProcessor::ProcessPointer() {
         return;
     }
     pointer_.MoveTo(Input::mousePosition());
+    const bool held = pointerPressHeld && pointerPressHeld();
     for (int b = 0; b < 3; ++b)
-        if (Input::GetMouseButtonDown(b)) pointer_.Down(b);
+        if (Input::GetMouseButtonDown(b) && !held) pointer_.Down(b);
     for (int b = 0; b < 3; ++b)
-        if (Input::GetMouseButtonUp(b)) pointer_.Up(b);
+        if (Input::GetMouseButtonUp(b)) pointer_.Up(b, !held);
     if (float wheel = Input::mouseScrollDelta(); wheel != 0) pointer_.Scroll({0, wheel});
 }
 

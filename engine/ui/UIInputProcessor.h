@@ -32,6 +32,10 @@ public:
     // submit or cancel it (a game holding its screens still between two of them); the pointer
     // and text entry go on.
     std::function<bool()> navigationHeld;
+    // Asked each frame likewise: while it says so, a pointer press reaches nothing and a release
+    // clicks nothing (a press begun before lets go without its click); the pointer still moves
+    // and scrolls.
+    std::function<bool()> pointerPressHeld;
     // Asked when text or Backspace is typed while no focused field is selected: the field that
     // takes typing on the screen shown (none elsewhere). It takes the keyboard back with that
     // typing, wherever the cursor was; Space or Return that press the marked button stay its press.

@@ -24,6 +24,10 @@
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/cafe/latteart/RawImageInteractionLatteArt.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/core/ui/QL_PopUpUI.h"
+#include "game/frontend/pausemenu/QL_InGamePausePanel.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_SettingData.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "tests/game/frontend/title/title_fixture.h"
@@ -36,8 +40,8 @@ namespace driver = engine::ui::driver;
 
 struct PointerPlay : nc::test::TitleBoot {
     // The object that would take a click at the centre of `name` (none when nothing would).
-    static GameObject* TakerAt(const std::string& name) {
-        GameObject* target = driver::FindShown(name);
+    static GameObject* TakerAt(const std::string& name) { return TakerAt(driver::FindShown(name)); }
+    static GameObject* TakerAt(GameObject* target) {
         auto centre = driver::ScreenCentre(target);
         if (!centre) return nullptr;
         return engine::ui::GetEventHandler<engine::ui::IPointerClickHandler>(engine::ui::RaycastTop(*centre));
@@ -58,8 +62,13 @@ struct PointerPlay : nc::test::TitleBoot {
     }
     // As a mouse does it: onto the object, down and up within one frame.
     void Click(const std::string& name) {
-        auto centre = driver::ScreenCentre(driver::FindShown(name));
-        ASSERT_TRUE(centre) << name << " is not shown";
+        GameObject* go = driver::FindShown(name);
+        ASSERT_NE(go, nullptr) << name << " is not shown";
+        ClickOn(go);
+    }
+    void ClickOn(GameObject* go) {
+        auto centre = driver::ScreenCentre(go);
+        ASSERT_TRUE(centre) << Describe(go) << " is not shown";
         auto& in = engine::Input::Headless();
         in.PlaceMouse(centre->x, centre->y);
         in.TapMouse(engine::MouseButton::Left);
@@ -162,6 +171,64 @@ TEST_F(PointerPlay, EveryStationButtonAndJarOfTheEndlessModeTakesItsOwnClick) {
     ASSERT_TRUE(world.RunUntil([] { return Now() == State::BREWING; }, 1200));
     world.RunFor(1.5);
     ExpectEachTakesItsClick(station);
+}
+
+// Endless mode: Escape closes the pause menu's options; their slide ends, and in the frame before
+// the run hands the input back to the pause menu (still TWEENING) the pointer clicks the menu's
+// quit entry, shown beneath once more. The click asks nothing, and the input comes back to the
+// pause menu with no question under it; there the quit entry's click asks the question, which
+// then holds the input until No. (The story's controller hands the input back in the frame the
+// slide ends, so its pause menu has no such frame.)
+TEST_F(PointerPlay, AClickAsTheEndlessOptionsCloseAsksNothingAndTheMenuAsksOnceBack) {
+    auto& in = engine::Input::Headless();
+    auto reaches = [](GameObject* go) { return go && TakerAt(go) == go; };
+    auto clickOn = [&](GameObject* go) {
+        // Nothing stands over it: without a hold the click would land.
+        ASSERT_TRUE(reaches(go)) << Describe(TakerAt(go)) << " takes the click meant for " << Describe(go);
+        ClickOn(go);
+    };
+    auto asked = [] {
+        QL_PopUpUI* question = QL_PopUpManager::Instance()->popUpConfirmationUI;
+        return question->gameObject()->activeInHierarchy() &&
+               (!question->popUpCanvasGroup || question->popUpCanvasGroup->alpha > 0);
+    };
+    QL_Static::currentScene = QL_Static::SCENE_ENDLESSMODE;  // as the scene changer sets it
+    engine::SceneManager::LoadScene("EndlessModeScene");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::ENDLESS_START_MENU; }, 3000));
+    world.RunFor(0.5);
+    Click("FreeBrewModeButton");
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::BREWING; }, 600));
+    world.RunFor(1.0);
+    QL_OptionsUIManager* menu = QL_OptionsUIManager::Instance();
+    ASSERT_TRUE(menu && menu->PanelInUse());
+    in.PressKey(engine::Key::Escape);
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::MENU_IN_GAME; }, 120));
+    world.RunFor(0.5);
+    clickOn(menu->PanelInUse()->optionsMenuButton->gameObject());
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::OPTION_IN_GAME; }, 120));
+    world.RunFor(0.5);
+    in.PressKey(engine::Key::Escape);
+    world.Step(2);
+    ASSERT_EQ(Now(), State::TWEENING);
+    GameObject* quit = menu->PanelInUse()->quitGameButton->gameObject();
+    ASSERT_TRUE(world.RunUntil([&] { return reaches(quit) || Now() != State::TWEENING; }, 180));
+    ASSERT_EQ(Now(), State::TWEENING);
+    clickOn(quit);
+    ASSERT_TRUE(world.RunUntil([] { return Now() != State::TWEENING; }, 120));
+    world.RunFor(0.5);
+    EXPECT_EQ(Now(), State::MENU_IN_GAME);
+    EXPECT_FALSE(asked());
+    clickOn(quit);
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::POP_UP_CONFIRMATION; }, 120));
+    world.RunFor(0.5);
+    EXPECT_EQ(Now(), State::POP_UP_CONFIRMATION);
+    EXPECT_TRUE(asked());
+    // No, and Escape resumes the play beneath.
+    clickOn(QL_PopUpManager::Instance()->popUpConfirmationUI->noButton->gameObject());
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::MENU_IN_GAME; }, 120));
+    world.RunFor(0.5);
+    in.PressKey(engine::Key::Escape);
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::BREWING; }, 120));
 }
 
 }  // namespace

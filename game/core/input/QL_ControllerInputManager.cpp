@@ -80,6 +80,7 @@ void QL_ControllerInputManager::SetCurrentTypeControllerState(ControllerType typ
 
 void QL_ControllerInputManager::DisableInput() {
     currentState = State::TWEENING;
+    uiHoldLifted_ = false;
     InputChangedFunction.Clear();
 }
 

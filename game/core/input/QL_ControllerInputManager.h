@@ -67,11 +67,16 @@ public:
     void ChangeStateController(State state) {
         currentState = state;
         stateSetFrame = engine::Time::frameCount();
+        uiHoldLifted_ = false;
     }
-    // TWEENING set before this frame: the keys and the pad reach no button until it ends (a
-    // press in the frame that starts a slide still counts, as both were pressed at once).
+    // A screen that keeps TWEENING while it waits on its own button, with nothing sliding (the
+    // to-be-continued screen), lets the keys, the pad and the pointer reach it until the state
+    // next changes: else nothing could leave it.
+    void LiftUiHold() { uiHoldLifted_ = true; }
+    // TWEENING set before this frame: the keys, the pad and the pointer reach no button until it
+    // ends (a press in the frame that starts a slide still counts, as both were pressed at once).
     bool HoldsUiNavigation() const {
-        return currentState == State::TWEENING && stateSetFrame != engine::Time::frameCount();
+        return currentState == State::TWEENING && stateSetFrame != engine::Time::frameCount() && !uiHoldLifted_;
     }
     ControllerType CurrentTypeControllerState() const { return currentTypeController; }
     // Whether the selection is steered by buttons (the pad, or the keys) rather than the mouse:
@@ -137,4 +142,5 @@ private:
     engine::Routine DoVibrateJoystick(float intensity, float duration);
     void ApplyIconRule(ControllerType type, engine::DeviceStyle style);
     engine::InputSignal<engine::InputDevice&>::Id onActive_ = 0, onAttached_ = 0, onDetached_ = 0;
+    bool uiHoldLifted_ = false;
 };

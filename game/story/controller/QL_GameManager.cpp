@@ -464,6 +464,9 @@ void QL_GameManager::ShowEndGame() {
 
 void QL_GameManager::ShowToBeContinued() {
     SetInput(InputState::TWEENING);
+    // Nothing slides here: the screen waits on its button, which the keys, the pad and the
+    // pointer must reach (and the thank-you button after it).
+    if (auto* input = QL_ControllerInputManager::Instance(); input && !beneath_) input->LiftUiHold();
     toBeContinuedShown = true;
     toBeContinuedTextShown = true;
     ShowStoryPart(ToBeContinuedScreen, true);

@@ -1,7 +1,10 @@
 // The story controller: its game states, the resume and return routines, the music player's
 // auto-advance and the end of a day.
 #include "engine/narrative/SayDialog.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/narrative/Writer.h"
+#include "engine/ui/UITestDriver.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "tests/game/story/story_fixture.h"
@@ -213,6 +216,50 @@ TEST_F(GameManager, TheAfterCreditsNoticeClearsTheGameAndItsQuickSaveAndGoesToTh
     world.RunFor(3.0);
     EXPECT_EQ(sceneChanges, std::vector<std::string>{QL_Static::SCENE_MAIN_MENU});
 }
+
+// The last day's end shows the to-be-continued screen, which keeps the input in TWEENING while it
+// waits on its button: the keys, the pad and the pointer each press it (no slide holds them
+// back), and the thank-you screen after it, which goes to the title.
+struct ToBeContinuedBy : GameManager, ::testing::WithParamInterface<const char*> {
+    void Press(engine::ui::Button* button) {
+        auto& in = engine::Input::Headless();
+        if (GetParam() == std::string("mouse")) {
+            const auto centre = engine::ui::driver::ScreenCentre(button->gameObject());
+            ASSERT_TRUE(centre) << button->gameObject()->name << " is not shown";
+            in.PlaceMouse(centre->x, centre->y);
+            in.TapMouse(engine::MouseButton::Left);
+        } else {
+            ASSERT_TRUE(in.Do(GetParam()));
+        }
+        world.Step(3);
+    }
+};
+
+TEST_P(ToBeContinuedBy, TheScreenAndTheThankYouAfterItTakeThePress) {
+    if (GetParam() == std::string("press pad A")) {
+        ASSERT_TRUE(engine::Input::Headless().Do("attach pad XboxOne"));
+        world.Step(2);
+    }
+    QL_Static::inGameDay = static_cast<int>(Save().flowcharts.size()) - 1;
+    Game().gameState = G::DIALOGUE_INGAME;
+    Game().SetEndOfDayFlowChart();
+    world.Step(3);
+    ASSERT_TRUE(Game().toBeContinuedTextShown);
+    EXPECT_EQ(Input(), S::TWEENING);
+    Press(Game().ToBeContinuedButton);
+    EXPECT_FALSE(Game().toBeContinuedTextShown);  // on to the thank-you screen
+    world.RunFor(1.5);
+    ASSERT_TRUE(Game().thankYouShown);
+    EXPECT_TRUE(sceneChanges.empty());
+    Press(Game().thankYouButton);
+    EXPECT_EQ(sceneChanges, std::vector<std::string>{QL_Static::SCENE_MAIN_MENU});
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ToBeContinuedBy, ::testing::Values("press Return", "press pad A", "mouse"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             const std::string s = p.param;
+                             return s == "mouse" ? std::string("Mouse") : s == "press Return" ? std::string("Return") : std::string("PadA");
+                         });
 
 }  // namespace
 }  // namespace nc::test
