@@ -124,7 +124,11 @@ public:
     QL_SmartPhoneManager* SmartPhone() override { return smartPhoneManager.get(); }
     void HandleShoulderButton() override;
     void SelectAnyInteractableIngredient() override;
-    bool PauseMenuHoldsInput() const override { return isOpeningMenu || WaitThenChangeResumeGameStateCorutine; }
+    // The end-run question holds the input as the pause menu does, until its answer is resumed:
+    // an app whose splash ended under it would come up with the question's input as its own.
+    bool PauseMenuHoldsInput() const override {
+        return isOpeningMenu || currentState == GameState::ENDLESS_MODE_ENDRUN || WaitThenChangeResumeGameStateCorutine;
+    }
 
 private:
     struct Defaults {
