@@ -1,5 +1,6 @@
 #include "scenes/BrewingStation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -22,6 +23,7 @@ using I = QL_Static::Ingredients;
 using SpritePtr = std::shared_ptr<Sprite>;
 
 constexpr int kBarSegments = 10;
+constexpr float kColumnWidth = 860;  // the station column along the right edge
 // Laid out at 1920 by 1080 reference units, origin in the middle, y up.
 const Color kBrewInk{0.22f, 0.15f, 0.12f, 1};        // text on the light cards and the balloon
 const Color kCream{0.97f, 0.93f, 0.85f, 1};      // text on the dark station panel
@@ -46,6 +48,47 @@ void Pin(ui::RectTransform* rt, Vector2 corner) {
     rt->anchorMin = rt->anchorMax = rt->pivot = corner;
     rt->SetAnchoredPosition({0, 0});
 }
+
+// Over the parent's whole height, its width and its place across kept.
+void StretchTall(ui::RectTransform* rt) {
+    const float x = rt->anchoredPosition().x;
+    rt->anchorMin.y = 0;
+    rt->anchorMax.y = 1;
+    rt->sizeDelta.y = 0;
+    rt->SetAnchoredPosition({x, 0});
+}
+
+// Placed from the middle of the parent's right edge.
+void AtRight(ui::RectTransform* rt, Vector2 at) {
+    rt->anchorMin = rt->anchorMax = {1, 0.5f};
+    rt->SetAnchoredPosition(at);
+}
+
+// The station is laid out at 1920 by 1080 and shown whole in a window of any shape: scaled
+// down to fit the canvas in both directions and stretched in its own units over the rest, so
+// the panels pinned to its edges stand at the window's edges and slide out past them.
+class StationFit : public Behaviour {
+public:
+    void Awake() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+private:
+    void Apply() {
+        ui::RectTransform* rt = ui::RectOf(gameObject());
+        ui::RectTransform* parent = rt->parentRect();
+        if (!parent) return;
+        const Rect area = parent->rect();
+        if (area.width <= 0 || area.height <= 0 || (area.width == fitted_.x && area.height == fitted_.y)) return;
+        fitted_ = {area.width, area.height};
+        const float scale = std::min(area.width / 1920.0f, area.height / 1080.0f);
+        ui::KeepAnchoredPlaces(gameObject(), [&] {
+            rt->Stretch();
+            rt->sizeDelta = {area.width / scale - area.width, area.height / scale - area.height};
+            rt->transform().localScale = {scale, scale, 1};
+        });
+    }
+    Vector2 fitted_{0, 0};
+};
 
 ui::Image* AddBrewImage(const std::string& name, GameObject* parent, Vector2 size = {64, 64}, Vector2 at = {0, 0},
                     SpritePtr sprite = nullptr, Color color = Color::white()) {
@@ -193,16 +236,19 @@ std::string BrewTerm(const char* key) { return std::string(QL_Localizer::BREW_UI
 
 // ---- the station column on the right: slots, stat bars, brew and reset
 void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
-    station->brewCanvas = Panel("BrewCanvas", root, {860, 1080});
-    Pin(station->brewCanvas, {1, 0.5f});  // shown flush with the right edge; its width out, it is off screen
+    station->brewCanvas = Panel("BrewCanvas", root, {kColumnWidth, 1080});
+    // Shown flush with the right edge over the window's whole height; its width out, it is off screen.
+    Pin(station->brewCanvas, {1, 0.5f});
+    StretchTall(station->brewCanvas);
     GameObject* brewCanvas = station->brewCanvas->gameObject();
-    AddBrewImage("Background", brewCanvas, {860, 1080}, {0, 0}, Art("panel"), kWood);
+    StretchTall(ui::RectOf(AddBrewImage("Background", brewCanvas, {kColumnWidth, 1080}, {0, 0}, Art("panel"), kWood)->gameObject()));
     for (int frame = 0; frame < 3; ++frame)
         station->brewSceneAnimationImage[frame] =
             AddBrewImage("BrewFrame" + std::to_string(frame + 1), brewCanvas, {420, 420}, {0, -20}, nullptr, Color{1, 1, 1, 0});
 
     // The whole column's height: raised by it, it is off screen.
     station->brewingPanel = Panel("BrewingPanel", brewCanvas, {800, 1080});
+    StretchTall(station->brewingPanel);
     GameObject* brewing = station->brewingPanel->gameObject();
     const TextStyle caption{28, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold};
     for (int slot = 0; slot < 3; ++slot) {
@@ -233,28 +279,36 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
     bars->coolnessStatsBar = made[3];
     station->statsBarManager = bars;
 
-    // Over the bars: the information button at their top-right corner and the text it opens.
+    // Over the bars the text the information button opens; the button heads the column of the
+    // station's buttons under the bars: information, then Empty, then Brew, each above the next,
+    // as the pad and the arrows go between them.
     GameObject* infoGo = ui::CreateUIObject("BrewInfo", brewing, {720, 260});
     ui::RectOf(infoGo)->SetAnchoredPosition({0, -10});
     auto* info = infoGo->AddComponent<QL_BrewInfoUI>();
-    info->buttonInformation = AddButton("InformationButton", infoGo, {56, 56}, {360, 160}, kPlain, "?", "");
+    info->buttonInformation = AddButton("InformationButton", infoGo, {56, 56}, {0, -240}, kPlain, "?", "");
     info->informationBrewText =
         AddText("InformationText", infoGo, {680, 240}, {0, 0}, {26, kCream, ui::Text::Alignment::UpperLeft},
                 "Fill the three slots, then brew.", BrewTerm("brewInformation"));
     info->informationBrewText->gameObject()->SetActive(false);
     station->brewInfoPanel = info;
 
-    station->resetBrewingButton = AddButton("ResetButton", brewing, {300, 80}, {-175, -300}, kPlain, "Empty",
+    station->resetBrewingButton = AddButton("ResetButton", brewing, {300, 76}, {0, -335}, kPlain, "Empty",
                                             BrewTerm("resetButton"));
-    station->brewingButton = AddButton("BrewButton", brewing, {300, 80}, {175, -300}, kBrewAccent, "Brew", BrewTerm("brewButton"));
+    station->brewingButton = AddButton("BrewButton", brewing, {300, 80}, {0, -440}, kBrewAccent, "Brew", BrewTerm("brewButton"));
+    // Up and down only: nothing stands beside them. The station links the information button and
+    // Brew to the shelf as each slot is filled.
+    Link(station->resetBrewingButton, nullptr, nullptr, info->buttonInformation, station->brewingButton);
+    Link(station->brewingButton, nullptr, nullptr, station->resetBrewingButton, nullptr);
 }
 
-// ---- the shelf across the top left: the base row over the row of primaries and secondaries.
-// Its top strip stays clear for the play screens' status line (timer, counters, end run).
+// ---- the shelf along the top, its right end against the station column whatever the window's
+// width: the base row over the row of primaries and secondaries. Its top strip stays clear for
+// the play screens' status line (timer, counters, end run).
 void BuildShelf(QL_DrinkManager* station, GameObject* root) {
     constexpr float strip = 110, height = 470, shelfY = -strip / 2;
     station->ingredientsCanvas = Panel("IngredientsCanvas", root, {1060, height});
-    Pin(station->ingredientsCanvas, {0, 1});  // raised by its height, it is off screen
+    Pin(station->ingredientsCanvas, {1, 1});  // raised by its height, it is off screen
+    station->ingredientsCanvas->SetAnchoredPosition({-kColumnWidth, 0});
     GameObject* shelf = station->ingredientsCanvas->gameObject();
     AddBrewImage("Background", shelf, {1060, height - strip}, {0, shelfY}, Art("panel"), Color{0.14f, 0.1f, 0.08f, 1});
     const std::pair<I, const char*> baseRow[] = {
@@ -301,56 +355,64 @@ void BuildOrderBalloon(QL_DrinkManager* station, GameObject* root) {
         AddText("ChatBallonText", balloon, {920, 150}, {0, -22}, {34, kBrewInk, ui::Text::Alignment::UpperLeft});
 }
 
-// ---- the brewed glass in the middle right, its options beside it and the latte art below
+// ---- the brewed glass in the middle right, and beside it its choices one above the other:
+// serve, trash, latte art. All of it keeps its place from the right edge, where the station
+// column stands, whatever the window's width.
 void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
-    constexpr float glassX = 330;
-    // The glass and the hand are screen-sized layers: sliding one by its own size takes it off screen.
+    constexpr float glassX = -630, optionsX = -240;
+    // The glass and the hand are window-sized layers: sliding one by its own size takes it off screen.
     station->glassPanel = Panel("GlassPanel", root, {1920, 1080});
+    station->glassPanel->Stretch();
     GameObject* glass = station->glassPanel->gameObject();
     // The station moves the drink within its holder as the recipe fills the glass.
-    GameObject* holder = Panel("GlassHolder", glass, {240, 320})->gameObject();
-    ui::RectOf(holder)->SetAnchoredPosition({glassX, 40});
+    auto* holderRt = Panel("GlassHolder", glass, {240, 320});
+    AtRight(holderRt, {glassX, 40});
+    GameObject* holder = holderRt->gameObject();
     station->drink = AddBrewImage("Drink", holder, {240, 320});
     station->drinkColorDefaultSprite = Art("glass");
     station->drink->sprite = station->drinkColorDefaultSprite;
-    station->drinkNameText = AddText("DrinkName", glass, {760, 64}, {glassX, -250},
+    station->drinkNameText = AddText("DrinkName", glass, {760, 64}, {0, 0},
                                      {40, kCream, ui::Text::Alignment::MiddleCenter, ui::Text::FontStyle::Bold});
+    AtRight(station->drinkNameText->rectTransform(), {glassX, -250});
     // The glass's dimming layer lies behind the drink and starts clear: the brew fades it in.
     station->backgroundBlackLayerGlassServeImage = AddBrewImage("BlackLayerGlassServe", glass, {1920, 1080}, {0, 0}, nullptr,
                                                             Color{0, 0, 0, 0});
+    ui::RectOf(station->backgroundBlackLayerGlassServeImage->gameObject())->Stretch();
     station->backgroundBlackLayerGlassServeImage->transform().SetAsFirstSibling();
 
     station->glassOptionsPanel = Panel("GlassOptionsPanel", root, {340, 300});
     GameObject* options = station->glassOptionsPanel->gameObject();
     station->serveGlassButton = AddButton("ServeButton", options, {300, 84}, {0, 60}, kBrewAccent, "Serve", BrewTerm("serveButton"));
     station->trashItButton = AddButton("TrashButton", options, {300, 84}, {0, -60}, kPlain, "Trash", BrewTerm("trashButton"));
-    // Beside the glass, serve above trash; the flow slides the panel only up and down, and it
-    // waits above the screen until a glass is brewed.
-    station->glassOptionsPanel->SetAnchoredPosition({720, 1080});
+    // The flow slides the panel only up and down, and it waits above the screen until a glass is brewed.
+    AtRight(station->glassOptionsPanel, {optionsX, 1080});
     GameObject* trash = station->trashItButton->gameObject();
     station->trashIcon = Art("trash");
     station->trashDecrestIcon = Art("trashOpen");
     station->trashImage = AddBrewImage("TrashImage", trash, {44, 44}, {-112, 0}, station->trashIcon);
     station->remainingTrashText = AddText("RemainingTrash", trash, {70, 40}, {108, 0}, {26, kCream});
 
-    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 160});
-    // Centred on the bottom edge with its button above it: lowered by its height it is out of view.
-    station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {0.5f, 0};
-    station->latteartButtonPanel->SetAnchoredPosition({glassX, -160});
+    // As tall as the window, so lowered by its height it is out of view; its button under Trash.
+    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 1080});
+    AtRight(station->latteartButtonPanel, {optionsX, 0});
+    StretchTall(station->latteartButtonPanel);
+    station->latteartButtonPanel->SetAnchoredPosition({optionsX, -1080});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject(), {300, 76},
-                                            {0, 100}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
+                                            {0, -180}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
     station->latteArtButton = station->latteArtButtonComp->gameObject();
-    // The glass's choices reach each other by pad and arrows (and nothing behind the glass); a
-    // hidden one is skipped by the move.
-    Link(station->serveGlassButton, nullptr, station->latteArtButtonComp, nullptr, station->trashItButton);
-    Link(station->trashItButton, nullptr, station->latteArtButtonComp, station->serveGlassButton, station->latteArtButtonComp);
-    Link(station->latteArtButtonComp, station->serveGlassButton, nullptr, station->trashItButton, nullptr);
+    // The glass's choices reach each other up and down (and nothing behind the glass); the
+    // station passes over one that this glass does not offer.
+    Link(station->serveGlassButton, nullptr, nullptr, nullptr, station->trashItButton);
+    Link(station->trashItButton, nullptr, nullptr, station->serveGlassButton, station->latteArtButtonComp);
+    Link(station->latteArtButtonComp, nullptr, nullptr, station->trashItButton, nullptr);
 
     // The saucer the glass stands on, out of view until a glass is brewed.
     station->handPanel = Panel("HandPanel", root, {1920, 1080});
+    station->handPanel->Stretch();
     station->defaultBaristaHand = Art("saucer");
     station->baristaHandImageComp =
-        AddBrewImage("BaristaHand", station->handPanel->gameObject(), {380, 100}, {glassX, -158}, station->defaultBaristaHand);
+        AddBrewImage("BaristaHand", station->handPanel->gameObject(), {380, 100}, {0, 0}, station->defaultBaristaHand);
+    AtRight(station->baristaHandImageComp->rectTransform(), {glassX, -158});
     station->handPanel->SetAnchoredPosition({1920, -1080});
 }
 
@@ -362,12 +424,14 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
 
 QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
     GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
+    root->AddComponent<StationFit>();
     auto* station = addStation(root);
     BuildStationPanel(station, root);
     BuildShelf(station, root);
     // The brew's dimming layer: over the shelf, under the order's line, the glass and its buttons;
     // it starts clear and the brew fades it in.
     station->backgroundBlackLayerBrewImage = AddBrewImage("BlackLayerBrew", root, {1920, 1080}, {0, 0}, nullptr, Color{0, 0, 0, 0});
+    ui::RectOf(station->backgroundBlackLayerBrewImage->gameObject())->Stretch();
     BuildGlassView(station, root);
     // Over the glass too: the customer's request stays readable while the glass is judged.
     BuildOrderBalloon(station, root);

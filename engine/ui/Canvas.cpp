@@ -49,11 +49,17 @@ void Canvas::PlaceOnScreen() {
     if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     float s = scaleFactor > 0 ? scaleFactor : 1;
     // Children keep their places relative to their anchors when the screen changes size.
+    KeepAnchoredPlaces(gameObject(), [&] {
+        transform().localPosition = {Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
+        transform().localScale = {s, s, 1};
+        placedSize_ = {Screen::width() / s, Screen::height() / s};
+    });
+}
+
+void KeepAnchoredPlaces(GameObject* go, const std::function<void()>& change) {
     std::vector<std::pair<RectTransform*, Vector2>> anchored;
-    CollectAnchored(gameObject(), anchored);
-    transform().localPosition = {Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
-    transform().localScale = {s, s, 1};
-    placedSize_ = {Screen::width() / s, Screen::height() / s};
+    CollectAnchored(go, anchored);
+    change();
     for (auto& [rt, p] : anchored) rt->SetAnchoredPosition(p);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The root of a UI tree and the fade layers inside it.
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -49,5 +50,8 @@ bool GroupsAllowInteraction(const GameObject* go);
 bool GroupsBlockRaycasts(const GameObject* go);
 // False when a canvas on the object or above it is disabled: the object is not drawn.
 bool CanvasesShown(const GameObject* go);
+// Runs a change of the object's rectangle (its size, anchors or scale) with every element under
+// it keeping its place from its anchors, as a window's resize keeps a canvas's children.
+void KeepAnchoredPlaces(GameObject* go, const std::function<void()>& change);
 
 }  // namespace engine::ui

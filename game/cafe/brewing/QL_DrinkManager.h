@@ -248,4 +248,9 @@ private:
     bool ButtonAllowed(Button* b) const;
     Button* WalkChain(Button* start, engine::ui::MoveDirection dir, bool fromMilkToMix) const;
     void RebuildNavigation();
+    // The glass's options as the scene links them, and the links this glass uses: a move passes
+    // over an option that is not shown (the trash after the day's last one, latte art for a
+    // drink without milk).
+    void LinkShownGlassOptions();
+    std::map<Button*, engine::ui::Navigation> glassNavigation_;
 };

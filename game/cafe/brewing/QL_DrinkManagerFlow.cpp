@@ -137,9 +137,44 @@ void QL_DrinkManager::EnableSmartPhoneBrewMode() {
 void QL_DrinkManager::SetInteractableGlassOptionsButton(bool value) {
     for (Button* b : {serveGlassButton, trashItButton, latteArtButtonComp})
         if (b) b->SetInteractable(value);
+    if (value) LinkShownGlassOptions();
     if (auto* canvas = QL_CanvasUIManager::Instance()) canvas->SetActiveAnotherCanvasGlassBrewMode(!value);
     if (value) DisableSmartPhoneBrewMode();
     else EnableSmartPhoneBrewMode();
+}
+
+void QL_DrinkManager::LinkShownGlassOptions() {
+    using engine::ui::MoveDirection;
+    using engine::ui::Selectable;
+    Button* const options[] = {serveGlassButton, trashItButton, latteArtButtonComp};
+    auto authored = [this](Selectable* s, MoveDirection d) -> Selectable* {
+        auto it = glassNavigation_.find(dynamic_cast<Button*>(s));
+        if (it == glassNavigation_.end()) return nullptr;
+        const engine::ui::Navigation& n = it->second;
+        return d == MoveDirection::Up ? n.selectOnUp.get()
+             : d == MoveDirection::Down ? n.selectOnDown.get()
+             : d == MoveDirection::Left ? n.selectOnLeft.get()
+                                        : n.selectOnRight.get();
+    };
+    auto shown = [](Selectable* s) { return s->gameObject()->activeInHierarchy(); };
+    // The scene's links, taken before the first glass changes them.
+    for (Button* b : options)
+        if (b && !glassNavigation_.count(b)) glassNavigation_[b] = b->navigation;
+    for (Button* b : options) {
+        if (!b) continue;
+        engine::ui::Navigation nav = glassNavigation_[b];
+        auto onward = [&](MoveDirection d) {
+            Selectable* next = authored(b, d);
+            // At most one step per option: the links cannot go round for ever.
+            for (size_t steps = 0; next && !shown(next) && steps < std::size(options); ++steps) next = authored(next, d);
+            return next && shown(next) ? next : nullptr;
+        };
+        nav.selectOnUp = onward(MoveDirection::Up);
+        nav.selectOnDown = onward(MoveDirection::Down);
+        nav.selectOnLeft = onward(MoveDirection::Left);
+        nav.selectOnRight = onward(MoveDirection::Right);
+        b->navigation = nav;
+    }
 }
 
 // ---------------------------------------------------------------- opening and closing

@@ -110,6 +110,15 @@ bool QL_ControllerInputManager::MouseTookOver() {
     return motion.x != 0 || motion.y != 0 || Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1);
 }
 
+bool QL_ControllerInputManager::PadTookOver() {
+    const InputDevice& d = Input::ActiveDevice();
+    for (int i = 0; i < engine::kPadControlCount; ++i) {
+        const auto c = static_cast<engine::PadControl>(i);
+        if (d.LastValue(c) == 0 && d.Value(c) != 0) return true;
+    }
+    return false;
+}
+
 bool QL_ControllerInputManager::ListenControllers() const {
     const InputDevice& d = Input::ActiveDevice();
     using C = engine::PadControl;
@@ -181,9 +190,14 @@ void QL_ControllerInputManager::OnGUI() {
     if (currentTypeController == ControllerType::KEYBOARD) {
         if (Input::GetMouseButtonDown(0)) engine::Cursor::SetCursor(cursorClick, cursorHotspotPos);
         else if (Input::GetMouseButtonUp(0)) engine::Cursor::SetCursor(cursorDefault, cursorHotspotPos);
-        if (ListenControllers()) SetCurrentTypeControllerState(ControllerType::JOYSTICK);
+        // The mouse in hand keeps the game until the pad is touched again: a stick or a trigger
+        // merely held (a thumb resting on it) does not take the pointer away.
+        if (MouseTookOver()) mouseTookTheGame = true;
+        else if (engine::GuiEvent::current().isKey()) mouseTookTheGame = false;
+        if ((!mouseTookTheGame || PadTookOver()) && ListenControllers()) SetCurrentTypeControllerState(ControllerType::JOYSTICK);
         else if (keyboardNavigation && MouseTookOver()) StopKeyboardNavigation();
     } else if (ListenKeyboard()) {
+        mouseTookTheGame = MouseTookOver();
         SetCurrentTypeControllerState(ControllerType::KEYBOARD);
     }
 }

@@ -57,6 +57,8 @@ public:
     // mode on a screen with a selection to pick up, cleared when the mouse moves or clicks or the
     // device changes. While set, screens give their element the selection as they do for the pad.
     bool keyboardNavigation = false;
+    // The mouse, not a key, took the game from the pad last.
+    bool mouseTookTheGame = false;
     InputChanged InputChangedFunction;
     ControllerType currentTypeController = ControllerType::KEYBOARD;
     QL_ControllerInputIcon* controllerInputIcon = nullptr;
@@ -95,6 +97,9 @@ public:
     bool ListenControllers() const;
     // The mouse moved or was pressed this frame.
     static bool MouseTookOver();
+    // A control of the active pad was touched this frame: it read 0 the frame before and does
+    // not now. A stick or a button held since before does not count.
+    static bool PadTookOver();
     engine::DeviceStyle GetActiveJoystickType() const;
     void InitController();
     void SetJoyStickInputModule();
