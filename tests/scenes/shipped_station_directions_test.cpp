@@ -172,6 +172,33 @@ TEST_F(ShippedStationDirections, EveryDirectionFromEveryButtonGoesWhereItIsDrawn
     }
 }
 
+// After the day's fifth trashed glass the trash is not offered: Serve and latte art reach each
+// other over the gap it leaves.
+TEST_F(ShippedStationDirections, TheGlassWithoutTheTrashGoesFromServeToLatteArt) {
+    Do("attach pad XboxOne");
+    EnterStory();
+    ASSERT_TRUE(PressUntil("press pad A", State::BREWING)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(2.0);
+    auto brew = [&] {
+        for (const char* name : {"Coffee", "Milk", "Milk"}) PressOn(name);
+        PressOn("BrewButton");
+        ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 600)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+    };
+    for (int glass = 0; glass < QL_Static::MAX_TRASH_PER_DAY; ++glass) {
+        brew();
+        PressOn("TrashButton");
+        ASSERT_TRUE(WaitFor(State::BREWING, 600)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+    }
+    brew();
+    ASSERT_FALSE(Shown(Button("TrashButton")));
+    RunBoth({
+        {"ServeButton", Dir::Down, "LatteArtButton"}, {"ServeButton", Dir::Up, nullptr},
+        {"LatteArtButton", Dir::Up, "ServeButton"},   {"LatteArtButton", Dir::Down, nullptr},
+    });
+}
+
 // A thumb resting on the stick while the hand goes to the mouse: the mouse keeps the game (the
 // cursor shown and a click adding the ingredient) until the pad is touched again.
 TEST_F(ShippedStationDirections, AHeldStickLeavesTheMouseTheGameUntilThePadIsTouchedAgain) {
