@@ -49,7 +49,7 @@ public:
 
 private:
     int confirmationQuestion_ = 0;
-    QL_PopUpUI* showing_ = nullptr;  // the view the show routine is bringing up
+    engine::Ref<QL_PopUpUI> showing_;  // the view the show routine is bringing up
     engine::Routine DoActiveDelay(QL_PopUpUI* view, bool setActive, std::string type, ConfirmationButton button);
     void SelectIn(QL_PopUpUI* view, ConfirmationButton button);
     static void Press(engine::ui::Button* b) {
