@@ -138,9 +138,12 @@ ui::UIInputProcessor* BuildEventSystem(GameObject* root) {
     // While a screen slides or fades (TWEENING) the keys, the pad and the pointer reach no
     // button: a press then would act on a screen on its way out, or pick a button of one not yet
     // in (a click under a closing screen opened a question the close then gave the input over).
+    // Nor in the frame a question is answered: a mouse pressed on YES as Escape answered NO
+    // would press what lay under YES.
     processor->navigationHeld = [] {
         auto* input = QL_ControllerInputManager::Instance();
-        return input && input->HoldsUiNavigation();
+        auto* popUps = QL_PopUpManager::Instance();
+        return (input && input->HoldsUiNavigation()) || (popUps && popUps->AnsweredThisFrame());
     };
     processor->pointerPressHeld = processor->navigationHeld;
     return processor;

@@ -42,6 +42,12 @@ public:
     void SelectButtonPopUpLoad(ConfirmationButton button);
     void LastSelectButtonPopUpConfirmation() { SelectButtonPopUpConfirmation(lastConfirmationButtonSelected); }
     void LastSelectButtonPopUpLoad() { SelectButtonPopUpLoad(lastConfirmationButtonSelected); }
+    // A question answered in this frame: the rest of the frame's presses belong to it, and the
+    // screen beneath takes the pointer and the UI's keys again once it has its input back.
+    bool AnsweredThisFrame() const {
+        return (popUpConfirmationUI && popUpConfirmationUI->AnsweredThisFrame()) ||
+               (popUpLoadUI && popUpLoadUI->AnsweredThisFrame());
+    }
     void InvokeYesButtonPopUpConfirmation() { Press(popUpConfirmationUI ? popUpConfirmationUI->yesButton : nullptr); }
     void InvokeNoButtonPopUpConfirmation() { Press(popUpConfirmationUI ? popUpConfirmationUI->noButton : nullptr); }
     void InvokeYesButtonPopUpLoad() { Press(popUpLoadUI ? popUpLoadUI->yesButton : nullptr); }

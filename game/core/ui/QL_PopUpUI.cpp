@@ -20,6 +20,7 @@ void QL_PopUpUI::Bind(engine::ui::Button* button, std::function<void()> action) 
         QL_PopUpUI* view = self.get();
         if (!view || !view->Asked()) return;
         engine::ui::ClearSelection();
+        view->answeredFrame_ = engine::Time::frameCount();
         view->Hide();
         if (action) action();
     });
@@ -30,6 +31,8 @@ void QL_PopUpUI::Ask() {
     asked_ = true;
     if (auto* es = engine::ui::EventSystem::current()) es->SetModal(gameObject());
 }
+
+bool QL_PopUpUI::AnsweredThisFrame() const { return answeredFrame_ == engine::Time::frameCount(); }
 
 bool QL_PopUpUI::Asked() const { return asked_ && gameObject()->activeInHierarchy(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The pop-up view of a yes/no question; the front end adds the load/save variant with a row of
 // characters (QL_PopUpLoadUI), which the pop-up manager fills through SetLoadContent.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +31,14 @@ public:
     bool Asked() const;
     // Hidden, the question is over: the input is given back and the buttons answer no more.
     void Hide();
+    // Answered in this frame: the screen that asked has not had its input back yet.
+    bool AnsweredThisFrame() const;
     // The load view's info line and character pictures; a plain question has neither.
     virtual void SetLoadContent(const std::string& /*infoText*/,
                                 const std::vector<std::shared_ptr<engine::Sprite>>& /*characters*/) {}
 
 private:
     bool asked_ = false;
+    uint64_t answeredFrame_ = UINT64_MAX;
     void Bind(engine::ui::Button* button, std::function<void()> action);
 };
