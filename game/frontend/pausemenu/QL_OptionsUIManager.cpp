@@ -81,12 +81,13 @@ void QL_OptionsUIManager::Start() {
             SetSkipDialogueValueTerm(dialogueManager->SkipAllText());
             SetTextSpeedValueTerm(dialogueManager->Speed());
         }
-        // Pointer hover over a row moves this menu's cursor there.
-        QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
-            CursorMenuIdxManager(idx);
-            ClearArrows();
-        });
     }
+    // Pointer hover over a row moves this menu's cursor there, in either play scene: the row the
+    // pointer rests on as the options open is the one marked, not it and the first row both.
+    QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
+        CursorMenuIdxManager(idx);
+        ClearArrows();
+    });
     // Without a dialogue manager (the endless scene) the rows change the settings record only.
     BindDialogueRows();
     ChoosePausePanel();
