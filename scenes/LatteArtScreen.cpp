@@ -150,6 +150,10 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     GameObject* root = GameObject::Create("LatteArt", parent);
     auto* m = root->AddComponent<LatteArtManager>();
     m->fluidSimPrefab.build = [](GameObject* p) { return BuildSurface(p); };
+    // The fluid's worker teams start and are timed here, in the scene's load: as the screen
+    // opened, the wait for the workers took that frame past its budget on a busy machine.
+    m->fluidSimPrefab.shared = std::make_shared<FluidSimShared>();
+    m->fluidSimPrefab.shared->MeasureTeams();
 
     // The cup's surface and the tools live far from the cafe's own picture.
     m->parentFluid = GameObject::Create("LatteArtFluid", root);

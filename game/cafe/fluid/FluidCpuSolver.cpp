@@ -1029,14 +1029,20 @@ double HandoffSeconds(engine::JobPool& pool) {
 }
 }  // namespace
 
-void FluidCpuSolver::ChooseTeam(int cores) {
+std::vector<FluidTeamOffer> FluidCpuSolver::MeasureTeams(int cores) {
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
     cores = std::min(cores, 64);
-    chooser_.Reset();
+    std::vector<FluidTeamOffer> teams;
     for (int k = 2; k <= cores; k = k * 2 > cores && k < cores ? cores : k * 2) {
         engine::JobPool* pool = FluidTeamPool(k);
-        if (pool) chooser_.Add(k, pool, HandoffSeconds(*pool));
+        if (pool) teams.push_back({k, pool, HandoffSeconds(*pool)});
     }
+    return teams;
+}
+
+void FluidCpuSolver::ChooseTeam(const std::vector<FluidTeamOffer>& teams) {
+    chooser_.Reset();
+    for (const FluidTeamOffer& t : teams) chooser_.Add(t.members, t.pool, t.handoff);
     choosing_ = true;
     pool_ = nullptr;
     SizeRelaxState();

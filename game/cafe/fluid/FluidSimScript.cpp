@@ -20,6 +20,11 @@ constexpr int kResolutionTable[6] = {32, 64, 128, 256, 512, 1024};
 
 // ------------------------------------------------------------------ creation and set-up
 
+void FluidSimShared::MeasureTeams() {
+    if (engine::JobPool::DefaultThreads() > 1) teams = FluidCpuSolver::MeasureTeams();
+    teamsMeasured = true;
+}
+
 void FluidSimScript::Awake() {
     FluidSimConnector* connector = FluidSimConnector::FindOrCreate(fluidConnectorObject);
     fluidConnectorScript = engine::Ref<FluidSimConnector>(connector);
@@ -141,7 +146,8 @@ void FluidSimScript::SetUpCpu() {
     // The team is chosen step by step from measured times (one thread where a team would be
     // slower: small grids, a busy machine).
     const bool threaded = engine::JobPool::DefaultThreads() > 1;
-    if (threaded) cpu.ChooseTeam();
+    if (threaded && shared && shared->teamsMeasured) cpu.ChooseTeam(shared->teams);
+    else if (threaded) cpu.ChooseTeam();
     else cpu.SetJobPool(nullptr);
     if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
     const FluidSimConnector* connector = fluidConnectorScript.get();

@@ -19,6 +19,15 @@
 
 class FluidSimConnector;
 
+// What the surfaces of one scene share for the scene's life, so that a visit opens without a
+// pause: the worker teams, started and timed once as the scene loads.
+struct FluidSimShared {
+    std::vector<FluidTeamOffer> teams;
+    bool teamsMeasured = false;
+    // Starts and times the teams now; a machine with one core has none.
+    void MeasureTeams();
+};
+
 class FluidSimScript : public engine::Behaviour {
 public:
     using Texture2D = engine::gpu::Texture2D;
@@ -81,6 +90,8 @@ public:
     std::shared_ptr<Material> materialTarget;
     bool useMyMaterial = true;
     std::string materialTextureSlot = "_MainTex";
+    // Set before the first enable; without it the teams are timed at set-up.
+    std::shared_ptr<FluidSimShared> shared;
 
     // ---- run-time state
     int resolutionHidden = 64;
