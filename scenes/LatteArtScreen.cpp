@@ -150,10 +150,10 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     GameObject* root = GameObject::Create("LatteArt", parent);
     auto* m = root->AddComponent<LatteArtManager>();
     m->fluidSimPrefab.build = [](GameObject* p) { return BuildSurface(p); };
-    // The fluid's worker teams start and are timed here, in the scene's load: as the screen
-    // opened, the wait for the workers took that frame past its budget on a busy machine.
+    // The fluid's worker teams start and are timed from here on, beside the scene's first frames:
+    // timed as the screen opened, the wait for the workers took that frame past its budget.
     m->fluidSimPrefab.shared = std::make_shared<FluidSimShared>();
-    m->fluidSimPrefab.shared->MeasureTeams();
+    m->fluidSimPrefab.shared->StartMeasuringTeams();
 
     // The cup's surface and the tools live far from the cafe's own picture.
     m->parentFluid = GameObject::Create("LatteArtFluid", root);

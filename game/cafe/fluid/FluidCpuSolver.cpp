@@ -620,6 +620,27 @@ void FluidCpuSolver::Allocate(int n) {
     SizeRelaxState();
 }
 
+void FluidCpuSolver::SwapStorage(FluidCpuSolver& other) {
+    std::swap(resolutionHidden, other.resolutionHidden);
+    std::swap(resolutionMin1, other.resolutionMin1);
+    std::swap(resolution2, other.resolution2);
+    std::swap(resolution2Min1, other.resolution2Min1);
+    fluidRenderTextureSourceFreeTempSA.swap(other.fluidRenderTextureSourceFreeTempSA);
+    fluidRenderTextureDestinationFreeTempSA.swap(other.fluidRenderTextureDestinationFreeTempSA);
+    velocityRenderTextureSourceFreeTempSA.swap(other.velocityRenderTextureSourceFreeTempSA);
+    velocityRenderTextureDestinationFreeTempSA.swap(other.velocityRenderTextureDestinationFreeTempSA);
+    pressureRenderTextureSourceFreeTempSA.swap(other.pressureRenderTextureSourceFreeTempSA);
+    divergenceRenderTextureSourceFreeTempSA.swap(other.divergenceRenderTextureSourceFreeTempSA);
+    collisionStaticRenderTextureSourceFreeTempSA.swap(other.collisionStaticRenderTextureSourceFreeTempSA);
+    collisionDynamicRenderTextureSourceFreeTempSA.swap(other.collisionDynamicRenderTextureSourceFreeTempSA);
+    collisionDynamicVelocityRenderTextureSourceFreeTempSA.swap(other.collisionDynamicVelocityRenderTextureSourceFreeTempSA);
+    floatZeroRenderTextureSourceFreeTempSA.swap(other.floatZeroRenderTextureSourceFreeTempSA);
+    floatOneRenderTextureSourceFreeTempSA.swap(other.floatOneRenderTextureSourceFreeTempSA);
+    vector2ZeroRenderTextureSourceFreeTempSA.swap(other.vector2ZeroRenderTextureSourceFreeTempSA);
+    relaxState_.swap(other.relaxState_);
+    std::swap(relaxStride_, other.relaxStride_);
+}
+
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;

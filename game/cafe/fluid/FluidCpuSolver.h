@@ -49,6 +49,9 @@ public:
     // Sizes every grid for an n x n simulation and fills the constant grids. The only place
     // that allocates.
     void Allocate(int n);
+    // Trades grids and scratch with another solver, so a new surface takes up the memory of the
+    // last one; Allocate of the same size then only fills them.
+    void SwapStorage(FluidCpuSolver& other);
 
     // The worker team the passes are spread over; none runs them on the calling thread. Any
     // team gives the same bits: rows are split only where they are independent, and the

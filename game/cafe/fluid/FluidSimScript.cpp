@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,9 +22,28 @@ constexpr int kResolutionTable[6] = {32, 64, 128, 256, 512, 1024};
 
 // ------------------------------------------------------------------ creation and set-up
 
-void FluidSimShared::MeasureTeams() {
-    if (engine::JobPool::DefaultThreads() > 1) teams = FluidCpuSolver::MeasureTeams();
-    teamsMeasured = true;
+FluidSimShared::~FluidSimShared() {
+    if (measuring_.joinable()) measuring_.join();
+}
+
+void FluidSimShared::StartMeasuringTeams() {
+    if (started_) return;
+    started_ = true;
+    if (engine::JobPool::DefaultThreads() <= 1) return;
+    try {
+        measuring_ = std::thread([this] { teams_ = FluidCpuSolver::MeasureTeams(); });
+    } catch (const std::system_error& e) {
+        // No thread to spare: measure here, a longer load rather than no teams.
+        engine::Log::Warning(std::string("FluidSim could not start a thread to time its worker teams (") + e.what() +
+                             "); timing them on the loading thread.");
+        teams_ = FluidCpuSolver::MeasureTeams();
+    }
+}
+
+const std::vector<FluidTeamOffer>* FluidSimShared::Teams() {
+    if (!started_) return nullptr;
+    if (measuring_.joinable()) measuring_.join();
+    return &teams_;
 }
 
 void FluidSimScript::Awake() {
@@ -134,6 +155,11 @@ void FluidSimScript::SetUpCpu() {
     resolutionHidden = (option >= 0 && option <= 5) ? kResolutionTable[option] : 64;
     outputTextureNumHidden = outputTextureNum;
     const int n = resolutionHidden;
+    // The last surface's grids, when there are any: filled afresh below, the same as new ones.
+    if (shared && shared->hasSpareCpu) {
+        cpu.SwapStorage(shared->spareCpu);
+        shared->hasSpareCpu = false;
+    }
     cpu.Allocate(n);
     fluidRenderTextureSourceFree = std::make_shared<Texture2D>(n, n, false, true);
     velocityRenderTextureSourceFree = std::make_shared<Texture2D>(n, n, false, true);
@@ -146,7 +172,8 @@ void FluidSimScript::SetUpCpu() {
     // The team is chosen step by step from measured times (one thread where a team would be
     // slower: small grids, a busy machine).
     const bool threaded = engine::JobPool::DefaultThreads() > 1;
-    if (threaded && shared && shared->teamsMeasured) cpu.ChooseTeam(shared->teams);
+    const std::vector<FluidTeamOffer>* teams = threaded && shared ? shared->Teams() : nullptr;
+    if (teams) cpu.ChooseTeam(*teams);
     else if (threaded) cpu.ChooseTeam();
     else cpu.SetJobPool(nullptr);
     if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
@@ -161,6 +188,11 @@ void FluidSimScript::SetUpCpu() {
 void FluidSimScript::OnDestroy() {
     if (lane_) lane_->Join();
     stepRunning_ = false;
+    // Nothing steps on the grids any more: the scene's next surface takes them up.
+    if (shared && setUp_ && !useGpuMethod && !shared->hasSpareCpu) {
+        shared->spareCpu.SwapStorage(cpu);
+        shared->hasSpareCpu = true;
+    }
     if (joinHook_ != 0) engine::Engine::RemoveHook(joinHook_);
     joinHook_ = 0;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -20,12 +21,30 @@
 class FluidSimConnector;
 
 // What the surfaces of one scene share for the scene's life, so that a visit opens without a
-// pause: the worker teams, started and timed once as the scene loads.
-struct FluidSimShared {
-    std::vector<FluidTeamOffer> teams;
-    bool teamsMeasured = false;
-    // Starts and times the teams now; a machine with one core has none.
-    void MeasureTeams();
+// pause: the worker teams, started and timed once beside the scene's first frames, and the grids
+// of the last surface, which the next one takes up.
+class FluidSimShared {
+public:
+    FluidSimShared() = default;
+    ~FluidSimShared();
+    FluidSimShared(const FluidSimShared&) = delete;
+    FluidSimShared& operator=(const FluidSimShared&) = delete;
+
+    // Starts the teams and times their hand-offs on a thread of its own, so that neither the
+    // scene's load nor a screen's opening waits for sleeping workers. One core: no teams.
+    void StartMeasuringTeams();
+    // The measured teams, waiting for the measurement if it still runs (only a test opens a
+    // surface that soon); none when no measurement was started.
+    const std::vector<FluidTeamOffer>* Teams();
+
+    // The grids of the last surface; a surface being set up takes them when they are there.
+    FluidCpuSolver spareCpu;
+    bool hasSpareCpu = false;
+
+private:
+    std::vector<FluidTeamOffer> teams_;
+    std::thread measuring_;
+    bool started_ = false;
 };
 
 class FluidSimScript : public engine::Behaviour {
