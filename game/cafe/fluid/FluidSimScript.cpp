@@ -29,21 +29,33 @@ FluidSimShared::~FluidSimShared() {
 void FluidSimShared::StartMeasuringTeams() {
     if (started_) return;
     started_ = true;
-    if (engine::JobPool::DefaultThreads() <= 1) return;
+    if (engine::JobPool::DefaultThreads() <= 1) {
+        ready_.store(true, std::memory_order_release);
+        return;
+    }
     try {
-        measuring_ = std::thread([this] { teams_ = FluidCpuSolver::MeasureTeams(); });
+        measuring_ = std::thread([this] {
+            teams_ = FluidCpuSolver::MeasureTeams();
+            ready_.store(true, std::memory_order_release);
+        });
     } catch (const std::system_error& e) {
         // No thread to spare: measure here, a longer load rather than no teams.
         engine::Log::Warning(std::string("FluidSim could not start a thread to time its worker teams (") + e.what() +
                              "); timing them on the loading thread.");
         teams_ = FluidCpuSolver::MeasureTeams();
+        ready_.store(true, std::memory_order_release);
     }
 }
 
-const std::vector<FluidTeamOffer>* FluidSimShared::Teams() {
-    if (!started_) return nullptr;
+const std::vector<FluidTeamOffer>& FluidSimShared::Teams() {
     if (measuring_.joinable()) measuring_.join();
-    return &teams_;
+    return teams_;
+}
+
+void FluidSimShared::PrepareGrids(int n) {
+    spareCpu.Allocate(n);
+    spareCpu.ChooseTeam(std::vector<FluidTeamOffer>{});  // sizes the scratch a team's members use
+    hasSpareCpu = true;
 }
 
 void FluidSimScript::Awake() {
@@ -170,11 +182,12 @@ void FluidSimScript::SetUpCpu() {
     if (tempColorArray.empty()) tempColorArray.assign(static_cast<size_t>(n) * n, Color(0, 0, 0, 0));
     // The worker team and the lane beside the frame; a single-core machine keeps one thread.
     // The team is chosen step by step from measured times (one thread where a team would be
-    // slower: small grids, a busy machine).
+    // slower: small grids, a busy machine). A surface made while the scene's teams are still
+    // being timed (a moment after the load) runs on one thread rather than wait for them.
     const bool threaded = engine::JobPool::DefaultThreads() > 1;
-    const std::vector<FluidTeamOffer>* teams = threaded && shared ? shared->Teams() : nullptr;
-    if (teams) cpu.ChooseTeam(*teams);
-    else if (threaded) cpu.ChooseTeam();
+    if (!threaded) cpu.SetJobPool(nullptr);
+    else if (!shared || !shared->TeamsStarted()) cpu.ChooseTeam();
+    else if (shared->TeamsReady()) cpu.ChooseTeam(shared->Teams());
     else cpu.SetJobPool(nullptr);
     if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
     const FluidSimConnector* connector = fluidConnectorScript.get();

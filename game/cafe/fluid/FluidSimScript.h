@@ -4,6 +4,7 @@
 // engine timers, not per frame. Two paths run the same passes: image passes on half-float
 // targets (the "GPU" path) and plain arrays (the CPU path, every operation ending in Free).
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,11 +34,17 @@ public:
     // Starts the teams and times their hand-offs on a thread of its own, so that neither the
     // scene's load nor a screen's opening waits for sleeping workers. One core: no teams.
     void StartMeasuringTeams();
-    // The measured teams, waiting for the measurement if it still runs (only a test opens a
-    // surface that soon); none when no measurement was started.
-    const std::vector<FluidTeamOffer>* Teams();
+    bool TeamsStarted() const { return started_; }
+    // Never waits.
+    bool TeamsReady() const { return ready_.load(std::memory_order_acquire); }
+    // The measured teams, waiting for the measurement if it still runs; none when not started.
+    const std::vector<FluidTeamOffer>& Teams();
 
-    // The grids of the last surface; a surface being set up takes them when they are there.
+    // Makes the grids of an n x n surface now, in the scene's load, so that even the first visit
+    // opens without allocating.
+    void PrepareGrids(int n);
+    // The grids for the next surface: made in the load, then left by the last surface. A surface
+    // being set up takes them when they are there.
     FluidCpuSolver spareCpu;
     bool hasSpareCpu = false;
 
@@ -45,6 +52,7 @@ private:
     std::vector<FluidTeamOffer> teams_;
     std::thread measuring_;
     bool started_ = false;
+    std::atomic<bool> ready_{false};
 };
 
 class FluidSimScript : public engine::Behaviour {

@@ -1,7 +1,8 @@
 // Opening the latte-art screen in the shipped endless scene: the fluid's worker teams are started
 // and timed from the scene's load on, and every surface the player makes (a visit, start again,
 // the next visit) chooses among those very teams instead of timing them again as it opens; a
-// surface takes up the grids of the one before and starts from the drink's colour all the same.
+// surface takes up the grids made in the load or left by the one before, and starts from the
+// drink's colour all the same.
 #include <functional>
 #include <thread>
 #include <vector>
@@ -55,16 +56,17 @@ struct LatteArtOpening : EndlessScene {
 };
 
 TEST_F(LatteArtOpening, EverySurfaceUsesTheTeamsTimedFromTheLoadAndStartsAfresh) {
-    // Loaded, nothing opened yet: the teams are there, started and timed.
+    // Loaded, nothing opened yet: the teams are there, started and timed, and the grids made.
     const std::shared_ptr<FluidSimShared> shared = s.latteArt->fluidSimPrefab.shared;
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(s.latteArt->LiveSim(), nullptr);
-    const std::vector<FluidTeamOffer>* teams = shared->Teams();
-    ASSERT_NE(teams, nullptr);
+    EXPECT_TRUE(shared->TeamsStarted());
+    const std::vector<FluidTeamOffer>& teams = shared->Teams();
+    EXPECT_TRUE(shared->TeamsReady());
     if (std::thread::hardware_concurrency() > 1) {
-        ASSERT_FALSE(teams->empty());
+        ASSERT_FALSE(teams.empty());
     }
-    for (const FluidTeamOffer& t : *teams) {
+    for (const FluidTeamOffer& t : teams) {
         ASSERT_NE(t.pool, nullptr);
         EXPECT_EQ(t.pool->threads(), t.members);
         EXPECT_GT(t.handoff, 0.0);
@@ -76,10 +78,10 @@ TEST_F(LatteArtOpening, EverySurfaceUsesTheTeamsTimedFromTheLoadAndStartsAfresh)
     struct Visit {
         const char* what;
         std::function<void()> make;
-        bool spareGrids;  // start again makes its surface before the old one goes and frees them
+        bool spareGrids;  // start again makes its surface before the old one goes
     };
     const Visit visits[] = {
-        {"first visit", [&] { ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton)); }, false},
+        {"first visit", [&] { ASSERT_TRUE(engine::ui::driver::Click(s.station->latteArtButton)); }, true},
         {"start again", [&] { Click(ui.resetButton); }, false},
         {"next visit",
          [&] {
@@ -99,15 +101,15 @@ TEST_F(LatteArtOpening, EverySurfaceUsesTheTeamsTimedFromTheLoadAndStartsAfresh)
         ASSERT_NE(sim, nullptr);
         // One thread first, then the scene's teams with the figures timed from the load, unchanged.
         const auto& candidates = sim->cpu.teamChooser().candidates();
-        ASSERT_EQ(candidates.size(), teams->size() + 1);
+        ASSERT_EQ(candidates.size(), teams.size() + 1);
         EXPECT_EQ(candidates[0].pool, nullptr);
-        for (size_t i = 0; i < teams->size(); ++i) {
-            EXPECT_EQ(candidates[i + 1].members, (*teams)[i].members);
-            EXPECT_EQ(candidates[i + 1].pool, (*teams)[i].pool);
-            EXPECT_EQ(candidates[i + 1].handoff, (*teams)[i].handoff);
+        for (size_t i = 0; i < teams.size(); ++i) {
+            EXPECT_EQ(candidates[i + 1].members, teams[i].members);
+            EXPECT_EQ(candidates[i + 1].pool, teams[i].pool);
+            EXPECT_EQ(candidates[i + 1].handoff, teams[i].handoff);
         }
-        // The grids of the surface before, kept while no surface was there, are taken up; the
-        // surface starts from what the first one did, the pour before it gone.
+        // The grids made in the load, or left by the surface before, are taken up; the surface
+        // starts from what the first one did, the pour before it gone.
         if (v.spareGrids) {
             EXPECT_EQ(static_cast<const void*>(sim->cpu.fluidRenderTextureSourceFreeTempSA.data()), spare);
             EXPECT_FALSE(shared->hasSpareCpu);
