@@ -227,6 +227,7 @@ engine::Routine LatteArtManager::DoCreateFluidSim() {
             if (auto* sim = fluidSimObject->GetComponent<FluidSimScript>()) {
                 sim->startingColor = fluidSimPrefab.startingColor;
                 sim->colorDissipateTo = fluidSimPrefab.colorDissipateTo;
+                sim->shared = fluidSimPrefab.shared;
             }
         }
     } else {
