@@ -392,13 +392,13 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     station->trashImage = AddBrewImage("TrashImage", trash, {44, 44}, {-112, 0}, station->trashIcon);
     station->remainingTrashText = AddText("RemainingTrash", trash, {70, 40}, {108, 0}, {26, kCream});
 
-    // As tall as the window, so lowered by its height it is out of view; its button under Trash.
-    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 1080});
-    AtRight(station->latteartButtonPanel, {optionsX, 0});
-    StretchTall(station->latteartButtonPanel);
-    station->latteartButtonPanel->SetAnchoredPosition({optionsX, -1080});
+    // On the bottom edge under Serve and Trash, its button above it: lowered by its height it is
+    // out of view.
+    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 160});
+    station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {1, 0};
+    station->latteartButtonPanel->SetAnchoredPosition({optionsX, -160});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject(), {300, 76},
-                                            {0, -180}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
+                                            {0, 100}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
     station->latteArtButton = station->latteArtButtonComp->gameObject();
     // The glass's choices reach each other up and down (and nothing behind the glass); the
     // station passes over one that this glass does not offer.
