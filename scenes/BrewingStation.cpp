@@ -359,7 +359,7 @@ void BuildOrderBalloon(QL_DrinkManager* station, GameObject* root) {
 // serve, trash, latte art. All of it keeps its place from the right edge, where the station
 // column stands, whatever the window's width.
 void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
-    constexpr float glassX = -630, optionsX = -240;
+    constexpr float glassX = -630, optionsX = -300;
     // The glass and the hand are window-sized layers: sliding one by its own size takes it off screen.
     station->glassPanel = Panel("GlassPanel", root, {1920, 1080});
     station->glassPanel->Stretch();
