@@ -359,7 +359,7 @@ void BuildOrderBalloon(QL_DrinkManager* station, GameObject* root) {
 // serve, trash, latte art. All of it keeps its place from the right edge, where the station
 // column stands, whatever the window's width.
 void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
-    constexpr float glassX = -630, optionsX = -300;
+    constexpr float glassX = -630, optionsX = -240;
     // The glass and the hand are window-sized layers: sliding one by its own size takes it off screen.
     station->glassPanel = Panel("GlassPanel", root, {1920, 1080});
     station->glassPanel->Stretch();
@@ -392,13 +392,13 @@ void BuildGlassView(QL_DrinkManager* station, GameObject* root) {
     station->trashImage = AddBrewImage("TrashImage", trash, {44, 44}, {-112, 0}, station->trashIcon);
     station->remainingTrashText = AddText("RemainingTrash", trash, {70, 40}, {108, 0}, {26, kCream});
 
-    // On the bottom edge under Serve and Trash, its button above it: lowered by its height it is
-    // out of view.
-    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 160});
+    // Centred on the bottom edge under Serve and Trash, its button above it and above the phone's
+    // in the corner: lowered by its height it is out of view.
+    station->latteartButtonPanel = Panel("LatteArtButtonPanel", root, {340, 300});
     station->latteartButtonPanel->anchorMin = station->latteartButtonPanel->anchorMax = {1, 0};
-    station->latteartButtonPanel->SetAnchoredPosition({optionsX, -160});
+    station->latteartButtonPanel->SetAnchoredPosition({optionsX, -300});
     station->latteArtButtonComp = AddButton("LatteArtButton", station->latteartButtonPanel->gameObject(), {300, 76},
-                                            {0, 100}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
+                                            {0, 200}, kBrewAccent, "Latte art", BrewTerm("latteArtButton"));
     station->latteArtButton = station->latteArtButtonComp->gameObject();
     // The glass's choices reach each other up and down (and nothing behind the glass); the
     // station passes over one that this glass does not offer.
