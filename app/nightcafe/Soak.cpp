@@ -46,7 +46,14 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
+#include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/phone/QL_DrinkRecipesApp.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_NewspaperApp.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneApps.h"
 #include "game/phone/QL_SmartPhoneManager.h"
+#include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
@@ -106,6 +113,35 @@ StateScreen ScreenOf(const std::string& state) {
         auto* calendar = QL_SaveMenuManager::Instance();
         if (calendar && calendar->IsAlive() && calendar->calendarCanvasPanel)
             return {"calendar", Shown(calendar->calendarCanvasPanel)};
+        return {};
+    }
+    if (Starts(state, "PHONE_")) {
+        // Only while the phone is up and still: a phone that is down is told of above, and a
+        // page changes over under a sliding phone.
+        auto* phone = QL_SmartPhoneManager::ScenePhone();
+        if (!phone || !phone->IsAlive() || !phone->IsActive() || phone->isTweening) return {};
+        if (state == "PHONE_HOME") return {"phone home screen", Shown(phone->homeScreenPanel)};
+        const std::pair<const char*, QL_SmartPhoneApps*> apps[] = {
+            {"PHONE_DRINK", phone->recipesDrinkScreenpanel},   {"PHONE_SOCMED", phone->socialMediaScreenPanel},
+            {"PHONE_SOCMED_ACCOUNT", phone->socialMediaScreenPanel}, {"PHONE_MUSIC", phone->musicScreenPanel},
+            {"PHONE_MUSIC_NOW_PLAYING", phone->musicScreenPanel}, {"PHONE_NEWSPAPER", phone->newsPaperScreenPanel},
+            {"PHONE_NEWSPAPER_DETAIL", phone->newsPaperScreenPanel}};
+        for (const auto& [name, app] : apps)
+            if (state == name && app) return {"phone app page of its own", Shown(app->gameObject())};
+        return {};
+    }
+    if (state == "READING_NEWSPAPER") {
+        auto* papers = engine::FindFirstObjectByType<QL_NewspaperManager>();
+        if (papers && papers->newspaperObj) return {"newspaper", Shown(papers->newspaperObj->gameObject())};
+        return {};
+    }
+    if (state == "ENDLESS_START_MENU" || state == "ENDLESS_RESULT") {
+        auto* endless = QL_EndlessModeManager::Instance();
+        QL_EndlessModeUIManager* ui = endless && endless->IsAlive() ? endless->endlessModeUIManager : nullptr;
+        if (!ui) return {};
+        if (state == "ENDLESS_START_MENU" && ui->otptionsGameModePanel)
+            return {"mode selection", Shown(ui->otptionsGameModePanel)};
+        if (state == "ENDLESS_RESULT" && ui->resultPanel) return {"run's result", Shown(ui->resultPanel)};
         return {};
     }
     if (Scene() != QL_Static::SCENE_MAIN_MENU) return {};
