@@ -171,6 +171,13 @@ StateScreen ScreenOf(const std::string& state) {
     return {};
 }
 
+// The states of the cafe itself (the lines, the station, the glass, latte art, the newspaper, the
+// phone): a screen shown over the cafe holds the input from them.
+bool PlaysBeneath(const std::string& s) {
+    return s == "IN_DIALOGUE" || s == "BREWING" || s == "VIEWING_GLASS" || s == "LATTE_ART" ||
+           s == "READING_NEWSPAPER" || s == "ENDLESS_DIALOGUE" || Starts(s, "PHONE_");
+}
+
 // Menus whose way on is the accept button on an entry: moving the cursor is moving on too.
 bool IsMenu(const std::string& s) {
     return s == "MAIN_MENU" || s == "SELECT_PROFILE" || s == "INIT_SCREEN" || s == "ENDLESS_START_MENU" ||
@@ -561,9 +568,14 @@ void Soak::CheckScreens(long frame, const std::string& state) {
     if (auto* pause = QL_OptionsUIManager::Instance(); pause && pause->IsAlive()) {
         const bool shown = Shown(pause->gamePausedCanvasPanel);
         if (state == "MENU_IN_GAME" && !shown) problems.push_back("the input state is MENU_IN_GAME but no pause menu is shown");
-        if ((state == "IN_DIALOGUE" || state == "BREWING") && shown)
+        if ((PlaysBeneath(state) || state == "CHAT_LOG") && shown)
             problems.push_back("the input state is " + state + " but the pause menu is shown");
     }
+    // The chat log is read alone: the cafe's own states beneath it would take its keys.
+    if (PlaysBeneath(state))
+        if (auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>();
+            log && log->chatLogUI && Shown(log->chatLogUI->chatLogUIPanel))
+            problems.push_back("the input state is " + state + " but the chat log is shown");
     // A question holds the input until it is answered: shown under another state (whichever,
     // for as long as it lasts), whatever set that state took the input from under it.
     if (auto* popUps = QL_PopUpManager::Instance(); popUps && popUps->IsAlive()) {
