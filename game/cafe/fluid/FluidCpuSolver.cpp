@@ -623,6 +623,15 @@ void FluidCpuSolver::Allocate(int n) {
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    auto rows = [&](int y0, int y1) { ColorRows(p, vel, y0, y1); };
+    ForRows(pool_, n, rows);
+    // The destination becomes the current grid; swapping is the copy-back without the copy.
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+}
+
+void FluidCpuSolver::ColorRows(const FluidCpuParams& p, const Vector2* vel, int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float scale = p.timeStep * 40.0f * p.simStrength;
     const float base = p.colorDissipation * 0.0005f;
@@ -632,7 +641,6 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
 #if defined(__SSE2__)
     const __m128 to = _mm_set_ps(0.0f, toB, toG, toR);
 #endif
-    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const Color32* src = fluidRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Color32* dst = fluidRenderTextureDestinationFreeTempSA.data();
@@ -640,7 +648,7 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const bool wide = n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2;
     (void)toRGB;
     (void)wide;
-    auto rows = [&](int y0, int y1) {
+    {
 #if NC_FLUID_AVX2
     if (wide) {
         const advect_avx2::AdvectRows job{n, last, scale, base, 0.0f, toRGB, vel, coll, src, dst, nullptr};
@@ -699,10 +707,7 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
             }
         }
     }
-    };
-    ForRows(pool_, n, rows);
-    // The destination becomes the current grid; swapping is the copy-back without the copy.
-    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+    }
 }
 
 // Both advections from one trace of each cell, on AVX2: the colour pass and the velocity pass
@@ -784,13 +789,19 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
 void FluidCpuSolver::divergenceMatFree() {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    auto rows = [&](int y0, int y1) { DivergenceRows(y0, y1); };
+    ForRows(pool_, n, rows);
+}
+
+void FluidCpuSolver::DivergenceRows(int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     float* div = divergenceRenderTextureSourceFreeTempSA.data();
     const bool wide = SimdPath() == FluidSimdPath::Avx2;
     (void)wide;
-    auto rows = [&](int y0, int y1) {
+    {
     for (int y = y0; y < y1; ++y) {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
@@ -814,8 +825,7 @@ void FluidCpuSolver::divergenceMatFree() {
             div[i] = 0.5f * ((vR - vL) + (vT - vB));
         }
     }
-    };
-    ForRows(pool_, n, rows);
+    }
 }
 
 void FluidCpuSolver::jacobiRelaxMatFree() {
@@ -906,6 +916,39 @@ void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>*
     }
 }
 
+int FluidCpuSolver::RelaxMembers(int sweeps) const {
+    // A member needs whole vectors of lanes to be worth its hand-off: the sweeps go in runs of the
+    // lane width, at most kMaxRelaxMembers of them.
+    const int runs = (sweeps + RelaxLanes() - 1) / RelaxLanes();
+    return pool_ ? std::max(1, std::min({pool_->threads(), runs, kMaxRelaxMembers})) : 1;
+}
+
+int FluidCpuSolver::RelaxLanes() {
+    return SimdPath() == FluidSimdPath::Avx2 ? 8 : SimdPath() == FluidSimdPath::Sse2 ? 4 : 1;
+}
+
+void FluidCpuSolver::StartRelaxTeam(int members) {
+    for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
+    relaxFork_ = std::chrono::steady_clock::now();
+    timelineMembers_ = members;
+}
+
+// Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y of
+// its first sweep waits until the sweep before has finished row y + 1.
+void FluidCpuSolver::RelaxMember(int m, int members, int sweeps, const std::atomic<int>* feed) {
+    using clock = std::chrono::steady_clock;
+    FluidRelaxMemberTimes& times = timeline_[static_cast<size_t>(m)];
+    times = FluidRelaxMemberTimes{};
+    times.startUs = std::chrono::duration<double, std::micro>(clock::now() - relaxFork_).count();
+    const int lanes = RelaxLanes();
+    const int runs = (sweeps + lanes - 1) / lanes;
+    const int k0 = std::min(sweeps, lanes * (runs * m / members));
+    const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
+    RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : feed,
+                m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr, &times);
+    times.endUs = std::chrono::duration<double, std::micro>(clock::now() - relaxFork_).count();
+}
+
 void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     const int n = resolutionHidden;
     if (n <= 0 || sweeps <= 0) return;
@@ -913,34 +956,59 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
         for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
         return;
     }
-    // A member needs whole vectors of lanes to be worth its hand-off: the sweeps go in runs of the
-    // lane width, at most kMaxRelaxMembers of them.
-    const int lanes = SimdPath() == FluidSimdPath::Avx2 ? 8 : SimdPath() == FluidSimdPath::Sse2 ? 4 : 1;
-    const int runs = (sweeps + lanes - 1) / lanes;
-    const int members = pool_ ? std::min({pool_->threads(), runs, kMaxRelaxMembers}) : 1;
+    const int members = RelaxMembers(sweeps);
     if (members <= 1) {
         timelineMembers_ = 0;
         RelaxSweeps(0, sweeps, nullptr, nullptr, nullptr);
         return;
     }
-    // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y
-    // of its first sweep waits until the sweep before has finished row y + 1.
-    for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
-    using clock = std::chrono::steady_clock;
-    const auto fork = clock::now();
-    timelineMembers_ = members;
+    StartRelaxTeam(members);
     auto team = [&](int m, int) {
-        if (m >= members) return;
-        FluidRelaxMemberTimes& times = timeline_[static_cast<size_t>(m)];
-        times = FluidRelaxMemberTimes{};
-        times.startUs = std::chrono::duration<double, std::micro>(clock::now() - fork).count();
-        const int k0 = std::min(sweeps, lanes * (runs * m / members));
-        const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
-        RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
-                    m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr, &times);
-        times.endUs = std::chrono::duration<double, std::micro>(clock::now() - fork).count();
+        if (m < members) RelaxMember(m, members, sweeps, nullptr);
     };
     pool_->RunTeam(team);
+}
+
+bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
+    const int n = resolutionHidden;
+    const int sweeps = p.pressureIteration;
+    if (!pool_ || n < 8 || sweeps <= 0) return false;
+    const int members = RelaxMembers(sweeps);
+    if (pool_->threads() <= members) return false;
+    advectionVelocityMatFree(p);
+    // The velocity the step started with, which the colour is carried by.
+    const Vector2* startVelocity = velocityRenderTextureDestinationFreeTempSA.data();
+    StartRelaxTeam(members);
+    relaxDone_.rows.store(0, std::memory_order_relaxed);
+    feed_.rows.store(0, std::memory_order_relaxed);
+    // Rows are taken a few at a time, so a member the system holds back delays only its own.
+    const int chunk = std::max(2, n / 64);
+    std::atomic<int> colourNext{0}, gradientNext{0}, relaxing{members};
+    float* pressure = pressureRenderTextureSourceFreeTempSA.data();
+    auto team = [&](int m, int) {
+        if (m < members) {
+            RelaxMember(m, members, sweeps, &feed_.rows);
+            if (relaxing.fetch_sub(1, std::memory_order_acq_rel) == 1) FluidPublishRows(relaxDone_.rows, 1);
+        } else if (m == members) {
+            // The first spare member makes the divergence and clears the pressure a few rows at
+            // a time ahead of the relaxation's first sweep, which reads row y + 1 on row y.
+            constexpr int kFeedRows = 4;
+            for (int y = 0; y < n; y += kFeedRows) {
+                const int y1 = std::min(y + kFeedRows, n);
+                DivergenceRows(y, y1);
+                std::fill(pressure + static_cast<size_t>(y) * n, pressure + static_cast<size_t>(y1) * n, 0.0f);
+                FluidPublishRows(feed_.rows, y1);
+            }
+        }
+        for (int y; (y = colourNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
+            ColorRows(p, startVelocity, y, std::min(y + chunk, n));
+        FluidWaitRows(relaxDone_.rows, 1);
+        for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
+            GradientRows(y, std::min(y + chunk, n));
+    };
+    pool_->RunTeam(team);
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+    return true;
 }
 
 namespace {
@@ -966,6 +1034,13 @@ inline void GradientCell(int i, int B, int T, int L, int R, const float* p, cons
 void FluidCpuSolver::gradientMatFree() {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    // Each cell reads only its own velocity, so rows are independent.
+    auto rows = [&](int y0, int y1) { GradientRows(y0, y1); };
+    ForRows(pool_, n, rows);
+}
+
+void FluidCpuSolver::GradientRows(int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float* p = pressureRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
@@ -973,8 +1048,7 @@ void FluidCpuSolver::gradientMatFree() {
     Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const bool wide = SimdPath() == FluidSimdPath::Avx2;
     (void)wide;
-    // Each cell reads only its own velocity, so rows are independent.
-    auto rows = [&](int y0, int y1) {
+    {
         for (int y = y0; y < y1; ++y) {
             const int a = y * n;
             if (y == 0 || y == n - 1) {
@@ -998,8 +1072,7 @@ void FluidCpuSolver::gradientMatFree() {
                 GradientCell(i, i - n, i + n, i - 1, a + std::min(x + 1, n - 1), p, coll, cv, vel);
             }
         }
-    };
-    ForRows(pool_, n, rows);
+    }
 }
 
 namespace {
@@ -1049,14 +1122,16 @@ void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
         pool_ = chooser_.candidates()[static_cast<size_t>(pick)].pool;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    if (!advectBothWide(p)) {
-        advectionColorMatFree(p);
-        advectionVelocityMatFree(p);
+    if (!StepBesideRelaxation(p)) {
+        if (!advectBothWide(p)) {
+            advectionColorMatFree(p);
+            advectionVelocityMatFree(p);
+        }
+        divergenceMatFree();
+        clearPressureToValueMatFree();
+        jacobiRelaxSweepsFree(p.pressureIteration);
+        gradientMatFree();
     }
-    divergenceMatFree();
-    clearPressureToValueMatFree();
-    jacobiRelaxSweepsFree(p.pressureIteration);
-    gradientMatFree();
     if (pick >= 0) chooser_.Took(pick, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 
