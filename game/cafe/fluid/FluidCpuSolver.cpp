@@ -935,7 +935,8 @@ void FluidCpuSolver::StartRelaxTeam(int members) {
 
 // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y of
 // its first sweep waits until the sweep before has finished row y + 1.
-void FluidCpuSolver::RelaxMember(int m, int members, int sweeps, const std::atomic<int>* feed) {
+void FluidCpuSolver::RelaxMember(int m, int members, int sweeps, const std::atomic<int>* feed,
+                                 std::atomic<int>* finished) {
     using clock = std::chrono::steady_clock;
     FluidRelaxMemberTimes& times = timeline_[static_cast<size_t>(m)];
     times = FluidRelaxMemberTimes{};
@@ -945,7 +946,7 @@ void FluidCpuSolver::RelaxMember(int m, int members, int sweeps, const std::atom
     const int k0 = std::min(sweeps, lanes * (runs * m / members));
     const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
     RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : feed,
-                m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr, &times);
+                m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : finished, &times);
     times.endUs = std::chrono::duration<double, std::micro>(clock::now() - relaxFork_).count();
 }
 
@@ -964,7 +965,7 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     }
     StartRelaxTeam(members);
     auto team = [&](int m, int) {
-        if (m < members) RelaxMember(m, members, sweeps, nullptr);
+        if (m < members) RelaxMember(m, members, sweeps, nullptr, nullptr);
     };
     pool_->RunTeam(team);
 }
@@ -979,16 +980,15 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     // The velocity the step started with, which the colour is carried by.
     const Vector2* startVelocity = velocityRenderTextureDestinationFreeTempSA.data();
     StartRelaxTeam(members);
-    relaxDone_.rows.store(0, std::memory_order_relaxed);
+    finished_.rows.store(0, std::memory_order_relaxed);
     feed_.rows.store(0, std::memory_order_relaxed);
     // Rows are taken a few at a time, so a member the system holds back delays only its own.
     const int chunk = std::max(2, n / 64);
-    std::atomic<int> colourNext{0}, gradientNext{0}, relaxing{members};
+    std::atomic<int> colourNext{0}, gradientNext{0};
     float* pressure = pressureRenderTextureSourceFreeTempSA.data();
     auto team = [&](int m, int) {
         if (m < members) {
-            RelaxMember(m, members, sweeps, &feed_.rows);
-            if (relaxing.fetch_sub(1, std::memory_order_acq_rel) == 1) FluidPublishRows(relaxDone_.rows, 1);
+            RelaxMember(m, members, sweeps, &feed_.rows, &finished_.rows);
         } else if (m == members) {
             // The first spare member makes the divergence and clears the pressure a few rows at
             // a time ahead of the relaxation's first sweep, which reads row y + 1 on row y.
@@ -1002,9 +1002,13 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
         }
         for (int y; (y = colourNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
             ColorRows(p, startVelocity, y, std::min(y + chunk, n));
-        FluidWaitRows(relaxDone_.rows, 1);
-        for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
-            GradientRows(y, std::min(y + chunk, n));
+        // A gradient row reads the finished pressure of the rows beside it: the rows follow the
+        // last sweep as it finishes them.
+        for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;) {
+            const int y1 = std::min(y + chunk, n);
+            FluidWaitRows(finished_.rows, std::min(y1 + 1, n));
+            GradientRows(y, y1);
+        }
     };
     pool_->RunTeam(team);
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);

@@ -126,14 +126,16 @@ private:
     static int RelaxLanes();
     int RelaxMembers(int sweeps) const;
     void StartRelaxTeam(int members);
-    // feed: for member 0, the rows of divergence (and cleared pressure) made so far (null: all).
-    void RelaxMember(int m, int members, int sweeps, const std::atomic<int>* feed);
+    // feed: for member 0, the rows of divergence (and cleared pressure) made so far (null: all);
+    // finished: where the last member tells the rows its last sweep has finished (null: nowhere).
+    void RelaxMember(int m, int members, int sweeps, const std::atomic<int>* feed, std::atomic<int>* finished);
     void DivergenceRows(int y0, int y1);
     void ColorRows(const FluidCpuParams& p, const Vector2* vel, int y0, int y1);
     void GradientRows(int y0, int y1);
     // The step on a team with members the relaxation leaves over: the colour advection, which
     // reads the velocity the step started with, runs on them beside the relaxation, and every
-    // member shares what is left of it and the gradient. False (nothing done) on any other team.
+    // member shares what is left of it and then the gradient, whose rows follow the last sweep.
+    // False (nothing done) on any other team.
     bool StepBesideRelaxation(const FluidCpuParams& p);
 
     // Relaxation members at most: sweeps spread only as far as whole vectors of lanes.
@@ -148,7 +150,7 @@ private:
         std::atomic<int> rows{0};
     };
     std::array<Progress, kMaxTeam> progress_{};
-    Progress relaxDone_, feed_;
+    Progress finished_, feed_;
     std::chrono::steady_clock::time_point relaxFork_{};
     std::array<FluidRelaxMemberTimes, kMaxRelaxMembers> timeline_{};
     int timelineMembers_ = 0;
