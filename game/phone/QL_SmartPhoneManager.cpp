@@ -343,12 +343,22 @@ engine::Routine QL_SmartPhoneManager::DoOpenScreenApp(QL_SmartPhoneApps* app, st
         if (!PhoneUp() || isTweening) co_return;
     }
     GameState state = GameState::SMART_PHONE_SOCMED;
-    if (key == APP_MUSIC) state = GameState::SMART_PHONE_MUSIC;
-    else if (key == APP_RECIPE) state = GameState::SMART_PHONE_RECIPES;
-    else if (key == APP_NEWSPAPER) state = GameState::SMART_PHONE_NEWS;
+    State input = State::PHONE_SOCMED;
+    if (key == APP_MUSIC) {
+        state = GameState::SMART_PHONE_MUSIC;
+        input = State::PHONE_MUSIC_NOW_PLAYING;
+    } else if (key == APP_RECIPE) {
+        state = GameState::SMART_PHONE_RECIPES;
+        input = State::PHONE_DRINK;
+    } else if (key == APP_NEWSPAPER) {
+        state = GameState::SMART_PHONE_NEWS;
+        input = State::PHONE_NEWSPAPER;
+    }
     ChangeGameState(state);
     const bool withSplash = splashScreen;
-    app->Open(Apps::InputState(), [this, app, withSplash] {
+    // The app's root page keeps the app's own input state, whatever the scene made of the state
+    // change: a screen's input taken in its place would come back each time the app is resumed.
+    app->Open(input, [this, app, withSplash] {
         auto install = [this, app] {
             if (!PhoneUp()) return;
             updateSPFunction = [app](float t) { return app->UpdateFunction(t); };

@@ -79,6 +79,10 @@ bool QL_EndlessModeSceneLinks::PhoneLink::IsActive() const {
     auto* p = phone.get();
     return p && p->IsActive();
 }
+bool QL_EndlessModeSceneLinks::PhoneLink::HoldsInput() const {
+    auto* p = phone.get();
+    return p && p->HoldsInput();
+}
 void QL_EndlessModeSceneLinks::PhoneLink::HandleResumeToSmartPhone() {
     if (auto* p = phone.get()) p->HandleResumeToSmartPhone();
 }

@@ -32,6 +32,7 @@ private:
         bool UpdateFunction(float elapsedTime) override;
         InputState lastActiveState() const override;
         bool IsActive() const override;
+        bool HoldsInput() const override;
         void HandleResumeToSmartPhone() override;
         bool MusicPanelIsMusicApp() const override;
         void NextButtonClick() override;

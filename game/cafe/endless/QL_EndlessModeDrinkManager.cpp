@@ -358,6 +358,16 @@ void QL_EndlessModeDrinkManager::TrashSlide(std::function<void()> onComplete) {
     ResetIngredients(false);
 }
 
+State QL_EndlessModeDrinkManager::StationInput() const {
+    if (latteArtHolds_) return State::LATTE_ART;
+    return glassLatched_ ? State::BREWING : State::VIEWING_GLASS;
+}
+
+bool QL_EndlessModeDrinkManager::SlideUnderWay() const {
+    return doBrewAnimationCorutine || doTrashAnimationCorutine || cutInCorutine || onCompleteResultChallengeCorutine ||
+           latteArtAnimationCorutine;
+}
+
 void QL_EndlessModeDrinkManager::StopRunRoutines() {
     for (auto* h : {&doBrewAnimationCorutine, &doTrashAnimationCorutine, &onComplateResultDrinkFreeModeCorutine,
                     &onCompleteResultChallengeCorutine, &cutInCorutine})

@@ -10,6 +10,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/endless/DrinkStatRules.h"
 #include "game/cafe/endless/QL_EndlessModeRequestDrinkManager.h"
+#include "game/core/input/QL_ControllerInputManager.h"
 
 class QL_CutInAnimationUI;
 class QL_EndlessModeManager;
@@ -75,6 +76,11 @@ public:
     static std::pair<std::string, std::string> SplitResponse(const std::string& line);
 
     bool IsChallenge() const;
+    // The station's own input as it stands: latte art has the glass, the glass is up, or brewing.
+    QL_ControllerInputManager::State StationInput() const;
+    // A slide of the station is under way (the brew, the trash, a challenge glass's cut-in and
+    // result, the way to latte art): it hands the input on when it ends.
+    bool SlideUnderWay() const;
     // A run ends: the brew, trash, cut-in and reply under way stop, so none reports to the next run.
     void StopRunRoutines();
 

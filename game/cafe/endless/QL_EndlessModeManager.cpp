@@ -306,7 +306,8 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
     // A phone close that has run hands its input back by itself (into the question's or the
     // menu's when one is up): a resume going into it again would hand the phone's old input over
     // whatever the station does by then, such as a brew's slides. The run goes on instead.
-    if (!isOpeningMenu)
+    // Nor is a resume something to go on into: the next resume would start itself again, for good.
+    if (!isOpeningMenu && !IsResumeState(currentState))
         previousState = currentState == GameState::CLOSE_SMART_PHONE ? GameState::ENDLESS_MODE_INGAME : currentState;
     currentState = gameState;
     auto* ui = endlessModeUIManager;
@@ -528,7 +529,10 @@ void QL_EndlessModeManager::OpenEndRunOptions() {
     if (endlessModeUIManager) endlessModeUIManager->InitEndRunPopUp([this] { ConfirmEndRun(); }, [this] { ResumeEndRun(); });
 }
 
+// The pop-up's buttons outlive the question (B and Escape still press No), so its answers act
+// only while the question is open: a late No would resume a run that was not paused.
 void QL_EndlessModeManager::ConfirmEndRun() {
+    if (currentState != GameState::ENDLESS_MODE_ENDRUN) return;
     if (auto* ui = endlessModeUIManager)
         if (ui->inGameStatusPanel) ui->inGameStatusPanel->HideObjects();
     if (drinkManager) drinkManager->ReenableCanvasEndless();
@@ -536,7 +540,9 @@ void QL_EndlessModeManager::ConfirmEndRun() {
     ChangeInGameState(GameState::ENDLESS_MODE_SELECTMODE);
 }
 
-void QL_EndlessModeManager::ResumeEndRun() { ChangeInGameState(GameState::ENDLESS_MODE_RESUME_END_GAME); }
+void QL_EndlessModeManager::ResumeEndRun() {
+    if (currentState == GameState::ENDLESS_MODE_ENDRUN) ChangeInGameState(GameState::ENDLESS_MODE_RESUME_END_GAME);
+}
 
 engine::Routine QL_EndlessModeManager::DoResume() {
     SetInput(InputState::TWEENING);
@@ -544,10 +550,38 @@ engine::Routine QL_EndlessModeManager::DoResume() {
     EndResume();
 }
 
+bool QL_EndlessModeManager::PlayableInput(InputState s) {
+    switch (s) {
+    case InputState::BREWING:
+    case InputState::VIEWING_GLASS:
+    case InputState::LATTE_ART:
+    case InputState::ENDLESS_START_MENU:
+    case InputState::ENDLESS_RESULT:
+    case InputState::ENDLESS_DIALOGUE: return true;
+    default: return s >= InputState::PHONE_HOME && s <= InputState::PHONE_NEWSPAPER_DETAIL;
+    }
+}
+
+InputState QL_EndlessModeManager::ResumeInput() const {
+    // What the question or the menu remembered, unless that was not the player's own: their own
+    // state (taken over from an app that came up under them) or a slide's TWEENING whose slide has
+    // ended would hold the input with nothing to leave it. What the scene shows is then what the
+    // player had. A slide still under way hands the input on itself when it ends.
+    const InputState kept = PauseMenu().lastActiveState();
+    if (PlayableInput(kept)) return kept;
+    const bool sliding = RunClosing() || selectGameModeCorutine || nextLevelCorutine || Phone().HoldsInput() ||
+                         (drinkManager && drinkManager->SlideUnderWay());
+    if (kept == InputState::TWEENING && sliding) return kept;
+    if (Phone().IsActive()) return InputState::PHONE_HOME;  // the open app's own page, below
+    return drinkManager ? drinkManager->StationInput() : InputState::BREWING;
+}
+
 void QL_EndlessModeManager::EndResume() {
     WaitThenChangeResumeGameStateCorutine.Stop();  // over: what comes now is no longer kept for it
-    SetInput(PauseMenu().lastActiveState());
-    if (PauseMenu().lastActiveState() == InputState::LATTE_ART) InstallLatteArtUpdate();
+    const InputState back = ResumeInput();
+    SetInput(back);
+    if (back == InputState::LATTE_ART) InstallLatteArtUpdate();
+    if (back == InputState::PHONE_HOME) Phone().HandleResumeToSmartPhone();
     if (auto* input = QL_ControllerInputManager::Instance()) {
         input->CheckPluggedInState();
         input->ResetInputModule();

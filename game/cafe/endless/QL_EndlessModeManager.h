@@ -124,7 +124,11 @@ public:
     QL_SmartPhoneManager* SmartPhone() override { return smartPhoneManager.get(); }
     void HandleShoulderButton() override;
     void SelectAnyInteractableIngredient() override;
-    bool PauseMenuHoldsInput() const override { return isOpeningMenu || WaitThenChangeResumeGameStateCorutine; }
+    // The end-run question holds the input as the pause menu does: an app opening under it comes
+    // up once its answer No has been resumed (it would take the question's state for its own).
+    bool PauseMenuHoldsInput() const override {
+        return isOpeningMenu || currentState == GameState::ENDLESS_MODE_ENDRUN || WaitThenChangeResumeGameStateCorutine;
+    }
 
 private:
     struct Defaults {
@@ -141,6 +145,13 @@ private:
     bool RunClosing() const;
     static bool IsPhoneState(GameState s);
     static bool DeferredUnderQuestion(GameState s);
+    static bool IsResumeState(GameState s) {
+        return s == GameState::ENDLESS_MODE_RESUME_END_GAME || s == GameState::RESUME_GAME;
+    }
+    // An input the player plays in (the station's, the phone's, the mode selection's, the
+    // monologue's, the result's), not a question's, a menu's or a slide's.
+    static bool PlayableInput(InputState s);
+    InputState ResumeInput() const;
     void LowerPhoneKeepingInput();
     void InstallLatteArtUpdate();
 

@@ -34,8 +34,9 @@ public:
     virtual void HandleShoulderButton() {}
     // The station's cursor goes to any ingredient it can take (a pad was plugged in).
     virtual void SelectAnyInteractableIngredient() {}
-    // The pause menu holds the input, from its opening to the end of its resume: nothing of the
-    // phone may take the screen or the input meanwhile.
+    // The pause menu (in endless mode also the end-run question) holds the input, from its
+    // opening to the end of its resume: nothing of the phone may take the screen or the input
+    // meanwhile.
     virtual bool PauseMenuHoldsInput() const { return false; }
     // The story's chat log is open (over the cafe or over the phone) and holds the input.
     virtual bool ChatLogHoldsInput() const { return false; }

@@ -173,6 +173,87 @@ TEST_F(EndlessPhone, AGlassReadyUnderTheEndRunQuestionLeavesItTheInput) {
     EXPECT_EQ(s.game->currentState, GS::ENDLESS_MODE_INGAME);
 }
 
+// The End Run button clicked while an app's splash is up over the raised phone: the app waits
+// for the answer, No brings the phone back with the app on it, and the pad's shoulder swap or
+// the keys taking the selection leave the app its own input (they used to bring back the
+// question's, which no question answered: its No then resumed for good in TWEENING). The phone
+// then works on and closes into brewing, where a click fills a slot.
+class EndlessPhoneAppUnderEndRun : public EndlessPhone, public ::testing::WithParamInterface<bool> {
+protected:
+    void ClickAt(engine::ui::Button* b) {
+        const auto at = engine::ui::driver::ScreenCentre(b->gameObject());
+        ASSERT_TRUE(at);
+        engine::Input::Headless().PlaceMouse(at->x, at->y);
+        world.world.Step();
+        engine::Input::Headless().PressMouse(engine::MouseButton::Left);
+        world.world.Step(2);
+    }
+};
+
+TEST_P(EndlessPhoneAppUnderEndRun, NoGivesThePhoneBackWithItsApp) {
+    const bool pad = GetParam();
+    auto& keys = engine::Input::Headless();
+    Start(Mode::FREEBREW);
+    if (pad) {
+        UsePad();
+        Raise();
+        Press(engine::PadControl::DPadDown);
+        ASSERT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+                  s.phone->recipesDrinkAppButton->gameObject());
+        Press(engine::PadControl::Action1);
+    } else {
+        keys.PressKey(engine::Key::Tab);
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 120));
+        ASSERT_NO_FATAL_FAILURE(ClickAt(s.phone->recipesDrinkAppButton));
+    }
+    ASSERT_EQ(s.game->currentState, GS::TWINNING);  // the app's splash
+    world.world.RunFor(0.3);
+    ASSERT_NO_FATAL_FAILURE(ClickAt(s.ui->endRunButton));
+    ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    world.world.RunFor(1.5);  // longer than the splash
+    EXPECT_EQ(Input(), State::POP_UP_CONFIRMATION);
+    if (pad) {
+        Press(engine::PadControl::Action2);  // after the mouse, the first press hands the pad the screen
+        Press(engine::PadControl::Action2);
+    } else {
+        keys.PressKey(engine::Key::Escape);
+    }
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_DRINK; }, 120));
+    world.world.RunFor(0.5);
+    EXPECT_EQ(s.game->currentState, GS::SMART_PHONE_RECIPES);
+    if (pad) {
+        Press(engine::PadControl::RightBumper);
+        EXPECT_EQ(Input(), State::BREWING);
+        Press(engine::PadControl::LeftBumper);
+    } else {
+        keys.PressKey(engine::Key::LeftArrow);
+        world.world.Step(2);
+    }
+    EXPECT_EQ(Input(), State::PHONE_DRINK);
+    if (pad) {
+        Press(engine::PadControl::Action2);  // the app's back: the home screen
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_HOME; }, 60));
+        Press(engine::PadControl::Action2);
+    } else {
+        keys.PressKey(engine::Key::Escape);  // no question is up: the pause menu opens
+        world.world.Step(2);
+        EXPECT_EQ(Input(), State::MENU_IN_GAME);
+        keys.PressKey(engine::Key::Escape);
+        ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::PHONE_DRINK; }, 60));
+        keys.PressKey(engine::Key::Tab);
+    }
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
+    EXPECT_FALSE(s.phone->IsActive());
+    EXPECT_EQ(s.station->glass_value, 0);
+    Click(ButtonOf(nc::test::I::coffee));
+    EXPECT_EQ(s.station->glass_value, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PadAndKeys, EndlessPhoneAppUnderEndRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Pad" : "KeyboardAndMouse");
+                         });
+
 // A brew begun as the phone rises ends while B takes the phone down again: the glass comes up
 // under the sliding phone, keeps its input once the phone is down, and A serves it; the run goes
 // on from the glass (a challenge's next order comes), not from the phone's slide.

@@ -1,0 +1,113 @@
+// The shipped endless scene with the phone up over a free brew: an app tapped, and the end-run
+// question asked during its splash and answered No. The question keeps the input and the screen
+// past the splash; the app comes up once No is resumed, with its own input, and keeps it when the
+// phone is handed back to the player later (the pad's shoulders, the keys' first arrow, a pad
+// plugged in); the pause menu then opens over it and closes back into it. Played by the pad, the
+// keyboard and the mouse, as a player would. The app is tapped with the mouse in each: while a
+// splash shows, the pad's focus stays on the phone, where Select asks nothing.
+#include <functional>
+
+#include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
+#include "game/core/ui/QL_PopUpManager.h"
+#include "game/core/ui/QL_PopUpUI.h"
+#include "game/frontend/pausemenu/QL_OptionsUIManager.h"
+#include "game/phone/QL_DrinkRecipesApp.h"
+#include "game/phone/QL_SmartPhoneManager.h"
+#include "tests/scenes/shipped_game_fixture.h"
+
+namespace nc::test {
+namespace {
+
+struct ShippedEndlessPhone : ShippedGame {
+    static QL_SmartPhoneManager& Phone() { return *engine::FindFirstObjectByType<QL_SmartPhoneManager>(); }
+    static QL_EndlessModeUIManager& Ui() { return *engine::FindFirstObjectByType<QL_EndlessModeUIManager>(); }
+    static QL_PopUpUI& Question() { return *QL_PopUpManager::Instance()->popUpConfirmationUI; }
+    static bool Asked() {
+        return Shown(Question().gameObject()) && (!Question().popUpCanvasGroup || Question().popUpCanvasGroup->alpha > 0);
+    }
+    static bool Paused() {
+        auto* menu = QL_OptionsUIManager::Instance();
+        return menu && Shown(menu->gamePausedCanvasPanel);
+    }
+    static const char* Name(State s) { return QL_ControllerInputManager::StateName(s); }
+    void FreeBrew() {
+        Enter(QL_Static::SCENE_ENDLESSMODE);
+        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << Name(Now());
+        world.RunFor(1.0);
+        Click(Ui().freeBrewModeButton->gameObject());
+        ASSERT_TRUE(WaitFor(State::BREWING)) << Name(Now());
+        world.RunFor(1.0);
+    }
+};
+
+TEST_F(ShippedEndlessPhone, AnAppTappedAsTheEndRunIsAskedComesUpAfterNoWithItsOwnInput) {
+    const struct Case {
+        const char* how;
+        std::function<void()> raise, ask, answerNo, giveBack, pause;
+        bool padAttached = true;
+    } cases[] = {
+        // The pad raises the phone and takes its focus to the station beside it, where Select asks.
+        {"pad",
+         [&] {
+             Do("attach pad XboxOne");
+             Do("press pad X", 60);
+             Do("press pad RB");
+         },
+         [&] {
+             // The stick's first touch hands the controls back from the mouse's tap.
+             Do("move left stick 0 0.2");
+             Do("move left stick 0 0");
+             Do("press pad Select");
+         },
+         [&] { Do("press pad B"); },
+         [&] {
+             Do("press pad RB");
+             Do("press pad LB");
+         },
+         [&] { Do("press pad Start"); }},
+        {"keyboard", [&] { Do("press Tab", 60); }, [&] { Click(Ui().endRunButton->gameObject()); },
+         [&] { Do("press Escape"); }, [&] { Do("press LeftArrow"); }, [&] { Do("press Escape"); }, false},
+        {"mouse, then a pad plugged in", [&] { Click(Phone().openSmartPhoneButton->gameObject()); },
+         [&] { Click(Ui().endRunButton->gameObject()); }, [&] { Click(Question().noButton->gameObject()); },
+         [&] { Do("attach pad XboxOne"); }, [&] { Do("press pad Start"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NO_FATAL_FAILURE(FreeBrew());
+        c.raise();
+        world.RunFor(1.0);
+        ASSERT_TRUE(Phone().IsActive());
+        Click(Phone().recipesDrinkAppButton->gameObject());
+        world.Step(5);
+        ASSERT_TRUE(Phone().splashScreen);
+        c.ask();
+        world.RunFor(2.0);  // far past the splash: the question keeps the input and the screen
+        EXPECT_EQ(Now(), State::POP_UP_CONFIRMATION) << Name(Now());
+        EXPECT_TRUE(Asked());
+        c.answerNo();
+        EXPECT_TRUE(WaitFor(State::PHONE_DRINK, 120)) << Name(Now());
+        world.RunFor(1.0);
+        EXPECT_TRUE(Shown(Phone().recipesDrinkScreenpanel->gameObject()));
+
+        c.giveBack();
+        world.RunFor(0.5);
+        EXPECT_EQ(Now(), State::PHONE_DRINK) << Name(Now());
+        EXPECT_FALSE(Asked());
+        EXPECT_TRUE(Shown(Phone().recipesDrinkScreenpanel->gameObject()));
+        c.pause();
+        EXPECT_EQ(Now(), State::MENU_IN_GAME) << Name(Now());
+        EXPECT_TRUE(Paused());
+        c.pause();  // Start and Escape resume too
+        EXPECT_TRUE(WaitFor(State::PHONE_DRINK, 120)) << Name(Now());
+        world.RunFor(1.0);
+        EXPECT_FALSE(Paused());
+        EXPECT_EQ(Now(), State::PHONE_DRINK) << Name(Now());
+
+        if (c.padAttached) Do("detach pad");
+        Reload();
+    }
+}
+
+}  // namespace
+}  // namespace nc::test
