@@ -976,7 +976,12 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     if (!pool_ || n < 8 || sweeps <= 0) return false;
     const int members = RelaxMembers(sweeps);
     if (pool_->threads() <= members) return false;
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto since = [start] { return std::chrono::duration<double, std::micro>(clock::now() - start).count(); };
     advectionVelocityMatFree(p);
+    stepAdvectedUs_ = since();
+    stepMembers_ = std::min(pool_->threads(), kMaxTeam);
     // The velocity the step started with, which the colour is carried by.
     const Vector2* startVelocity = velocityRenderTextureDestinationFreeTempSA.data();
     StartRelaxTeam(members);
@@ -987,6 +992,8 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     std::atomic<int> colourNext{0}, gradientNext{0};
     float* pressure = pressureRenderTextureSourceFreeTempSA.data();
     auto team = [&](int m, int) {
+        FluidStepMemberTimes untold;
+        FluidStepMemberTimes& times = m < kMaxTeam ? stepTimes_[static_cast<size_t>(m)] : untold;
         if (m < members) {
             RelaxMember(m, members, sweeps, &feed_.rows, &finished_.rows);
         } else if (m == members) {
@@ -1000,8 +1007,10 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
                 FluidPublishRows(feed_.rows, y1);
             }
         }
+        times.relaxEndUs = since();
         for (int y; (y = colourNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
             ColorRows(p, startVelocity, y, std::min(y + chunk, n));
+        times.colourEndUs = since();
         // A gradient row reads the finished pressure of the rows beside it: the rows follow the
         // last sweep as it finishes them.
         for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;) {
@@ -1009,6 +1018,7 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
             FluidWaitRows(finished_.rows, std::min(y1 + 1, n));
             GradientRows(y, y1);
         }
+        times.endUs = since();
     };
     pool_->RunTeam(team);
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
@@ -1127,6 +1137,7 @@ void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
     }
     const auto t0 = std::chrono::steady_clock::now();
     if (!StepBesideRelaxation(p)) {
+        stepMembers_ = 0;
         if (!advectBothWide(p)) {
             advectionColorMatFree(p);
             advectionVelocityMatFree(p);

@@ -35,6 +35,13 @@ struct FluidRelaxMemberTimes {
     int waits = 0, sleeps = 0;
 };
 
+// What one member of the last step run beside the relaxation did, in microseconds from the
+// step's start: when its part of the relaxation (or, for the first spare member, the divergence it
+// feeds the relaxation) ended, when it found no colour rows left, and when it ended.
+struct FluidStepMemberTimes {
+    double relaxEndUs = 0, colourEndUs = 0, endUs = 0;
+};
+
 class FluidCpuSolver {
 public:
     using Color32 = engine::gpu::Color32;
@@ -109,6 +116,12 @@ public:
     int relaxTimelineMembers() const { return timelineMembers_; }
     const FluidRelaxMemberTimes& relaxTimeline(int member) const { return timeline_[static_cast<size_t>(member)]; }
 
+    // The members of the last step run beside the relaxation (0: it ran pass by pass), when its
+    // velocity advection, run first by the whole team, ended, and what each member did after.
+    int stepTimelineMembers() const { return stepMembers_; }
+    double stepAdvectedUs() const { return stepAdvectedUs_; }
+    const FluidStepMemberTimes& stepTimeline(int member) const { return stepTimes_[static_cast<size_t>(member)]; }
+
     // Sweeps one wavefront of the wide relaxation keeps in flight, in lanes.
     static constexpr int kRelaxLanes = 24;
 
@@ -154,6 +167,9 @@ private:
     std::chrono::steady_clock::time_point relaxFork_{};
     std::array<FluidRelaxMemberTimes, kMaxRelaxMembers> timeline_{};
     int timelineMembers_ = 0;
+    std::array<FluidStepMemberTimes, kMaxTeam> stepTimes_{};
+    double stepAdvectedUs_ = 0;
+    int stepMembers_ = 0;
 };
 
 // The same rounding the solver stores dye with: nearest whole number, clamped, NaN as 0.
