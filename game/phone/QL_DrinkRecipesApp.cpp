@@ -281,7 +281,12 @@ engine::Routine QL_DrinkRecipesApp::RefreshList(State state, std::function<void(
     else DisplayDrinks(Ingredients::none);
     CheckNotification();
     co_await engine::NextFrame{};
+    // A screen opened over the phone in the frame waited here (the pause menu, the end-run
+    // question) keeps the input it took: the app comes up beneath it, and the screen's return
+    // gives the app's page its input.
+    const State now = InputState();
     QL_SmartPhoneApps::Open(state, std::move(onComplete));
+    if (now != state) SetInputState(now);
 }
 
 QL_DrinkAppButton* QL_DrinkRecipesApp::GetTabButtonByType(Ingredients type) const {

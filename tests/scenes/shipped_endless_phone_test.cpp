@@ -109,5 +109,53 @@ TEST_F(ShippedEndlessPhone, AnAppTappedAsTheEndRunIsAskedComesUpAfterNoWithItsOw
     }
 }
 
+
+// The recipes app lays its list out for a frame before it takes its page's input: the pause
+// menu opened by Start or Escape in that very frame keeps the input, and its resume gives the
+// app its page back.
+TEST_F(ShippedEndlessPhone, ThePauseMenuOpenedAsTheRecipesComeUpKeepsTheInput) {
+    const struct Case {
+        const char* how;
+        std::function<void()> raiseAndTap;
+        const char* pause;
+        bool padAttached;
+    } cases[] = {
+        {"pad",
+         [&] {
+             Do("attach pad XboxOne");
+             Do("press pad X", 60);
+             Do("press pad Down");
+             ASSERT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+                       Phone().recipesDrinkAppButton->gameObject());
+             Do("press pad A", 0);
+         },
+         "press pad Start", true},
+        {"keyboard and mouse",
+         [&] {
+             Do("press Tab", 60);
+             Click(Phone().recipesDrinkAppButton->gameObject());
+         },
+         "press Escape", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NO_FATAL_FAILURE(FreeBrew());
+        ASSERT_NO_FATAL_FAILURE(c.raiseAndTap());
+        ASSERT_TRUE(world.RunUntil([] { return Now() == State::PHONE_DRINK; }, 120)) << Name(Now());
+        Do(c.pause);
+        world.RunFor(1.0);
+        EXPECT_EQ(Now(), State::MENU_IN_GAME) << Name(Now());
+        EXPECT_TRUE(Paused());
+        Do(c.pause);
+        EXPECT_TRUE(WaitFor(State::PHONE_DRINK, 120)) << Name(Now());
+        world.RunFor(1.0);
+        EXPECT_FALSE(Paused());
+        EXPECT_EQ(Now(), State::PHONE_DRINK) << Name(Now());
+        EXPECT_TRUE(Shown(Phone().recipesDrinkScreenpanel->gameObject()));
+        if (c.padAttached) Do("detach pad");
+        Reload();
+    }
+}
+
 }  // namespace
 }  // namespace nc::test
