@@ -42,6 +42,16 @@ struct FluidStepMemberTimes {
     double relaxEndUs = 0, colourEndUs = 0, endUs = 0;
 };
 
+// A count one team member tells the others, on a cache line of its own, with the number of
+// members asleep on it: a count told with none asleep costs no system call (the library's own
+// check looks at a slot it shares with every other waiting atomic, the idle teams' among them).
+struct alignas(64) FluidTeamCounter {
+    std::atomic<int> rows{0};
+    mutable std::atomic<int> sleepers{0};
+};
+
+struct FluidRelaxSplit;
+
 class FluidCpuSolver {
 public:
     using Color32 = engine::gpu::Color32;
@@ -134,14 +144,23 @@ private:
     bool advectBothWide(const FluidCpuParams& p);
     void SizeRelaxState();
     float* RelaxStateOf(int member);
-    void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish,
-                     FluidRelaxMemberTimes* times);
+    void RelaxSweeps(int member, int sweeps, const FluidTeamCounter* waitOn, FluidTeamCounter* publish,
+                     FluidRelaxMemberTimes* times, FluidRelaxSplit* split = nullptr);
     static int RelaxLanes();
     int RelaxMembers(int sweeps) const;
     void StartRelaxTeam(int members);
     // feed: for member 0, the rows of divergence (and cleared pressure) made so far (null: all);
     // finished: where the last member tells the rows its last sweep has finished (null: nowhere).
-    void RelaxMember(int m, int members, int sweeps, const std::atomic<int>* feed, std::atomic<int>* finished);
+    void RelaxMember(int m, int members, int sweeps, const FluidTeamCounter* feed, FluidTeamCounter* finished);
+    // Members a relaxation on `members` threads splits its rows between by columns, each running
+    // every sweep (1: it does not split so).
+    int RelaxParts(int members) const;
+    // Member `part` of such a relaxation; feed and finished as for RelaxMember, finished told by
+    // the last member.
+    void RelaxPart(int part, int parts, int sweeps, const FluidTeamCounter* feed, FluidTeamCounter* finished);
+    // A relaxation member's times, cleared and begun; microseconds since the relaxation's fork.
+    FluidRelaxMemberTimes& StartMemberTimes(int member);
+    double SinceRelaxFork() const;
     void DivergenceRows(int y0, int y1);
     void ColorRows(const FluidCpuParams& p, const Vector2* vel, int y0, int y1);
     void GradientRows(int y0, int y1);
@@ -159,13 +178,13 @@ private:
     // Per team member: the two columns of wavefront state of the wide relaxation.
     std::vector<float> relaxState_;
     size_t relaxStride_ = 0;
-    struct alignas(64) Progress {
-        std::atomic<int> rows{0};
-    };
-    std::array<Progress, kMaxTeam> progress_{};
-    Progress finished_, feed_;
+    std::array<FluidTeamCounter, kMaxTeam> progress_{};
+    FluidTeamCounter finished_, feed_;
+    // Row 0's first cells of each sweep, which a relaxation split by columns hands from its first
+    // member to the others: a set for each of two chunks in turn.
+    alignas(32) std::array<float, 2 * kRelaxLanes * kRelaxLanes> relaxShares_{};
     std::chrono::steady_clock::time_point relaxFork_{};
-    std::array<FluidRelaxMemberTimes, kMaxRelaxMembers> timeline_{};
+    std::array<FluidRelaxMemberTimes, kMaxTeam> timeline_{};
     int timelineMembers_ = 0;
     std::array<FluidStepMemberTimes, kMaxTeam> stepTimes_{};
     double stepAdvectedUs_ = 0;
