@@ -367,12 +367,15 @@ void Soak::RandomInput(const std::string& stateName, double seconds) {
     } else if (cmd == "resize") {
         Give(kResizes[std::uniform_int_distribution<size_t>(0, std::size(kResizes) - 1)(rng_)]);
     } else if (cmd == "detach") {
-        // Held controls of the pad go with it.
-        for (auto it = holds_.begin(); it != holds_.end();)
-            it = it->first.find("pad") != std::string::npos || it->first.find("stick") != std::string::npos
-                     ? holds_.erase(it)
-                     : std::next(it);
-        Give(Pads() > 1 && std::uniform_int_distribution<int>(0, 1)(rng_) ? "detach pad2" : "detach pad");
+        // Held controls go with their pad. They are all the first pad's: when the second goes,
+        // they stay held, and the player still has to let them go.
+        const bool second = Pads() > 1 && std::uniform_int_distribution<int>(0, 1)(rng_);
+        if (!second)
+            for (auto it = holds_.begin(); it != holds_.end();)
+                it = it->first.find("pad") != std::string::npos || it->first.find("stick") != std::string::npos
+                         ? holds_.erase(it)
+                         : std::next(it);
+        Give(second ? "detach pad2" : "detach pad");
     } else if (cmd == "attach") {
         Give(std::string("attach pad ") + kStyles[std::uniform_int_distribution<size_t>(0, std::size(kStyles) - 1)(rng_)]);
     } else {

@@ -8,6 +8,7 @@
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
@@ -165,6 +166,45 @@ TEST_F(ShippedStory, AScreenOpenedAsTheQuickSaveResumesKeepsItsInput) {
             EXPECT_FALSE(shown(c.screen));
             Enter(QL_Static::SCENE_MAIN_MENU);
         }
+}
+
+// The glass's Serve and Trash come into view with the glass and leave the window with it,
+// whatever the window's size: trashed by the pad, the station comes back with nothing of the
+// glass view over its slots (in a window under 1080 pixels tall both stayed there, half in view).
+TEST_F(ShippedStory, TheGlassOptionsLeaveTheWindowWithTheGlassAtAnySize) {
+    auto inWindow = [](engine::GameObject* go) {
+        const auto c = engine::ui::RectOf(go)->GetWorldCorners();
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        return Shown(go) && c[2].x > 0 && c[0].x < w && c[2].y > 0 && c[0].y < h;
+    };
+    Do("attach pad XboxOne");
+    for (const char* size : {"640 360", "800 600", "1280 720", "1920 1080"}) {
+        SCOPED_TRACE(std::string("window ") + size);
+        EnterStory();
+        Do(std::string("resize ") + size);
+        ASSERT_TRUE(PressUntil("press pad A", State::BREWING)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(2.0);
+        QL_DrinkManager& station = *Game().drinkManager;
+        for (int i = 0; i < 3; ++i) {
+            Do("press pad A");  // the focus starts on the first base and stays on it
+            world.RunFor(0.6);
+        }
+        ASSERT_EQ(station.glass_value, 3);
+        Do("press pad A");  // the brew button, which has the focus once the glass is full
+        ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 600)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        EXPECT_TRUE(inWindow(station.serveGlassButton->gameObject()));
+        EXPECT_TRUE(inWindow(station.trashItButton->gameObject()));
+
+        Do("press pad Down");
+        Do("press pad A");
+        ASSERT_TRUE(WaitFor(State::BREWING, 600)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        EXPECT_EQ(station.glass_value, 0);
+        EXPECT_FALSE(inWindow(station.serveGlassButton->gameObject()));
+        EXPECT_FALSE(inWindow(station.trashItButton->gameObject()));
+        Enter(QL_Static::SCENE_MAIN_MENU);
+    }
 }
 
 }  // namespace

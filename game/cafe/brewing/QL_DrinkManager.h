@@ -237,6 +237,7 @@ protected:
     // pointer's way) until the next brew; their authored x is where they come back.
     void SlideGlassViewOut(float time);
     void StowGlassView();
+    float GlassOptionsHiddenY() const;
     bool glassViewPlaced_ = false;
     float glassOptionsX_ = 0;
     float latteArtButtonX_ = 0;

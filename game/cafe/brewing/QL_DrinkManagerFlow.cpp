@@ -155,11 +155,19 @@ void QL_DrinkManager::SlideGlassViewOut(float time) {
         }
 }
 
+// Above the screen at any window size: the height of the canvas the panel is laid out on, in
+// its own units. (The window's height in pixels is that only at full HD: in a smaller window
+// Serve and Trash stayed in view over the station after the first glass.)
+float QL_DrinkManager::GlassOptionsHiddenY() const {
+    engine::ui::RectTransform* canvas = glassOptionsPanel ? glassOptionsPanel->parentRect() : nullptr;
+    return canvas ? canvas->rect().height : 1080;
+}
+
 // Out of view and out of the pointer's way: the glass view's panels at their hidden places
 // (their x back where the brew expects it), and the brew's pictures clear.
 void QL_DrinkManager::StowGlassView() {
     Place(handPanel, {Width(handPanel), -Height(handPanel)});
-    Place(glassOptionsPanel, {glassOptionsX_, static_cast<float>(engine::Screen::height())});
+    Place(glassOptionsPanel, {glassOptionsX_, GlassOptionsHiddenY()});
     Place(latteartButtonPanel, {latteArtButtonX_, -Height(latteartButtonPanel)});
     for (auto* frame : brewSceneAnimationImage)
         if (frame) {
@@ -265,8 +273,7 @@ engine::Routine QL_DrinkManager::DoBrewAnination(std::function<void()> onComplat
     }
 
     Place(handPanel, {Width(handPanel), -Height(handPanel)});
-    Place(glassOptionsPanel, {glassOptionsPanel ? glassOptionsPanel->anchoredPosition().x : 0,
-                              static_cast<float>(engine::Screen::height())});
+    Place(glassOptionsPanel, {glassOptionsPanel ? glassOptionsPanel->anchoredPosition().x : 0, GlassOptionsHiddenY()});
     Place(latteartButtonPanel,
           {latteartButtonPanel ? latteartButtonPanel->anchoredPosition().x : 0, -Height(latteartButtonPanel)});
     if (backgroundBlackLayerGlassServeImage) backgroundBlackLayerGlassServeImage->color = Color{0, 0, 0, 0};
@@ -393,7 +400,7 @@ engine::Routine QL_DrinkManager::DoLateArtOpenAnimation() {
     const float time = brewanimationTime;
     tw::DOAnchorPos(handPanel, {Width(handPanel), -Height(handPanel)}, time);
     MoveY(latteartButtonPanel, -Height(latteartButtonPanel), time);
-    co_await MoveY(glassOptionsPanel, static_cast<float>(engine::Screen::height()), time).WaitForCompletion();
+    co_await MoveY(glassOptionsPanel, GlassOptionsHiddenY(), time).WaitForCompletion();
     if (!latteArtHolds_ || glass_value < MAX_INGREDIENTS_ADD) co_return;  // the glass is gone meanwhile
     if (QL_BrewingStationLink* link = Link()) link->ActivateLatteArt();
 }
@@ -415,8 +422,7 @@ engine::Routine QL_DrinkManager::DoGlassAnimationIn() {
     ChangeGameState(GameState::TWINNING);
     const float time = brewanimationTime;
     Place(handPanel, {Width(handPanel), -Height(handPanel)});
-    Place(glassOptionsPanel,
-          {glassOptionsPanel ? glassOptionsPanel->anchoredPosition().x : 0, static_cast<float>(engine::Screen::height())});
+    Place(glassOptionsPanel, {glassOptionsPanel ? glassOptionsPanel->anchoredPosition().x : 0, GlassOptionsHiddenY()});
     tw::DOAnchorPos(handPanel, {0, 0}, time);
     Place(latteartButtonPanel,
           {latteartButtonPanel ? latteartButtonPanel->anchoredPosition().x : 0, -Height(latteartButtonPanel)});

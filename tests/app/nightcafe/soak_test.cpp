@@ -55,6 +55,44 @@ std::string Why(const GameRun& r, const std::string& dir) {
 }
 
 const std::string kSoakDir = std::string(NIGHTCAFE_ASSETS_DIR) + "/../tests/app/nightcafe/soak";
+
+// The controls a soak's replay holds past the player's longest hold (2 s), each with the time
+// it was taken: the player lets go of all it holds when their time is up or before it pushes
+// on, and a pad's held controls go only with that pad. One held for good steers every screen
+// after it (a stick pins the cursor at the end of its way), so no press of the way on can help.
+std::vector<std::string> HeldTooLong(const std::string& replay) {
+    constexpr double kLongestHold = 2.1;  // the longest hold and a frame
+    std::map<std::string, double> held;   // "pad RT", "Tab", "left stick" -> since
+    std::vector<std::string> out;
+    std::istringstream in(replay);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        double at = 0;
+        std::string verb, what, rest;
+        words >> at >> verb >> what;
+        std::getline(words, rest);
+        for (auto it = held.begin(); it != held.end();)
+            if (at - it->second > kLongestHold) {
+                out.push_back(it->first + " (held at " + std::to_string(it->second) + " s)");
+                it = held.erase(it);
+            } else {
+                ++it;
+            }
+        const std::string control = what + rest;  // "pad RT", "left stick 0.3 0.1", "Tab"
+        const std::string stick = what + " stick";
+        if (verb == "move" && (what == "left" || what == "right")) held[stick] = at;
+        else if (verb == "center") held.erase(stick);
+        else if (verb == "hold") held[control] = at;
+        else if (verb == "release") held.erase(control);
+        else if (verb == "detach" && what == "pad")  // the first pad: the player holds only on it
+            for (auto it = held.begin(); it != held.end();)
+                it = it->first.find("pad") != std::string::npos || it->first.find("stick") != std::string::npos
+                         ? held.erase(it)
+                         : std::next(it);
+    }
+    return out;
+}
 const std::string kKnown = " --soak-known " + kSoakDir + "/known-faults.txt";
 
 // Between them these seeds reach the story's second day, the brewing station, latte art, every
@@ -74,12 +112,37 @@ TEST_P(SoakSeed, PlaysTenMinutesWithoutAFailure) {
     ASSERT_EQ(r.rc, 0) << Why(r, dir);
     EXPECT_NE(r.output.find("soak: seed " + seed + ": no failure"), std::string::npos) << Tail(r.output, 20);
     EXPECT_NE(r.output.find("soak coverage: "), std::string::npos) << Tail(r.output, 20);
-    // A ready replay stays beside the run.
-    EXPECT_TRUE(std::filesystem::exists(dir + "/soak-" + seed + ".input"));
+    // A ready replay stays beside the run, and the player let go of all it held.
+    const std::string replay = dir + "/soak-" + seed + ".input";
+    EXPECT_TRUE(std::filesystem::exists(replay));
+    EXPECT_EQ(HeldTooLong(Read(replay)), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakSeed, ::testing::ValuesIn(kSeeds),
                          [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+// The second pad unplugged while the player holds a control of the first: the control stays
+// held in the game, so the player still lets go of it (it used to forget it, and the stick or
+// trigger stayed pushed for the rest of the run).
+TEST(SoakPlayer, LetsGoOfTheFirstPadsControlsWhenTheSecondIsUnplugged) {
+    const struct {
+        unsigned seed;
+        const char* minutes;
+        const char* what;  // held as the second pad goes
+    } cases[] = {{72, "1", "the left stick, 35 s in"}, {36, "2", "the right trigger, 63 s in"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("seed ") + std::to_string(c.seed) + ": " + c.what);
+        nc::test::World world;
+        const std::string dir = world.DataDir(), seed = std::to_string(c.seed);
+        const GameRun r = Game("--soak " + seed + " --soak-minutes " + c.minutes + kKnown + " --data-dir " + dir +
+                                   "/data --soak-out " + dir,
+                               dir + "/soak.log");
+        ASSERT_EQ(r.rc, 0) << Why(r, dir);
+        const std::string replay = Read(dir + "/soak-" + seed + ".input");
+        ASSERT_NE(replay.find("detach pad2"), std::string::npos) << "the second pad was not unplugged";
+        EXPECT_EQ(HeldTooLong(replay), std::vector<std::string>{});
+    }
+}
 
 // Every fault the soak found and that was mended keeps its replay here.
 std::vector<std::string> Replays() {
