@@ -7,6 +7,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/cafe/brewing/QL_BrewingCommands.h"
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
@@ -362,6 +363,12 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
 
 QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
     GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
+    // The station is drawn over the bar's 16:9 picture: on a window of another shape it shrinks
+    // with that picture, whole and with its panels apart, instead of reaching past the edges.
+    root->AddComponent<QL_KeepOnScreen>()->margin = 0;
+    // What waits beyond its edges (the glass's options above, the latte-art button below) stays
+    // out of view and out of reach where the window is taller or wider than the picture.
+    root->AddComponent<ui::Mask>()->showMaskGraphic = false;
     auto* station = addStation(root);
     BuildStationPanel(station, root);
     BuildShelf(station, root);

@@ -162,6 +162,10 @@ EndlessModeScene BuildEndlessModeScene() {
 
     // ---- the screens
     GameObject* screens = ui::CreateUIObject("EndlessModeUI", canvas, {1920, 1080});
+    // Over the station's 16:9 picture, its status line along the station's top strip: they shrink
+    // together on a window of another shape.
+    screens->AddComponent<QL_KeepOnScreen>()->margin = 0;
+    screens->AddComponent<ui::Mask>()->showMaskGraphic = false;  // what waits beyond its edges stays hidden
     s.ui = screens->AddComponent<QL_EndlessModeUIManager>();
     GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});

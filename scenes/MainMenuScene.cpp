@@ -83,7 +83,7 @@ Entry* MakeEntry(GameObject* parent, const std::string& name, float y, const std
 
 QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& name,
                                       const std::vector<std::string>& terms) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {560, 420}), {-560, -200});
+    auto* go = KeepByEdge(Place(ui::CreateUIObject(name, parent, {560, 420}), {-560, -200}), {0, 0.5f});
     auto* panel = go->AddComponent<QL_MainMenuButtonPanel>();
     panel->buttonsPanelGroup = ui::CreateUIObject("Entries", go, {560, 420});
     for (size_t i = 0; i < terms.size(); ++i)
@@ -141,7 +141,7 @@ void BuildEntryLists(TitleParts& t) {
                                          {"generalUI/playGame", "generalUI/endlessMode", "generalUI/extras",
                                           "generalUI/options", "generalUI/continue"});
     m->mainMenuGamePanelDemo = MakeEntryList(t.canvas, "MainMenuGamePanelDemo", {"generalUI/playGame", "generalUI/options"});
-    auto* expoGo = Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {560, 420}), {-560, -200});
+    auto* expoGo = KeepByEdge(Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {560, 420}), {-560, -200}), {0, 0.5f});
     auto* expo = expoGo->AddComponent<QL_MainMenuButtonExpoPanel>();
     expo->buttonsPanelGroup = expo->buttonsInstantiatePanel = ui::CreateUIObject("Entries", expoGo, {560, 420});
     expo->entryTemplate = [expo](GameObject* parent) {
@@ -152,9 +152,10 @@ void BuildEntryLists(TitleParts& t) {
     };
     m->mainMenuGamePanelExpo = expo;
     auto* stop = ui::CreateUIObject("StopPositionPanel", t.canvas, {1, 1});
-    Place(stop, {-1600, -200});
+    KeepByEdge(Place(stop, {-1600, -200}), {0, 0.5f});  // off the left edge, whatever the window's width
     m->stopPositionPanel = stop;
     m->closeGameButton = MakeButton(t.canvas, "CloseGameButton", {220, 60}, {810, -480}, "generalUI/quitGame", 32);
+    KeepByEdge(m->closeGameButton->gameObject(), {1, 0});
 }
 
 void BuildOptionsPanel(TitleParts& t) {
@@ -225,7 +226,7 @@ void BuildExtrasPanel(TitleParts& t) {
 }
 
 void BuildProfileSelect(TitleParts& t) {
-    auto* badge = Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {600, 90}), {620, 480});
+    auto* badge = KeepByEdge(Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {600, 90}), {620, 480}), {1, 1});
     auto* profiles = GameObject::Create("ProfileUIManager", t.root)->AddComponent<QL_ProfileUIManager>();
     profiles->singeltonDestroyOnLoad = true;
     profiles->changeProfilePanel = badge;

@@ -16,6 +16,21 @@ GameObject* Place(GameObject* go, Vector2 pos) {
     return go;
 }
 
+GameObject* KeepByEdge(GameObject* go, Vector2 edge) {
+    constexpr Vector2 kLayout{1920, 1080};
+    // The anchors are measured in the parents' rectangles: up to the canvas, each has one now.
+    for (GameObject* p = go->Parent(); p; p = p->Parent()) {
+        ui::RectOf(p);
+        if (p->GetComponent<ui::Canvas>()) break;
+    }
+    auto* rt = ui::RectOf(go);
+    const Vector2 from = rt->anchorMin;
+    const Vector2 at = rt->anchoredPosition();
+    rt->anchorMin = rt->anchorMax = edge;
+    rt->SetAnchoredPosition({at.x + (from.x - edge.x) * kLayout.x, at.y + (from.y - edge.y) * kLayout.y});
+    return go;
+}
+
 ui::Text* MakeText(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& term,
                    int fontSize, ui::Text::Alignment align) {
     auto* go = Place(ui::CreateUIObject(name, parent, size), pos);
