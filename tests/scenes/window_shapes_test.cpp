@@ -186,8 +186,7 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
 
     // The first three orders, brewed by clicks at a different shape each; the third goes
     // through latte art.
-    const std::vector<std::vector<std::string>> orders = {
-        {"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}, {"Coffee", "Coffee", "Milk"}};
+    const auto& orders = nc::test::kFirstNightOrders;
     for (size_t order = 0; order < orders.size(); ++order) {
         SCOPED_TRACE("order " + std::to_string(order + 1));
         ASSERT_TRUE(ReadOnUntil(State::BREWING));
