@@ -7,11 +7,11 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UI.h"
-#include "game/core/ui/QL_ScreenFit.h"
 #include "game/cafe/brewing/QL_BrewingCommands.h"
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/localization/QL_Localizer.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -363,12 +363,10 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
 
 QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
     GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
-    // The station is drawn over the bar's 16:9 picture: on a window of another shape it shrinks
-    // with that picture, whole and with its panels apart, instead of reaching past the edges.
-    root->AddComponent<QL_KeepOnScreen>()->margin = 0;
-    // What waits beyond its edges (the glass's options above, the latte-art button below) stays
-    // out of view and out of reach where the window is taller or wider than the picture.
-    root->AddComponent<ui::Mask>()->showMaskGraphic = false;
+    // Drawn over the bar: on a window of another shape the station shrinks with the bar's
+    // picture, whole and with its panels apart, and the glass's options waiting above it and the
+    // latte-art button below stay out of view.
+    widgets::KeepOnPicture(root);
     auto* station = addStation(root);
     BuildStationPanel(station, root);
     BuildShelf(station, root);
@@ -393,6 +391,7 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
 
 QL_CutInAnimationUI* BuildCutInOverlay(GameObject* parent) {
     GameObject* root = ui::CreateUIObject("CutInAnimationUI", parent, {1920, 1080});
+    widgets::KeepOnPicture(root);  // the verdict over the bar, like the station
     auto* cutIn = root->AddComponent<QL_CutInAnimationUI>();
     cutIn->canvasGroup = root->AddComponent<ui::CanvasGroup>();
     cutIn->canvasGroup->alpha = 0;

@@ -4,6 +4,7 @@
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/frontend/options/QL_OptionButtonContent.h"
 #include "game/frontend/calendar/QL_PopUpLoadUI.h"
 
@@ -28,6 +29,12 @@ GameObject* KeepByEdge(GameObject* go, Vector2 edge) {
     const Vector2 at = rt->anchoredPosition();
     rt->anchorMin = rt->anchorMax = edge;
     rt->SetAnchoredPosition({at.x + (from.x - edge.x) * kLayout.x, at.y + (from.y - edge.y) * kLayout.y});
+    return go;
+}
+
+GameObject* KeepOnPicture(GameObject* go) {
+    go->AddComponent<QL_KeepOnScreen>()->margin = 0;
+    go->AddComponent<ui::Mask>()->showMaskGraphic = false;
     return go;
 }
 

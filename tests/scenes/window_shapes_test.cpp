@@ -74,8 +74,8 @@ struct WindowShapes : nc::test::ShippedGame {
         return out;
     }
     // Every button a player can press at 1920 by 1080 stands whole in the window at each other
-    // size and takes the click aimed at where it is drawn; and the main camera's picture is
-    // 16:9, centred. Back at 1920 by 1080 afterwards.
+    // size and takes the click aimed at where it is drawn, and no other button can be pressed
+    // there; the main camera's picture is 16:9, centred. Back at 1920 by 1080 afterwards.
     void ExpectWholeAtEverySize(const std::string& screen, const std::vector<std::string>& mustHave) {
         SCOPED_TRACE(screen);
         const WindowSize full{1920, 1080};
@@ -94,6 +94,11 @@ struct WindowShapes : nc::test::ShippedGame {
                 GameObject* taker = TakerAt(go);
                 EXPECT_EQ(taker, go) << PathOf(go) << ": a click there lands on " << PathOf(taker);
             }
+            // And nothing hidden at 1920 by 1080 (off the window, or under a panel) comes into
+            // the pointer's reach in the room another shape leaves.
+            for (GameObject* go : Pressable(size))
+                EXPECT_NE(std::find(buttons.begin(), buttons.end(), go), buttons.end())
+                    << PathOf(go) << " can be pressed here, though it is hidden at 1920x1080";
             if (engine::Camera* cam = engine::Camera::main()) {
                 const float aspect = cam->rect.width * size.w / (cam->rect.height * size.h);
                 EXPECT_NEAR(aspect, 16.0f / 9.0f, 0.01f) << "the picture is not 16:9";
