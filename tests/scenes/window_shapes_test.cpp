@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,10 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
 #include "game/frontend/profiles/QL_ProfileSlotUI.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace {
@@ -125,7 +129,7 @@ struct WindowShapes : nc::test::ShippedGame {
 };
 
 // The title: the profiles, name entry and its question, the menu with the profile card and Quit
-// at the corners, and the options.
+// at the corners, the options, and the extras with the gallery, the comics and the achievements.
 TEST_F(WindowShapes, TheTitleAndItsMenusStandWholeAndTakeClicks) {
     ASSERT_TRUE(PressUntil("press Return", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
@@ -152,6 +156,31 @@ TEST_F(WindowShapes, TheTitleAndItsMenusStandWholeAndTakeClicks) {
     ExpectWholeAtEverySize("title options", {});
     Do("press Escape");
     ASSERT_TRUE(WaitFor(State::MAIN_MENU, 300));
+    world.RunFor(1.0);
+
+    // The extras and their viewers, each opened and left by the mouse at another shape.
+    Resize(kSizes[1]);
+    ClickNamed("Entry2");  // Extras
+    ASSERT_TRUE(WaitFor(State::EXTRAS_MAIN_MENU, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("extras", {});
+    auto* extras = QL_MainMenuManager::Instance()->extrasMenuPanel;
+    ASSERT_NE(extras, nullptr);
+    const std::pair<const char*, State> viewers[] = {
+        {"gallery", State::GALLERY}, {"comics", State::COMICMENU}, {"achievements", State::ACHIEVEMENT}};
+    for (size_t i = 0; i < std::size(viewers); ++i) {
+        const auto& [name, state] = viewers[i];
+        SCOPED_TRACE(name);
+        Resize(kSizes[i]);
+        Click(extras->extrasButton[i]->gameObject());
+        ASSERT_TRUE(WaitFor(state, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        ExpectWholeAtEverySize(name, {"Back"});
+        Resize(kSizes[i + 2]);
+        ClickNamed("Back");
+        ASSERT_TRUE(WaitFor(State::EXTRAS_MAIN_MENU, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+    }
 }
 
 // The story: the dialogue with its buttons at the top right, the chat log, the phone, the pause
