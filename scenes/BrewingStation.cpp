@@ -12,6 +12,7 @@
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/localization/QL_Localizer.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -63,32 +64,6 @@ void AtRight(ui::RectTransform* rt, Vector2 at) {
     rt->anchorMin = rt->anchorMax = {1, 0.5f};
     rt->SetAnchoredPosition(at);
 }
-
-// The station is laid out at 1920 by 1080 and shown whole in a window of any shape: scaled
-// down to fit the canvas in both directions and stretched in its own units over the rest, so
-// the panels pinned to its edges stand at the window's edges and slide out past them.
-class StationFit : public Behaviour {
-public:
-    void Awake() override { Apply(); }
-    void LateUpdate() override { Apply(); }
-
-private:
-    void Apply() {
-        ui::RectTransform* rt = ui::RectOf(gameObject());
-        ui::RectTransform* parent = rt->parentRect();
-        if (!parent) return;
-        const Rect area = parent->rect();
-        if (area.width <= 0 || area.height <= 0 || (area.width == fitted_.x && area.height == fitted_.y)) return;
-        fitted_ = {area.width, area.height};
-        const float scale = std::min(area.width / 1920.0f, area.height / 1080.0f);
-        ui::KeepAnchoredPlaces(gameObject(), [&] {
-            rt->Stretch();
-            rt->sizeDelta = {area.width / scale - area.width, area.height / scale - area.height};
-            rt->transform().localScale = {scale, scale, 1};
-        });
-    }
-    Vector2 fitted_{0, 0};
-};
 
 ui::Image* AddBrewImage(const std::string& name, GameObject* parent, Vector2 size = {64, 64}, Vector2 at = {0, 0},
                     SpritePtr sprite = nullptr, Color color = Color::white()) {
@@ -424,7 +399,10 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent) {
 
 QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_DrinkManager*(GameObject*)>& addStation) {
     GameObject* root = ui::CreateUIObject("DrinkManager", parent, {1920, 1080});
-    root->AddComponent<StationFit>();
+    // Drawn over the bar: on a window of another shape the station shrinks with the bar's
+    // picture, whole and with its panels apart, and the glass's options waiting above it and the
+    // latte-art button below stay out of view.
+    widgets::KeepOnPicture(root);
     auto* station = addStation(root);
     BuildStationPanel(station, root);
     BuildShelf(station, root);
@@ -450,6 +428,7 @@ QL_DrinkManager* BuildBrewingStation(GameObject* parent, const std::function<QL_
 
 QL_CutInAnimationUI* BuildCutInOverlay(GameObject* parent) {
     GameObject* root = ui::CreateUIObject("CutInAnimationUI", parent, {1920, 1080});
+    widgets::KeepOnPicture(root);  // the verdict over the bar, like the station
     auto* cutIn = root->AddComponent<QL_CutInAnimationUI>();
     cutIn->canvasGroup = root->AddComponent<ui::CanvasGroup>();
     cutIn->canvasGroup->alpha = 0;

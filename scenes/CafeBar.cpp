@@ -9,6 +9,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Rain.h"
 #include "engine/audio/Audio.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/story/stage/PortraitSpineController.h"
 #include "game/story/stage/QL_CharacterSpineEventHandler.h"
 #include "engine/skeletal/Animator.h"
@@ -172,6 +173,7 @@ CafeBar BuildCafeBar(engine::GameObject* root) {
     auto* camera = mainCamera->AddComponent<Camera>();
     camera->orthographicSize = 2;
     camera->cullingMask = ~(1u << kLatteArtLayer);  // the cup's surface is the latte-art camera's
+    mainCamera->AddComponent<CameraResolution>();  // the bar as a 16:9 picture at any window shape
     mainCamera->AddComponent<QL_CameraMovementInput>();
     bar.stage = GameObject::Create("Stage", root)->AddComponent<PortraitSpineController>();
     const std::pair<const char*, float> points[] = {{"MiddleLeft", -1}, {"MiddleRight", 1}, {"Left", -2.5f},

@@ -21,6 +21,7 @@
 #include "game/story/dialogue/QL_SayDialog.h"
 #include "scenes/ComicPages.h"
 #include "scenes/InGameScene.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 namespace {
@@ -93,6 +94,7 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
 GameObject* ButtonObject(const char* name, GameObject* parent, Vector2 at) {
     GameObject* go = ui::CreateUIObject(name, parent, {96, 96});
     ui::RectOf(go)->SetAnchoredPosition(at);
+    widgets::KeepByEdge(go, {1, 1});  // at the top-right corner whatever the window's shape
     auto* b = go->AddComponent<ui::Button>();
     b->targetGraphic = go->AddComponent<ui::Image>();
     return go;
@@ -124,6 +126,7 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
 
     // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group.
     GameObject* group = ui::CreateUIObject("IngameButtonUI", canvas, {1920, 1080});
+    ui::RectOf(group)->Stretch();
     GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
     chatButton->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/ChatLog");
     GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});

@@ -148,7 +148,11 @@ EndlessModeScene BuildEndlessModeScene() {
     s.generator->customer = customer;
 
     // ---- the phone: over the station, under the screens (the mode selection covers it)
-    s.phone = BuildSmartPhone(canvas);
+    // Its button keeps to the corner of the station's picture, so that the choice of modes
+    // covers it at any window shape.
+    GameObject* phoneFrame = ui::CreateUIObject("PhoneFrame", canvas, {1920, 1080});
+    widgets::KeepOnPicture(phoneFrame);
+    s.phone = BuildSmartPhone(phoneFrame);
 
     // ---- the monologue
     // The game's dialog input: the monologue reads on with the pad's A too.
@@ -162,6 +166,8 @@ EndlessModeScene BuildEndlessModeScene() {
 
     // ---- the screens
     GameObject* screens = ui::CreateUIObject("EndlessModeUI", canvas, {1920, 1080});
+    // Over the station, its status line along the station's top strip: they shrink together.
+    widgets::KeepOnPicture(screens);
     s.ui = screens->AddComponent<QL_EndlessModeUIManager>();
     GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});

@@ -134,6 +134,10 @@ InGameScene BuildInGameScene(bool demo) {
     BuildCutInOverlay(canvas);
     BuildCreditCards(canvas);
     s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
+    // Along the bottom at any window shape, and clear of the phone's button in the corner where
+    // the window is narrower than 16:9.
+    widgets::KeepByEdge(s.sayDialog->gameObject(), {0.5f, 0});
+    s.sayDialog->gameObject()->AddComponent<QL_KeepOnScreen>()->margin = 180;
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 

@@ -183,7 +183,9 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     auto* ui = canvasGo->AddComponent<LatteArtUIManager>();
     m->latteArtUIManager = ui;
     ui->latteArtCanvasPanel = canvas;
+    // The table fills the window; the tools keep to its left edge, serve and back to its right.
     GameObject* panel = ui::CreateUIObject("LatteArtPanel", canvasGo, {1920, 1080});
+    ui::RectOf(panel)->Stretch();
     ui->latteArtPanel = ui::RectOf(panel);
 
     // The cup from above on its saucer, on the table.
@@ -229,6 +231,8 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     ui->smudgeButton = AddButton("EtchButton", panel, {-700, 100}, "brewingUI/etchButton", nullptr);
     ui->invertFlowButton = AddButton("InvertFlowButton", panel, {-700, 0}, "brewingUI/flowButton", "\u2193");
     ui->resetButton = AddButton("ResetButton", panel, {-700, -100}, "brewingUI/startAgainButton", "Y");
+    for (ui::Button* tool : {ui->pourMilkButton, ui->smudgeButton, ui->invertFlowButton, ui->resetButton})
+        widgets::KeepByEdge(tool->gameObject(), {0, 0.5f});
     ui->invertFlowImage = AddImage("FlowArrow", ui->invertFlowButton->gameObject(), {44, 44}, {kButtonSize.x / 2 - 36, 0});
     ui->invertFlowImage->raycastTarget = false;
     ui->normalFlowSprite = Sprite::Register("LatteArt/FlowNormal", 64, 64);
@@ -236,18 +240,26 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     ui->invertFlowImage->sprite = ui->normalFlowSprite;
     ui->normalServeNCancelPanel = ui::CreateUIObject("ServeNCancel", panel, {400, 80});
     ui->switchServeNCancelPanel = ui::CreateUIObject("ServeNCancelSwitched", panel, {400, 80});
+    for (GameObject* pair : {ui->normalServeNCancelPanel, ui->switchServeNCancelPanel}) {
+        // Laid out over the whole table, so that its buttons can keep to the right edge.
+        ui::RectOf(pair)->Stretch();
+    }
     ui->serveLatteArtButtons.push_back(
         AddButton("ServeButton", ui->normalServeNCancelPanel, {700, -300}, "brewingUI/serveButton", "A"));
     ui->backButtons.push_back(AddButton("BackButton", ui->normalServeNCancelPanel, {700, -400}, "generalUI/back", "B"));
     ui->serveLatteArtButtons.push_back(
         AddButton("ServeButton", ui->switchServeNCancelPanel, {700, -400}, "brewingUI/serveButton", "A"));
     ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}, "generalUI/back", "B"));
+    for (ui::Button* b : ui->serveLatteArtButtons) widgets::KeepByEdge(b->gameObject(), {1, 0.5f});
+    for (ui::Button* b : ui->backButtons) widgets::KeepByEdge(b->gameObject(), {1, 0.5f});
     ui->actionText = widgets::MakeText(panel, "ActionText", {1000, 60}, {0, 470}, "", 34);
+    widgets::KeepByEdge(ui->actionText->gameObject(), {0.5f, 1});
 
     // What the pad does that no button shows.
     ui::Image* hints = widgets::MakeImage(panel, "PadHints", {440, 300}, {-700, -330}, kButtonFace);
     hints->raycastTarget = false;
     ui->informationControllerPanel = hints->gameObject();
+    widgets::KeepByEdge(hints->gameObject(), {0, 0.5f});
     const std::pair<const char*, const char*> rows[] = {{"\u2191", "brewingUI/padHintPour"},
                                                         {"\u2190", "brewingUI/padHintEtch"},
                                                         {"RT", "brewingUI/padHintDraw"},

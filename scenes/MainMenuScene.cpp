@@ -49,6 +49,14 @@ GameObject* MakeScreen(GameObject* parent, const std::string& name) {
     return screen;
 }
 
+// What a full screen lays out, 1920 by 1080 in its middle: in a window of another shape it
+// shrinks whole into the window while the screen's fill still covers all of it.
+GameObject* ScreenPage(GameObject* screen) {
+    auto* page = ui::CreateUIObject("Page", screen, {1920, 1080});
+    page->AddComponent<QL_KeepOnScreen>()->margin = 0;
+    return page;
+}
+
 // A grid container that lays out its cells in rows of `columns`.
 GameObject* MakeGrid(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Vector2 cell,
                      Vector2 spacing, int columns) {
@@ -83,7 +91,7 @@ Entry* MakeEntry(GameObject* parent, const std::string& name, float y, const std
 
 QL_MainMenuButtonPanel* MakeEntryList(GameObject* parent, const std::string& name,
                                       const std::vector<std::string>& terms) {
-    auto* go = Place(ui::CreateUIObject(name, parent, {560, 420}), {-560, -200});
+    auto* go = KeepByEdge(Place(ui::CreateUIObject(name, parent, {560, 420}), {-560, -200}), {0, 0.5f});
     auto* panel = go->AddComponent<QL_MainMenuButtonPanel>();
     panel->buttonsPanelGroup = ui::CreateUIObject("Entries", go, {560, 420});
     for (size_t i = 0; i < terms.size(); ++i)
@@ -141,7 +149,7 @@ void BuildEntryLists(TitleParts& t) {
                                          {"generalUI/playGame", "generalUI/endlessMode", "generalUI/extras",
                                           "generalUI/options", "generalUI/continue"});
     m->mainMenuGamePanelDemo = MakeEntryList(t.canvas, "MainMenuGamePanelDemo", {"generalUI/playGame", "generalUI/options"});
-    auto* expoGo = Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {560, 420}), {-560, -200});
+    auto* expoGo = KeepByEdge(Place(ui::CreateUIObject("MainMenuGamePanelExpo", t.canvas, {560, 420}), {-560, -200}), {0, 0.5f});
     auto* expo = expoGo->AddComponent<QL_MainMenuButtonExpoPanel>();
     expo->buttonsPanelGroup = expo->buttonsInstantiatePanel = ui::CreateUIObject("Entries", expoGo, {560, 420});
     expo->entryTemplate = [expo](GameObject* parent) {
@@ -152,9 +160,10 @@ void BuildEntryLists(TitleParts& t) {
     };
     m->mainMenuGamePanelExpo = expo;
     auto* stop = ui::CreateUIObject("StopPositionPanel", t.canvas, {1, 1});
-    Place(stop, {-1600, -200});
+    KeepByEdge(Place(stop, {-1600, -200}), {0, 0.5f});  // off the left edge, whatever the window's width
     m->stopPositionPanel = stop;
     m->closeGameButton = MakeButton(t.canvas, "CloseGameButton", {220, 60}, {810, -480}, "generalUI/quitGame", 32);
+    KeepByEdge(m->closeGameButton->gameObject(), {1, 0});
 }
 
 void BuildOptionsPanel(TitleParts& t) {
@@ -225,7 +234,7 @@ void BuildExtrasPanel(TitleParts& t) {
 }
 
 void BuildProfileSelect(TitleParts& t) {
-    auto* badge = Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {600, 90}), {620, 480});
+    auto* badge = KeepByEdge(Place(ui::CreateUIObject("ChangeProfilePanel", t.canvas, {600, 90}), {620, 480}), {1, 1});
     auto* profiles = GameObject::Create("ProfileUIManager", t.root)->AddComponent<QL_ProfileUIManager>();
     profiles->singeltonDestroyOnLoad = true;
     profiles->changeProfilePanel = badge;
@@ -449,9 +458,10 @@ void MakeFullViewButtons(Viewer* viewer, GameObject* parent, float arrowX) {
 }
 
 void BuildGallery(TitleParts& t) {
-    auto* screen = MakeScreen(t.canvas, "GalleryCanvasPanel");
-    auto* gallery = screen->AddComponent<QL_GalleryManager>();
-    gallery->galleryCanvasPanel = screen;
+    auto* panel = MakeScreen(t.canvas, "GalleryCanvasPanel");
+    auto* gallery = panel->AddComponent<QL_GalleryManager>();
+    gallery->galleryCanvasPanel = panel;
+    GameObject* screen = ScreenPage(panel);
     MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/gallery", 52);
     gallery->galleryContentContainer = MakeGrid(screen, "GalleryGrid", {1000, 520}, {-400, 40}, {300, 220}, {30, 40}, 3);
     gallery->galleryItemTemplate = [](GameObject* parent) {
@@ -472,8 +482,9 @@ void BuildGallery(TitleParts& t) {
     gallery->backMainMenuButton = bar.back;
     gallery->infoControllerPanel = bar.hints->gameObject();
 
-    auto* big = MakeScreen(screen, "BiggestImageCanvasPanel");
-    gallery->biggestImageCanvasPanel = big;
+    auto* bigScreen = MakeScreen(panel, "BiggestImageCanvasPanel");
+    gallery->biggestImageCanvasPanel = bigScreen;
+    GameObject* big = ScreenPage(bigScreen);
     auto* bigFrame = ui::CreateUIObject("BiggestImageFrame", big, {1600, 900});
     Place(bigFrame, {0, 0});
     gallery->biggestImage = MakeImage(bigFrame, "BiggestImage", {1600, 900}, {0, 0}, Color::white());
@@ -483,16 +494,17 @@ void BuildGallery(TitleParts& t) {
     MakeFullViewButtons(gallery, controls, 880);
     gallery->biggestGalleryPageText = MakeText(controls, "Counter", {300, 50}, {0, 495}, "", 30);
     gallery->biggestGalleryDescriptionText = MakeText(controls, "Credit", {1400, 50}, {0, -495}, "", 28);
-    big->SetActive(false);
-    gallery->blackCoverPanel = MakeCover(screen, "GalleryCover");
+    bigScreen->SetActive(false);
+    gallery->blackCoverPanel = MakeCover(panel, "GalleryCover");
     t.extras->galleryManager = gallery;
-    screen->SetActive(false);
+    panel->SetActive(false);
 }
 
 void BuildComics(TitleParts& t) {
-    auto* screen = MakeScreen(t.canvas, "ComicCanvasPanel");
-    auto* comics = screen->AddComponent<QL_ComicMenuManager>();
-    comics->comicCanvasPanel = screen;
+    auto* panel = MakeScreen(t.canvas, "ComicCanvasPanel");
+    auto* comics = panel->AddComponent<QL_ComicMenuManager>();
+    comics->comicCanvasPanel = panel;
+    GameObject* screen = ScreenPage(panel);
     comics->comicDataList = QL_ShippedContent().comics;
     MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/comic", 52);
     comics->comicContentContainer = MakeGrid(screen, "ComicGrid", {1000, 660}, {-400, 40}, {240, 300}, {40, 40}, 3);
@@ -515,8 +527,9 @@ void BuildComics(TitleParts& t) {
     comics->controllerUIPanels = {bar.hints->gameObject()};
 
     // The reader: the pages stacked in a scrolling column, zoom at the side.
-    auto* reader = MakeScreen(screen, "ComicReadCanvasPanel");
-    comics->biggestImageCanvasPanel = reader;
+    auto* readerScreen = MakeScreen(panel, "ComicReadCanvasPanel");
+    comics->biggestImageCanvasPanel = readerScreen;
+    GameObject* reader = ScreenPage(readerScreen);
     comics->comicTileText = MakeText(reader, "ComicTitle", {1200, 70}, {0, 490}, "", 40);
     auto* view = Place(ui::CreateUIObject("ReadViewport", reader, {1100, 900}), {0, -20});
     view->AddComponent<ui::Image>()->color = {0, 0, 0, 0.4f};
@@ -559,15 +572,16 @@ void BuildComics(TitleParts& t) {
     };
     comics->zoomInButton = makeZoom("ZoomIn", 250, "+");
     comics->zoomOutButton = makeZoom("ZoomOut", -250, "-");
-    reader->SetActive(false);
-    comics->blackCoverPanel = MakeCover(screen, "ComicCover");
+    readerScreen->SetActive(false);
+    comics->blackCoverPanel = MakeCover(panel, "ComicCover");
     t.extras->comicMenuManager = comics;
-    screen->SetActive(false);
+    panel->SetActive(false);
 }
 
 void BuildAchievements(TitleParts& t) {
-    auto* screen = MakeScreen(t.canvas, "AchievementCanvasPanel");
-    auto* menu = screen->AddComponent<QL_AchievementMenuManager>();
+    auto* panel = MakeScreen(t.canvas, "AchievementCanvasPanel");
+    auto* menu = panel->AddComponent<QL_AchievementMenuManager>();
+    GameObject* screen = ScreenPage(panel);
     auto* title = MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/achievements", 52);
     menu->achievementText = title->gameObject()->GetComponent<ui::LocalizedText>();
     menu->achievementIconContainer =
@@ -601,9 +615,9 @@ void BuildAchievements(TitleParts& t) {
     menu->achievementProgressSlider = bar->gameObject()->AddComponent<ui::Slider>();
     menu->achievementProgressNumberText = MakeText(screen, "ProgressNumber", {160, 50}, {60, -400}, "", 28);
     menu->backButton = MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back", 30);
-    menu->blackCoverPanel = MakeCover(screen, "AchievementCover");
+    menu->blackCoverPanel = MakeCover(panel, "AchievementCover");
     t.extras->achievementMenuManager = menu;
-    screen->SetActive(false);
+    panel->SetActive(false);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "game/core/boot/QL_InitScreen.h"
 #include "game/core/boot/QL_PlatformManager.h"
 #include "game/core/registry/QL_Static.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/core/boot/QL_VideoPlayer.h"
 #include "game/frontend/devpanel/QL_DebugMode.h"
 #include "game/frontend/exhibition/QL_ExpoBuildManager.h"
@@ -63,6 +64,7 @@ engine::Camera* BuildMainCamera(engine::Color background) {
     go->transform().localPosition = {0, 0, -10};
     auto* cam = go->AddComponent<engine::Camera>();
     cam->backgroundColor = background;
+    go->AddComponent<CameraResolution>();  // a 16:9 picture, black bars on a window of another shape
     return cam;
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/frontend/options/QL_OptionButtonContent.h"
 #include "game/frontend/calendar/QL_PopUpLoadUI.h"
 
@@ -13,6 +14,27 @@ using namespace engine;
 
 GameObject* Place(GameObject* go, Vector2 pos) {
     ui::RectOf(go)->SetAnchoredPosition(pos);
+    return go;
+}
+
+GameObject* KeepByEdge(GameObject* go, Vector2 edge) {
+    constexpr Vector2 kLayout{1920, 1080};
+    // The anchors are measured in the parents' rectangles: up to the canvas, each has one now.
+    for (GameObject* p = go->Parent(); p; p = p->Parent()) {
+        ui::RectOf(p);
+        if (p->GetComponent<ui::Canvas>()) break;
+    }
+    auto* rt = ui::RectOf(go);
+    const Vector2 from = rt->anchorMin;
+    const Vector2 at = rt->anchoredPosition();
+    rt->anchorMin = rt->anchorMax = edge;
+    rt->SetAnchoredPosition({at.x + (from.x - edge.x) * kLayout.x, at.y + (from.y - edge.y) * kLayout.y});
+    return go;
+}
+
+GameObject* KeepOnPicture(GameObject* go) {
+    go->AddComponent<QL_KeepOnScreen>()->margin = 0;
+    go->AddComponent<ui::Mask>()->showMaskGraphic = false;
     return go;
 }
 

@@ -19,6 +19,15 @@ inline const engine::Color kPanelSolid{0.09f, 0.07f, 0.12f, 1};  // a box nothin
 inline const engine::Color kFace{1, 1, 1, 0.08f};  // a button's face on a panel
 
 engine::GameObject* Place(engine::GameObject* go, engine::Vector2 pos);
+// Anchors an element placed from its parent's middle to the point `edge` of its parent (0 to 1
+// each way; (1, 1) is the top-right corner), keeping the place it has in a 1920 by 1080 parent:
+// on a window of another shape it keeps its distance from that edge instead of from the middle.
+// The parent spans the canvas.
+engine::GameObject* KeepByEdge(engine::GameObject* go, engine::Vector2 edge);
+// Keeps a 1920 by 1080 layer on the 16:9 picture the cameras draw the bar into: on a window of
+// another shape it shrinks with that picture, and what lies beyond its edges (panels waiting to
+// slide in) stays out of view and out of the pointer's reach, in the bars as off the window.
+engine::GameObject* KeepOnPicture(engine::GameObject* go);
 engine::ui::Text* MakeText(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                            engine::Vector2 pos, const std::string& term, int fontSize,
                            engine::ui::Text::Alignment align = engine::ui::Text::Alignment::MiddleCenter);

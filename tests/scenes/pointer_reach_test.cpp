@@ -32,6 +32,7 @@
 #include "game/story/controller/QL_GameManager.h"
 #include "tests/game/frontend/title/title_fixture.h"
 #include "tests/game/story/story_fixture.h"
+#include "tests/scenes/shipped_game_fixture.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ TEST_F(PointerPlay, EveryStationButtonAndJarOfTheStoryTakesItsOwnClickOrderAfter
     // The first day's first three orders, brewed and served by clicks alone: each order's
     // station must be as open to the pointer as the first one's, and the third goes through
     // latte art.
-    const std::vector<std::vector<std::string>> orders = {
-        {"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}, {"Coffee", "Coffee", "Milk"}};
+    const auto& orders = nc::test::kFirstNightOrders;
     for (size_t order = 0; order < orders.size(); ++order) {
         SCOPED_TRACE("order " + std::to_string(order + 1));
         ASSERT_TRUE(ReadOnUntil(State::BREWING));
@@ -349,8 +349,7 @@ TEST_F(StoryPointer, TheClosedLatteArtScreenTakesNoPointerNoKeysNoPad) {
     engine::Input::Headless().PressKey(engine::Key::Escape);
     ASSERT_TRUE(world.RunUntil([] { return Now() == State::IN_DIALOGUE; }, 120));
     // The first order, an espresso, and on to the third, with milk, which offers latte art.
-    const std::vector<std::vector<std::string>> orders = {
-        {"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}, {"Coffee", "Coffee", "Milk"}};
+    const auto& orders = nc::test::kFirstNightOrders;
     for (size_t i = 0; i < orders.size(); ++i) {
         ASSERT_TRUE(ReadOnUntil(State::BREWING));
         world.RunFor(1.5);

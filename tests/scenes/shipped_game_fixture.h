@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/HeadlessInputBackend.h"
@@ -22,6 +23,11 @@
 #include "tests/game/frontend/title/title_fixture.h"
 
 namespace nc::test {
+
+// The first night's first three orders as a player brews them right, jar by jar; the third is
+// the first that may go through latte art.
+inline const std::vector<std::vector<std::string>> kFirstNightOrders = {
+    {"Coffee", "Coffee", "Coffee"}, {"Chocolate", "Milk", "Milk"}, {"Coffee", "Coffee", "Milk"}};
 
 struct ShippedGame : TitleBoot {
     // Leaves the title for a play scene the way the scene changer loads one.

@@ -68,6 +68,13 @@ struct LattePress : ShippedGame {
         ReopenLatteArt();
     }
     void ReopenLatteArt() {
+        // Back from latte art the button slides up with the glass: it is clicked once it is in
+        // the window, where a mouse can reach it.
+        ASSERT_TRUE(world.RunUntil([] {
+            GameObject* button = driver::FindShown("LatteArtButton");
+            auto centre = button ? driver::ScreenCentre(button) : std::nullopt;
+            return centre && centre->y > 0;
+        }, 120));
         ClickOn("LatteArtButton");
         ASSERT_TRUE(WaitFor(State::LATTE_ART, 600)) << QL_ControllerInputManager::StateName(Now());
         world.RunFor(1.0);

@@ -1,0 +1,270 @@
+// The shipped screens at the window shapes players have: 4:3, 5:4, 16:10, 21:9 and a small 16:9
+// window. Whatever a player can press at 1920 by 1080 must stand whole in the window at every
+// other size and take the pointer's click where it is drawn; the world's camera shows the 16:9
+// picture with black bars beside or above it. Played through the real scenes by keys, pad and
+// mouse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UITestDriver.h"
+#include "game/cafe/brewing/QL_DrinkManager.h"
+#include "game/cafe/latteart/LatteArtManager.h"
+#include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/profiles/QL_ProfileSlotUI.h"
+#include "game/frontend/profiles/QL_ProfileUIManager.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
+#include "tests/scenes/shipped_game_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+namespace driver = engine::ui::driver;
+
+struct WindowSize {
+    int w, h;
+};
+const WindowSize kSizes[] = {{1024, 768}, {1280, 1024}, {1920, 1200}, {2560, 1080}, {800, 450}};
+
+std::string Named(const WindowSize& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+std::string PathOf(const GameObject* go) {
+    std::string path;
+    for (const GameObject* g = go; g; g = g->Parent()) path = g->name + (path.empty() ? "" : "/" + path);
+    return go ? path : "nothing";
+}
+
+struct WindowShapes : nc::test::ShippedGame {
+    void TearDown() override {
+        engine::Screen::SetResolution(1920, 1080, false);
+        ShippedGame::TearDown();
+    }
+    void Resize(const WindowSize& s) {
+        engine::Screen::SetResolution(s.w, s.h, false);
+        world.Step(2);
+    }
+    static bool Whole(GameObject* go, const WindowSize& s) {
+        for (const auto& c : engine::ui::RectOf(go)->GetWorldCorners())
+            if (c.x < -0.5f || c.x > s.w + 0.5f || c.y < -0.5f || c.y > s.h + 0.5f) return false;
+        return true;
+    }
+    // The object a click at the middle of `go` would reach (none: nothing).
+    static GameObject* TakerAt(GameObject* go) {
+        auto centre = driver::ScreenCentre(go);
+        if (!centre) return nullptr;
+        return engine::ui::GetEventHandler<engine::ui::IPointerClickHandler>(engine::ui::RaycastTop(*centre));
+    }
+    // What a player can press on the screen now: shown and enabled, whole in the window, and
+    // taking a click at its middle.
+    static std::vector<GameObject*> Pressable(const WindowSize& s) {
+        std::vector<GameObject*> out;
+        for (engine::ui::Selectable* b : engine::ui::Selectable::allSelectables()) {
+            GameObject* go = b->gameObject();
+            if (!go->activeInHierarchy() || !b->IsInteractable() || !engine::ui::CanvasesShown(go) ||
+                engine::ui::GroupAlpha(go) < 0.01f)
+                continue;
+            if (Whole(go, s) && TakerAt(go) == go) out.push_back(go);
+        }
+        return out;
+    }
+    // Every button a player can press at 1920 by 1080 stands whole in the window at each other
+    // size and takes the click aimed at where it is drawn, and no other button can be pressed
+    // there; the main camera's picture is 16:9, centred. Back at 1920 by 1080 afterwards.
+    void ExpectWholeAtEverySize(const std::string& screen, const std::vector<std::string>& mustHave) {
+        SCOPED_TRACE(screen);
+        const WindowSize full{1920, 1080};
+        Resize(full);
+        const std::vector<GameObject*> buttons = Pressable(full);
+        for (const auto& name : mustHave) {
+            GameObject* go = driver::FindShown(name);
+            EXPECT_TRUE(go && std::find(buttons.begin(), buttons.end(), go) != buttons.end())
+                << name << " cannot be pressed at 1920x1080";
+        }
+        for (const WindowSize& size : kSizes) {
+            SCOPED_TRACE(Named(size));
+            Resize(size);
+            for (GameObject* go : buttons) {
+                EXPECT_TRUE(Whole(go, size)) << PathOf(go) << " is cut off by the window's edge";
+                GameObject* taker = TakerAt(go);
+                EXPECT_EQ(taker, go) << PathOf(go) << ": a click there lands on " << PathOf(taker);
+            }
+            // And nothing hidden at 1920 by 1080 (off the window, or under a panel) comes into
+            // the pointer's reach in the room another shape leaves.
+            for (GameObject* go : Pressable(size))
+                EXPECT_NE(std::find(buttons.begin(), buttons.end(), go), buttons.end())
+                    << PathOf(go) << " can be pressed here, though it is hidden at 1920x1080";
+            if (engine::Camera* cam = engine::Camera::main()) {
+                const float aspect = cam->rect.width * size.w / (cam->rect.height * size.h);
+                EXPECT_NEAR(aspect, 16.0f / 9.0f, 0.01f) << "the picture is not 16:9";
+                EXPECT_NEAR(cam->rect.x + cam->rect.width / 2, 0.5f, 1e-5f);
+                EXPECT_NEAR(cam->rect.y + cam->rect.height / 2, 0.5f, 1e-5f);
+            }
+        }
+        Resize(full);
+    }
+    // The real mouse over the middle of the shown object of that name, pressed and released.
+    void ClickNamed(const std::string& name) {
+        GameObject* go = driver::FindShown(name);
+        ASSERT_NE(go, nullptr) << name << " is not shown";
+        Click(go);
+    }
+    bool ReadOnUntil(State state) {
+        for (int i = 0; i < 200 && Now() != state; ++i) {
+            engine::Input::Headless().PressKey(engine::Key::Return);
+            world.RunFor(0.4);
+        }
+        return Now() == state;
+    }
+    static QL_DrinkManager* Station() { return engine::FindFirstObjectByType<QL_DrinkManager>(); }
+};
+
+// The title: the profiles, name entry and its question, the menu with the profile card and Quit
+// at the corners, the options, and the extras with the gallery, the comics and the achievements.
+TEST_F(WindowShapes, TheTitleAndItsMenusStandWholeAndTakeClicks) {
+    ASSERT_TRUE(PressUntil("press Return", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("profiles", {});
+    auto& cards = QL_ProfileUIManager::Instance()->profileSlotUIList;
+    ASSERT_FALSE(cards.empty());
+    Resize(kSizes[1]);  // 5:4: the first card, clicked where it is drawn
+    Click(cards[0]->button->gameObject());
+    ASSERT_TRUE(WaitFor(State::INPUT_NAME)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(0.6);
+    ExpectWholeAtEverySize("name entry", {});
+    Do("press Return");
+    ASSERT_TRUE(WaitFor(State::POP_UP_CONFIRMATION, 120)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(0.5);
+    ExpectWholeAtEverySize("name question", {});
+    ASSERT_TRUE(PressUntil("press Return", State::MAIN_MENU)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("title", {"CloseGameButton"});
+    // At 4:3 the mouse opens the options where their entry is drawn.
+    Resize(kSizes[0]);
+    ClickNamed("Entry3");
+    ASSERT_TRUE(WaitFor(State::OPTION_MAIN_MENU, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("title options", {});
+    Do("press Escape");
+    ASSERT_TRUE(WaitFor(State::MAIN_MENU, 300));
+    world.RunFor(1.0);
+
+    // The extras and their viewers, each opened and left by the mouse at another shape.
+    Resize(kSizes[1]);
+    ClickNamed("Entry2");  // Extras
+    ASSERT_TRUE(WaitFor(State::EXTRAS_MAIN_MENU, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("extras", {});
+    auto* extras = QL_MainMenuManager::Instance()->extrasMenuPanel;
+    ASSERT_NE(extras, nullptr);
+    const std::pair<const char*, State> viewers[] = {
+        {"gallery", State::GALLERY}, {"comics", State::COMICMENU}, {"achievements", State::ACHIEVEMENT}};
+    for (size_t i = 0; i < std::size(viewers); ++i) {
+        const auto& [name, state] = viewers[i];
+        SCOPED_TRACE(name);
+        Resize(kSizes[i]);
+        Click(extras->extrasButton[i]->gameObject());
+        ASSERT_TRUE(WaitFor(state, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        ExpectWholeAtEverySize(name, {"Back"});
+        Resize(kSizes[i + 2]);
+        ClickNamed("Back");
+        ASSERT_TRUE(WaitFor(State::EXTRAS_MAIN_MENU, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+    }
+}
+
+// The story: the dialogue with its buttons at the top right, the chat log, the phone, the pause
+// menu and its options, the station, the glass and the latte-art screen, each opened by the
+// mouse at another window shape.
+TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
+    EnterStory();
+    if (HasFatalFailure()) return;
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("dialogue", {"ChatLogButton", "AutoDialogueButton", "OpenSmartPhoneButton"});
+
+    Resize(kSizes[0]);  // 4:3: the chat log's button at the top right
+    ClickNamed("ChatLogButton");
+    ASSERT_TRUE(WaitFor(State::CHAT_LOG, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("chat log", {"BackChatLogButton"});
+    Resize(kSizes[3]);  // 21:9
+    ClickNamed("BackChatLogButton");
+    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300)) << QL_ControllerInputManager::StateName(Now());
+
+    Resize(kSizes[1]);  // 5:4: the phone at the bottom right
+    ClickNamed("OpenSmartPhoneButton");
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("phone", {"Close", "Home"});
+    Resize(kSizes[4]);
+    ClickNamed("Close");
+    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(0.5);
+
+    Do("press Escape");
+    ASSERT_TRUE(WaitFor(State::MENU_IN_GAME, 300));
+    world.RunFor(0.6);
+    ExpectWholeAtEverySize("pause menu", {});
+    Do("press Escape");
+    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300));
+
+    // The first three orders, brewed by clicks at a different shape each; the third goes
+    // through latte art.
+    const auto& orders = nc::test::kFirstNightOrders;
+    for (size_t order = 0; order < orders.size(); ++order) {
+        SCOPED_TRACE("order " + std::to_string(order + 1));
+        ASSERT_TRUE(ReadOnUntil(State::BREWING));
+        world.RunFor(1.5);  // the station slides in
+        if (order == 0) ExpectWholeAtEverySize("station", {"Chocolate", "Coffee", "Milk", "BrewButton", "ResetButton"});
+        Resize(kSizes[order]);
+        for (const auto& jar : orders[order]) ClickNamed(jar);
+        ASSERT_EQ(Station()->brewList.size(), 3u);
+        ClickNamed("BrewButton");
+        ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 600));
+        world.RunFor(0.5);
+        if (order == 2) {
+            ExpectWholeAtEverySize("glass", {"ServeButton", "TrashButton", "LatteArtButton"});
+            Resize(kSizes[3]);
+            ClickNamed("LatteArtButton");
+            ASSERT_TRUE(WaitFor(State::LATTE_ART, 600));
+            world.RunFor(1.0);
+            ExpectWholeAtEverySize("latte art", {"PourMilkButton", "EtchButton", "InvertFlowButton",
+                                                 "LatteArtPanel/ResetButton", "ServeButton", "BackButton"});
+            auto* art = engine::FindFirstObjectByType<LatteArtManager>();
+            ASSERT_NE(art, nullptr);
+            Resize(kSizes[0]);  // 4:3: the left column, cut off there before
+            const bool flow = art->reverseFlow;
+            ClickNamed("InvertFlowButton");
+            EXPECT_NE(art->reverseFlow, flow) << "the flow button did not take the click";
+        }
+        Resize(kSizes[order + 1]);
+        ClickNamed("ServeButton");
+        ASSERT_TRUE(world.RunUntil([] { return Now() != State::VIEWING_GLASS && Now() != State::LATTE_ART; }, 300));
+    }
+}
+
+// Endless mode: the choice of modes and the free brew's station.
+TEST_F(WindowShapes, TheEndlessModeStandsWholeAndTakesClicks) {
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU, 3000));
+    world.RunFor(0.5);
+    ExpectWholeAtEverySize("modes", {"FreeBrewModeButton", "ChallengeModeButton", "BackToMainMenuButton"});
+    Resize(kSizes[4]);  // the small window
+    ClickNamed("FreeBrewModeButton");
+    ASSERT_TRUE(WaitFor(State::BREWING, 600)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.5);
+    ExpectWholeAtEverySize("free brew", {"Milk", "BrewButton"});
+}
+
+}  // namespace
