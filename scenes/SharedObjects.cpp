@@ -10,6 +10,7 @@
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/ui/QL_ChangeScreen.h"
 #include "engine/core/Sprite.h"
+#include "engine/input/Cursor.h"
 #include "game/core/input/QL_ControllerInputIcon.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
@@ -144,6 +145,11 @@ engine::GameObject* BuildInputManager() {
     FillIconSet(icons->pc, "Keyboard",
                 {Button::thumbStickR, Button::buttonY, Button::buttonLT, Button::buttonRT, Button::buttonSelect});
     input->controllerInputIcon = icons;
+    // The game's own mouse cursor, amber while the left button is held; its tip is the point.
+    input->cursorDefault = engine::Texture::Get("Cursors/Default", 32, 32);
+    input->cursorClick = engine::Texture::Get("Cursors/Click", 32, 32);
+    input->cursorHotspotPos = {1, 1};
+    engine::Cursor::SetCursor(input->cursorDefault, input->cursorHotspotPos);
     return go;
 }
 

@@ -1,14 +1,17 @@
 // The button hints of the shipped screens show the buttons of the pad in the player's hands: a
 // PlayStation pad its shapes, a Switch pad its own letters (its bottom button reads B), any
 // other pad the Xbox letters; picking up another pad changes them where they stand, and the
-// mouse hides them. Played on the real scenes by the headless pad and mouse.
+// mouse hides them. The mouse has the game's own cursor. Played on the real scenes by the
+// headless pad and mouse.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Sprite.h"
+#include "engine/input/Cursor.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
@@ -103,7 +106,7 @@ TEST_F(PadHints, TheLatteArtScreenShowsTheButtonsOfEachPadPickedUpAndNoneForTheM
     const struct {
         const char* pad;
         const char* set;
-    } pads[] = {{"Switch", "Switch"}, {"XboxOne", "Xbox"}, {"PS3", "PlayStation"}, {"Xbox360", "Xbox"}};
+    } pads[] = {{"Switch", "Switch"}, {"XboxOne", "Xbox"}, {"PS3", "PlayStation"}, {"Xbox360", "Xbox"}, {"PS5", "PlayStation"}};
     int index = 1;
     for (const auto& p : pads) {
         SCOPED_TRACE(p.pad);
@@ -174,6 +177,30 @@ TEST_F(PadHints, TheGalleryAndComicPageBarsShowThePadsButtons) {
         ASSERT_TRUE(PressUntil("press pad B", State::MAIN_MENU)) << QL_ControllerInputManager::StateName(Now());
         world.RunFor(0.5);
     }
+}
+
+// The game's own mouse cursor from the first frame, amber while the left button is held, hidden
+// while a pad plays and back when the mouse moves again.
+TEST_F(PadHints, TheMouseCursorIsTheGamesOwnAmberWhileHeldAndHiddenWhileAPadPlays) {
+    auto shown = [] {
+        auto texture = engine::Cursor::texture();
+        return engine::Cursor::visible() && texture ? texture->name : std::string();
+    };
+    EXPECT_EQ(shown(), "Cursors/Default");
+    for (const char* picture : {"Cursors/Default", "Cursors/Click"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(NIGHTCAFE_ASSETS_DIR) / "art" / (std::string(picture) + ".png")))
+            << picture;
+    engine::Input::Headless().PlaceMouse(900, 500);
+    Do("hold mouse left", 5);
+    EXPECT_EQ(shown(), "Cursors/Click");
+    Do("release mouse left", 5);
+    EXPECT_EQ(shown(), "Cursors/Default");
+    Do("attach pad Xbox", 5);
+    Do("press pad Down", 5);
+    EXPECT_EQ(shown(), "");
+    engine::Input::Headless().PlaceMouse(960, 540);
+    world.Step(3);
+    EXPECT_EQ(shown(), "Cursors/Default");
 }
 
 }  // namespace

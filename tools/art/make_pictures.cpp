@@ -904,6 +904,18 @@ int main(int argc, char** argv) {
     }
     jobs.push_back({"Sprites/Comics/first_night_preview", [] { return ComicPage(21, 300, 424, 3, false, false); }});
     jobs.push_back({"Sprites/Comics/rainy_day_preview", [] { return ComicPage(31, 300, 424, 3, true, false); }});
+    // The mouse cursor: a cream arrow with a dark edge, its tip at the top-left pixel; pressed,
+    // the arrow turns amber.
+    for (bool pressed : {false, true})
+        jobs.push_back({pressed ? "Cursors/Click" : "Cursors/Default", [pressed] {
+            Canvas c(32, 32);
+            const std::vector<std::pair<float, float>> arrow = {{1, 1}, {1, 25}, {7, 19.5f}, {11, 29}, {15.5f, 27},
+                                                               {11.5f, 18}, {19, 18}};
+            const Shape edge = Polygon(arrow);
+            c.Fill(edge, Rgb(30, 22, 20));
+            c.Fill([edge](float x, float y) { return edge(x, y) + 1.6f; }, pressed ? Rgb(242, 184, 98) : Rgb(246, 236, 214));
+            return c;
+        }});
     jobs.push_back({"Sprites/Gallery/locked", [] {
         // A picture not yet earned: a padlock.
         Canvas c(128, 128);
