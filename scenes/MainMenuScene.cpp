@@ -463,7 +463,7 @@ void BuildGallery(TitleParts& t) {
         return cell->gameObject();
     };
     gallery->galleryLockData = std::make_shared<QL_ScriptableGalleryData>();
-    gallery->galleryLockData->galleryPicture = Sprite::Register("Sprites/Gallery/locked", 128, 128);
+    gallery->galleryLockData->galleryPicture = Sprite::Register("Sprites/Gallery/locked", 40, 40);
     auto preview = MakePreview(screen, {660, 500}, {540, 40});
     gallery->largeImageButton = preview.button;
     gallery->largeImage = preview.image;
