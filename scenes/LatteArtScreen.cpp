@@ -1,6 +1,7 @@
 #include "scenes/LatteArtScreen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -38,7 +39,6 @@ constexpr int kSurfaceResolution = 128;  // the fluid's cells across: the option
 constexpr Vector2 kButtonSize{280, 76};
 constexpr Color kButtonFace{0.09f, 0.07f, 0.12f, 0.86f};
 constexpr Color kButtonLit{0.62f, 0.40f, 0.16f, 0.95f};
-constexpr Color kBadge{0.93f, 0.89f, 0.82f, 0.22f};
 
 // The surface: a flat plane with the CPU solver, its colours filled in per visit.
 GameObject* BuildSurface(GameObject* parent) {
@@ -67,18 +67,12 @@ std::shared_ptr<AnimatorController> ButtonLooks() {
     return c;
 }
 
-// A small box naming a pad button.
-GameObject* PadBadge(GameObject* parent, const char* glyph, Vector2 at, float width = 64) {
-    ui::Image* box = widgets::MakeImage(parent, "PadBadge", {width, 44}, at, kBadge);
-    box->raycastTarget = false;
-    widgets::MakeText(box->gameObject(), "Glyph", {width, 44}, {0, 0}, "", 26)->SetText(glyph);
-    return box->gameObject();
-}
+using PadButton = QL_ControllerInputIcon::Buttontype;
 
-// A labelled button whose look follows its animator's state; `glyph` names the pad button that
-// presses it, shown while a pad is in use.
+// A labelled button whose look follows its animator's state; `pad` is the pad button that
+// presses it, its picture shown while a pad is in use.
 ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& term,
-                      const char* glyph) {
+                      std::optional<PadButton> pad) {
     ui::Button* button = widgets::MakeButton(parent, name, kButtonSize, at, term, 30);
     GameObject* go = button->gameObject();
     auto* animator = go->AddComponent<Animator>();
@@ -89,8 +83,8 @@ ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, c
     look->normalColor = kButtonFace;
     look->highlightedColor = kButtonLit;
     look->face->color = kButtonFace;
-    if (glyph) {
-        look->padBadge = PadBadge(go, glyph, {-kButtonSize.x / 2 + 40, 0});
+    if (pad) {
+        look->padBadge = widgets::MakePadButtonPicture(go, *pad, {-kButtonSize.x / 2 + 40, 0});
         look->padBadge->SetActive(false);
         look->label = ui::RectOf(go->Find("Label"));
         look->labelShiftWithBadge = 30;
@@ -227,10 +221,10 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     ui->cursorLatteArt->SetSprite("LatteArt/Cursor");
     ui->cursorLatteArt->raycastTarget = false;
 
-    ui->pourMilkButton = AddButton("PourMilkButton", panel, {-700, 200}, "brewingUI/pourButton", nullptr);
-    ui->smudgeButton = AddButton("EtchButton", panel, {-700, 100}, "brewingUI/etchButton", nullptr);
-    ui->invertFlowButton = AddButton("InvertFlowButton", panel, {-700, 0}, "brewingUI/flowButton", "\u2193");
-    ui->resetButton = AddButton("ResetButton", panel, {-700, -100}, "brewingUI/startAgainButton", "Y");
+    ui->pourMilkButton = AddButton("PourMilkButton", panel, {-700, 200}, "brewingUI/pourButton", std::nullopt);
+    ui->smudgeButton = AddButton("EtchButton", panel, {-700, 100}, "brewingUI/etchButton", std::nullopt);
+    ui->invertFlowButton = AddButton("InvertFlowButton", panel, {-700, 0}, "brewingUI/flowButton", PadButton::buttonDown);
+    ui->resetButton = AddButton("ResetButton", panel, {-700, -100}, "brewingUI/startAgainButton", PadButton::buttonY);
     for (ui::Button* tool : {ui->pourMilkButton, ui->smudgeButton, ui->invertFlowButton, ui->resetButton})
         widgets::KeepByEdge(tool->gameObject(), {0, 0.5f});
     ui->invertFlowImage = AddImage("FlowArrow", ui->invertFlowButton->gameObject(), {44, 44}, {kButtonSize.x / 2 - 36, 0});
@@ -245,11 +239,11 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
         ui::RectOf(pair)->Stretch();
     }
     ui->serveLatteArtButtons.push_back(
-        AddButton("ServeButton", ui->normalServeNCancelPanel, {700, -300}, "brewingUI/serveButton", "A"));
-    ui->backButtons.push_back(AddButton("BackButton", ui->normalServeNCancelPanel, {700, -400}, "generalUI/back", "B"));
+        AddButton("ServeButton", ui->normalServeNCancelPanel, {700, -300}, "brewingUI/serveButton", PadButton::buttonA));
+    ui->backButtons.push_back(AddButton("BackButton", ui->normalServeNCancelPanel, {700, -400}, "generalUI/back", PadButton::buttonB));
     ui->serveLatteArtButtons.push_back(
-        AddButton("ServeButton", ui->switchServeNCancelPanel, {700, -400}, "brewingUI/serveButton", "A"));
-    ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}, "generalUI/back", "B"));
+        AddButton("ServeButton", ui->switchServeNCancelPanel, {700, -400}, "brewingUI/serveButton", PadButton::buttonA));
+    ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}, "generalUI/back", PadButton::buttonB));
     for (ui::Button* b : ui->serveLatteArtButtons) widgets::KeepByEdge(b->gameObject(), {1, 0.5f});
     for (ui::Button* b : ui->backButtons) widgets::KeepByEdge(b->gameObject(), {1, 0.5f});
     ui->actionText = widgets::MakeText(panel, "ActionText", {1000, 60}, {0, 470}, "", 34);
@@ -260,17 +254,23 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     hints->raycastTarget = false;
     ui->informationControllerPanel = hints->gameObject();
     widgets::KeepByEdge(hints->gameObject(), {0, 0.5f});
-    const std::pair<const char*, const char*> rows[] = {{"\u2191", "brewingUI/padHintPour"},
-                                                        {"\u2190", "brewingUI/padHintEtch"},
-                                                        {"RT", "brewingUI/padHintDraw"},
-                                                        {"LS", "brewingUI/padHintMove"},
-                                                        {"LB/RB", "brewingUI/padHintTurn"}};
+    struct HintRow {
+        PadButton first;
+        std::optional<PadButton> second;
+        const char* term;
+    };
+    const HintRow rows[] = {{PadButton::buttonUp, std::nullopt, "brewingUI/padHintPour"},
+                            {PadButton::buttonLeft, std::nullopt, "brewingUI/padHintEtch"},
+                            {PadButton::buttonRT, std::nullopt, "brewingUI/padHintDraw"},
+                            {PadButton::thumbStickL, std::nullopt, "brewingUI/padHintMove"},
+                            {PadButton::buttonLB, PadButton::buttonRB, "brewingUI/padHintTurn"}};
     float y = 110;
-    for (auto [glyph, term] : rows) {
+    for (const HintRow& r : rows) {
         GameObject* row = ui::CreateUIObject("Hint", hints->gameObject(), {420, 52});
         ui::RectOf(row)->SetAnchoredPosition({0, y});
-        PadBadge(row, glyph, {-150, 0}, 100);
-        widgets::MakeText(row, "Text", {300, 52}, {60, 0}, term, 26, ui::Text::Alignment::MiddleLeft);
+        widgets::MakePadButtonPicture(row, r.first, {r.second ? -176.0f : -150.0f, 0});
+        if (r.second) widgets::MakePadButtonPicture(row, *r.second, {-124, 0});
+        widgets::MakeText(row, "Text", {300, 52}, {60, 0}, r.term, 26, ui::Text::Alignment::MiddleLeft);
         y -= 55;
     }
 

@@ -436,16 +436,18 @@ Preview MakePreview(GameObject* screen, Vector2 size, Vector2 pos) {
 // Under a viewer's grid: page buttons around the page label, back, and the pad's hints.
 struct PageBar {
     ui::Button *left, *right, *back;
-    ui::Text *page, *hints;
+    ui::Text* page;
+    GameObject* hints;
 };
-PageBar MakePageBar(GameObject* screen, float y, const std::string& hints) {
+PageBar MakePageBar(GameObject* screen, float y, const char* open) {
+    using B = QL_ControllerInputIcon::Buttontype;
     PageBar bar{};
     bar.left = MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "<", 36, true);
     bar.right = MakeButton(screen, "NextPage", {80, 64}, {-120, y}, ">", 36, true);
     bar.page = MakeText(screen, "PageNumber", {400, 64}, {-400, y}, "", 30);
     bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back", 30);
-    bar.hints = MakeText(screen, "PadHints", {800, 50}, {500, -460}, "", 24);
-    bar.hints->SetText(hints);
+    bar.hints = MakePadHintLine(screen, "PadHints", {800, 50}, {500, -460},
+                                {{{B::buttonLB, B::buttonRB}, "page"}, {{B::buttonA}, open}, {{B::buttonB}, "back"}});
     return bar;
 }
 
@@ -475,12 +477,12 @@ void BuildGallery(TitleParts& t) {
     auto preview = MakePreview(screen, {660, 500}, {540, 40});
     gallery->largeImageButton = preview.button;
     gallery->largeImage = preview.image;
-    auto bar = MakePageBar(screen, -300, "LB / RB  page      A  view      B  back");
+    auto bar = MakePageBar(screen, -300, "view");
     gallery->leftButton = bar.left;
     gallery->rightButton = bar.right;
     gallery->pageNumberText = bar.page;
     gallery->backMainMenuButton = bar.back;
-    gallery->infoControllerPanel = bar.hints->gameObject();
+    gallery->infoControllerPanel = bar.hints;
 
     auto* bigScreen = MakeScreen(panel, "BiggestImageCanvasPanel");
     gallery->biggestImageCanvasPanel = bigScreen;
@@ -519,12 +521,12 @@ void BuildComics(TitleParts& t) {
     auto preview = MakePreview(screen, {520, 660}, {560, 40});
     comics->largeImageButton = preview.button;
     comics->largeImage = preview.image;
-    auto bar = MakePageBar(screen, -360, "LB / RB  page      A  read      B  back");
+    auto bar = MakePageBar(screen, -360, "read");
     comics->leftButton = bar.left;
     comics->rightButton = bar.right;
     comics->pageNumberText = bar.page;
     comics->backMainMenuButton = bar.back;
-    comics->controllerUIPanels = {bar.hints->gameObject()};
+    comics->controllerUIPanels = {bar.hints};
 
     // The reader: the pages stacked in a scrolling column, zoom at the side.
     auto* readerScreen = MakeScreen(panel, "ComicReadCanvasPanel");

@@ -1,12 +1,17 @@
 #include "scenes/SharedObjects.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_DrinkImageUI.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/ui/QL_ChangeScreen.h"
+#include "engine/core/Sprite.h"
+#include "engine/input/Cursor.h"
+#include "game/core/input/QL_ControllerInputIcon.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
 #include "game/core/ui/QL_TransitionController.h"
@@ -109,11 +114,42 @@ engine::GameObject* BuildAudioManager() {
     return go;
 }
 
+namespace {
+// The button hints' pictures of one kind of device (assets/art/PadIcons/<kind>/), one a button
+// in the order the hints number them; a button the device has no picture for stays empty.
+using Button = QL_ControllerInputIcon::Buttontype;
+void FillIconSet(QL_ControllerInputIcon::ControllerIcon& set, const std::string& kind,
+                 std::initializer_list<Button> without = {}) {
+    static constexpr const char* kButtons[QL_ControllerInputIcon::kButtonTypeCount] = {
+        "thumbStickL", "thumbStickR", "buttonA", "buttonB",  "buttonX",  "buttonY",  "buttonUp",     "buttonDown",
+        "buttonLeft",  "buttonRight", "buttonLB", "buttonRB", "buttonLT", "buttonRT", "buttonSelect", "buttonPause"};
+    for (size_t i = 0; i < set.pictures.size(); ++i)
+        if (std::find(without.begin(), without.end(), static_cast<Button>(i)) == without.end())
+            set.pictures[i] = engine::Sprite::Register("PadIcons/" + kind + "/" + kButtons[i], 64, 64);
+}
+}  // namespace
+
 engine::GameObject* BuildInputManager() {
     auto* go = engine::GameObject::Create("ControllerInputManager");
     auto* input = go->AddComponent<QL_ControllerInputManager>();
     // The keyboard's hotkeys live next to the input singleton and go where it goes.
     input->keyboardHotkeyManager = go->AddComponent<QL_KeyboardHotkeyManager>();
+    // The button hints follow the device in use: a PlayStation pad shows its shapes, a Switch
+    // pad its own letters (its bottom button is B), any other pad the Xbox letters.
+    auto* icons = go->AddComponent<QL_ControllerInputIcon>();
+    FillIconSet(icons->xboxOne, "Xbox");
+    FillIconSet(icons->ps4, "PlayStation");
+    FillIconSet(icons->nintendoSwitch, "Switch");
+    // The keyboard has keys for the left stick, confirm, back, the phone, the arrows, the
+    // bumpers and pause; the rest of a pad's buttons have none.
+    FillIconSet(icons->pc, "Keyboard",
+                {Button::thumbStickR, Button::buttonY, Button::buttonLT, Button::buttonRT, Button::buttonSelect});
+    input->controllerInputIcon = icons;
+    // The game's own mouse cursor, amber while the left button is held; its tip is the point.
+    input->cursorDefault = engine::Texture::Get("Cursors/Default", 32, 32);
+    input->cursorClick = engine::Texture::Get("Cursors/Click", 32, 32);
+    input->cursorHotspotPos = {1, 1};
+    engine::Cursor::SetCursor(input->cursorDefault, input->cursorHotspotPos);
     return go;
 }
 

@@ -56,6 +56,38 @@ ui::Image* MakeImage(GameObject* parent, const std::string& name, Vector2 size, 
     return img;
 }
 
+GameObject* MakePadButtonPicture(GameObject* parent, QL_ControllerInputIcon::Buttontype button, Vector2 pos,
+                                 float size) {
+    ui::Image* picture = MakeImage(parent, "PadBadge", {size, size}, pos, Color::white());
+    picture->raycastTarget = false;
+    picture->gameObject()->AddComponent<QL_ControllerInputIconButtonComponent>()->buttontype = button;
+    return picture->gameObject();
+}
+
+GameObject* MakePadHintLine(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos,
+                            std::initializer_list<PadHint> hints) {
+    constexpr float picture = 40, gap = 4, wordGap = 10, hintGap = 36, letter = 12;  // letter: at 24 points
+    auto* line = Place(ui::CreateUIObject(name, parent, size), pos);
+    auto width = [&](const PadHint& h) {
+        return static_cast<float>(h.buttons.size()) * (picture + gap) + wordGap + letter * static_cast<float>(std::string(h.what).size());
+    };
+    float total = -hintGap;
+    for (const PadHint& h : hints) total += width(h) + hintGap;
+    float x = -total / 2;
+    for (const PadHint& h : hints) {
+        float at = x;
+        for (auto b : h.buttons) {
+            MakePadButtonPicture(line, b, {at + picture / 2, 0}, picture);
+            at += picture + gap;
+        }
+        const float words = letter * static_cast<float>(std::string(h.what).size()) + letter;
+        MakeText(line, "What", {words, size.y}, {at + wordGap + words / 2, 0}, "", 24, ui::Text::Alignment::MiddleLeft)
+            ->SetText(h.what);
+        x += width(h) + hintGap;
+    }
+    return line;
+}
+
 ui::Image* MakeCover(GameObject* parent, const std::string& name) {
     return MakeLayer(parent, name, Color::black())->GetComponent<ui::Image>();
 }

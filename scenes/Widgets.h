@@ -2,10 +2,12 @@
 // The look shared by the menus of every scene: the colours, text and picture helpers, the option
 // row, a plain labelled button and the pop-up manager with its two views. Sizes are in the
 // 1920 by 1080 units every scene canvas is laid out in.
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/core/input/QL_ControllerInputIcon.h"
 
 class QL_OptionButtonContent;
 class QL_PopUpManager;
@@ -33,6 +35,17 @@ engine::ui::Text* MakeText(engine::GameObject* parent, const std::string& name, 
                            engine::ui::Text::Alignment align = engine::ui::Text::Alignment::MiddleCenter);
 engine::ui::Image* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 pos, engine::Color color);
+// The picture of one pad button, that of the device in the player's hands: it changes when the
+// player picks up another pad, and hides where that device has no such button.
+engine::GameObject* MakePadButtonPicture(engine::GameObject* parent, QL_ControllerInputIcon::Buttontype button,
+                                         engine::Vector2 pos, float size = 48);
+// A line of pad hints centred in a box: each the pictures of its buttons, then what they do.
+struct PadHint {
+    std::initializer_list<QL_ControllerInputIcon::Buttontype> buttons;
+    const char* what;
+};
+engine::GameObject* MakePadHintLine(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 pos, std::initializer_list<PadHint> hints);
 // A full-screen black image.
 engine::ui::Image* MakeCover(engine::GameObject* parent, const std::string& name);
 // A full-screen layer of the given colour.

@@ -17,6 +17,8 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
+#include "game/frontend/title/QL_MainMenuButton.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
@@ -93,6 +95,14 @@ struct ShippedGame : TitleBoot {
         world.Step();
         engine::Input::Headless().PressMouse(engine::MouseButton::Left);
         world.Step(3);
+    }
+    // The index of the one title entry whose arrow shows; -1 for none, -2 for several.
+    static int MarkedEntry() {
+        int marked = -1;
+        auto& list = QL_MainMenuManager::Instance()->buttonList;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] && list[i]->hovered) marked = marked == -1 ? static_cast<int>(i) : -2;
+        return marked;
     }
     static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
     static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }

@@ -38,14 +38,6 @@ struct MenuKeys : ShippedGame {
         auto* frame = expected->GetComponent<scenes::widgets::SelectionFrame>();
         return !frame || Shown(frame->frame);
     }
-    // The index of the one title entry whose arrow shows; -1 for none, -2 for several.
-    static int MarkedEntry() {
-        int marked = -1;
-        auto& list = Title()->buttonList;
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i] && list[i]->hovered) marked = marked == -1 ? static_cast<int>(i) : -2;
-        return marked;
-    }
     template <class Row>
     static int MarkedRow(const std::vector<Row*>& rows) {
         int marked = -1;

@@ -1,7 +1,8 @@
 // Draws the game's story pictures into assets/art/: the title logo, the opening slides and their
 // parts, the moon's phases, each day's newspaper photo (printed and on the phone), the cast's
 // profile photos, save icons and gallery cards, the arcs' ending pictures, the comic pages, the
-// music covers, the drink decorations and the odd brewing pictures the content names.
+// music covers, the drink decorations, the odd brewing pictures the content names and the pad
+// and keyboard button hints.
 // Everything is built from flat shapes with smooth edges, so the same run writes the same files.
 // Build and run it with `make pictures` from the repository's root.
 #include <SDL2/SDL.h>
@@ -156,6 +157,107 @@ bool WritePng(const Canvas& c, const std::string& path) {
     }
     return true;
 }
+
+// Text drawn with a TrueType font, centred on (cx, cy) or, with `centred` off, starting at cx.
+void Stamp(Canvas& c, const std::string& font, int size, const std::string& text, Colour colour, float cx, float cy,
+           bool centred = true) {
+    TTF_Font* f = TTF_OpenFont(font.c_str(), size);
+    if (!f) {
+        std::fprintf(stderr, "make_pictures: cannot open the font %s: %s\n", font.c_str(), TTF_GetError());
+        return;
+    }
+    const SDL_Color ink{uint8_t(colour.r * 255), uint8_t(colour.g * 255), uint8_t(colour.b * 255), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), ink);
+    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (rgba) {
+        const int ox = int(centred ? cx - rgba->w / 2.0f : cx), oy = int(cy - rgba->h / 2.0f);
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                auto* p = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                c.Blend(ox + x, oy + y, Rgb(p[0], p[1], p[2]), p[3] / 255.0f * colour.a);
+            }
+        SDL_FreeSurface(rgba);
+    }
+    if (s) SDL_FreeSurface(s);
+    TTF_CloseFont(f);
+}
+
+// ---- Button hints ------------------------------------------------------------------------------
+// One 64 by 64 picture per pad button for each kind of device, in the order the hint component
+// numbers its buttons: the sticks, the four face buttons (bottom, right, left, top), the d-pad,
+// the bumpers, the triggers, then select and pause. An empty label is a button that device has
+// no hint for.
+enum class Face { Disc, Cap, Bumper, Trigger, Stick, Arrow, KeyArrow };
+struct Hint {
+    const char* label;
+    Face face;
+    Colour ink;
+};
+const char* kButtonNames[16] = {"thumbStickL", "thumbStickR", "buttonA",  "buttonB",  "buttonX",     "buttonY",
+                                "buttonUp",    "buttonDown",  "buttonLeft", "buttonRight", "buttonLB", "buttonRB",
+                                "buttonLT",    "buttonRT",    "buttonSelect", "buttonPause"};
+
+Canvas PadIcon(const Hint& h, const std::string& font, int arrow) {
+    Canvas c(64, 64);
+    const Colour body = Rgb(38, 34, 44), rim = Rgb(214, 206, 196);
+    switch (h.face) {
+        case Face::Disc:
+        case Face::Arrow:
+            c.Fill(Circle(32, 32, 30), rim);
+            c.Fill(Circle(32, 32, 27), body);
+            break;
+        case Face::Stick:
+            c.Fill(Circle(32, 32, 30), rim);
+            c.Fill(Circle(32, 32, 27), body);
+            c.Fill(Minus(Circle(32, 32, 22), Circle(32, 32, 19)), WithAlpha(rim, 0.5f));
+            break;
+        case Face::Cap:
+        case Face::KeyArrow:
+            c.Fill(Box(2, 4, 62, 62, 10), Rgb(120, 112, 104));
+            c.Fill(Box(4, 2, 60, 56, 9), rim);
+            c.Fill(Box(7, 5, 57, 53, 7), Rgb(246, 242, 234));
+            break;
+        case Face::Bumper:
+            c.Fill(Box(2, 14, 62, 52, 14), rim);
+            c.Fill(Box(5, 17, 59, 49, 11), body);
+            break;
+        case Face::Trigger:
+            c.Fill(Box(8, 2, 56, 62, 16), rim);
+            c.Fill(Box(11, 5, 53, 59, 13), body);
+            break;
+    }
+    const std::string label = h.label;
+    if (h.face == Face::Arrow || h.face == Face::KeyArrow) {
+        // A d-pad direction or an arrow key: a triangle pointing that way.
+        const float a = float(arrow) * 3.14159265f / 2, cx = 32, cy = h.face == Face::KeyArrow ? 29 : 32;
+        auto at = [&](float along, float across) {
+            return std::pair<float, float>{cx + along * std::cos(a) - across * std::sin(a),
+                                           cy - along * std::sin(a) - across * std::cos(a)};
+        };
+        c.Fill(Polygon({at(14, 0), at(-9, 13), at(-9, -13)}), h.ink);
+    } else if (label == "cross") {
+        c.Fill(Segment(20, 20, 44, 44, 3.5f), h.ink);
+        c.Fill(Segment(44, 20, 20, 44, 3.5f), h.ink);
+    } else if (label == "circle") {
+        c.Fill(Minus(Circle(32, 32, 14), Circle(32, 32, 10)), h.ink);
+    } else if (label == "square") {
+        c.Fill(Minus(Box(19, 19, 45, 45, 1), Box(23, 23, 41, 41)), h.ink);
+    } else if (label == "triangle") {
+        c.Fill(Minus(Polygon({{32, 16}, {48, 44}, {16, 44}}), Polygon({{32, 24}, {42, 40}, {22, 40}})), h.ink);
+    } else if (label == "menu") {
+        for (int i = 0; i < 3; ++i) c.Fill(Box(20, 22.0f + 8 * i, 44, 25.0f + 8 * i, 1.5f), h.ink);
+    } else if (label == "view") {
+        c.Fill(Minus(Box(18, 20, 38, 36, 2), Box(21, 23, 35, 33)), h.ink);
+        c.Fill(Box(26, 28, 46, 44, 2), h.ink);
+    } else if (label == "pad") {
+        c.Fill(Minus(Box(14, 22, 50, 42, 4), Box(17, 25, 47, 39, 2)), h.ink);
+    } else if (!label.empty()) {
+        const int size = label.size() <= 1 ? 30 : label.size() == 2 ? 22 : label.size() == 3 ? 17 : 13;
+        Stamp(c, font, size, label, h.ink, 32, h.face == Face::Cap ? 29 : 32);
+    }
+    return c;
+}
+
 
 // ---- The cast ----------------------------------------------------------------------------------
 // The same colours, in the same order, as the cast's silhouettes (tools/art/cafe_art.py).
@@ -529,12 +631,55 @@ struct Job {
     std::function<Canvas()> draw;
 };
 
+void AddPadIcons(std::vector<Job>& jobs, const std::string& font) {
+    const Colour light = Rgb(236, 230, 220), ink = Rgb(40, 34, 30);
+    const Colour green = Rgb(120, 200, 96), red = Rgb(232, 96, 84), blue = Rgb(92, 150, 236), yellow = Rgb(240, 200, 80);
+    const Colour psBlue = Rgb(130, 170, 240), psRed = Rgb(240, 110, 110), psPink = Rgb(232, 140, 200), psGreen = Rgb(90, 210, 180);
+    const Hint none{"", Face::Disc, light};
+    const Hint up{"", Face::Arrow, light}, down = up, left = up, right = up;
+    const Hint keyUp{"", Face::KeyArrow, ink}, keyDown = keyUp, keyLeft = keyUp, keyRight = keyUp;
+    struct Set {
+        const char* name;
+        Hint hints[16];
+    };
+    const Set sets[] = {
+        {"Xbox", {{"LS", Face::Stick, light}, {"RS", Face::Stick, light}, {"A", Face::Disc, green}, {"B", Face::Disc, red},
+                  {"X", Face::Disc, blue}, {"Y", Face::Disc, yellow}, up, down, left, right,
+                  {"LB", Face::Bumper, light}, {"RB", Face::Bumper, light}, {"LT", Face::Trigger, light},
+                  {"RT", Face::Trigger, light}, {"view", Face::Disc, light}, {"menu", Face::Disc, light}}},
+        {"PlayStation", {{"L3", Face::Stick, light}, {"R3", Face::Stick, light}, {"cross", Face::Disc, psBlue},
+                         {"circle", Face::Disc, psRed}, {"square", Face::Disc, psPink}, {"triangle", Face::Disc, psGreen},
+                         up, down, left, right, {"L1", Face::Bumper, light}, {"R1", Face::Bumper, light},
+                         {"L2", Face::Trigger, light}, {"R2", Face::Trigger, light}, {"pad", Face::Disc, light},
+                         {"menu", Face::Disc, light}}},
+        // The bottom face button is B on this pad and the right one A; left Y, top X.
+        {"Switch", {{"LS", Face::Stick, light}, {"RS", Face::Stick, light}, {"B", Face::Disc, light}, {"A", Face::Disc, light},
+                    {"Y", Face::Disc, light}, {"X", Face::Disc, light}, up, down, left, right, {"L", Face::Bumper, light},
+                    {"R", Face::Bumper, light}, {"ZL", Face::Trigger, light}, {"ZR", Face::Trigger, light},
+                    {"\u2212", Face::Disc, light}, {"+", Face::Disc, light}}},
+        // The keyboard's keys for what a pad button does; the rest has no key.
+        {"Keyboard", {{"WASD", Face::Cap, ink}, none, {"Enter", Face::Cap, ink}, {"Esc", Face::Cap, ink},
+                      {"Tab", Face::Cap, ink}, none, keyUp, keyDown, keyLeft, keyRight, {"Q", Face::Cap, ink}, {"E", Face::Cap, ink},
+                      none, none, none, {"Esc", Face::Cap, ink}}},
+    };
+    for (const Set& set : sets)
+        for (int b = 0; b < 16; ++b) {
+            const Hint h = set.hints[b];
+            if (h.face != Face::Arrow && h.face != Face::KeyArrow && std::string(h.label).empty()) continue;
+            // Up, down, left, right: a quarter turn each from pointing right.
+            const int arrow = b == 6 ? 1 : b == 7 ? 3 : b == 8 ? 2 : 0;
+            jobs.push_back({std::string("PadIcons/") + set.name + "/" + kButtonNames[b],
+                            [h, font, arrow] { return PadIcon(h, font, arrow); }});
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string root = argc > 1 ? argv[1] : "assets/art";
     std::string font = argc > 2 ? argv[2] : "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
     std::vector<Job> jobs;
+    if (TTF_Init() != 0) std::fprintf(stderr, "make_pictures: no fonts: %s\n", TTF_GetError());
 
     jobs.push_back({"TitleLogo", [&] {
         Canvas c(900, 260);
@@ -545,26 +690,7 @@ int main(int argc, char** argv) {
         c.Fill(Box(52, 128, 158, 140, 4), Rgb(120, 78, 52));
         for (int i = 0; i < 2; ++i) c.Fill(Segment(85.0f + i * 40, 110, 95.0f + i * 40, 70, 5), WithAlpha(Rgb(246, 236, 214), 0.6f));
         Moon(c, 110, 40, 28, 0.3f, {0, 0, 0, 0});
-        if (TTF_Init() == 0) {
-            if (TTF_Font* f = TTF_OpenFont(font.c_str(), 120)) {
-                SDL_Surface* s = TTF_RenderUTF8_Blended(f, "nightcafe", SDL_Color{246, 222, 170, 255});
-                SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-                if (rgba) {
-                    int ox = 240, oy = (260 - rgba->h) / 2;
-                    for (int y = 0; y < rgba->h; ++y)
-                        for (int x = 0; x < rgba->w; ++x) {
-                            auto* p = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                            c.Blend(ox + x, oy + y, Rgb(p[0], p[1], p[2]), p[3] / 255.0f);
-                        }
-                    SDL_FreeSurface(rgba);
-                }
-                if (s) SDL_FreeSurface(s);
-                TTF_CloseFont(f);
-            } else {
-                std::fprintf(stderr, "make_pictures: cannot open the font %s: %s\n", font.c_str(), TTF_GetError());
-            }
-            TTF_Quit();
-        }
+        Stamp(c, font, 120, "nightcafe", Rgb(246, 222, 170), 240, 130, false);
         return c;
     }});
     // The opening: the street after the last tram, the kettle inside, a visitor at the door,
@@ -778,6 +904,29 @@ int main(int argc, char** argv) {
     }
     jobs.push_back({"Sprites/Comics/first_night_preview", [] { return ComicPage(21, 300, 424, 3, false, false); }});
     jobs.push_back({"Sprites/Comics/rainy_day_preview", [] { return ComicPage(31, 300, 424, 3, true, false); }});
+    // The mouse cursor: a cream arrow with a dark edge, its tip at the top-left pixel; pressed,
+    // the arrow turns amber.
+    for (bool pressed : {false, true})
+        jobs.push_back({pressed ? "Cursors/Click" : "Cursors/Default", [pressed] {
+            Canvas c(32, 32);
+            const std::vector<std::pair<float, float>> arrow = {{1, 1}, {1, 25}, {7, 19.5f}, {11, 29}, {15.5f, 27},
+                                                               {11.5f, 18}, {19, 18}};
+            const Shape edge = Polygon(arrow);
+            c.Fill(edge, Rgb(30, 22, 20));
+            c.Fill([edge](float x, float y) { return edge(x, y) + 1.6f; }, pressed ? Rgb(242, 184, 98) : Rgb(246, 236, 214));
+            return c;
+        }});
+    jobs.push_back({"Sprites/Gallery/locked", [] {
+        // A picture not yet earned: a padlock.
+        Canvas c(128, 128);
+        const Colour metal = Rgb(214, 206, 196), shade = Rgb(120, 112, 104);
+        c.Fill(Minus(Box(38, 18, 90, 76, 26), Box(50, 30, 78, 76, 14)), metal);
+        c.Fill(Box(26, 58, 102, 114, 10), shade);
+        c.Fill(Box(28, 56, 100, 110, 9), metal);
+        c.Fill(Circle(64, 78, 8), shade);
+        c.Fill(Box(60, 80, 68, 98, 3), shade);
+        return c;
+    }});
     jobs.push_back({"Sprites/Covers/after_hours", [] { return Cover(true, 256); }});
     jobs.push_back({"Sprites/Covers/quiet_streets", [] { return Cover(false, 256); }});
     for (const char* kind : {"cinnamon", "lemon", "mint"}) {
@@ -801,10 +950,13 @@ int main(int argc, char** argv) {
         return c;
     }});
 
+    AddPadIcons(jobs, font);
+
     int failed = 0;
     for (const Job& j : jobs) {
         if (!WritePng(j.draw(), root + "/" + j.key + ".png")) ++failed;
     }
+    TTF_Quit();
     std::printf("make_pictures: %zu pictures written under %s\n", jobs.size() - failed, root.c_str());
     return failed ? 1 : 0;
 }

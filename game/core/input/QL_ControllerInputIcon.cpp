@@ -7,8 +7,10 @@ const QL_ControllerInputIcon::ControllerIcon& QL_ControllerInputIcon::SetFor(int
                                                                               engine::DeviceStyle style) const {
     if (controllerType == static_cast<int>(QL_ControllerInputManager::ControllerType::KEYBOARD)) return pc;
     switch (style) {
+        // A PlayStation 5 pad has the same four shapes on its face buttons.
         case engine::DeviceStyle::PlayStation3:
-        case engine::DeviceStyle::PlayStation4: return ps4;
+        case engine::DeviceStyle::PlayStation4:
+        case engine::DeviceStyle::PlayStation5: return ps4;
         case engine::DeviceStyle::NintendoSwitch: return nintendoSwitch;
         default: return xboxOne;
     }

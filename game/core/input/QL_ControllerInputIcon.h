@@ -34,7 +34,7 @@ public:
     ControllerIcon ps4, xboxOne, nintendoSwitch, pc;
     ControllerIcon contollerIcon;  // the active set; empty until a device is known
 
-    // Keyboard -> pc; PlayStation 3 or 4 -> ps4; Switch -> nintendoSwitch; any other pad -> xboxOne.
+    // Keyboard -> pc; PlayStation 3, 4 or 5 -> ps4; Switch -> nintendoSwitch; any other pad -> xboxOne.
     void ChangeTypeControllerIcon(int controllerType, engine::DeviceStyle style);
     std::shared_ptr<engine::Sprite> GetIconButton(Buttontype type) const;
     // Which set the rule picks (0 keyboard, 1 pad).

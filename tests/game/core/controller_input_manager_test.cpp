@@ -130,7 +130,7 @@ TEST_F(InputManagerTest, IconRuleByStyle) {
         const char* attach;
         const char* icon;
     };
-    for (const Case& c : {Case{"attach pad PS4", "ps4_A"}, Case{"attach pad Switch", "switch_A"},
+    for (const Case& c : {Case{"attach pad PS4", "ps4_A"}, Case{"attach pad PS5", "ps4_A"}, Case{"attach pad Switch", "switch_A"},
                           Case{"attach pad Unknown", "xbox_A"}, Case{"attach pad Xbox360", "xbox_A"}}) {
         ASSERT_TRUE(Do(c.attach));
         world.Step();

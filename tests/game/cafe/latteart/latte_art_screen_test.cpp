@@ -40,6 +40,20 @@ struct LatteLooks : LatteScene {
         }
         return out;
     }
+    // The art drawn inside an object's rectangle on the screen, in drawing order.
+    static std::vector<std::string> PicturesIn(const DrawList& list, engine::GameObject* go) {
+        const auto c = engine::ui::RectOf(go)->GetWorldCorners();
+        const float h = static_cast<float>(list.height);
+        std::vector<std::string> out;
+        for (const DrawItem& d : list.items) {
+            if (!d.texture || d.placeholder || d.target) continue;
+            const engine::Rect b = d.Bounds();
+            const float x = b.x + b.width / 2, y = h - (b.y + b.height / 2);
+            if (x > c[0].x && x < c[2].x && y > c[0].y && y < c[2].y && d.texture->rfind("PadIcons/", 0) == 0)
+                out.push_back(*d.texture);
+        }
+        return out;
+    }
     static bool Drawn(const DrawList& list, const std::string& text) {
         return std::any_of(list.items.begin(), list.items.end(),
                            [&](const DrawItem& d) { return d.label && *d.label == text && !d.placeholder; });
@@ -69,14 +83,19 @@ TEST_F(LatteLooks, TheSixButtonsCarryTheirLabelsAndAPadAddsItsButtonsAndItsHints
     struct Row {
         engine::ui::Button* button;
         const char* label;
-        const char* padButton;  // none: the pad's hints name it
+        const char* padButton;  // the picture of the pad's button; none: the pad's hints name it
     };
-    const Row rows[] = {{ui->pourMilkButton, "Pour", nullptr},        {ui->smudgeButton, "Etch", nullptr},
-                        {ui->invertFlowButton, "Flow", "\u2193"},     {ui->resetButton, "Start again", "Y"},
-                        {ui->serveLatteArtButton, "Serve", "A"},      {ui->backButton, "Back", "B"}};
+    const Row rows[] = {{ui->pourMilkButton, "Pour", nullptr},
+                        {ui->smudgeButton, "Etch", nullptr},
+                        {ui->invertFlowButton, "Flow", "PadIcons/Xbox/buttonDown"},
+                        {ui->resetButton, "Start again", "PadIcons/Xbox/buttonY"},
+                        {ui->serveLatteArtButton, "Serve", "PadIcons/Xbox/buttonA"},
+                        {ui->backButton, "Back", "PadIcons/Xbox/buttonB"}};
     const DrawList& mouse = builder.Build();
-    for (const Row& r : rows)
+    for (const Row& r : rows) {
         EXPECT_EQ(TextsIn(mouse, r.button->gameObject()), std::vector<std::string>{r.label}) << r.label;
+        EXPECT_EQ(PicturesIn(mouse, r.button->gameObject()), std::vector<std::string>{}) << r.label;
+    }
     EXPECT_FALSE(Drawn(mouse, "Turn the cup"));
 
     UsePad();
@@ -84,12 +103,17 @@ TEST_F(LatteLooks, TheSixButtonsCarryTheirLabelsAndAPadAddsItsButtonsAndItsHints
     scene.world.Step();
     const DrawList& pad = builder.Build();
     for (const Row& r : rows) {
-        std::vector<std::string> want{r.label};
-        if (r.padButton) want.push_back(r.padButton);  // the badge over the face, after the label
-        EXPECT_EQ(TextsIn(pad, r.button->gameObject()), want) << r.label;
+        EXPECT_EQ(TextsIn(pad, r.button->gameObject()), std::vector<std::string>{r.label}) << r.label;
+        // The picture of the pad's button over the face.
+        std::vector<std::string> badge;
+        if (r.padButton) badge.push_back(r.padButton);
+        EXPECT_EQ(PicturesIn(pad, r.button->gameObject()), badge) << r.label;
     }
-    for (const char* hint : {"Pour", "Etch", "Hold to pour or etch", "Move over the cup", "Turn the cup", "RT", "LB/RB"})
+    for (const char* hint : {"Pour", "Etch", "Hold to pour or etch", "Move over the cup", "Turn the cup"})
         EXPECT_TRUE(Drawn(pad, hint)) << hint;
+    EXPECT_EQ(PicturesIn(pad, ui->informationControllerPanel),
+              (std::vector<std::string>{"PadIcons/Xbox/buttonUp", "PadIcons/Xbox/buttonLeft", "PadIcons/Xbox/buttonRT",
+                                        "PadIcons/Xbox/thumbStickL", "PadIcons/Xbox/buttonLB", "PadIcons/Xbox/buttonRB"}));
     EXPECT_TRUE(ui->cursorLatteArt->gameObject()->activeInHierarchy());
 }
 
