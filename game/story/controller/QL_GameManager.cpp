@@ -478,6 +478,9 @@ void QL_GameManager::ShowToBeContinued() {
 
 void QL_GameManager::ShowCredits() {
     ChangeGameState(GameState::QUITGAME);
+    // The story is over: the dialogue's phone, chat log and pause menu no longer answer, and
+    // nothing is pressed until the thank-you screen shows (its wait lifts the hold).
+    SetInput(InputState::TWEENING);
     toBeContinuedTextShown = false;
     ShowStoryPart(ToBeContinuedText, false);
     ShowThankYou();
@@ -510,6 +513,8 @@ engine::Routine QL_GameManager::DoThankYou() {
     // selection during the wait.
     Select(thankYouButton);
     ChangeGameState(GameState::QUITGAME);
+    if (auto* input = QL_ControllerInputManager::Instance(); input && CurrentInput() == InputState::TWEENING)
+        input->LiftUiHold();
 }
 
 void QL_GameManager::BackToMainMenu() {
