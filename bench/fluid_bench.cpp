@@ -20,6 +20,8 @@
 #include "engine/gpu/Renderer.h"
 #include "game/cafe/fluid/FluidSimInfluenceActor.h"
 #include "game/cafe/fluid/FluidSimScript.h"
+#include "game/cafe/latteart/LatteArtManager.h"
+#include "scenes/LatteArtScreen.h"
 
 #include "bench/FluidBaseline.h"
 #include "game/cafe/fluid/FluidCpuSolver.h"
@@ -275,6 +277,50 @@ void BM_LatteArtMinuteWorstFrame(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst;
 }
 BENCHMARK(BM_LatteArtMinuteWorstFrame)->Arg(256)->Arg(512)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The frame in which a latte-art surface sets itself up, in the latte-art screen as the cafe
+// scenes build it, visit after visit (the surface goes as the screen closes, a frame before the
+// next opens). `shared:1` is the game: the worker teams timed and the grids made from the
+// scene's load on; `shared:0` a surface on its own, which times the teams and makes its grids
+// as it opens (how every visit opened before). Wall time of the opening frame, and what it
+// allocates.
+void BM_LatteArtSurfaceOpening(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    const bool shared = state.range(0) != 0;
+    constexpr int kVisits = 12;
+    double total = 0, worst = 0;
+    long visits = 0, allocations = 0;
+    for (auto _ : state) {
+        engine::Engine::Reset();
+        LatteArtManager* m = scenes::BuildLatteArtScreen();
+        if (!shared) m->fluidSimPrefab.shared.reset();
+        else m->fluidSimPrefab.shared->Teams();  // done long before a player reaches the screen
+        engine::Engine::Tick(1.0f / 60.0f);
+        for (int visit = 0; visit < kVisits; ++visit) {
+            m->DestroyFluidSim();
+            engine::Engine::Tick(1.0f / 60.0f);
+            const long a0 = bench::Allocations();
+            const auto t0 = clock::now();
+            m->CreateFluidSim();
+            engine::Engine::Tick(1.0f / 60.0f);
+            const double ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+            allocations += bench::Allocations() - a0;
+            const FluidSimScript* sim = m->LiveSim();
+            if (!sim || !sim->IsSetUp()) {
+                state.SkipWithError("the surface did not set itself up in its first frame");
+                return;
+            }
+            total += ms;
+            worst = std::max(worst, ms);
+            ++visits;
+        }
+        engine::Engine::Reset();
+    }
+    state.counters["mean_ms"] = visits ? total / static_cast<double>(visits) : 0;
+    state.counters["worst_ms"] = worst;
+    state.counters["allocations"] = visits ? static_cast<double>(allocations) / static_cast<double>(visits) : 0;
+}
+BENCHMARK(BM_LatteArtSurfaceOpening)->ArgName("shared")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The emulated image-pass path at 128: how many seconds of simulation one second of work gives
 // (at 25 steps a second; 1 or more keeps real time).

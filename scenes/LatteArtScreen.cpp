@@ -34,6 +34,7 @@ using namespace engine;
 constexpr float kPlaneSize = 3;     // world units across the cup's surface
 constexpr float kCupPixels = 640;   // the drink's circle on the canvas
 constexpr int kTexturePixels = 512;  // the latte-art camera's image
+constexpr int kSurfaceResolution = 128;  // the fluid's cells across: the option _128x128
 constexpr Vector2 kButtonSize{280, 76};
 constexpr Color kButtonFace{0.09f, 0.07f, 0.12f, 0.86f};
 constexpr Color kButtonLit{0.62f, 0.40f, 0.16f, 0.95f};
@@ -49,7 +50,7 @@ GameObject* BuildSurface(GameObject* parent) {
     auto* sim = go->AddComponent<FluidSimScript>();
     sim->useGpuMethod = false;
     sim->uniqueColorResOptions = FluidSimScript::uniqueResOptionsData::_128x128;
-    sim->resolution = sim->velocityResolution = sim->collisionResolution = 128;
+    sim->resolution = sim->velocityResolution = sim->collisionResolution = kSurfaceResolution;
     sim->colorDissipation = sim->oldColorDissipation = 0.0005f;
     sim->velocityDissipation = sim->oldVelocityDissipation = 0.02f;
     return go;
@@ -150,6 +151,12 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     GameObject* root = GameObject::Create("LatteArt", parent);
     auto* m = root->AddComponent<LatteArtManager>();
     m->fluidSimPrefab.build = [](GameObject* p) { return BuildSurface(p); };
+    // The fluid's worker teams start and are timed from here on, beside the scene's first frames
+    // (timed as the screen opened, the wait for the workers took that frame past its budget), and
+    // the grids are made in the load; every visit's surface takes them up.
+    m->fluidSimPrefab.shared = std::make_shared<FluidSimShared>();
+    m->fluidSimPrefab.shared->StartMeasuringTeams();
+    m->fluidSimPrefab.shared->PrepareGrids(kSurfaceResolution);
 
     // The cup's surface and the tools live far from the cafe's own picture.
     m->parentFluid = GameObject::Create("LatteArtFluid", root);

@@ -41,6 +41,14 @@ using namespace widgets;
 // The fill of the title's full screens (profiles, name entry, the viewers).
 const Color kScreenFill{0.05f, 0.04f, 0.08f, 1};
 
+// One of the title's full screens. It hides the menu beneath, so the pad and the arrows move only
+// among its own buttons, and the menu's button that opened it is no longer marked for Return or A.
+GameObject* MakeScreen(GameObject* parent, const std::string& name) {
+    auto* screen = MakeLayer(parent, name, kScreenFill);
+    screen->AddComponent<ui::NavigationScope>();
+    return screen;
+}
+
 // A grid container that lays out its cells in rows of `columns`.
 GameObject* MakeGrid(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, Vector2 cell,
                      Vector2 spacing, int columns) {
@@ -231,7 +239,7 @@ void BuildProfileSelect(TitleParts& t) {
     profiles->changeProfileButton = change;
     profiles->welcomeProfileText = change->welcomeText;
 
-    auto* panel = MakeLayer(t.canvas, "ProfileSelectCanvasPanel", kScreenFill);
+    auto* panel = MakeScreen(t.canvas, "ProfileSelectCanvasPanel");
     profiles->profileSelectCanvasPanel = panel;
     MakeText(panel, "Title", {1200, 90}, {0, 400}, "generalUI/selectProfile", 54);
     auto* list = Place(ui::CreateUIObject("ProfileList", panel, {1500, 540}), {0, 0});
@@ -278,7 +286,7 @@ void BuildProfileSelect(TitleParts& t) {
 }
 
 void BuildNameEntry(TitleParts& t) {
-    auto* panel = MakeLayer(t.canvas, "InputNameCanvasPanel", kScreenFill);
+    auto* panel = MakeScreen(t.canvas, "InputNameCanvasPanel");
     t.menu->inputNameCanvasPanel = panel;
     auto* names = GameObject::Create("NameKeys", t.root)->AddComponent<QL_NameKeys>();
     names->singeltonDestroyOnLoad = true;
@@ -441,7 +449,7 @@ void MakeFullViewButtons(Viewer* viewer, GameObject* parent, float arrowX) {
 }
 
 void BuildGallery(TitleParts& t) {
-    auto* screen = MakeLayer(t.canvas, "GalleryCanvasPanel", kScreenFill);
+    auto* screen = MakeScreen(t.canvas, "GalleryCanvasPanel");
     auto* gallery = screen->AddComponent<QL_GalleryManager>();
     gallery->galleryCanvasPanel = screen;
     MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/gallery", 52);
@@ -464,7 +472,7 @@ void BuildGallery(TitleParts& t) {
     gallery->backMainMenuButton = bar.back;
     gallery->infoControllerPanel = bar.hints->gameObject();
 
-    auto* big = MakeLayer(screen, "BiggestImageCanvasPanel", kScreenFill);
+    auto* big = MakeScreen(screen, "BiggestImageCanvasPanel");
     gallery->biggestImageCanvasPanel = big;
     auto* bigFrame = ui::CreateUIObject("BiggestImageFrame", big, {1600, 900});
     Place(bigFrame, {0, 0});
@@ -482,7 +490,7 @@ void BuildGallery(TitleParts& t) {
 }
 
 void BuildComics(TitleParts& t) {
-    auto* screen = MakeLayer(t.canvas, "ComicCanvasPanel", kScreenFill);
+    auto* screen = MakeScreen(t.canvas, "ComicCanvasPanel");
     auto* comics = screen->AddComponent<QL_ComicMenuManager>();
     comics->comicCanvasPanel = screen;
     comics->comicDataList = QL_ShippedContent().comics;
@@ -507,7 +515,7 @@ void BuildComics(TitleParts& t) {
     comics->controllerUIPanels = {bar.hints->gameObject()};
 
     // The reader: the pages stacked in a scrolling column, zoom at the side.
-    auto* reader = MakeLayer(screen, "ComicReadCanvasPanel", kScreenFill);
+    auto* reader = MakeScreen(screen, "ComicReadCanvasPanel");
     comics->biggestImageCanvasPanel = reader;
     comics->comicTileText = MakeText(reader, "ComicTitle", {1200, 70}, {0, 490}, "", 40);
     auto* view = Place(ui::CreateUIObject("ReadViewport", reader, {1100, 900}), {0, -20});
@@ -558,7 +566,7 @@ void BuildComics(TitleParts& t) {
 }
 
 void BuildAchievements(TitleParts& t) {
-    auto* screen = MakeLayer(t.canvas, "AchievementCanvasPanel", kScreenFill);
+    auto* screen = MakeScreen(t.canvas, "AchievementCanvasPanel");
     auto* menu = screen->AddComponent<QL_AchievementMenuManager>();
     auto* title = MakeText(screen, "Title", {900, 80}, {0, 450}, "generalUI/achievements", 52);
     menu->achievementText = title->gameObject()->GetComponent<ui::LocalizedText>();

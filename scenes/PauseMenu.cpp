@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/core/ui/QL_ScreenFit.h"
 #include "game/frontend/calendar/QL_CalendarUIManager.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/frontend/calendar/QL_SaveMenuManager.h"
@@ -61,14 +62,17 @@ void BuildOptionsOverlay(QL_OptionsUIManager* menu, GameObject* root, bool dialo
     auto* canvas = ui::CreateUIObject("OptionsCanvasPanel", root);
     ui::RectOf(canvas)->Stretch();
     menu->optionsCanvasPanel = canvas;
-    // Open, the panel's top edge stands this far above the screen's bottom edge.
-    const float height = dialogueRows ? QL_OptionsUIManager::OPEN_OPTION_POSITION
-                                      : QL_OptionsUIManager::OPEN_OPTIONENDLESS_POSITION;
-    auto* panelGo = ui::CreateUIObject("OptionsPanel", canvas, {880, height});
+    // The panel rises by its open position, as tall as its rows, and stands open in the middle
+    // of the screen, where the pause panel it replaces stood: clear of the story's box along the
+    // bottom, and shrunk where a window's shape would cut it.
+    const float open = dialogueRows ? QL_OptionsUIManager::OPEN_OPTION_POSITION
+                                    : QL_OptionsUIManager::OPEN_OPTIONENDLESS_POSITION;
+    const float height = open;
+    auto* rail = Place(ui::CreateUIObject("OptionsRail", canvas, {0, 0}), {0, -open});
+    auto* panelGo = ui::CreateUIObject("OptionsPanel", rail, {880, height});
     auto* rect = ui::RectOf(panelGo);
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->pivot = {0.5f, 1};
     rect->SetAnchoredPosition({0, QL_OptionsUIManager::CLOSE_OPTION_POSITION});
+    panelGo->AddComponent<QL_KeepOnScreen>();
     panelGo->AddComponent<ui::Image>()->color = kPanel;
     menu->optionsPanelRect = rect;
     // Placed on the panel's centre (a new child starts on the panel's pivot, its top edge).

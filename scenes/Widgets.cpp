@@ -1,6 +1,7 @@
 #include "scenes/Widgets.h"
 
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_InputRows.h"
 #include "game/core/ui/QL_PopUpManager.h"
 #include "game/core/ui/QL_PopUpUI.h"
 #include "game/frontend/options/QL_OptionButtonContent.h"
@@ -138,11 +139,15 @@ ui::UIInputProcessor* BuildEventSystem(GameObject* root) {
     // While a screen slides or fades (TWEENING) the keys, the pad and the pointer reach no
     // button: a press then would act on a screen on its way out, or pick a button of one not yet
     // in (a click under a closing screen opened a question the close then gave the input over).
-    processor->navigationHeld = [] {
+    processor->pointerPressHeld = [] {
         auto* input = QL_ControllerInputManager::Instance();
         return input && input->HoldsUiNavigation();
     };
-    processor->pointerPressHeld = processor->navigationHeld;
+    // A screen that moves its own cursor (the pause menu) has its keys and pad by its rows alone.
+    processor->navigationHeld = [] {
+        auto* input = QL_ControllerInputManager::Instance();
+        return input && (input->HoldsUiNavigation() || QL_InputRows::OwnsCursor(input->currentState));
+    };
     return processor;
 }
 

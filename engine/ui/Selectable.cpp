@@ -123,7 +123,9 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
     Selectable* best = nullptr;
     float bestScore = 0;
     const EventSystem* es = EventSystem::current();
+    const GameObject* screen = NavigationScope::Of(gameObject());
     for (Selectable* s : Registry()) {
+        if (screen && !Holds(screen, s->gameObject())) continue;  // hidden beneath this screen
         // A button on a hidden canvas is out of the player's sight: the pad never moves onto it.
         if (s == this || !s->IsAlive() || !s->IsInteractable() || s->navigation.mode == M::None ||
             !CanvasesShown(s->gameObject()))
@@ -140,6 +142,18 @@ Selectable* Selectable::FindSelectable(MoveDirection dir) const {
         }
     }
     return best;
+}
+
+const GameObject* NavigationScope::Of(const GameObject* go) {
+    for (const GameObject* g = go; g; g = g->Parent())
+        if (auto* scope = g->GetComponent<NavigationScope>(); scope && scope->enabled()) return g;
+    return nullptr;
+}
+
+void NavigationScope::OnEnable() {
+    auto* es = EventSystem::current();
+    if (GameObject* sel = es ? es->currentSelectedGameObject() : nullptr; sel && !Holds(gameObject(), sel))
+        es->SetSelectedGameObject(nullptr);
 }
 
 void Selectable::OnMove(MoveDirection dir) {

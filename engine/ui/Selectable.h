@@ -77,6 +77,17 @@ protected:
     bool hovered_ = false, pressed_ = false, selectedFlag_ = false;
 };
 
+// Marks a screen laid over others: the automatic moves from a selectable on it (the pad's, the
+// arrows') find only the selectables on it, never those hidden beneath, and showing it takes the
+// selection off a button it hides (a click had picked it), so no submit presses that button
+// unseen. The nearest marked parent is the selectable's screen.
+class NavigationScope : public Behaviour {
+public:
+    // The nearest enabled scope at or above `go`, else none.
+    static const GameObject* Of(const GameObject* go);
+    void OnEnable() override;
+};
+
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     UIEvent<> onClick;

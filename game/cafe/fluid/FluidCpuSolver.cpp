@@ -620,6 +620,27 @@ void FluidCpuSolver::Allocate(int n) {
     SizeRelaxState();
 }
 
+void FluidCpuSolver::SwapStorage(FluidCpuSolver& other) {
+    std::swap(resolutionHidden, other.resolutionHidden);
+    std::swap(resolutionMin1, other.resolutionMin1);
+    std::swap(resolution2, other.resolution2);
+    std::swap(resolution2Min1, other.resolution2Min1);
+    fluidRenderTextureSourceFreeTempSA.swap(other.fluidRenderTextureSourceFreeTempSA);
+    fluidRenderTextureDestinationFreeTempSA.swap(other.fluidRenderTextureDestinationFreeTempSA);
+    velocityRenderTextureSourceFreeTempSA.swap(other.velocityRenderTextureSourceFreeTempSA);
+    velocityRenderTextureDestinationFreeTempSA.swap(other.velocityRenderTextureDestinationFreeTempSA);
+    pressureRenderTextureSourceFreeTempSA.swap(other.pressureRenderTextureSourceFreeTempSA);
+    divergenceRenderTextureSourceFreeTempSA.swap(other.divergenceRenderTextureSourceFreeTempSA);
+    collisionStaticRenderTextureSourceFreeTempSA.swap(other.collisionStaticRenderTextureSourceFreeTempSA);
+    collisionDynamicRenderTextureSourceFreeTempSA.swap(other.collisionDynamicRenderTextureSourceFreeTempSA);
+    collisionDynamicVelocityRenderTextureSourceFreeTempSA.swap(other.collisionDynamicVelocityRenderTextureSourceFreeTempSA);
+    floatZeroRenderTextureSourceFreeTempSA.swap(other.floatZeroRenderTextureSourceFreeTempSA);
+    floatOneRenderTextureSourceFreeTempSA.swap(other.floatOneRenderTextureSourceFreeTempSA);
+    vector2ZeroRenderTextureSourceFreeTempSA.swap(other.vector2ZeroRenderTextureSourceFreeTempSA);
+    relaxState_.swap(other.relaxState_);
+    std::swap(relaxStride_, other.relaxStride_);
+}
+
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;
@@ -1029,14 +1050,20 @@ double HandoffSeconds(engine::JobPool& pool) {
 }
 }  // namespace
 
-void FluidCpuSolver::ChooseTeam(int cores) {
+std::vector<FluidTeamOffer> FluidCpuSolver::MeasureTeams(int cores) {
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
     cores = std::min(cores, 64);
-    chooser_.Reset();
+    std::vector<FluidTeamOffer> teams;
     for (int k = 2; k <= cores; k = k * 2 > cores && k < cores ? cores : k * 2) {
         engine::JobPool* pool = FluidTeamPool(k);
-        if (pool) chooser_.Add(k, pool, HandoffSeconds(*pool));
+        if (pool) teams.push_back({k, pool, HandoffSeconds(*pool)});
     }
+    return teams;
+}
+
+void FluidCpuSolver::ChooseTeam(const std::vector<FluidTeamOffer>& teams) {
+    chooser_.Reset();
+    for (const FluidTeamOffer& t : teams) chooser_.Add(t.members, t.pool, t.handoff);
     choosing_ = true;
     pool_ = nullptr;
     SizeRelaxState();

@@ -22,6 +22,13 @@ namespace engine {
 class JobPool;
 }
 
+// A worker team the step may run on, and the seconds of one empty fork-join of it.
+struct FluidTeamOffer {
+    int members = 0;
+    engine::JobPool* pool = nullptr;
+    double handoff = 0;
+};
+
 // The instruction sets the solver's wide loops come in, narrowest first. The widest the machine
 // runs is chosen at start; tests and benches may force a narrower one.
 enum class FluidSimdPath { Plain = 0, Sse2 = 1, Avx2 = 2 };
@@ -42,6 +49,9 @@ public:
     // Sizes every grid for an n x n simulation and fills the constant grids. The only place
     // that allocates.
     void Allocate(int n);
+    // Trades grids and scratch with another solver, so a new surface takes up the memory of the
+    // last one; Allocate of the same size then only fills them.
+    void SwapStorage(FluidCpuSolver& other);
 
     // The worker team the passes are spread over; none runs them on the calling thread. Any
     // team gives the same bits: rows are split only where they are independent, and the
@@ -51,10 +61,15 @@ public:
         pool_ = pool;
         SizeRelaxState();
     }
-    // Lets every step pick its team by measurement: one thread, or a team of 2, 4, 8, ... up to
-    // `cores` (0: every core the machine has), each team's fork-join cost measured here once.
-    // Call after Allocate; set-up time only (it may start threads).
-    void ChooseTeam(int cores = 0);
+    // Starts the teams of 2, 4, 8, ... up to `cores` (0: every core the machine has), once for the
+    // process, and times an empty fork-join of each. That takes milliseconds (the caller waits
+    // for sleeping workers, longer on a busy machine), so it belongs where a scene loads.
+    static std::vector<FluidTeamOffer> MeasureTeams(int cores = 0);
+    // Lets every step pick its team by measurement: one thread, or one of `teams`. Starts no
+    // thread and times nothing. Call after Allocate.
+    void ChooseTeam(const std::vector<FluidTeamOffer>& teams);
+    // Both, for a solver on its own; set-up time only.
+    void ChooseTeam(int cores = 0) { ChooseTeam(MeasureTeams(cores)); }
     const FluidTeamChooser& teamChooser() const { return chooser_; }
     engine::JobPool* jobPool() const { return pool_; }
 

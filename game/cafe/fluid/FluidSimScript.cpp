@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,42 @@ constexpr int kResolutionTable[6] = {32, 64, 128, 256, 512, 1024};
 }
 
 // ------------------------------------------------------------------ creation and set-up
+
+FluidSimShared::~FluidSimShared() {
+    if (measuring_.joinable()) measuring_.join();
+}
+
+void FluidSimShared::StartMeasuringTeams() {
+    if (started_) return;
+    started_ = true;
+    if (engine::JobPool::DefaultThreads() <= 1) {
+        ready_.store(true, std::memory_order_release);
+        return;
+    }
+    try {
+        measuring_ = std::thread([this] {
+            teams_ = FluidCpuSolver::MeasureTeams();
+            ready_.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error& e) {
+        // No thread to spare: measure here, a longer load rather than no teams.
+        engine::Log::Warning(std::string("FluidSim could not start a thread to time its worker teams (") + e.what() +
+                             "); timing them on the loading thread.");
+        teams_ = FluidCpuSolver::MeasureTeams();
+        ready_.store(true, std::memory_order_release);
+    }
+}
+
+const std::vector<FluidTeamOffer>& FluidSimShared::Teams() {
+    if (measuring_.joinable()) measuring_.join();
+    return teams_;
+}
+
+void FluidSimShared::PrepareGrids(int n) {
+    spareCpu.Allocate(n);
+    spareCpu.ChooseTeam(std::vector<FluidTeamOffer>{});  // sizes the scratch a team's members use
+    hasSpareCpu = true;
+}
 
 void FluidSimScript::Awake() {
     FluidSimConnector* connector = FluidSimConnector::FindOrCreate(fluidConnectorObject);
@@ -129,6 +167,11 @@ void FluidSimScript::SetUpCpu() {
     resolutionHidden = (option >= 0 && option <= 5) ? kResolutionTable[option] : 64;
     outputTextureNumHidden = outputTextureNum;
     const int n = resolutionHidden;
+    // The last surface's grids, when there are any: filled afresh below, the same as new ones.
+    if (shared && shared->hasSpareCpu) {
+        cpu.SwapStorage(shared->spareCpu);
+        shared->hasSpareCpu = false;
+    }
     cpu.Allocate(n);
     fluidRenderTextureSourceFree = std::make_shared<Texture2D>(n, n, false, true);
     velocityRenderTextureSourceFree = std::make_shared<Texture2D>(n, n, false, true);
@@ -139,9 +182,12 @@ void FluidSimScript::SetUpCpu() {
     if (tempColorArray.empty()) tempColorArray.assign(static_cast<size_t>(n) * n, Color(0, 0, 0, 0));
     // The worker team and the lane beside the frame; a single-core machine keeps one thread.
     // The team is chosen step by step from measured times (one thread where a team would be
-    // slower: small grids, a busy machine).
+    // slower: small grids, a busy machine). A surface made while the scene's teams are still
+    // being timed (a moment after the load) runs on one thread rather than wait for them.
     const bool threaded = engine::JobPool::DefaultThreads() > 1;
-    if (threaded) cpu.ChooseTeam();
+    if (!threaded) cpu.SetJobPool(nullptr);
+    else if (!shared || !shared->TeamsStarted()) cpu.ChooseTeam();
+    else if (shared->TeamsReady()) cpu.ChooseTeam(shared->Teams());
     else cpu.SetJobPool(nullptr);
     if (threaded && !lane_) lane_ = std::make_unique<engine::BackgroundLane>();
     const FluidSimConnector* connector = fluidConnectorScript.get();
@@ -155,6 +201,11 @@ void FluidSimScript::SetUpCpu() {
 void FluidSimScript::OnDestroy() {
     if (lane_) lane_->Join();
     stepRunning_ = false;
+    // Nothing steps on the grids any more: the scene's next surface takes them up.
+    if (shared && setUp_ && !useGpuMethod && !shared->hasSpareCpu) {
+        shared->spareCpu.SwapStorage(cpu);
+        shared->hasSpareCpu = true;
+    }
     if (joinHook_ != 0) engine::Engine::RemoveHook(joinHook_);
     joinHook_ = 0;
 }

@@ -4,8 +4,10 @@
 // engine timers, not per frame. Two paths run the same passes: image passes on half-float
 // targets (the "GPU" path) and plain arrays (the CPU path, every operation ending in Free).
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +20,40 @@
 #include "game/cafe/fluid/fluidInfluenceClass.h"
 
 class FluidSimConnector;
+
+// What the surfaces of one scene share for the scene's life, so that a visit opens without a
+// pause: the worker teams, started and timed once beside the scene's first frames, and the grids
+// of the last surface, which the next one takes up.
+class FluidSimShared {
+public:
+    FluidSimShared() = default;
+    ~FluidSimShared();
+    FluidSimShared(const FluidSimShared&) = delete;
+    FluidSimShared& operator=(const FluidSimShared&) = delete;
+
+    // Starts the teams and times their hand-offs on a thread of its own, so that neither the
+    // scene's load nor a screen's opening waits for sleeping workers. One core: no teams.
+    void StartMeasuringTeams();
+    bool TeamsStarted() const { return started_; }
+    // Never waits.
+    bool TeamsReady() const { return ready_.load(std::memory_order_acquire); }
+    // The measured teams, waiting for the measurement if it still runs; none when not started.
+    const std::vector<FluidTeamOffer>& Teams();
+
+    // Makes the grids of an n x n surface now, in the scene's load, so that even the first visit
+    // opens without allocating.
+    void PrepareGrids(int n);
+    // The grids for the next surface: made in the load, then left by the last surface. A surface
+    // being set up takes them when they are there.
+    FluidCpuSolver spareCpu;
+    bool hasSpareCpu = false;
+
+private:
+    std::vector<FluidTeamOffer> teams_;
+    std::thread measuring_;
+    bool started_ = false;
+    std::atomic<bool> ready_{false};
+};
 
 class FluidSimScript : public engine::Behaviour {
 public:
@@ -81,6 +117,8 @@ public:
     std::shared_ptr<Material> materialTarget;
     bool useMyMaterial = true;
     std::string materialTextureSlot = "_MainTex";
+    // Set before the first enable; without it the teams are timed at set-up.
+    std::shared_ptr<FluidSimShared> shared;
 
     // ---- run-time state
     int resolutionHidden = 64;

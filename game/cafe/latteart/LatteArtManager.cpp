@@ -140,7 +140,10 @@ bool LatteArtManager::CheckPositionInsideRect(engine::ui::RectTransform*, engine
     if (!mask) return false;
     localPosition = mask->ScreenPointToLocalPoint({position.x, position.y});
     if (PadActive(controllerInputManager ? controllerInputManager : QL_ControllerInputManager::Instance())) return true;
-    return rawImageInteractionLatte && rawImageInteractionLatte->GetPointerStatus();
+    // A stroke starts only with a press on the cup: a press begun on one of the screen's buttons
+    // stays that button's until it is let go, wherever it is dragged.
+    return rawImageInteractionLatte && rawImageInteractionLatte->GetPointerStatus() &&
+           !rawImageInteractionLatte->HeldFromElsewhere();
 }
 
 engine::Vector3 LatteArtManager::ConvertMousePositionToWorldPosition(engine::Vector3 screenPosition) const {
@@ -224,6 +227,7 @@ engine::Routine LatteArtManager::DoCreateFluidSim() {
             if (auto* sim = fluidSimObject->GetComponent<FluidSimScript>()) {
                 sim->startingColor = fluidSimPrefab.startingColor;
                 sim->colorDissipateTo = fluidSimPrefab.colorDissipateTo;
+                sim->shared = fluidSimPrefab.shared;
             }
         }
     } else {

@@ -27,6 +27,8 @@ public:
         engine::Prefab build;
         engine::Color startingColor{0, 0, 0, 1};
         engine::Color colorDissipateTo{0, 0, 0, 0};
+        // Handed to every copy: what the copies share for the scene's life.
+        std::shared_ptr<FluidSimShared> shared;
     };
     // The active tool's per-frame function: every listed tool's UpdateFunction, in order.
     using UpdateFunction = std::vector<LatteArtTools*>;

@@ -14,10 +14,12 @@ using State = QL_InputRows::State;
 constexpr size_t kStates = static_cast<size_t>(State::NEGATIVE) + 1;
 constexpr size_t kPad = static_cast<size_t>(QL_InputRows::PadButton::Count);
 constexpr size_t kKeys = static_cast<size_t>(QL_InputRows::Hotkey::Count);
-// Columns of one state's row: the pad buttons, the hotkeys, then plugged in and removed.
+// Columns of one state's row: the pad buttons, the hotkeys, then plugged in, removed, and the
+// mark of a screen that owns its cursor (its action is never run).
 constexpr size_t kPluggedIn = kPad + kKeys;
 constexpr size_t kRemoved = kPluggedIn + 1;
-constexpr size_t kColumns = kRemoved + 1;
+constexpr size_t kOwnCursor = kRemoved + 1;
+constexpr size_t kColumns = kOwnCursor + 1;
 
 struct Row {
     std::string owner;
@@ -74,6 +76,7 @@ bool Run(State state, size_t column) {
 bool QL_InputRows::HasPad(State state, PadButton button) { return Has(state, static_cast<size_t>(button)); }
 bool QL_InputRows::HasKeyboard(State state, Hotkey key) { return Has(state, kPad + static_cast<size_t>(key)); }
 bool QL_InputRows::HasPluggedIn(State state) { return Has(state, kPluggedIn); }
+bool QL_InputRows::OwnsCursor(State state) { return Has(state, kOwnCursor); }
 
 void QL_InputRows::Pad(std::string_view owner, std::initializer_list<State> states,
                        std::initializer_list<PadButton> buttons, Action action) {
@@ -95,6 +98,10 @@ void QL_InputRows::PluggedIn(std::string_view owner, std::initializer_list<State
 
 void QL_InputRows::Removed(std::string_view owner, std::initializer_list<State> states, Action action) {
     SetCells(owner, states, {kRemoved}, std::move(action));
+}
+
+void QL_InputRows::OwnCursor(std::string_view owner, std::initializer_list<State> states) {
+    SetCells(owner, states, {kOwnCursor}, [] {});
 }
 
 void QL_InputRows::RemoveOwner(std::string_view owner) {

@@ -46,6 +46,10 @@ public:
                          std::initializer_list<Hotkey> keys, Action action);
     static void PluggedIn(std::string_view owner, std::initializer_list<State> states, Action action);
     static void Removed(std::string_view owner, std::initializer_list<State> states, Action action);
+    // A screen that moves its own cursor and presses its own entries by its rows alone: in its
+    // states the keys and the pad leave the UI selection be (a click may have left it on one of
+    // the screen's buttons, from where a move would take it to a button beneath the screen).
+    static void OwnCursor(std::string_view owner, std::initializer_list<State> states);
     // Drops every row of an owner (a screen that goes away for good, or a test).
     static void RemoveOwner(std::string_view owner);
 
@@ -59,6 +63,7 @@ public:
     static bool HasPad(State state, PadButton button);
     static bool HasKeyboard(State state, Hotkey key);
     static bool HasPluggedIn(State state);
+    static bool OwnsCursor(State state);
 
     // What a row's "click" does: the button's click, only when it exists and is interactable
     // (a press on a greyed-out button must not act).

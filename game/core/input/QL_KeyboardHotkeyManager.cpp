@@ -85,6 +85,7 @@ void QL_KeyboardHotkeyManager::MoveSelection(QL_ControllerInputManager& input) {
         return;
     }
     QL_InputRows::RunPad(state, move.row);
+    if (QL_InputRows::OwnsCursor(state)) return;
     if (auto* es = engine::ui::EventSystem::current()) es->Move(move.dir);
 }
 

@@ -25,6 +25,19 @@ public:
     void SetActiveAutoDialogueButton(bool setactive);
     void SetActiveIngameButtonUIGlassMode(bool setactive);
 
+    // While the phone holds the input the fast-forward and auto-dialogue buttons stand aside, as
+    // they do while brewing: the dialogue beneath reads no input then (its pad buttons work the
+    // phone), so they fade out and the phone's backdrop takes a click where they stood. The
+    // chat-log button stays, for it opens the log over the phone as the pad's Y does. Screens
+    // that cover the cafe whole (the pause menu, the chat log, pop-ups) and the slides between
+    // screens leave them as they are: beneath such a screen they take no pointer anyway.
+    bool DialogueButtonsAside() const { return dialogueButtonsAside_; }
+    void Update() override;
+
 private:
     static void FadeGroup(engine::ui::CanvasGroup* group, bool setactive);
+    void ApplyDialogueButtons();
+    bool fastFowardWanted_ = true;
+    bool autoDialogueWanted_ = true;
+    bool dialogueButtonsAside_ = false;
 };

@@ -1,6 +1,7 @@
 #include "game/core/ui/QL_ScreenFit.h"
 
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
 
 void QL_CanvasAdjuster::Update() {
@@ -24,6 +25,25 @@ float QL_CanvasAdjuster::GetScale(int width, int height, engine::Vector2 referen
     // Round to two decimals with ties to even, as the canvas scale always has.
     std::fesetround(FE_TONEAREST);
     return static_cast<float>(std::nearbyint(s * 100.0) / 100.0);
+}
+
+float QL_KeepOnScreen::FitScale(engine::Vector2 size, engine::Vector2 room, float margin) {
+    float s = 1;
+    if (size.x > 0) s = std::min(s, (room.x - 2 * margin) / size.x);
+    if (size.y > 0) s = std::min(s, (room.y - 2 * margin) / size.y);
+    return std::max(s, 0.05f);  // a window too small for anything still shows the panel as a speck
+}
+
+void QL_KeepOnScreen::Fit() {
+    if (!canvas_) {
+        canvas_ = gameObject()->GetComponentInParent<engine::ui::Canvas>();
+        if (!canvas_) return;
+    }
+    const engine::Vector2 room = canvas_->placedSize();
+    if (room == fittedFor_ || room.x <= 0 || room.y <= 0) return;
+    fittedFor_ = room;
+    const float s = FitScale(engine::ui::RectOf(gameObject())->sizeDelta, room, margin);
+    gameObject()->transform().localScale = {s, s, 1};
 }
 
 engine::Rect CameraResolution::ViewportFor(int screenWidth, int screenHeight, engine::Vector2 aspect, bool letterbox,

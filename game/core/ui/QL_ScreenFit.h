@@ -17,6 +17,24 @@ public:
     void Update() override;
 };
 
+// Shrinks its object, never grows it, so that its rectangle stays whole on the screen, `margin`
+// units clear of each edge: a panel laid out for 1920 by 1080 in a window of another shape.
+// Measured against the canvas it is drawn on, again whenever that canvas changes size.
+class QL_KeepOnScreen : public engine::Behaviour {
+public:
+    float margin = 16;
+
+    // The scale that fits `size` inside `room` with the margin (1 when it fits as it is).
+    static float FitScale(engine::Vector2 size, engine::Vector2 room, float margin);
+    void Start() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit();
+    engine::ui::Canvas* canvas_ = nullptr;
+    engine::Vector2 fittedFor_{-1, -1};
+};
+
 class CameraResolution : public engine::Behaviour, public engine::CameraPreCullHandler {
 public:
     bool height = true;  // letterbox allowed

@@ -81,12 +81,13 @@ void QL_OptionsUIManager::Start() {
             SetSkipDialogueValueTerm(dialogueManager->SkipAllText());
             SetTextSpeedValueTerm(dialogueManager->Speed());
         }
-        // Pointer hover over a row moves this menu's cursor there.
-        QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
-            CursorMenuIdxManager(idx);
-            ClearArrows();
-        });
     }
+    // Pointer hover over a row moves this menu's cursor there, in either play scene: the row the
+    // pointer rests on as the options open is the one marked, not it and the first row both.
+    QL_UIMenuContent::SetMenuCursorHandler(this, [this](int idx) {
+        CursorMenuIdxManager(idx);
+        ClearArrows();
+    });
     // Without a dialogue manager (the endless scene) the rows change the settings record only.
     BindDialogueRows();
     ChoosePausePanel();
@@ -592,6 +593,9 @@ const QL_InputRowsRegistrar kPauseRows([] {
     QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::A}, [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
     QL_InputRows::Keyboard(owner, {S::OPTION_IN_GAME}, {K::Submit},
                            [] { ClickRowButton(&QL_OptionButtonContent::buttonComponent, true); });
+    // The menu's cursor is its own: the UI selection, which a click may leave on a row's slider,
+    // is no second cursor that the keys or the pad could take to the phone's buttons beneath.
+    QL_InputRows::OwnCursor(owner, {S::MENU_IN_GAME, S::OPTION_IN_GAME});
     QL_InputRows::PluggedIn(owner, {S::MENU_IN_GAME}, [] { WithMenu(&QL_OptionsUIManager::ResetPauseCursor); });
     QL_InputRows::PluggedIn(owner, {S::OPTION_IN_GAME}, [] { WithMenu(&QL_OptionsUIManager::ResetOptionCursor); });
     QL_InputRows::Removed(owner, {S::MENU_IN_GAME, S::OPTION_IN_GAME}, [] { WithMenu(&QL_OptionsUIManager::ClearArrows); });

@@ -16,7 +16,11 @@ engine::ui::Image* ButtonImage(engine::ui::Button* b) {
 }
 }  // namespace
 
-void QL_FastFowardButton::OnPointerDown(const engine::ui::PointerEventData&) { pressed = true; }
+// A press on the greyed-out (or faded-out) button is no press: it must not start fast-forward
+// once the skip rule allows it again while the pointer is still held.
+void QL_FastFowardButton::OnPointerDown(const engine::ui::PointerEventData& e) {
+    if (e.button == 0 && AcceptsPress()) pressed = true;
+}
 
 void QL_FastFowardButton::OnPointerUp(const engine::ui::PointerEventData&) {
     pressed = false;
