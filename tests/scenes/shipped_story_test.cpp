@@ -117,17 +117,21 @@ TEST_F(ShippedStory, TheBadEndingReturnsToTheTitleByPadKeyboardAndMouse) {
 
 // The bad ending's last line is read: in the moment before the thank-you screen shows, the
 // phone, the pause menu and the chat log no longer open (the phone's press left the input held
-// for good, so the thank-you button never took a press), and the button then leads to the title.
+// for good, so the thank-you button took no press). Once it shows, a click beside its button or
+// a change of device takes the selection from it and gives it back: A and Return still press it.
 TEST_F(ShippedStory, TheBadEndingsLastMomentOpensNothingAndTheThankYouStillLeadsToTheTitle) {
     struct Case {
         const char* how;
         const char* read;
-        std::vector<const char*> opens;  // "click chat log": a click on the chat-log button
-        const char* press;               // none: a click on the thank-you button
+        std::vector<const char*> opens;   // "click chat log": a click on the chat-log button
+        std::vector<const char*> beside;  // what takes the selection from the thank-you button
+        const char* press;
     };
     const Case cases[] = {
-        {"pad", "press pad A", {"press pad X", "press pad Start", "press pad Y"}, "press pad A"},
-        {"keyboard and mouse", "press Return", {"press Tab", "press Escape", "click chat log"}, nullptr}};
+        {"pad", "press pad A", {"press pad X", "press pad Start", "press pad Y"},
+         {"place mouse 5 5", "press mouse left"}, "press pad A"},
+        {"keyboard and mouse", "press Return", {"press Tab", "press Escape", "click chat log"},
+         {"attach pad XboxOne", "press pad B"}, "press Return"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         EnterTheBadEnding();
@@ -154,11 +158,15 @@ TEST_F(ShippedStory, TheBadEndingsLastMomentOpensNothingAndTheThankYouStillLeads
         EXPECT_FALSE(log->IsOpen());
         EXPECT_FALSE(Shown(pause->gamePausedCanvasPanel));
         ASSERT_TRUE(world.RunUntil([&] { return Shown(Game().thankYouScreen); }, 120));
-        world.Step(3);
-        if (c.press) Do(c.press);
-        else Click(Game().thankYouButton->gameObject());
+        for (const char* step : c.beside) Do(step);
+        // The first press on the other device may only take the controls over.
+        for (int i = 0; i < 2 && Scene() == QL_Static::SCENE_INGAME; ++i) {
+            Do(c.press);
+            world.RunFor(0.5);
+        }
         ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
         world.RunFor(1.5);
+        if (c.how == std::string("keyboard and mouse")) Do("detach pad");
     }
 }
 

@@ -65,6 +65,17 @@ void QL_GameManager::Update() {
         StartCoroutine(DoGameInit());
     }
     if (updateFunction) updateFunction(engine::Time::deltaTime());
+    KeepEndScreenSelected();
+}
+
+// The story's end screens wait on one button each: whatever took the selection from it (a click
+// beside it, a change to the keyboard or the pad) gives it back, so A and Return still press it.
+void QL_GameManager::KeepEndScreenSelected() {
+    if (gameState != GameState::QUITGAME) return;
+    engine::ui::Button* button = thankYouShown ? thankYouButton : toBeContinuedTextShown ? ToBeContinuedButton : nullptr;
+    if (!button || !button->gameObject()->activeInHierarchy()) return;
+    if (auto* events = engine::ui::EventSystem::current(); events && !events->currentSelectedGameObject())
+        Select(button);
 }
 
 // ---------------------------------------------------------------- start-up
