@@ -139,14 +139,20 @@ ui::UIInputProcessor* BuildEventSystem(GameObject* root) {
     // While a screen slides or fades (TWEENING) the keys, the pad and the pointer reach no
     // button: a press then would act on a screen on its way out, or pick a button of one not yet
     // in (a click under a closing screen opened a question the close then gave the input over).
-    processor->pointerPressHeld = [] {
+    // Nor in the frame a question is answered: a mouse pressed on YES as Escape answered NO
+    // would press what lay under YES.
+    auto answering = [] {
+        auto* popUps = QL_PopUpManager::Instance();
+        return popUps && popUps->AnsweredThisFrame();
+    };
+    processor->pointerPressHeld = [answering] {
         auto* input = QL_ControllerInputManager::Instance();
-        return input && input->HoldsUiNavigation();
+        return (input && input->HoldsUiNavigation()) || answering();
     };
     // A screen that moves its own cursor (the pause menu) has its keys and pad by its rows alone.
-    processor->navigationHeld = [] {
+    processor->navigationHeld = [answering] {
         auto* input = QL_ControllerInputManager::Instance();
-        return input && (input->HoldsUiNavigation() || QL_InputRows::OwnsCursor(input->currentState));
+        return (input && (input->HoldsUiNavigation() || QL_InputRows::OwnsCursor(input->currentState))) || answering();
     };
     return processor;
 }

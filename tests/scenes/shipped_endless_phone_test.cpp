@@ -21,7 +21,7 @@ namespace {
 
 struct ShippedEndlessPhone : ShippedGame {
     static QL_SmartPhoneManager& Phone() { return *engine::FindFirstObjectByType<QL_SmartPhoneManager>(); }
-    static QL_EndlessModeUIManager& Ui() { return *engine::FindFirstObjectByType<QL_EndlessModeUIManager>(); }
+    static QL_EndlessModeUIManager& Ui() { return EndlessUi(); }
     static QL_PopUpUI& Question() { return *QL_PopUpManager::Instance()->popUpConfirmationUI; }
     static bool Asked() {
         return Shown(Question().gameObject()) && (!Question().popUpCanvasGroup || Question().popUpCanvasGroup->alpha > 0);
@@ -31,14 +31,6 @@ struct ShippedEndlessPhone : ShippedGame {
         return menu && Shown(menu->gamePausedCanvasPanel);
     }
     static const char* Name(State s) { return QL_ControllerInputManager::StateName(s); }
-    void FreeBrew() {
-        Enter(QL_Static::SCENE_ENDLESSMODE);
-        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << Name(Now());
-        world.RunFor(1.0);
-        Click(Ui().freeBrewModeButton->gameObject());
-        ASSERT_TRUE(WaitFor(State::BREWING)) << Name(Now());
-        world.RunFor(1.0);
-    }
 };
 
 TEST_F(ShippedEndlessPhone, AnAppTappedAsTheEndRunIsAskedComesUpAfterNoWithItsOwnInput) {

@@ -10,6 +10,8 @@
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
@@ -31,6 +33,16 @@ struct ShippedGame : TitleBoot {
         QL_Static::inGameDay = 0;
         Enter(QL_Static::SCENE_INGAME);
         ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
+    }
+    static QL_EndlessModeUIManager& EndlessUi() { return *engine::FindFirstObjectByType<QL_EndlessModeUIManager>(); }
+    // The endless scene's free brew, chosen by a click on the mode selection, at its station.
+    void FreeBrew() {
+        Enter(QL_Static::SCENE_ENDLESSMODE);
+        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        Click(EndlessUi().freeBrewModeButton->gameObject());
+        ASSERT_TRUE(WaitFor(State::BREWING)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
     }
     bool WaitFor(State state, int frames = 1200) {
         return world.RunUntil([&] { return Now() == state; }, frames);

@@ -67,7 +67,14 @@ void QL_PopUpManager::SetActiveDelay(QL_PopUpUI* view, bool setActive, const std
     if (!view) return;
     // A newer pop-up replaces a show still in its first frame, so the older one can neither
     // reopen over it nor end the newer one's routine.
+    // The other view, stopped in its invisible first frame, goes as well: left there it would
+    // lie unseen over the screen and take the pointer.
+    QL_PopUpUI* older = activeDelayCorutine ? showing_.get() : nullptr;
     StopCoroutine(activeDelayCorutine);
+    if (older && older != view) {
+        older->Hide();
+        if (older->popUpCanvasGroup) older->popUpCanvasGroup->alpha = 1;
+    }
     showing_ = view;
     activeDelayCorutine = StartCoroutine(DoActiveDelay(view, setActive, type, button));
 }
@@ -75,6 +82,8 @@ void QL_PopUpManager::SetActiveDelay(QL_PopUpUI* view, bool setActive, const std
 engine::Routine QL_PopUpManager::DoActiveDelay(QL_PopUpUI* view, bool setActive, std::string type,
                                                ConfirmationButton button) {
     engine::Ref<QL_PopUpUI> keep(view);
+    // Laid out invisibly first: the question being replaced is over, this one not asked yet.
+    view->Hide();
     if (view->popUpCanvasGroup) view->popUpCanvasGroup->alpha = 0;
     view->gameObject()->SetActive(true);
     co_await engine::EndOfFrame{};
@@ -82,8 +91,7 @@ engine::Routine QL_PopUpManager::DoActiveDelay(QL_PopUpUI* view, bool setActive,
     view->gameObject()->SetActive(false);
     if (view->popUpCanvasGroup) view->popUpCanvasGroup->alpha = 1;
     if (setActive) {
-        view->gameObject()->SetActive(true);
-        view->HoldInput();
+        view->Ask();
         auto* input = QL_ControllerInputManager::Instance();
         bool known = type == LOAD_TYPE || type == CONFIRMATION_TYPE;
         if (known) {

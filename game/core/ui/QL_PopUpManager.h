@@ -42,6 +42,12 @@ public:
     void SelectButtonPopUpLoad(ConfirmationButton button);
     void LastSelectButtonPopUpConfirmation() { SelectButtonPopUpConfirmation(lastConfirmationButtonSelected); }
     void LastSelectButtonPopUpLoad() { SelectButtonPopUpLoad(lastConfirmationButtonSelected); }
+    // A question answered in this frame: the rest of the frame's presses belong to it, and the
+    // screen beneath takes the pointer and the UI's keys again once it has its input back.
+    bool AnsweredThisFrame() const {
+        return (popUpConfirmationUI && popUpConfirmationUI->AnsweredThisFrame()) ||
+               (popUpLoadUI && popUpLoadUI->AnsweredThisFrame());
+    }
     void InvokeYesButtonPopUpConfirmation() { Press(popUpConfirmationUI ? popUpConfirmationUI->yesButton : nullptr); }
     void InvokeNoButtonPopUpConfirmation() { Press(popUpConfirmationUI ? popUpConfirmationUI->noButton : nullptr); }
     void InvokeYesButtonPopUpLoad() { Press(popUpLoadUI ? popUpLoadUI->yesButton : nullptr); }
@@ -49,7 +55,7 @@ public:
 
 private:
     int confirmationQuestion_ = 0;
-    QL_PopUpUI* showing_ = nullptr;  // the view the show routine is bringing up
+    engine::Ref<QL_PopUpUI> showing_;  // the view the show routine is bringing up
     engine::Routine DoActiveDelay(QL_PopUpUI* view, bool setActive, std::string type, ConfirmationButton button);
     void SelectIn(QL_PopUpUI* view, ConfirmationButton button);
     static void Press(engine::ui::Button* b) {

@@ -17,17 +17,27 @@ void QL_PopUpUI::Bind(engine::ui::Button* button, std::function<void()> action) 
     button->onClick.RemoveAllListeners();
     engine::Ref<QL_PopUpUI> self(this);
     button->onClick.AddListener([self, action = std::move(action)] {
+        QL_PopUpUI* view = self.get();
+        if (!view || !view->Asked()) return;
         engine::ui::ClearSelection();
-        if (auto* s = self.get()) s->Hide();
+        view->answeredFrame_ = engine::Time::frameCount();
+        view->Hide();
         if (action) action();
     });
 }
 
-void QL_PopUpUI::HoldInput() {
+void QL_PopUpUI::Ask() {
+    gameObject()->SetActive(true);
+    asked_ = true;
     if (auto* es = engine::ui::EventSystem::current()) es->SetModal(gameObject());
 }
 
+bool QL_PopUpUI::AnsweredThisFrame() const { return answeredFrame_ == engine::Time::frameCount(); }
+
+bool QL_PopUpUI::Asked() const { return asked_ && gameObject()->activeInHierarchy(); }
+
 void QL_PopUpUI::Hide() {
+    asked_ = false;
     // Given back before the view goes: a hidden view no longer reads as the modal one.
     if (auto* es = engine::ui::EventSystem::current(); es && es->modal() == gameObject()) es->SetModal(nullptr);
     gameObject()->SetActive(false);

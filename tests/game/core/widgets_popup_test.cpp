@@ -44,13 +44,22 @@ TEST_F(PopUpTest, HiddenShowBuildsInvisiblyForOneFrameAndKeepsActions) {
     popups->SetPopUpConfirmation([&] { ++yes; }, nullptr, "Quit?", false, CB::NO);
     EXPECT_TRUE(confirm->gameObject()->activeSelf());  // built this frame...
     EXPECT_FLOAT_EQ(confirm->popUpCanvasGroup->alpha, 0);  // ...invisibly
+    popups->InvokeYesButtonPopUpConfirmation();  // not asked yet: no answer
     scene.world.Step(2);
     EXPECT_FALSE(confirm->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(confirm->popUpCanvasGroup->alpha, 1);
     EXPECT_EQ(scene.input->currentState, State::MAIN_MENU);
     EXPECT_EQ(confirm->popUpText->text, "Quit?");
     popups->InvokeYesButtonPopUpConfirmation();
-    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(yes, 0);
+    // Opened later, the question answers with the actions it was given, once per showing.
+    for (int shown = 1; shown <= 2; ++shown) {
+        popups->OpenPopUpConfirmationUI("Quit?", CB::NO);
+        scene.world.Step(2);
+        popups->InvokeYesButtonPopUpConfirmation();
+        popups->InvokeYesButtonPopUpConfirmation();
+        EXPECT_EQ(yes, shown);
+    }
 }
 
 TEST_F(PopUpTest, DefaultButtonPerDevice) {
@@ -187,9 +196,14 @@ TEST_F(ToolTipTest, HideWithinTheDelayShowsNothingAndReusesTheObject) {
 TEST_F(PopUpTest, KeysAndPadAnswerTheOpenPopUp) {
     scene.world.Step();
     int yes = 0, no = 0, loadYes = 0, loadNo = 0;
-    popups->SetPopUpConfirmation([&] { ++yes; }, [&] { ++no; }, "Quit?", true, CB::NO);
-    popups->SetPopUpLoad([&] { ++loadYes; }, [&] { ++loadNo; }, {}, "Load", "Day 2", true, CB::YES);
-    scene.world.Step(2);
+    // One question at a time: only the one shown answers.
+    auto ask = [&](State s) {
+        if (s == State::POP_UP_CONFIRMATION)
+            popups->SetPopUpConfirmation([&] { ++yes; }, [&] { ++no; }, "Quit?", true, CB::NO);
+        else popups->SetPopUpLoad([&] { ++loadYes; }, [&] { ++loadNo; }, {}, "Load", "Day 2", true, CB::YES);
+        scene.world.Step(2);
+    };
+    ask(State::POP_UP_CONFIRMATION);
     // Return is both Submit and Confirm; only Confirm has a row, so it answers yes once.
     scene.input->ChangeStateController(State::POP_UP_CONFIRMATION);
     ASSERT_TRUE(Input::Headless().Do("press Return"));
@@ -209,9 +223,7 @@ TEST_F(PopUpTest, KeysAndPadAnswerTheOpenPopUp) {
         {State::POP_UP_LOAD, true, int(QL_InputRows::PadButton::A), 1, 2, 1, 2},  // A is the UI's submit
     };
     for (const auto& c : cases) {
-        popups->SetPopUpConfirmation([&] { ++yes; }, [&] { ++no; }, "Quit?", true, CB::NO);
-        popups->SetPopUpLoad([&] { ++loadYes; }, [&] { ++loadNo; }, {}, "Load", "Day 2", true, CB::YES);
-        scene.world.Step(2);
+        ask(c.state);
         if (c.pad) QL_InputRows::RunPad(c.state, static_cast<QL_InputRows::PadButton>(c.cell));
         else QL_InputRows::RunKeyboard(c.state, static_cast<QL_InputRows::Hotkey>(c.cell));
         EXPECT_EQ(std::vector<int>({yes, no, loadYes, loadNo}), std::vector<int>({c.yes, c.no, c.loadYes, c.loadNo}))

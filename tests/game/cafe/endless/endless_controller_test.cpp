@@ -259,6 +259,7 @@ TEST_F(Endless, NoToTheEndRunQuestionAlwaysResumesTheRun) {
 
     // Asked again within a few frames of No: refused; a later No still resumes.
     Click(s.ui->endRunButton);
+    world.world.Step(2);  // the question is up (before that it answers nothing)
     s.popUps->InvokeNoButtonPopUpConfirmation();
     world.world.Step(2);
     Click(s.ui->endRunButton);
@@ -266,6 +267,7 @@ TEST_F(Endless, NoToTheEndRunQuestionAlwaysResumesTheRun) {
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
     Click(s.ui->endRunButton);
     ASSERT_EQ(s.game->currentState, GS::ENDLESS_MODE_ENDRUN);
+    world.world.Step(2);
     s.popUps->InvokeNoButtonPopUpConfirmation();
     ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::BREWING; }, 120));
 
