@@ -306,6 +306,9 @@ engine::Routine QL_SocialMediaApp::DoRefreshDetailContent() {
         engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectOf(page));
     }
     ChangeGameState(GameState::SMART_PHONE_SOCMED_ACCOUNT);
-    OpenItem(page, InputState());
+    // The page keeps its own input state, whatever the scene made of the state change: under a
+    // question or a menu that opened meanwhile it would keep theirs, and put it back each time the
+    // page is returned to.
+    OpenItem(page, State::PHONE_SOCMED_ACCOUNT);
     if (socialMediaDetailProfileUI && socialMediaDetailProfileUI->scrollbar) socialMediaDetailProfileUI->scrollbar->SetValue(1);
 }

@@ -567,8 +567,11 @@ InputState QL_EndlessModeManager::ResumeInput() const {
     // state (taken over from an app that came up under them) or a slide's TWEENING whose slide has
     // ended would hold the input with nothing to leave it. What the scene shows is then what the
     // player had. A slide still under way hands the input on itself when it ends.
+    // A phone page counts only while the phone is still up: one that went down meanwhile would
+    // leave its page's input over the station with no phone to play it on.
     const InputState kept = PauseMenu().lastActiveState();
-    if (PlayableInput(kept)) return kept;
+    const bool phonePage = kept >= InputState::PHONE_HOME && kept <= InputState::PHONE_NEWSPAPER_DETAIL;
+    if (PlayableInput(kept) && (!phonePage || Phone().IsActive())) return kept;
     const bool sliding = RunClosing() || selectGameModeCorutine || nextLevelCorutine || Phone().HoldsInput() ||
                          (drinkManager && drinkManager->SlideUnderWay());
     if (kept == InputState::TWEENING && sliding) return kept;
