@@ -34,12 +34,27 @@
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_PopUpManager.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
+#include "game/frontend/extras/QL_AchievementMenuManager.h"
+#include "game/frontend/extras/QL_ComicMenuManager.h"
+#include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/extras/QL_GalleryManager.h"
 #include "game/frontend/nameentry/QL_NameKeys.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
+#include "game/frontend/profiles/QL_ProfileUIManager.h"
+#include "game/frontend/title/QL_MainMenuManager.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
+#include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/phone/QL_DrinkRecipesApp.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_NewspaperApp.h"
+#include "game/phone/QL_NewspaperManager.h"
+#include "game/phone/QL_SmartPhoneApps.h"
 #include "game/phone/QL_SmartPhoneManager.h"
+#include "game/phone/QL_SocialMediaApp.h"
+#include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
 #include "game/story/controller/QL_SaveLoadInGameManager.h"
 
@@ -64,6 +79,104 @@ std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
 bool InStory() { return Scene() == QL_Static::SCENE_INGAME || Scene() == "InGameDemoScene"; }
 
 bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+
+// A pop-up view up for the player: active, and past its invisible first frame.
+bool Up(QL_PopUpUI* view) {
+    return view && Shown(view->gameObject()) && (!view->popUpCanvasGroup || view->popUpCanvasGroup->alpha > 0);
+}
+
+// The screen an input state belongs to, where the scene has one with a clear shown test: its
+// name, and whether it is shown. No name: the state has no such screen here (or the scene does
+// not build it), and nothing is checked.
+struct StateScreen {
+    const char* name = nullptr;
+    bool shown = false;
+};
+
+StateScreen ScreenOf(const std::string& state) {
+    auto* popUps = QL_PopUpManager::Instance();
+    if (popUps && !popUps->IsAlive()) popUps = nullptr;
+    if (state == "POP_UP_CONFIRMATION" && popUps && popUps->popUpConfirmationUI)
+        return {"confirmation pop-up", Up(popUps->popUpConfirmationUI)};
+    if (state == "POP_UP_LOAD" && popUps && popUps->popUpLoadUI) return {"load pop-up", Up(popUps->popUpLoadUI)};
+    if (state == "CHAT_LOG") {
+        auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>();
+        if (log && log->chatLogUI && log->chatLogUI->chatLogUIPanel) return {"chat log", Shown(log->chatLogUI->chatLogUIPanel)};
+        return {};
+    }
+    if (state == "OPTION_IN_GAME") {
+        auto* pause = QL_OptionsUIManager::Instance();
+        if (pause && pause->IsAlive() && pause->optionsCanvasPanel) return {"options panel", Shown(pause->optionsCanvasPanel)};
+        return {};
+    }
+    if (state == "CALENDAR_LOAD_GAME" || state == "CONFIRMATION_LOAD_GAME") {
+        auto* calendar = QL_SaveMenuManager::Instance();
+        if (calendar && calendar->IsAlive() && calendar->calendarCanvasPanel)
+            return {"calendar", Shown(calendar->calendarCanvasPanel)};
+        return {};
+    }
+    if (Starts(state, "PHONE_")) {
+        // Only while the phone is up and still: a phone that is down is told of above, and a
+        // page changes over under a sliding phone.
+        auto* phone = QL_SmartPhoneManager::ScenePhone();
+        if (!phone || !phone->IsAlive() || !phone->IsActive() || phone->isTweening) return {};
+        if (state == "PHONE_HOME") return {"phone home screen", Shown(phone->homeScreenPanel)};
+        const std::pair<const char*, QL_SmartPhoneApps*> apps[] = {
+            {"PHONE_DRINK", phone->recipesDrinkScreenpanel},   {"PHONE_SOCMED", phone->socialMediaScreenPanel},
+            {"PHONE_SOCMED_ACCOUNT", phone->socialMediaScreenPanel}, {"PHONE_MUSIC", phone->musicScreenPanel},
+            {"PHONE_MUSIC_NOW_PLAYING", phone->musicScreenPanel}, {"PHONE_NEWSPAPER", phone->newsPaperScreenPanel},
+            {"PHONE_NEWSPAPER_DETAIL", phone->newsPaperScreenPanel}};
+        for (const auto& [name, app] : apps)
+            if (state == name && app) return {"phone app page of its own", Shown(app->gameObject())};
+        return {};
+    }
+    if (state == "READING_NEWSPAPER") {
+        auto* papers = engine::FindFirstObjectByType<QL_NewspaperManager>();
+        if (papers && papers->newspaperObj) return {"newspaper", Shown(papers->newspaperObj->gameObject())};
+        return {};
+    }
+    if (state == "ENDLESS_START_MENU" || state == "ENDLESS_RESULT") {
+        auto* endless = QL_EndlessModeManager::Instance();
+        QL_EndlessModeUIManager* ui = endless && endless->IsAlive() ? endless->endlessModeUIManager : nullptr;
+        if (!ui) return {};
+        if (state == "ENDLESS_START_MENU" && ui->otptionsGameModePanel)
+            return {"mode selection", Shown(ui->otptionsGameModePanel)};
+        if (state == "ENDLESS_RESULT" && ui->resultPanel) return {"run's result", Shown(ui->resultPanel)};
+        return {};
+    }
+    if (Scene() != QL_Static::SCENE_MAIN_MENU) return {};
+    auto* title = QL_MainMenuManager::Instance();
+    if (!title || !title->IsAlive()) return {};
+    QL_ExtrasMenuPanelUI* extras = title->extrasMenuPanel;
+    if (state == "OPTION_MAIN_MENU" && title->optionCanvasPanel) return {"options panel", Shown(title->optionCanvasPanel)};
+    if (state == "EXTRAS_MAIN_MENU" && extras && extras->extrasPanelRect)
+        return {"extras menu", Shown(extras->extrasPanelRect->gameObject())};
+    if (state == "INPUT_NAME" && title->inputNameCanvasPanel) return {"name entry", Shown(title->inputNameCanvasPanel)};
+    if (state == "SELECT_PROFILE") {
+        auto* profiles = QL_ProfileUIManager::Instance();
+        if (profiles && profiles->IsAlive() && profiles->profileSelectCanvasPanel)
+            return {"profile selection", Shown(profiles->profileSelectCanvasPanel)};
+        return {};
+    }
+    QL_GalleryManager* gallery = extras ? extras->galleryManager : nullptr;
+    if (state == "GALLERY" && gallery && gallery->galleryCanvasPanel) return {"gallery", Shown(gallery->galleryCanvasPanel)};
+    if (state == "GALLERY_BIG_IMAGE" && gallery && gallery->biggestImageCanvasPanel)
+        return {"gallery's large picture", Shown(gallery->biggestImageCanvasPanel)};
+    QL_ComicMenuManager* comics = extras ? extras->comicMenuManager : nullptr;
+    if (state == "COMICMENU" && comics && comics->comicCanvasPanel) return {"comic list", Shown(comics->comicCanvasPanel)};
+    if (state == "READCOMIC" && comics && comics->biggestImageCanvasPanel)
+        return {"comic reader", Shown(comics->biggestImageCanvasPanel)};
+    QL_AchievementMenuManager* achievements = extras ? extras->achievementMenuManager : nullptr;
+    if (state == "ACHIEVEMENT" && achievements) return {"achievement list", Shown(achievements->gameObject())};
+    return {};
+}
+
+// The states of the cafe itself (the lines, the station, the glass, latte art, the newspaper, the
+// phone): a screen shown over the cafe holds the input from them.
+bool PlaysBeneath(const std::string& s) {
+    return s == "IN_DIALOGUE" || s == "BREWING" || s == "VIEWING_GLASS" || s == "LATTE_ART" ||
+           s == "READING_NEWSPAPER" || s == "ENDLESS_DIALOGUE" || Starts(s, "PHONE_");
+}
 
 // Menus whose way on is the accept button on an entry: moving the cursor is moving on too.
 bool IsMenu(const std::string& s) {
@@ -455,18 +568,23 @@ void Soak::CheckScreens(long frame, const std::string& state) {
     if (auto* pause = QL_OptionsUIManager::Instance(); pause && pause->IsAlive()) {
         const bool shown = Shown(pause->gamePausedCanvasPanel);
         if (state == "MENU_IN_GAME" && !shown) problems.push_back("the input state is MENU_IN_GAME but no pause menu is shown");
-        if ((state == "IN_DIALOGUE" || state == "BREWING") && shown)
+        if ((PlaysBeneath(state) || state == "CHAT_LOG") && shown)
             problems.push_back("the input state is " + state + " but the pause menu is shown");
     }
+    // The chat log is read alone: the cafe's own states beneath it would take its keys.
+    if (PlaysBeneath(state))
+        if (auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>();
+            log && log->chatLogUI && Shown(log->chatLogUI->chatLogUIPanel))
+            problems.push_back("the input state is " + state + " but the chat log is shown");
     // A question holds the input until it is answered: shown under another state (whichever,
     // for as long as it lasts), whatever set that state took the input from under it.
     if (auto* popUps = QL_PopUpManager::Instance(); popUps && popUps->IsAlive()) {
-        auto* question = popUps->popUpConfirmationUI;
-        const bool up = question && Shown(question->gameObject()) &&
-                        (!question->popUpCanvasGroup || question->popUpCanvasGroup->alpha > 0);
-        if (up && state != "POP_UP_CONFIRMATION")
+        if (Up(popUps->popUpConfirmationUI) && state != "POP_UP_CONFIRMATION")
             problems.push_back("the confirmation pop-up is shown but the input state is not POP_UP_CONFIRMATION");
     }
+    // And the other way: a state whose screen is gone sends its keys to buttons no one sees.
+    if (const StateScreen screen = ScreenOf(state); screen.name && !screen.shown)
+        problems.push_back("the input state is " + state + " but no " + screen.name + " is shown");
     const bool titleState = state == "MAIN_MENU" || state == "OPTION_MAIN_MENU" || state == "EXTRAS_MAIN_MENU" ||
                             state == "ACHIEVEMENT" || state == "GALLERY" || state == "COMICMENU" ||
                             state == "SELECT_PROFILE" || state == "INPUT_NAME" || state == "PRESS_ANY_KEY";

@@ -300,6 +300,11 @@ void QL_SmartPhoneManager::HomeScreenButton(bool setCursor) {
     updateSPFunction = nullptr;
 }
 
+bool QL_SmartPhoneManager::SceneLeft() {
+    const QL_PhoneSceneLink* scene = QL_PhoneSceneLink::ForScene();
+    return scene && scene->SceneLeft();
+}
+
 void QL_SmartPhoneManager::OpenApps() {
     ChangeGameState(GameState::TWINNING);
     engine::ui::ClearSelection();
@@ -309,7 +314,7 @@ void QL_SmartPhoneManager::OpenApps() {
 void QL_SmartPhoneManager::OpenAppFromIcon(QL_SmartPhoneApps* app, const char* key) {
     // A blocked phone only peeks out, and a phone in mid-slide or already opening an app takes
     // no second app.
-    if (!app || !canOpenSmartPhone || !PhoneUp() || isTweening || openAppRoutine_) return;
+    if (!app || !canOpenSmartPhone || !PhoneUp() || isTweening || openAppRoutine_ || SceneLeft()) return;
     const size_t historySize = app->historyBackButton.size();
     openAppRoutine_ = StartCoroutine(DoOpenScreenApp(app, key, historySize));
     BackButtonFunctionDelegate = [this, app] { app->BackButton([this] { HomeScreenButton(true); }); };
@@ -340,7 +345,9 @@ engine::Routine QL_SmartPhoneManager::DoOpenScreenApp(QL_SmartPhoneApps* app, st
             return !scene || !scene->PauseMenuHoldsInput();
         };
         if (!menuGone()) co_await engine::WaitUntil{menuGone};
-        if (!PhoneUp() || isTweening) co_return;
+        // A splash that ends as the night is left (its last line read on alone, a quit) leaves
+        // the app down: its page would take the input the scene change holds.
+        if (!PhoneUp() || isTweening || SceneLeft()) co_return;
     }
     GameState state = GameState::SMART_PHONE_SOCMED;
     State input = State::PHONE_SOCMED;

@@ -121,6 +121,7 @@ private:
     void SelectSocialMediaIcon();
     void SetSwitchCursor(bool phoneSide);
     bool PhoneUp() const { return IsActive(); }
+    static bool SceneLeft();
     engine::RoutineHandle openAppRoutine_;
     engine::RoutineHandle closeBlockedRoutine_;
     bool lowersForCaller_ = false;  // sliding down for a caller that sets the next state itself

@@ -86,6 +86,11 @@ bool QL_InGameSceneLinks::PhoneLink::ChatLogHoldsInput() const {
     return g && g->ChatLogOpen();
 }
 
+bool QL_InGameSceneLinks::PhoneLink::SceneLeft() const {
+    auto* g = game.get();
+    return g && g->GetGameState() == GameState::QUITGAME;
+}
+
 void QL_InGameSceneLinks::PhoneLink::SelectAnyInteractableIngredient() {
     if (auto* g = game.get(); g && g->drinkManager) g->drinkManager->SelectAnyInteractableIngredient();
 }

@@ -33,6 +33,7 @@ private:
         void SelectAnyInteractableIngredient() override;
         bool PauseMenuHoldsInput() const override;
         bool ChatLogHoldsInput() const override;
+        bool SceneLeft() const override;
         QL_PhoneLink* StoryPhone() override;
         void ForgetPhone(QL_PhoneLink* phone) override;
         void ForgetNewspaper(QL_NewspaperLink* newspaper) override;

@@ -261,16 +261,7 @@ TEST_F(ShippedCafeBeneath, AClickBesideTheChatLogReachesNothingBeneathIt) {
 // phone's once it slides): the day ends and the scene changes, and the phone finishing its slide
 // (and going down again) hands no input of the story scene to the daily cutscene that follows.
 TEST_F(ShippedCafeBeneath, ThePhoneRaisedAsTheNightEndsLeavesTheNextSceneItsInput) {
-    auto record = std::make_shared<QL_SaveStateData>();
-    record->runningFlowchartLocID = std::string("Day1");
-    record->runningBlockName = std::string("EndOfDay1");
-    record->runningCommandIdx = 0;  // "The last customer leaves. Closing time."
-    record->currentDay = 0;
-    QL_Static::profileData->quickSaveData = record;
-    QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
-    QL_Static::userSettingsData->autoDialogue = true;
-    Enter(QL_Static::SCENE_INGAME);
-    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << StateName();
+    EnterAtTheNightsLastLine();
     ASSERT_TRUE(Game().dialogueManager->autoDialog);
     Do("attach pad XboxOne", 1);
     Do("press pad X", 1);

@@ -4,6 +4,7 @@
 // pad and mouse. Nothing stands in for a scene part.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,9 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
+#include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveStateData.h"
+#include "game/persistence/QL_SettingData.h"
 #include "tests/game/frontend/title/title_fixture.h"
 
 namespace nc::test {
@@ -31,6 +35,20 @@ struct ShippedGame : TitleBoot {
     void EnterStory() {
         QL_Static::isLoadGame = -1;
         QL_Static::inGameDay = 0;
+        Enter(QL_Static::SCENE_INGAME);
+        ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
+    }
+    // The first night's last line ("The last customer leaves. Closing time."), loaded from a
+    // quick save, with auto dialogue on: the line goes on alone and the night ends.
+    void EnterAtTheNightsLastLine() {
+        auto record = std::make_shared<QL_SaveStateData>();
+        record->runningFlowchartLocID = std::string("Day1");
+        record->runningBlockName = std::string("EndOfDay1");
+        record->runningCommandIdx = 0;
+        record->currentDay = 0;
+        QL_Static::profileData->quickSaveData = record;
+        QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
+        QL_Static::userSettingsData->autoDialogue = true;
         Enter(QL_Static::SCENE_INGAME);
         ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
     }

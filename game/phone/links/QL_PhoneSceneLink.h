@@ -40,6 +40,10 @@ public:
     virtual bool PauseMenuHoldsInput() const { return false; }
     // The story's chat log is open (over the cafe or over the phone) and holds the input.
     virtual bool ChatLogHoldsInput() const { return false; }
+    // The story is leaving its scene (the night's end, a quit, another day loaded): the scene
+    // change holds the input from here, and no app of the phone comes up to take it. (The
+    // endless scene's quit holds the apps back already, as its pause menu does.)
+    virtual bool SceneLeft() const { return false; }
 
     // ---- the story scene
     // The story controller's phone as it calls it (a stand-in when none is installed).
