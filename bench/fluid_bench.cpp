@@ -145,6 +145,40 @@ void BM_FluidRelaxTimeline(benchmark::State& state) {
     }
 }
 
+// Where a team's whole step goes, when it runs beside the relaxation: when the velocity
+// advection (the whole team's) ended, and for each member, averaged over the runs, when its part
+// of the relaxation (or the divergence the first spare member feeds it) ended, when it found the
+// colour rows all taken, and when it ended, in microseconds from the step's start. Wall time.
+void BM_FluidStepTimeline(benchmark::State& state) {
+    FluidCpuSolver s;
+    FillOnTeam(s, state);
+    FluidCpuParams p;
+    s.StepSolver(p);
+    const int members = s.stepTimelineMembers();
+    std::vector<FluidStepMemberTimes> sum(static_cast<size_t>(std::max(1, members)));
+    double advected = 0;
+    for (auto _ : state) {
+        s.StepSolver(p);
+        advected += s.stepAdvectedUs();
+        for (int m = 0; m < members; ++m) {
+            const FluidStepMemberTimes& t = s.stepTimeline(m);
+            FluidStepMemberTimes& a = sum[static_cast<size_t>(m)];
+            a.relaxEndUs += t.relaxEndUs;
+            a.colourEndUs += t.colourEndUs;
+            a.endUs += t.endUs;
+        }
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["advected_us"] = advected / runs;
+    for (int m = 0; m < members; ++m) {
+        const FluidStepMemberTimes& a = sum[static_cast<size_t>(m)];
+        const std::string at = "m" + std::to_string(m) + "_";
+        state.counters[at + "relax_us"] = a.relaxEndUs / runs;
+        state.counters[at + "colour_us"] = a.colourEndUs / runs;
+        state.counters[at + "end_us"] = a.endUs / runs;
+    }
+}
+
 // The team the game chooses (one thread or a team, by measured step times) against one thread,
 // quiet (loaded 0) or with a spinning thread on every core (loaded 1). The two solvers step in
 // turn inside one loop, the order swapped every pass, so both meet the same machine: a busy
@@ -357,6 +391,11 @@ BENCHMARK(BM_FluidRelax)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidRelaxTimeline)
     ->ArgsProduct({{256, 1024}, {2, 4}})
+    ->ArgNames({"n", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidStepTimeline)
+    ->ArgsProduct({{256, 1024}, {4, 8}})
     ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

@@ -431,7 +431,8 @@ struct AdvectRows {
 // A team member waiting for the rows of the member before: a short spin covers the usual
 // hand-off, then it sleeps on the counter, so a member the system holds back costs the others
 // no spinning core. Only a wait that does not pass at once is timed.
-inline void FluidWaitRows(const std::atomic<int>& rows, int need, FluidRelaxMemberTimes* times = nullptr) {
+inline void FluidWaitRows(const FluidTeamCounter& counter, int need, FluidRelaxMemberTimes* times = nullptr) {
+    const std::atomic<int>& rows = counter.rows;
     if (rows.load(std::memory_order_acquire) >= need) return;
     using clock = std::chrono::steady_clock;
     const auto t0 = clock::now();
@@ -452,15 +453,52 @@ inline void FluidWaitRows(const std::atomic<int>& rows, int need, FluidRelaxMemb
         __builtin_ia32_pause();
 #endif
     }
-    for (int seen; (seen = rows.load(std::memory_order_acquire)) < need;) {
+    // Counted asleep before the count is looked at again, and the teller looks at the sleepers
+    // after its count is out (both in one total order), so one of the two sees the other.
+    counter.sleepers.fetch_add(1, std::memory_order_seq_cst);
+    for (int seen; (seen = rows.load(std::memory_order_seq_cst)) < need;) {
         ++timed.sleeps;
         rows.wait(seen, std::memory_order_acquire);
     }
+    counter.sleepers.fetch_sub(1, std::memory_order_relaxed);
 }
-inline void FluidPublishRows(std::atomic<int>& rows, int done) {
-    rows.store(done, std::memory_order_release);
-    rows.notify_all();
+inline void FluidPublishRows(FluidTeamCounter& counter, int done) {
+    counter.rows.store(done, std::memory_order_seq_cst);
+    if (counter.sleepers.load(std::memory_order_seq_cst) != 0) counter.rows.notify_all();
 }
+
+}  // namespace
+
+// A relaxation whose rows are split by columns between members that each run every sweep:
+// member `part` owns the columns [x0, x1) of one shared wavefront state. A row's chains run on
+// from member to member, so a member's time waits for the member before to have finished it, and
+// for the member after to have finished the time two before (the right neighbour read is that
+// member's first column as it was then, which its own time overwrites). The top row's lanes read
+// the sweep before's last cell, so they wait for the last member as well.
+struct FluidRelaxSplit {
+    int part = 0, parts = 1, x0 = 0, x1 = 0;
+    FluidTeamCounter* done = nullptr;  // each member's count: `base` plus the times it has finished
+    float* shares = nullptr;           // row 0's first cells, kRelaxLanes floats for each sweep
+    int base = 0;                      // the count that tells this chunk's state cleared
+
+    // A chunk's state may have another layout than the one before, so every member must have
+    // finished the chunk before (the last has when it has) before any clears its columns.
+    void BeforeClear() const {
+        if (part < parts - 1 && base > 1) FluidWaitRows(done[parts - 1], base - 1);
+    }
+    void Ready() const { FluidPublishRows(done[part], base); }
+    void Before(int t, bool top, FluidRelaxMemberTimes* times) const {
+        if (part > 0) FluidWaitRows(done[part - 1], base + t + 1, times);
+        if (part == parts - 1) return;
+        const int need = base + std::max(t - 1, 0);
+        FluidWaitRows(done[part + 1], need, times);
+        if (top) FluidWaitRows(done[parts - 1], need, times);
+    }
+    void Done(int t) const { FluidPublishRows(done[part], base + t + 1); }
+    float* Share(int q0) const { return q0 >= 0 ? shares + static_cast<size_t>(q0) * FluidCpuSolver::kRelaxLanes : nullptr; }
+};
+
+namespace {
 
 #if defined(__SSE2__)
 namespace lanes_sse2 {
@@ -644,6 +682,15 @@ void FluidCpuSolver::SwapStorage(FluidCpuSolver& other) {
 void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    auto rows = [&](int y0, int y1) { ColorRows(p, vel, y0, y1); };
+    ForRows(pool_, n, rows);
+    // The destination becomes the current grid; swapping is the copy-back without the copy.
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+}
+
+void FluidCpuSolver::ColorRows(const FluidCpuParams& p, const Vector2* vel, int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float scale = p.timeStep * 40.0f * p.simStrength;
     const float base = p.colorDissipation * 0.0005f;
@@ -653,7 +700,6 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
 #if defined(__SSE2__)
     const __m128 to = _mm_set_ps(0.0f, toB, toG, toR);
 #endif
-    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const Color32* src = fluidRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     Color32* dst = fluidRenderTextureDestinationFreeTempSA.data();
@@ -661,7 +707,7 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
     const bool wide = n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2;
     (void)toRGB;
     (void)wide;
-    auto rows = [&](int y0, int y1) {
+    {
 #if NC_FLUID_AVX2
     if (wide) {
         const advect_avx2::AdvectRows job{n, last, scale, base, 0.0f, toRGB, vel, coll, src, dst, nullptr};
@@ -720,10 +766,7 @@ void FluidCpuSolver::advectionColorMatFree(const FluidCpuParams& p) {
             }
         }
     }
-    };
-    ForRows(pool_, n, rows);
-    // The destination becomes the current grid; swapping is the copy-back without the copy.
-    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+    }
 }
 
 // Both advections from one trace of each cell, on AVX2: the colour pass and the velocity pass
@@ -805,13 +848,19 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
 void FluidCpuSolver::divergenceMatFree() {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    auto rows = [&](int y0, int y1) { DivergenceRows(y0, y1); };
+    ForRows(pool_, n, rows);
+}
+
+void FluidCpuSolver::DivergenceRows(int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
     const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     float* div = divergenceRenderTextureSourceFreeTempSA.data();
     const bool wide = SimdPath() == FluidSimdPath::Avx2;
     (void)wide;
-    auto rows = [&](int y0, int y1) {
+    {
     for (int y = y0; y < y1; ++y) {
         const int a = y * n;
         const bool edgeRow = y == 0 || y == n - 1;
@@ -835,8 +884,7 @@ void FluidCpuSolver::divergenceMatFree() {
             div[i] = 0.5f * ((vR - vL) + (vT - vB));
         }
     }
-    };
-    ForRows(pool_, n, rows);
+    }
 }
 
 void FluidCpuSolver::jacobiRelaxMatFree() {
@@ -896,8 +944,8 @@ float* FluidCpuSolver::RelaxStateOf(int member) {
     return base + ((32 - at % 32) % 32) / sizeof(float);
 }
 
-void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish,
-                                 FluidRelaxMemberTimes* times) {
+void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const FluidTeamCounter* waitOn, FluidTeamCounter* publish,
+                                 FluidRelaxMemberTimes* times, FluidRelaxSplit* split) {
     const int n = resolutionHidden;
     float* p = pressureRenderTextureSourceFreeTempSA.data();
     const float* d = divergenceRenderTextureSourceFreeTempSA.data();
@@ -906,25 +954,100 @@ void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const std::atomic<int>*
     const FluidSimdPath path = SimdPath();
     // Chunks of at most kRelaxLanes sweeps in one wavefront; only the first waits for the member
     // before and only the last tells the member after.
-    for (int done = 0; done < sweeps;) {
+    for (int done = 0, chunk = 0; done < sweeps; ++chunk) {
         const int m = std::min(kRelaxLanes, sweeps - done);
-        const std::atomic<int>* w = done == 0 ? waitOn : nullptr;
-        std::atomic<int>* pub = done + m == sweeps ? publish : nullptr;
+        const FluidTeamCounter* w = done == 0 ? waitOn : nullptr;
+        FluidTeamCounter* pub = done + m == sweeps ? publish : nullptr;
+        if (split) split->shares = relaxShares_.data() + static_cast<size_t>(chunk % 2) * kRelaxLanes * kRelaxLanes;
         switch (path) {
 #if NC_FLUID_AVX2
-            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times); break;
+            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times, split); break;
 #endif
 #if defined(__SSE2__)
-            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times); break;
+            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times, split); break;
 #endif
             default:
+                assert(!split && "rows are split only on the wide paths");
                 if (w) FluidWaitRows(*w, n, times);
                 for (int k = 0; k < m; ++k) jacobiRelaxMatFree();
                 if (pub) FluidPublishRows(*pub, n);
                 break;
         }
+        // A split chunk's counts: one for its cleared state, one for each of its times.
+        if (split) split->base += n + 2 * (m - 1) + 1;
         done += m;
     }
+}
+
+int FluidCpuSolver::RelaxMembers(int sweeps) const {
+    // A member needs whole vectors of lanes to be worth its hand-off: the sweeps go in runs of the
+    // lane width, at most kMaxRelaxMembers of them.
+    const int runs = (sweeps + RelaxLanes() - 1) / RelaxLanes();
+    return pool_ ? std::max(1, std::min({pool_->threads(), runs, kMaxRelaxMembers})) : 1;
+}
+
+int FluidCpuSolver::RelaxParts(int members) const {
+    // A member's stretch of a row must outweigh the hand-offs at its ends: each time of the
+    // wavefront waits for the member before, and the member after waits for it, every time a
+    // cache line or two from another core. Measured, that pays on long rows and large teams
+    // only; smaller ones split by sweeps instead.
+    constexpr int kMinColumns = 64;
+    constexpr int kMinParts = 6;
+    if (SimdPath() == FluidSimdPath::Plain) return 1;
+    const int parts = std::min({members, resolutionHidden / kMinColumns, kMaxTeam});
+    return parts >= kMinParts ? parts : 1;
+}
+
+void FluidCpuSolver::RelaxPart(int part, int parts, int sweeps, const FluidTeamCounter* feed,
+                               FluidTeamCounter* finished) {
+    FluidRelaxMemberTimes& times = StartMemberTimes(part);
+    const long n = resolutionHidden;
+    FluidRelaxSplit split;
+    split.part = part;
+    split.parts = parts;
+    split.x0 = static_cast<int>(n * part / parts);
+    split.x1 = static_cast<int>(n * (part + 1) / parts);
+    split.done = progress_.data();
+    // The counts start at 0 at the fork.
+    split.base = 1;
+    // Every member works on member 0's state.
+    RelaxSweeps(0, sweeps, feed, part == parts - 1 ? finished : nullptr, &times, &split);
+    times.endUs = SinceRelaxFork();
+}
+
+FluidRelaxMemberTimes& FluidCpuSolver::StartMemberTimes(int member) {
+    FluidRelaxMemberTimes& times = timeline_[static_cast<size_t>(member)];
+    times = FluidRelaxMemberTimes{};
+    times.startUs = SinceRelaxFork();
+    return times;
+}
+
+double FluidCpuSolver::SinceRelaxFork() const {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - relaxFork_).count();
+}
+
+int FluidCpuSolver::RelaxLanes() {
+    return SimdPath() == FluidSimdPath::Avx2 ? 8 : SimdPath() == FluidSimdPath::Sse2 ? 4 : 1;
+}
+
+void FluidCpuSolver::StartRelaxTeam(int members) {
+    for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
+    relaxFork_ = std::chrono::steady_clock::now();
+    timelineMembers_ = members;
+}
+
+// Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y of
+// its first sweep waits until the sweep before has finished row y + 1.
+void FluidCpuSolver::RelaxMember(int m, int members, int sweeps, const FluidTeamCounter* feed,
+                                 FluidTeamCounter* finished) {
+    FluidRelaxMemberTimes& times = StartMemberTimes(m);
+    const int lanes = RelaxLanes();
+    const int runs = (sweeps + lanes - 1) / lanes;
+    const int k0 = std::min(sweeps, lanes * (runs * m / members));
+    const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
+    RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)] : feed,
+                m < members - 1 ? &progress_[static_cast<size_t>(m)] : finished, &times);
+    times.endUs = SinceRelaxFork();
 }
 
 void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
@@ -934,34 +1057,86 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
         for (int k = 0; k < sweeps; ++k) jacobiRelaxMatFree();
         return;
     }
-    // A member needs whole vectors of lanes to be worth its hand-off: the sweeps go in runs of the
-    // lane width, at most kMaxRelaxMembers of them.
-    const int lanes = SimdPath() == FluidSimdPath::Avx2 ? 8 : SimdPath() == FluidSimdPath::Sse2 ? 4 : 1;
-    const int runs = (sweeps + lanes - 1) / lanes;
-    const int members = pool_ ? std::min({pool_->threads(), runs, kMaxRelaxMembers}) : 1;
+    const int parts = pool_ ? RelaxParts(pool_->threads()) : 1;
+    if (parts > 1) {
+        StartRelaxTeam(parts);
+        auto team = [&](int m, int) {
+            if (m < parts) RelaxPart(m, parts, sweeps, nullptr, nullptr);
+        };
+        pool_->RunTeam(team);
+        return;
+    }
+    const int members = RelaxMembers(sweeps);
     if (members <= 1) {
         timelineMembers_ = 0;
         RelaxSweeps(0, sweeps, nullptr, nullptr, nullptr);
         return;
     }
-    // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y
-    // of its first sweep waits until the sweep before has finished row y + 1.
-    for (int m = 0; m < members; ++m) progress_[static_cast<size_t>(m)].rows.store(0, std::memory_order_relaxed);
-    using clock = std::chrono::steady_clock;
-    const auto fork = clock::now();
-    timelineMembers_ = members;
+    StartRelaxTeam(members);
     auto team = [&](int m, int) {
-        if (m >= members) return;
-        FluidRelaxMemberTimes& times = timeline_[static_cast<size_t>(m)];
-        times = FluidRelaxMemberTimes{};
-        times.startUs = std::chrono::duration<double, std::micro>(clock::now() - fork).count();
-        const int k0 = std::min(sweeps, lanes * (runs * m / members));
-        const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
-        RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)].rows : nullptr,
-                    m < members - 1 ? &progress_[static_cast<size_t>(m)].rows : nullptr, &times);
-        times.endUs = std::chrono::duration<double, std::micro>(clock::now() - fork).count();
+        if (m < members) RelaxMember(m, members, sweeps, nullptr, nullptr);
     };
     pool_->RunTeam(team);
+}
+
+bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
+    const int n = resolutionHidden;
+    const int sweeps = p.pressureIteration;
+    if (!pool_ || n < 8 || sweeps <= 0) return false;
+    // Split by columns, the relaxation leaves a quarter of the team spare; by sweeps, what it
+    // does not take.
+    const int threads = pool_->threads();
+    const int parts = RelaxParts(threads - std::max(1, threads / 4));
+    const int members = parts > 1 ? parts : RelaxMembers(sweeps);
+    if (threads <= members) return false;
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto since = [start] { return std::chrono::duration<double, std::micro>(clock::now() - start).count(); };
+    advectionVelocityMatFree(p);
+    stepAdvectedUs_ = since();
+    stepMembers_ = std::min(pool_->threads(), kMaxTeam);
+    // The velocity the step started with, which the colour is carried by.
+    const Vector2* startVelocity = velocityRenderTextureDestinationFreeTempSA.data();
+    StartRelaxTeam(members);
+    finished_.rows.store(0, std::memory_order_relaxed);
+    feed_.rows.store(0, std::memory_order_relaxed);
+    // Rows are taken a few at a time, so a member the system holds back delays only its own.
+    const int chunk = std::max(2, n / 64);
+    std::atomic<int> colourNext{0}, gradientNext{0};
+    float* pressure = pressureRenderTextureSourceFreeTempSA.data();
+    auto team = [&](int m, int) {
+        FluidStepMemberTimes untold;
+        FluidStepMemberTimes& times = m < kMaxTeam ? stepTimes_[static_cast<size_t>(m)] : untold;
+        if (m < members) {
+            if (parts > 1) RelaxPart(m, members, sweeps, &feed_, &finished_);
+            else RelaxMember(m, members, sweeps, &feed_, &finished_);
+        } else if (m == members) {
+            // The first spare member makes the divergence and clears the pressure a few rows at
+            // a time ahead of the relaxation's first sweep, which reads row y + 1 on row y.
+            constexpr int kFeedRows = 4;
+            for (int y = 0; y < n; y += kFeedRows) {
+                const int y1 = std::min(y + kFeedRows, n);
+                DivergenceRows(y, y1);
+                std::fill(pressure + static_cast<size_t>(y) * n, pressure + static_cast<size_t>(y1) * n, 0.0f);
+                FluidPublishRows(feed_, y1);
+            }
+        }
+        times.relaxEndUs = since();
+        for (int y; (y = colourNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
+            ColorRows(p, startVelocity, y, std::min(y + chunk, n));
+        times.colourEndUs = since();
+        // A gradient row reads the finished pressure of the rows beside it: the rows follow the
+        // last sweep as it finishes them.
+        for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;) {
+            const int y1 = std::min(y + chunk, n);
+            FluidWaitRows(finished_, std::min(y1 + 1, n));
+            GradientRows(y, y1);
+        }
+        times.endUs = since();
+    };
+    pool_->RunTeam(team);
+    fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
+    return true;
 }
 
 namespace {
@@ -987,6 +1162,13 @@ inline void GradientCell(int i, int B, int T, int L, int R, const float* p, cons
 void FluidCpuSolver::gradientMatFree() {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    // Each cell reads only its own velocity, so rows are independent.
+    auto rows = [&](int y0, int y1) { GradientRows(y0, y1); };
+    ForRows(pool_, n, rows);
+}
+
+void FluidCpuSolver::GradientRows(int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float* p = pressureRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
@@ -994,8 +1176,7 @@ void FluidCpuSolver::gradientMatFree() {
     Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const bool wide = SimdPath() == FluidSimdPath::Avx2;
     (void)wide;
-    // Each cell reads only its own velocity, so rows are independent.
-    auto rows = [&](int y0, int y1) {
+    {
         for (int y = y0; y < y1; ++y) {
             const int a = y * n;
             if (y == 0 || y == n - 1) {
@@ -1019,8 +1200,7 @@ void FluidCpuSolver::gradientMatFree() {
                 GradientCell(i, i - n, i + n, i - 1, a + std::min(x + 1, n - 1), p, coll, cv, vel);
             }
         }
-    };
-    ForRows(pool_, n, rows);
+    }
 }
 
 namespace {
@@ -1076,14 +1256,17 @@ void FluidCpuSolver::StepSolver(const FluidCpuParams& p) {
         pool_ = chooser_.candidates()[static_cast<size_t>(pick)].pool;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    if (!advectBothWide(p)) {
-        advectionColorMatFree(p);
-        advectionVelocityMatFree(p);
+    if (!StepBesideRelaxation(p)) {
+        stepMembers_ = 0;
+        if (!advectBothWide(p)) {
+            advectionColorMatFree(p);
+            advectionVelocityMatFree(p);
+        }
+        divergenceMatFree();
+        clearPressureToValueMatFree();
+        jacobiRelaxSweepsFree(p.pressureIteration);
+        gradientMatFree();
     }
-    divergenceMatFree();
-    clearPressureToValueMatFree();
-    jacobiRelaxSweepsFree(p.pressureIteration);
-    gradientMatFree();
     if (pick >= 0) chooser_.Took(pick, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 

@@ -3,6 +3,7 @@
 // owns one of these; the passes keep the names the simulation uses for them.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,23 @@ struct FluidRelaxMemberTimes {
     double startUs = 0, endUs = 0, waitUs = 0;
     int waits = 0, sleeps = 0;
 };
+
+// What one member of the last step run beside the relaxation did, in microseconds from the
+// step's start: when its part of the relaxation (or, for the first spare member, the divergence it
+// feeds the relaxation) ended, when it found no colour rows left, and when it ended.
+struct FluidStepMemberTimes {
+    double relaxEndUs = 0, colourEndUs = 0, endUs = 0;
+};
+
+// A count one team member tells the others, on a cache line of its own, with the number of
+// members asleep on it: a count told with none asleep costs no system call (the library's own
+// check looks at a slot it shares with every other waiting atomic, the idle teams' among them).
+struct alignas(64) FluidTeamCounter {
+    std::atomic<int> rows{0};
+    mutable std::atomic<int> sleepers{0};
+};
+
+struct FluidRelaxSplit;
 
 class FluidCpuSolver {
 public:
@@ -123,6 +141,12 @@ public:
     int relaxTimelineMembers() const { return timelineMembers_; }
     const FluidRelaxMemberTimes& relaxTimeline(int member) const { return timeline_[static_cast<size_t>(member)]; }
 
+    // The members of the last step run beside the relaxation (0: it ran pass by pass), when its
+    // velocity advection, run first by the whole team, ended, and what each member did after.
+    int stepTimelineMembers() const { return stepMembers_; }
+    double stepAdvectedUs() const { return stepAdvectedUs_; }
+    const FluidStepMemberTimes& stepTimeline(int member) const { return stepTimes_[static_cast<size_t>(member)]; }
+
     // Sweeps one wavefront of the wide relaxation keeps in flight, in lanes.
     static constexpr int kRelaxLanes = 24;
 
@@ -135,8 +159,31 @@ private:
     bool advectBothWide(const FluidCpuParams& p);
     void SizeRelaxState();
     float* RelaxStateOf(int member);
-    void RelaxSweeps(int member, int sweeps, const std::atomic<int>* waitOn, std::atomic<int>* publish,
-                     FluidRelaxMemberTimes* times);
+    void RelaxSweeps(int member, int sweeps, const FluidTeamCounter* waitOn, FluidTeamCounter* publish,
+                     FluidRelaxMemberTimes* times, FluidRelaxSplit* split = nullptr);
+    static int RelaxLanes();
+    int RelaxMembers(int sweeps) const;
+    void StartRelaxTeam(int members);
+    // feed: for member 0, the rows of divergence (and cleared pressure) made so far (null: all);
+    // finished: where the last member tells the rows its last sweep has finished (null: nowhere).
+    void RelaxMember(int m, int members, int sweeps, const FluidTeamCounter* feed, FluidTeamCounter* finished);
+    // Members a relaxation on `members` threads splits its rows between by columns, each running
+    // every sweep (1: it does not split so).
+    int RelaxParts(int members) const;
+    // Member `part` of such a relaxation; feed and finished as for RelaxMember, finished told by
+    // the last member.
+    void RelaxPart(int part, int parts, int sweeps, const FluidTeamCounter* feed, FluidTeamCounter* finished);
+    // A relaxation member's times, cleared and begun; microseconds since the relaxation's fork.
+    FluidRelaxMemberTimes& StartMemberTimes(int member);
+    double SinceRelaxFork() const;
+    void DivergenceRows(int y0, int y1);
+    void ColorRows(const FluidCpuParams& p, const Vector2* vel, int y0, int y1);
+    void GradientRows(int y0, int y1);
+    // The step on a team with members the relaxation leaves over: the colour advection, which
+    // reads the velocity the step started with, runs on them beside the relaxation, and every
+    // member shares what is left of it and then the gradient, whose rows follow the last sweep.
+    // False (nothing done) on any other team.
+    bool StepBesideRelaxation(const FluidCpuParams& p);
 
     // Relaxation members at most: sweeps spread only as far as whole vectors of lanes.
     static constexpr int kMaxRelaxMembers = 4;
@@ -146,12 +193,17 @@ private:
     // Per team member: the two columns of wavefront state of the wide relaxation.
     std::vector<float> relaxState_;
     size_t relaxStride_ = 0;
-    struct alignas(64) Progress {
-        std::atomic<int> rows{0};
-    };
-    std::array<Progress, kMaxTeam> progress_{};
-    std::array<FluidRelaxMemberTimes, kMaxRelaxMembers> timeline_{};
+    std::array<FluidTeamCounter, kMaxTeam> progress_{};
+    FluidTeamCounter finished_, feed_;
+    // Row 0's first cells of each sweep, which a relaxation split by columns hands from its first
+    // member to the others: a set for each of two chunks in turn.
+    alignas(32) std::array<float, 2 * kRelaxLanes * kRelaxLanes> relaxShares_{};
+    std::chrono::steady_clock::time_point relaxFork_{};
+    std::array<FluidRelaxMemberTimes, kMaxTeam> timeline_{};
     int timelineMembers_ = 0;
+    std::array<FluidStepMemberTimes, kMaxTeam> stepTimes_{};
+    double stepAdvectedUs_ = 0;
+    int stepMembers_ = 0;
 };
 
 // The same rounding the solver stores dye with: nearest whole number, clamped, NaN as 0.

@@ -101,7 +101,10 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
                           {9, 13, 3.0f, 20, 1.0f, 1, 3},   {1024, 14, 3.0f, 20, 1.0f, 1, 1}, {96, 15, 3.0f, 30, 1.0f, 8, 2},
                           // Odd sizes split between a full team, and teams larger than the rows give work for.
                           {257, 16, 3.0f, 20, 1.0f, 8, 2}, {1024, 17, 3.0f, 20, 1.0f, 8, 1}, {40, 18, 3.0f, 20, 1.0f, 8, 3},
-                          {9, 19, 3.0f, 20, 1.0f, 8, 2}};
+                          {9, 19, 3.0f, 20, 1.0f, 8, 2},
+                          // Long rows on a large team: the relaxation splits each row between members,
+                          // over two chunks of sweeps on the second.
+                          {512, 20, 3.0f, 20, 1.0f, 8, 2}, {643, 21, 3.0f, 30, 1.0f, 8, 2}};
     for (FluidSimdPath path : Paths())
     for (const Case& c : cases) {
         ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
@@ -153,6 +156,39 @@ TEST(FluidCpuSolver, WavefrontRelaxationEqualsPlainSweeps) {
                 EXPECT_TRUE(SameBits(a.pressureRenderTextureSourceFreeTempSA, b.pressureRenderTextureSourceFreeTempSA))
                     << "n=" << n << " sweeps=" << sweeps << " threads=" << threads << " path=" << PathName(path);
             }
+        }
+    }
+}
+
+// Rows long enough to be split between the members of a large team, each member running every
+// sweep on its own columns: one chunk of sweeps and several (one of a single sweep), odd sizes.
+TEST(FluidCpuSolver, RelaxationSplitByColumnsEqualsPlainSweeps) {
+    RestorePath restore;
+    struct Case {
+        int n, threads, sweeps;
+    };
+    const Case cases[] = {{384, 6, 20}, {457, 7, 25}, {517, 8, 70}, {640, 7, 1}, {1024, 8, 24}};
+    for (FluidSimdPath path : Paths()) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
+            FluidCpuSolver a, b;
+            RandomField(a, c.n, 40u + static_cast<unsigned>(c.n), 1.0f);
+            RandomField(b, c.n, 40u + static_cast<unsigned>(c.n), 1.0f);
+            a.SetJobPool(Team(c.threads));
+            std::mt19937 rng(9);
+            std::uniform_real_distribution<float> d(-1, 1);
+            for (int i = 0; i < c.n * c.n; ++i) {
+                a.divergenceRenderTextureSourceFreeTempSA[i] = b.divergenceRenderTextureSourceFreeTempSA[i] = d(rng);
+                a.pressureRenderTextureSourceFreeTempSA[i] = b.pressureRenderTextureSourceFreeTempSA[i] = d(rng);
+            }
+            a.jacobiRelaxSweepsFree(c.sweeps);
+            for (int k = 0; k < c.sweeps; ++k) b.jacobiRelaxMatFree();
+            // Every member took a stretch of the rows (the plain path splits by sweeps).
+            if (path != FluidSimdPath::Plain) {
+                EXPECT_EQ(a.relaxTimelineMembers(), c.threads) << "n=" << c.n;
+            }
+            EXPECT_TRUE(SameBits(a.pressureRenderTextureSourceFreeTempSA, b.pressureRenderTextureSourceFreeTempSA))
+                << "n=" << c.n << " sweeps=" << c.sweeps << " threads=" << c.threads << " path=" << PathName(path);
         }
     }
 }
