@@ -31,7 +31,7 @@ printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'run_seed {}'
 failed=0
 for seed in "$@"; do
     rc=$(cat "$out/seed-$seed.rc" 2>/dev/null || echo 1)
-    grep -E "^soak( coverage| time| data)?:" "$out/seed-$seed.log" | grep -v "^soak: saved\|^soak: gone" | sed "s/^/  [$seed] /"
+    grep -E "^soak( coverage| time| data)?:" "$out/seed-$seed.log" | grep -v "^soak: saved\|^soak: gone\|^soak: writes on their way" | sed "s/^/  [$seed] /"
     if [ "$rc" != 0 ]; then
         failed=$((failed + 1))
         echo "  [$seed] FAILED (exit $rc); log $out/seed-$seed.log"

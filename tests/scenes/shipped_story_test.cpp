@@ -34,6 +34,13 @@ struct ShippedStory : ShippedGame {
         auto* img = dynamic_cast<engine::ui::Image*>(b.button->targetGraphic);
         return img ? img->sprite : nullptr;
     }
+    // The next night of a barista whose points have fallen too low: the cafe closes for good.
+    void EnterTheBadEnding() {
+        QL_Static::profileData->baristaPoint = QL_Static::BAD_ENDING_BARISTA_POINT - 20;
+        QL_Static::isLoadGame = -1;
+        QL_Static::inGameDay = 1;
+        Enter(QL_Static::SCENE_INGAME);
+    }
     std::string Line() const {
         auto* gm = QL_GameManager::Instance();
         return gm && gm->dialogueManager ? gm->dialogueManager->currentDialogueID : std::string();
@@ -89,10 +96,7 @@ TEST_F(ShippedStory, TheBadEndingReturnsToTheTitleByPadKeyboardAndMouse) {
                           {"mouse", "press Return", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        QL_Static::profileData->baristaPoint = QL_Static::BAD_ENDING_BARISTA_POINT - 20;
-        QL_Static::isLoadGame = -1;
-        QL_Static::inGameDay = 1;
-        Enter(QL_Static::SCENE_INGAME);
+        EnterTheBadEnding();
         ASSERT_TRUE(Shown(Game().blackScreenImage->gameObject()));  // the cover hides the start-up
         ASSERT_TRUE(world.RunUntil([] { return QL_GameManager::Instance()->startUpDone; }, 600));
         EXPECT_FALSE(Shown(Game().blackScreenImage->gameObject()));
@@ -108,6 +112,61 @@ TEST_F(ShippedStory, TheBadEndingReturnsToTheTitleByPadKeyboardAndMouse) {
         else Click(Game().thankYouButton->gameObject());
         ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
         world.RunFor(1.5);
+    }
+}
+
+// The bad ending's last line is read: in the moment before the thank-you screen shows, the
+// phone, the pause menu and the chat log no longer open (the phone's press left the input held
+// for good, so the thank-you button took no press). Once it shows, a click beside its button or
+// a change of device takes the selection from it and gives it back: A and Return still press it.
+TEST_F(ShippedStory, TheBadEndingsLastMomentOpensNothingAndTheThankYouStillLeadsToTheTitle) {
+    struct Case {
+        const char* how;
+        const char* read;
+        std::vector<const char*> opens;   // "click chat log": a click on the chat-log button
+        std::vector<const char*> beside;  // what takes the selection from the thank-you button
+        const char* press;
+    };
+    const Case cases[] = {
+        {"pad", "press pad A", {"press pad X", "press pad Start", "press pad Y"},
+         {"place mouse 5 5", "press mouse left"}, "press pad A"},
+        {"keyboard and mouse", "press Return", {"press Tab", "press Escape", "click chat log"},
+         {"attach pad XboxOne", "press pad B"}, "press Return"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        EnterTheBadEnding();
+        ASSERT_TRUE(world.RunUntil([] { return QL_GameManager::Instance()->startUpDone; }, 600));
+        if (c.how == std::string("pad")) Do("attach pad XboxOne");
+        for (int i = 0; i < 6000 && Game().GetGameState() != GameState::QUITGAME; ++i) {
+            if (i % 30 == 0) {
+                ASSERT_TRUE(engine::Input::Headless().Do(c.read));
+            }
+            world.Step();
+        }
+        ASSERT_EQ(Game().GetGameState(), GameState::QUITGAME);
+        ASSERT_FALSE(Shown(Game().thankYouScreen));
+        auto* phone = QL_SmartPhoneManager::ScenePhone();
+        auto* log = engine::FindFirstObjectByType<QL_ChatLogManager>();
+        auto* pause = QL_OptionsUIManager::Instance();
+        ASSERT_TRUE(phone && log && log->chatLogButton && pause);
+        for (const char* open : c.opens) {
+            if (open == std::string("click chat log")) Click(log->chatLogButton->gameObject());
+            else Do(open);
+        }
+        world.Step(10);
+        EXPECT_FALSE(phone->IsActive());
+        EXPECT_FALSE(log->IsOpen());
+        EXPECT_FALSE(Shown(pause->gamePausedCanvasPanel));
+        ASSERT_TRUE(world.RunUntil([&] { return Shown(Game().thankYouScreen); }, 120));
+        for (const char* step : c.beside) Do(step);
+        // The first press on the other device may only take the controls over.
+        for (int i = 0; i < 2 && Scene() == QL_Static::SCENE_INGAME; ++i) {
+            Do(c.press);
+            world.RunFor(0.5);
+        }
+        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
+        world.RunFor(1.5);
+        if (c.how == std::string("keyboard and mouse")) Do("detach pad");
     }
 }
 

@@ -65,6 +65,17 @@ void QL_GameManager::Update() {
         StartCoroutine(DoGameInit());
     }
     if (updateFunction) updateFunction(engine::Time::deltaTime());
+    KeepEndScreenSelected();
+}
+
+// The story's end screens wait on one button each: whatever took the selection from it (a click
+// beside it, a change to the keyboard or the pad) gives it back, so A and Return still press it.
+void QL_GameManager::KeepEndScreenSelected() {
+    if (gameState != GameState::QUITGAME) return;
+    engine::ui::Button* button = thankYouShown ? thankYouButton : toBeContinuedTextShown ? ToBeContinuedButton : nullptr;
+    if (!button || !button->gameObject()->activeInHierarchy()) return;
+    if (auto* events = engine::ui::EventSystem::current(); events && !events->currentSelectedGameObject())
+        Select(button);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -478,6 +489,9 @@ void QL_GameManager::ShowToBeContinued() {
 
 void QL_GameManager::ShowCredits() {
     ChangeGameState(GameState::QUITGAME);
+    // The story is over: the dialogue's phone, chat log and pause menu no longer answer, and
+    // nothing is pressed until the thank-you screen shows (its wait lifts the hold).
+    SetInput(InputState::TWEENING);
     toBeContinuedTextShown = false;
     ShowStoryPart(ToBeContinuedText, false);
     ShowThankYou();
@@ -510,6 +524,8 @@ engine::Routine QL_GameManager::DoThankYou() {
     // selection during the wait.
     Select(thankYouButton);
     ChangeGameState(GameState::QUITGAME);
+    if (auto* input = QL_ControllerInputManager::Instance(); input && CurrentInput() == InputState::TWEENING)
+        input->LiftUiHold();
 }
 
 void QL_GameManager::BackToMainMenu() {

@@ -210,6 +210,7 @@ private:
     void KeepBeneath(InputState s);
     engine::Routine DoShuffledMusic(float waitTime);
     engine::Routine DoThankYou();
+    void KeepEndScreenSelected();
     engine::Routine DoEndingNotice();
     engine::Routine DoReturnFromBrewing();
     // Shows the cover at `alpha` (hidden when `shown` is false).
