@@ -95,7 +95,9 @@ TEST_F(PadHints, TheLatteArtScreenShowsTheButtonsOfEachPadPickedUpAndNoneForTheM
     for (const char* press : {"Right", "A", "A", "Right", "A", "A"}) Do(std::string("press pad ") + press, 30);
     ASSERT_TRUE(WaitFor(State::VIEWING_GLASS)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(0.5);
-    Do("press pad Right", 30);
+    // Latte art stands under Serve and Trash.
+    Do("press pad Down", 30);
+    Do("press pad Down", 30);
     Do("press pad A", 30);
     ASSERT_TRUE(WaitFor(State::LATTE_ART)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
