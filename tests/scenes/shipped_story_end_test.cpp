@@ -126,7 +126,9 @@ TEST_F(ShippedStoryEnd, TheStorysEndPutsThePhoneAwayAndLeavesOnlyTheThankYouToPr
             // slides and splashes had pending; the thank-you screen shows.
             for (int i = 0; i < 180; ++i) {
                 world.Step();
-                if (i >= 45) ASSERT_EQ(PhoneLeftOut(), "") << i << " frames after the end";
+                if (i >= 45) {
+                    ASSERT_EQ(PhoneLeftOut(), "") << i << " frames after the end";
+                }
                 ASSERT_FALSE(PhoneState(Now())) << StateName() << ", " << i << " frames after the end";
             }
             ASSERT_TRUE(Shown(Game().thankYouScreen));
