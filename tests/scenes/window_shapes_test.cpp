@@ -24,6 +24,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
 #include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/pausemenu/QL_InGamePausePanel.h"
 #include "game/frontend/profiles/QL_ProfileSlotUI.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
@@ -294,6 +295,18 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
     ASSERT_TRUE(WaitFor(State::MENU_IN_GAME, 300));
     world.RunFor(0.6);
     ExpectWholeAtEverySize("pause menu", {}, Within::Picture);
+    // The calendar it loads through, opened by the mouse at 5:4: its page whole at every shape,
+    // its title and side panels too (at 5:4 they once ran past the window's edges).
+    Resize(kSizes[1]);
+    auto* pause = engine::FindFirstObjectByType<QL_InGamePausePanel>();
+    ASSERT_TRUE(pause && pause->loadGameButton);
+    Click(pause->loadGameButton->gameObject());
+    ASSERT_TRUE(WaitFor(State::CALENDAR_LOAD_GAME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("calendar", {"Back", "Continue"}, Within::Picture, {"CalendarPage/Title", "CalendarPage"});
+    Do("press Escape");
+    ASSERT_TRUE(WaitFor(State::MENU_IN_GAME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(0.6);
     Do("press Escape");
     ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300));
 
