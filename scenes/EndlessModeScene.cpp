@@ -103,6 +103,11 @@ void LayOutMonologueBox(narrative::SayDialog* dialog) {
     if (GameObject* next = dialog->continueButton) {
         ui::RectOf(next)->sizeDelta = {40, 40};
         ui::RectOf(next)->SetAnchoredPosition({700, -100});
+        // The story's continue mark, the phone's down arrow, not a plain square.
+        if (auto* mark = next->GetComponent<ui::Image>()) {
+            mark->sprite = Sprite::Get("phone/arrow");
+            mark->color = {1.0f, 0.78f, 0.32f, 1};
+        }
     }
 }
 
@@ -153,8 +158,10 @@ EndlessModeScene BuildEndlessModeScene() {
     s.phone = BuildSmartPhone(widgets::MakePictureLayer(canvas, "PhoneFrame"));
 
     // ---- the monologue
-    // The game's dialog input: the monologue reads on with the pad's A too.
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas, [](GameObject* go) -> narrative::DialogInput* {
+    // The game's dialog input: the monologue reads on with the pad's A too. Its box keeps to the
+    // bottom of the bar's picture, clear of the phone's button, at any window shape.
+    GameObject* monologue = widgets::MakePictureLayer(canvas, "MonologueLayer");
+    s.sayDialog = narrative::SayDialog::CreateDefault(monologue, [](GameObject* go) -> narrative::DialogInput* {
                       return go->AddComponent<QL_DialogInput>();
                   })->GetComponent<narrative::SayDialog>();
     LayOutMonologueBox(s.sayDialog);
@@ -205,8 +212,17 @@ EndlessModeScene BuildEndlessModeScene() {
 
     GameObject* result = Panel("ResultPanel", screens, {900, 600}, {0.1f, 0.08f, 0.14f, 0.95f});
     s.ui->resultPanel = result;
-    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {0, 120});
-    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {0, 40});
+    // Each count beside what it counts, in the status line's colours.
+    widgets::MakeText(result, "CorrectOrderResultLabel", {420, 48}, {-120, 120}, "endlessUI/servedRight", 28,
+                      ui::Text::Alignment::MiddleRight);
+    widgets::MakeText(result, "WrongOrderResultLabel", {420, 48}, {-120, 40}, "endlessUI/servedWrong", 28,
+                      ui::Text::Alignment::MiddleRight);
+    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {200, 120});
+    s.ui->correctOrderResultText->color = s.ui->correctOrderText->color;
+    s.ui->correctOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
+    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {200, 40});
+    s.ui->wrongOrderResultText->color = s.ui->wrongOrderText->color;
+    s.ui->wrongOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
     s.ui->backToSelectModeButton = AddButton("BackToSelectModeButton", result, {-170, -200}, "Modes");
     s.ui->continueNextLevelButton = AddButton("ContinueNextLevelButton", result, {170, -200}, "Again");
     result->SetActive(false);

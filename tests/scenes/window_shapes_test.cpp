@@ -386,4 +386,27 @@ TEST_F(WindowShapes, TheEndlessModeStandsWholeAndTakesClicks) {
     ExpectWholeAtEverySize("free brew", {"Milk", "BrewButton"});
 }
 
+// A timed challenge to its end: the closing monologue's box and the result stand on the bar's
+// picture at every shape, each count beside the words for what it counts.
+TEST_F(WindowShapes, TheChallengesEndStandsOnThePicture) {
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU, 3000));
+    world.RunFor(0.5);
+    ClickNamed("ChallengeModeButton");
+    ASSERT_TRUE(WaitFor(State::ENDLESS_DIALOGUE, 60 * 200)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("closing monologue", {}, Within::Picture, {"MonologueLayer/SayDialog"});
+    ASSERT_TRUE(ReadOnUntil(State::ENDLESS_RESULT));
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("result", {"BackToSelectModeButton", "ContinueNextLevelButton"}, Within::Picture,
+                           {"CorrectOrderResultLabel", "WrongOrderResultLabel", "CorrectOrderResultText"});
+    for (const char* label : {"CorrectOrderResultLabel", "WrongOrderResultLabel"}) {
+        GameObject* go = driver::FindShown(label);
+        ASSERT_NE(go, nullptr) << label;
+        const std::string shown = go->GetComponent<engine::ui::Text>()->text;
+        EXPECT_FALSE(shown.empty() || shown.find('/') != std::string::npos) << label << " reads \"" << shown << "\"";
+    }
+}
+
 }  // namespace
