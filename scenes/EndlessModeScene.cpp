@@ -213,14 +213,14 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* result = Panel("ResultPanel", screens, {900, 600}, {0.1f, 0.08f, 0.14f, 0.95f});
     s.ui->resultPanel = result;
     // Each count beside what it counts, in the status line's colours.
-    widgets::MakeText(result, "CorrectOrderResultLabel", {420, 48}, {-120, 120}, "endlessUI/servedRight", 28,
+    widgets::MakeText(result, "CorrectOrderResultLabel", {420, 48}, {-140, 120}, "endlessUI/servedRight", 28,
                       ui::Text::Alignment::MiddleRight);
-    widgets::MakeText(result, "WrongOrderResultLabel", {420, 48}, {-120, 40}, "endlessUI/servedWrong", 28,
+    widgets::MakeText(result, "WrongOrderResultLabel", {420, 48}, {-140, 40}, "endlessUI/servedWrong", 28,
                       ui::Text::Alignment::MiddleRight);
-    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {200, 120});
+    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {260, 120});
     s.ui->correctOrderResultText->color = s.ui->correctOrderText->color;
     s.ui->correctOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
-    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {200, 40});
+    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {260, 40});
     s.ui->wrongOrderResultText->color = s.ui->wrongOrderText->color;
     s.ui->wrongOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
     s.ui->backToSelectModeButton = AddButton("BackToSelectModeButton", result, {-170, -200}, "Modes");

@@ -401,11 +401,16 @@ TEST_F(WindowShapes, TheChallengesEndStandsOnThePicture) {
     world.RunFor(1.0);
     ExpectWholeAtEverySize("result", {"BackToSelectModeButton", "ContinueNextLevelButton"}, Within::Picture,
                            {"CorrectOrderResultLabel", "WrongOrderResultLabel", "CorrectOrderResultText"});
-    for (const char* label : {"CorrectOrderResultLabel", "WrongOrderResultLabel"}) {
-        GameObject* go = driver::FindShown(label);
-        ASSERT_NE(go, nullptr) << label;
-        const std::string shown = go->GetComponent<engine::ui::Text>()->text;
+    for (const auto& [label, count] : {std::pair{"CorrectOrderResultLabel", "CorrectOrderResultText"},
+                                       std::pair{"WrongOrderResultLabel", "WrongOrderResultText"}}) {
+        GameObject* words = driver::FindShown(label);
+        GameObject* number = driver::FindShown(count);
+        ASSERT_TRUE(words && number) << label;
+        const std::string shown = words->GetComponent<engine::ui::Text>()->text;
         EXPECT_FALSE(shown.empty() || shown.find('/') != std::string::npos) << label << " reads \"" << shown << "\"";
+        // The words end before the count's box begins: the two never overlap.
+        const auto a = engine::ui::RectOf(words)->GetWorldCorners(), b = engine::ui::RectOf(number)->GetWorldCorners();
+        EXPECT_LE(std::max(a[0].x, a[2].x), std::min(b[0].x, b[2].x)) << label << " runs into " << count;
     }
 }
 
