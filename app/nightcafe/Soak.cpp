@@ -39,10 +39,12 @@
 #include "game/frontend/extras/QL_AchievementMenuManager.h"
 #include "game/frontend/extras/QL_ComicMenuManager.h"
 #include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/frontend/extras/QL_GalleryManager.h"
 #include "game/frontend/nameentry/QL_NameKeys.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
+#include "game/frontend/title/QL_MainMenuButton.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
 #include "game/persistence/QL_PersistenceJson.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -171,6 +173,70 @@ StateScreen ScreenOf(const std::string& state) {
     QL_AchievementMenuManager* achievements = extras ? extras->achievementMenuManager : nullptr;
     if (state == "ACHIEVEMENT" && achievements) return {"achievement list", Shown(achievements->gameObject())};
     return {};
+}
+
+// The name a profile file holds, read again only when the file changes.
+std::string NameOnDisk(int slot) {
+    static std::string stamps[QL_SaveLoadManager::MAX_PROFILE_DATA], names[QL_SaveLoadManager::MAX_PROFILE_DATA];
+    const std::string stamp = FileStamp(QL_SaveLoadManager::ProfilePath(slot));
+    if (stamp != stamps[slot]) {
+        stamps[slot] = stamp;
+        auto profile = stamp.empty() ? nullptr : QL_SaveLoadManager::LoadProfileData(slot);
+        names[slot] = profile ? profile->profileName.value_or("") : "";
+    }
+    return names[slot];
+}
+
+// What the title shows of the profiles, against the profiles themselves: the welcome names the
+// profile in play, the first entry and Continue follow its quick save, and each card of profile
+// selection shows its slot's file (a name, or a new profile where there is none) and marks the
+// profile in play.
+void TitleProblems(const std::string& state, std::vector<std::string>& problems) {
+    auto* title = QL_MainMenuManager::Instance();
+    auto* profiles = QL_ProfileUIManager::Instance();
+    auto profile = QL_Static::profileData;
+    if (!title || !title->IsAlive() || !profiles || !profiles->IsAlive() || !profile) return;
+    const std::string name = profile->profileName.value_or("");
+    if (state == "MAIN_MENU") {
+        if (auto* welcome = profiles->welcomeProfileText; welcome && Shown(welcome->gameObject()) &&
+                                                          !welcome->text.ends_with(", " + name))
+            problems.push_back("the title welcomes '" + welcome->text + "' but the profile in play is " + name);
+        const auto& entries = title->mainMenuGamePanel ? title->mainMenuGamePanel->buttonList : std::vector<QL_MainMenuButton*>{};
+        if (entries.size() < 5 || QL_ExpoBuildManager::Instance()) return;
+        const QuickSaveDataStatus status = QL_SaveLoadManager::ValidateQuickSaveData(profile->quickSaveData);
+        const bool resumes = profile->showContinue && status != QuickSaveDataStatus::GAME_CLEARED && status != QuickSaveDataStatus::NULL_;
+        if (auto* last = entries.back(); last && last->IsAlive() &&
+                                          (Shown(last->gameObject()) != profile->showContinue ||
+                                           (profile->showContinue && (last->Term() == "generalUI/continue") != resumes)))
+            problems.push_back(std::string("the title's last entry is ") +
+                               (Shown(last->gameObject()) ? "'" + last->Term() + "'" : "hidden") + " for " + name +
+                               (resumes ? ", whose quick save Continue resumes" : ", who has nothing to continue"));
+        if (auto* first = entries.front(); first && first->IsAlive() &&
+                                           (first->Term() == "generalUI/loadGame") != profile->showContinue)
+            problems.push_back("the title's first entry is '" + first->Term() + "' for " + name);
+        return;
+    }
+    if (state != "SELECT_PROFILE" || QL_SaveLoadManager::HasPendingProfileWrite() ||
+        QL_SaveLoadManager::ProfileFilesSent() != QL_SaveLoadManager::ProfileFilesWritten())
+        return;
+    const std::string active = profile->idProfileData.value_or("");
+    for (int slot = 0; slot < static_cast<int>(profiles->profileSlotUIList.size()) && slot < QL_SaveLoadManager::MAX_PROFILE_DATA;
+         ++slot) {
+        auto* card = profiles->profileSlotUIList[static_cast<size_t>(slot)];
+        if (!card || !card->IsAlive() || card->isAnimating) continue;
+        const bool stored = engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot));
+        const std::string which = "profile card " + std::to_string(slot + 1);
+        if (card->isEmpty == stored) {
+            problems.push_back(which + (stored ? " offers a new profile where one is stored" : " shows a profile that is gone"));
+            continue;
+        }
+        if (!stored) continue;
+        if (card->profileNameText && card->profileNameText->text != NameOnDisk(slot))
+            problems.push_back(which + " shows '" + card->profileNameText->text + "' for " + NameOnDisk(slot));
+        // The mark is on the card's info face, hidden while the card is flipped to its options.
+        if (auto* mark = card->currentPlayingPanel; mark && mark->activeSelf() != (active == std::to_string(slot)))
+            problems.push_back(which + (mark->activeSelf() ? " is marked in play" : " is not marked in play"));
+    }
 }
 
 // The states of the cafe itself (the lines, the station, the glass, latte art, the newspaper, the
@@ -403,7 +469,9 @@ void Soak::Choose(double seconds) {
         return;
     }
     errands_.MaybeStart(state, seconds, seconds / (options_.minutes * 60));
-    if (!(errands_.Active() && errands_.TakeTurn() && Steer(errands_.Next(state, seconds)))) RandomInput(state, seconds);
+    if (!Steer(errands_.StayInTheGame(state)) &&
+        !(errands_.Active() && errands_.TakeTurn() && Steer(errands_.Next(state, seconds))))
+        RandomInput(state, seconds);
     std::uniform_real_distribution<double> gap(0.1, 0.6);
     nextActionAt_ = seconds + gap(rng_);
     if (std::uniform_int_distribution<int>(0, 99)(rng_) < 4) nextActionAt_ += gap(rng_) * 5;  // a pause to think
@@ -669,6 +737,7 @@ void Soak::CheckScreens(long frame, const std::string& state) {
         if (Up(popUps->popUpConfirmationUI) && state != "POP_UP_CONFIRMATION")
             problems.push_back("the confirmation pop-up is shown but the input state is not POP_UP_CONFIRMATION");
     }
+    if (scene == QL_Static::SCENE_MAIN_MENU) TitleProblems(state, problems);
     // And the other way: a state whose screen is gone sends its keys to buttons no one sees.
     if (const StateScreen screen = ScreenOf(state); screen.name && !screen.shown)
         problems.push_back("the input state is " + state + " but no " + screen.name + " is shown");

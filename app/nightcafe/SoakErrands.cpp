@@ -211,6 +211,15 @@ SoakErrands::Aim SoakErrands::CalendarDay() {
     return {days[static_cast<size_t>(slot_)], ""};
 }
 
+SoakErrands::Aim SoakErrands::StayInTheGame(const std::string& state) {
+    if (state != "TWEENING" && !BeginsWith(state, "POP_UP_")) steadyState_ = state;
+    if (late_ || kind_ == K::QuitGame || !AtTitle() || state != "POP_UP_CONFIRMATION" || steadyState_ != "MAIN_MENU")
+        return {};
+    auto* popUps = Alive(QL_PopUpManager::Instance());
+    if (!popUps || !popUps->popUpConfirmationUI || std::uniform_int_distribution<int>(0, 9)(rng_) == 0) return {};
+    return {Usable(popUps->popUpConfirmationUI->noButton), ""};
+}
+
 SoakErrands::Aim SoakErrands::Next(const std::string& state, double seconds) {
     if (!Active()) return {};
     if (seconds - since_ > kErrandSeconds) {

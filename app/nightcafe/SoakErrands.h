@@ -47,6 +47,9 @@ public:
     bool TakeTurn();
     // The next step from where the game is; ends the errand when it is done or overdue.
     Aim Next(const std::string& state, double seconds);
+    // The quit question at the title, asked by a stray Escape or click with the soak far from
+    // its end: mostly answered No, so that a run plays its time (the answer, or nothing).
+    Aim StayInTheGame(const std::string& state);
     // The errands done so far, for the coverage line.
     const std::set<std::string>& Done() const { return done_; }
     std::mt19937& Rng() { return rng_; }
@@ -66,6 +69,7 @@ private:
     int slot_ = -1;              // the profile card, or the calendar day, the errand picked
     bool pressed_ = false;       // the errand's last button was pressed (a question may follow)
     bool leftStart_ = false;     // the errand has left the screen it began on
+    std::string steadyState_;    // the last state other than a screen change or a question
     bool late_ = false;          // the soak is near its end: quitting the game ends it early a little
     std::set<std::string> done_;
 };
