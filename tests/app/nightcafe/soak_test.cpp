@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <set>
 #include <sstream>
@@ -170,18 +171,26 @@ int DataCount(const std::string& output, const std::string& what) {
 // the title and Continue, a day loaded from the title's calendar, profiles loaded and created,
 // a save over the quick save from the pause menu (and, as often as not, a quit to the title
 // with that save on its way), an endless run paused and resumed. Between them these seeds
-// reach each errand, and every one of their Continues and saves is checked against what comes
-// back. (Which errands a seed completes moves with changes to the game: a seed that no longer
-// reaches one can be swapped for another that does.)
+// reach each errand (most of them twice, so that a change of the game that moves one seed
+// away from one still leaves it reached), and every one of their Continues and saves is
+// checked against what comes back. The seeds play side by side.
 TEST(SoakPlayer, SetsOutOnTheErrandsAPlayerSeldomStringsTogether) {
+    nc::test::World world;
+    const std::vector<unsigned> seeds = {6, 7, 9, 14, 16, 28, 36};
+    std::vector<std::future<GameRun>> runs;
+    for (unsigned seed : seeds) {
+        const std::string dir = world.DataDir() + "/" + std::to_string(seed), s = std::to_string(seed);
+        std::filesystem::create_directories(dir);
+        runs.push_back(std::async(std::launch::async, [dir, s] {
+            return Game("--soak " + s + " --soak-minutes 10" + kKnown + " --data-dir " + dir + "/data --soak-out " + dir,
+                        dir + "/soak.log");
+        }));
+    }
     std::set<std::string> reached;
-    for (unsigned seed : {7u, 8u, 16u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        nc::test::World world;
-        const std::string dir = world.DataDir(), s = std::to_string(seed);
-        const GameRun r = Game("--soak " + s + " --soak-minutes 10" + kKnown + " --data-dir " + dir + "/data --soak-out " + dir,
-                               dir + "/soak.log");
-        ASSERT_EQ(r.rc, 0) << Why(r, dir);
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
+        const GameRun r = runs[i].get();
+        ASSERT_EQ(r.rc, 0) << Why(r, world.DataDir() + "/" + std::to_string(seeds[i]));
         const auto got = Reached(r.output);
         reached.insert(got.begin(), got.end());
         EXPECT_GT(DataCount(r.output, "profiles in play compared"), 0) << Tail(r.output, 20);
