@@ -150,9 +150,7 @@ EndlessModeScene BuildEndlessModeScene() {
     // ---- the phone: over the station, under the screens (the mode selection covers it)
     // Its button keeps to the corner of the station's picture, so that the choice of modes
     // covers it at any window shape.
-    GameObject* phoneFrame = ui::CreateUIObject("PhoneFrame", canvas, {1920, 1080});
-    widgets::KeepOnPicture(phoneFrame);
-    s.phone = BuildSmartPhone(phoneFrame);
+    s.phone = BuildSmartPhone(widgets::MakePictureLayer(canvas, "PhoneFrame"));
 
     // ---- the monologue
     // The game's dialog input: the monologue reads on with the pad's A too.
@@ -165,9 +163,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
 
     // ---- the screens
-    GameObject* screens = ui::CreateUIObject("EndlessModeUI", canvas, {1920, 1080});
     // Over the station, its status line along the station's top strip: they shrink together.
-    widgets::KeepOnPicture(screens);
+    GameObject* screens = widgets::MakePictureLayer(canvas, "EndlessModeUI");
     s.ui = screens->AddComponent<QL_EndlessModeUIManager>();
     GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});
