@@ -23,6 +23,7 @@
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Unicode.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectTransform.h"
@@ -38,11 +39,14 @@
 #include "game/frontend/extras/QL_AchievementMenuManager.h"
 #include "game/frontend/extras/QL_ComicMenuManager.h"
 #include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/exhibition/QL_ExpoBuildManager.h"
 #include "game/frontend/extras/QL_GalleryManager.h"
 #include "game/frontend/nameentry/QL_NameKeys.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
+#include "game/frontend/title/QL_MainMenuButton.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
+#include "game/persistence/QL_PersistenceJson.h"
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
@@ -171,6 +175,70 @@ StateScreen ScreenOf(const std::string& state) {
     return {};
 }
 
+// The name a profile file holds, read again only when the file changes.
+std::string NameOnDisk(int slot) {
+    static std::string stamps[QL_SaveLoadManager::MAX_PROFILE_DATA], names[QL_SaveLoadManager::MAX_PROFILE_DATA];
+    const std::string stamp = FileStamp(QL_SaveLoadManager::ProfilePath(slot));
+    if (stamp != stamps[slot]) {
+        stamps[slot] = stamp;
+        auto profile = stamp.empty() ? nullptr : QL_SaveLoadManager::LoadProfileData(slot);
+        names[slot] = profile ? profile->profileName.value_or("") : "";
+    }
+    return names[slot];
+}
+
+// What the title shows of the profiles, against the profiles themselves: the welcome names the
+// profile in play, the first entry and Continue follow its quick save, and each card of profile
+// selection shows its slot's file (a name, or a new profile where there is none) and marks the
+// profile in play.
+void TitleProblems(const std::string& state, std::vector<std::string>& problems) {
+    auto* title = QL_MainMenuManager::Instance();
+    auto* profiles = QL_ProfileUIManager::Instance();
+    auto profile = QL_Static::profileData;
+    if (!title || !title->IsAlive() || !profiles || !profiles->IsAlive() || !profile) return;
+    const std::string name = profile->profileName.value_or("");
+    if (state == "MAIN_MENU") {
+        if (auto* welcome = profiles->welcomeProfileText; welcome && Shown(welcome->gameObject()) &&
+                                                          !welcome->text.ends_with(", " + name))
+            problems.push_back("the title welcomes '" + welcome->text + "' but the profile in play is " + name);
+        const auto& entries = title->mainMenuGamePanel ? title->mainMenuGamePanel->buttonList : std::vector<QL_MainMenuButton*>{};
+        if (entries.size() < 5 || QL_ExpoBuildManager::Instance()) return;
+        const QuickSaveDataStatus status = QL_SaveLoadManager::ValidateQuickSaveData(profile->quickSaveData);
+        const bool resumes = profile->showContinue && status != QuickSaveDataStatus::GAME_CLEARED && status != QuickSaveDataStatus::NULL_;
+        if (auto* last = entries.back(); last && last->IsAlive() &&
+                                          (Shown(last->gameObject()) != profile->showContinue ||
+                                           (profile->showContinue && (last->Term() == "generalUI/continue") != resumes)))
+            problems.push_back(std::string("the title's last entry is ") +
+                               (Shown(last->gameObject()) ? "'" + last->Term() + "'" : "hidden") + " for " + name +
+                               (resumes ? ", whose quick save Continue resumes" : ", who has nothing to continue"));
+        if (auto* first = entries.front(); first && first->IsAlive() &&
+                                           (first->Term() == "generalUI/loadGame") != profile->showContinue)
+            problems.push_back("the title's first entry is '" + first->Term() + "' for " + name);
+        return;
+    }
+    if (state != "SELECT_PROFILE" || QL_SaveLoadManager::HasPendingProfileWrite() ||
+        QL_SaveLoadManager::ProfileFilesSent() != QL_SaveLoadManager::ProfileFilesWritten())
+        return;
+    const std::string active = profile->idProfileData.value_or("");
+    for (int slot = 0; slot < static_cast<int>(profiles->profileSlotUIList.size()) && slot < QL_SaveLoadManager::MAX_PROFILE_DATA;
+         ++slot) {
+        auto* card = profiles->profileSlotUIList[static_cast<size_t>(slot)];
+        if (!card || !card->IsAlive() || card->isAnimating) continue;
+        const bool stored = engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot));
+        const std::string which = "profile card " + std::to_string(slot + 1);
+        if (card->isEmpty == stored) {
+            problems.push_back(which + (stored ? " offers a new profile where one is stored" : " shows a profile that is gone"));
+            continue;
+        }
+        if (!stored) continue;
+        if (card->profileNameText && card->profileNameText->text != NameOnDisk(slot))
+            problems.push_back(which + " shows '" + card->profileNameText->text + "' for " + NameOnDisk(slot));
+        // The mark is on the card's info face, hidden while the card is flipped to its options.
+        if (auto* mark = card->currentPlayingPanel; mark && mark->activeSelf() != (active == std::to_string(slot)))
+            problems.push_back(which + (mark->activeSelf() ? " is marked in play" : " is not marked in play"));
+    }
+}
+
 // The states of the cafe itself (the lines, the station, the glass, latte art, the newspaper, the
 // phone): a screen shown over the cafe holds the input from them.
 bool PlaysBeneath(const std::string& s) {
@@ -239,6 +307,58 @@ uint64_t Fnv(const std::string& text) {
     return h;
 }
 
+// The first line where two texts differ, for a report.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t start = 0;
+    while (start < a.size() && start < b.size()) {
+        const size_t endA = a.find('\n', start), endB = b.find('\n', start);
+        const std::string la = a.substr(start, endA - start), lb = b.substr(start, endB - start);
+        if (la != lb) return "'" + la + "' against '" + lb + "'";
+        if (endA == std::string::npos || endB == std::string::npos) break;
+        start = endA + 1;
+    }
+    return a.size() < b.size() ? "the first ends early" : "the second ends early";
+}
+
+int ProfileSlot(const QL_ProfileData& profile) {
+    const std::string id = profile.idProfileData.value_or("");
+    return id.size() == 1 && id[0] >= '0' && id[0] < '0' + QL_SaveLoadManager::MAX_PROFILE_DATA ? id[0] - '0' : -1;
+}
+
+// The affection of every character and the barista points, as text.
+std::string Affection(const QL_ProfileData& profile) {
+    std::string out = "barista points " + std::to_string(profile.baristaPoint);
+    for (const auto& c : profile.unlockedCharacterDataList) {
+        if (!c) continue;
+        out += "; " + c->key.value_or("") + ":";
+        for (const auto& [day, points] : c->affectionData) {
+            if (!points) continue;
+            for (const auto& [key, a] : points->affectionDayDataDictionary)
+                if (a) out += " day " + std::to_string(day) + " " + key + " " + std::to_string(a->affectionValue);
+        }
+    }
+    return out;
+}
+
+// What a profile keeps of the player's way through the story, as text a line a fact: the name,
+// the farthest day, the days unlocked and finished, the cleared mark, the story arcs' endings,
+// the affection and barista points, and the quick save whole (its day, chat log, stage, camera,
+// music and phone). The rest (statistics, achievements, songs, pictures, recipes, lines read,
+// the characters met and the phone's notification marks) moves with play between saves.
+std::string ProgressText(const QL_ProfileData& profile) {
+    std::string out = "name " + profile.profileName.value_or("(none)") + "\nfarthest day " +
+                      std::to_string(profile.maxDayReached) + "\ncleared " + (profile.gameCleared ? "yes" : "no") +
+                      "\ncontinue " + (profile.showContinue ? "yes" : "no") + "\ndays:";
+    for (const auto& [day, record] : profile.unlockedDayList)
+        out += " " + std::to_string(day) + (record && record->dayFinished ? " finished" : "");
+    out += "\narcs:";
+    for (const auto& [key, arc] : profile.storyArcList)
+        out += " " + key + " " + std::to_string(arc ? static_cast<int>(arc->endingStatus) : -1);
+    out += "\n" + Affection(profile) + "\nquick save ";
+    out += profile.quickSaveData ? ql_json::Text(*profile.quickSaveData) : std::string("none");
+    return out;
+}
+
 // For the crash handler: where the replay is, kept in plain storage.
 char gReplayPath[1024];
 volatile long gFrame = 0;
@@ -254,7 +374,7 @@ void OnCrash(int sig) {
 
 }  // namespace
 
-Soak::Soak(SoakOptions o) : options_(std::move(o)), rng_(options_.seed) {}
+Soak::Soak(SoakOptions o) : options_(std::move(o)), rng_(options_.seed), errands_(options_.seed) {}
 
 Soak::~Soak() {
     if (replayFd_ >= 0) ::close(replayFd_);
@@ -348,7 +468,10 @@ void Soak::Choose(double seconds) {
         nextActionAt_ = seconds + 0.4;
         return;
     }
-    RandomInput(state, seconds);
+    errands_.MaybeStart(state, seconds, seconds / (options_.minutes * 60));
+    if (!Steer(errands_.StayInTheGame(state)) &&
+        !(errands_.Active() && errands_.TakeTurn() && Steer(errands_.Next(state, seconds))))
+        RandomInput(state, seconds);
     std::uniform_real_distribution<double> gap(0.1, 0.6);
     nextActionAt_ = seconds + gap(rng_);
     if (std::uniform_int_distribution<int>(0, 99)(rng_) < 4) nextActionAt_ += gap(rng_) * 5;  // a pause to think
@@ -364,6 +487,27 @@ void Soak::Push(double) {
     Give(way[static_cast<size_t>(pushIdx_++ / 3) % way.size()]);
 }
 
+// Where the pointer presses a button: the middle of it, on screen and the top-most hit there.
+static std::optional<engine::Vector2> PointerReaches(engine::ui::Selectable* s) {
+    if (!s || !s->IsAlive() || !s->gameObject()->activeInHierarchy() || !s->IsInteractable()) return std::nullopt;
+    auto* rt = s->gameObject()->GetComponent<engine::ui::RectTransform>();
+    if (!rt) return std::nullopt;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const auto corners = rt->GetWorldCorners();
+    const engine::Vector2 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    if (mid.x < 0 || mid.y < 0 || mid.x >= w || mid.y >= h) return std::nullopt;
+    for (auto* go = engine::ui::RaycastTop(mid); go; go = go->Parent())
+        if (go == s->gameObject()) return mid;
+    return std::nullopt;
+}
+
+void Soak::ClickAt(engine::Vector2 at) {
+    char c[64];
+    std::snprintf(c, sizeof c, "place mouse %.0f %.0f", at.x, at.y);
+    Give(c);
+    Give("press mouse left");
+}
+
 bool Soak::ClickSomething(bool anywhere) {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     if (anywhere) {
@@ -376,26 +520,37 @@ bool Soak::ClickSomething(bool anywhere) {
     }
     // The buttons a pointer can reach: interactable, and the top-most hit at their middle.
     std::vector<engine::Vector2> targets;
-    for (auto* s : engine::ui::Selectable::allSelectables()) {
-        if (!s || !s->IsAlive() || !s->gameObject()->activeInHierarchy() || !s->IsInteractable()) continue;
-        auto* rt = s->gameObject()->GetComponent<engine::ui::RectTransform>();
-        if (!rt) continue;
-        const auto corners = rt->GetWorldCorners();
-        const engine::Vector2 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        if (mid.x < 0 || mid.y < 0 || mid.x >= w || mid.y >= h) continue;
-        engine::GameObject* top = engine::ui::RaycastTop(mid);
-        for (auto* go = top; go; go = go->Parent())
-            if (go == s->gameObject()) {
-                targets.push_back(mid);
-                break;
-            }
-    }
+    for (auto* s : engine::ui::Selectable::allSelectables())
+        if (auto mid = PointerReaches(s)) targets.push_back(*mid);
     if (targets.empty()) return false;
-    const auto& t = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng_)];
-    char c[64];
-    std::snprintf(c, sizeof c, "place mouse %.0f %.0f", t.x, t.y);
-    Give(c);
-    Give("press mouse left");
+    ClickAt(targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng_)]);
+    return true;
+}
+
+// A step of an errand: its command, or its button pressed by the pointer where the pointer
+// reaches it, else by the pad or the keys: accepted when the selection is on it, a move of the
+// selection when it is not.
+bool Soak::Steer(const SoakErrands::Aim& aim) {
+    if (!aim.command.empty()) {
+        Give(aim.command);
+        return true;
+    }
+    if (!aim.target) return false;
+    auto& rng = errands_.Rng();
+    auto* selectable = aim.target->GetComponent<engine::ui::Selectable>();
+    if (std::uniform_int_distribution<int>(0, 9)(rng) < 6)
+        if (auto mid = PointerReaches(selectable)) {
+            ClickAt(*mid);
+            return true;
+        }
+    auto* events = engine::ui::EventSystem::current();
+    if (events && events->currentSelectedGameObject() == aim.target) {
+        Give(std::uniform_int_distribution<int>(0, 2)(rng) ? "press pad A" : "press Return");
+        return true;
+    }
+    static const char* const moves[] = {"press pad Up",  "press pad Down",  "press pad Left",  "press pad Right",
+                                        "press UpArrow", "press DownArrow", "press LeftArrow", "press RightArrow"};
+    Give(moves[std::uniform_int_distribution<size_t>(0, std::size(moves) - 1)(rng)]);
     return true;
 }
 
@@ -582,6 +737,7 @@ void Soak::CheckScreens(long frame, const std::string& state) {
         if (Up(popUps->popUpConfirmationUI) && state != "POP_UP_CONFIRMATION")
             problems.push_back("the confirmation pop-up is shown but the input state is not POP_UP_CONFIRMATION");
     }
+    if (scene == QL_Static::SCENE_MAIN_MENU) TitleProblems(state, problems);
     // And the other way: a state whose screen is gone sends its keys to buttons no one sees.
     if (const StateScreen screen = ScreenOf(state); screen.name && !screen.shown)
         problems.push_back("the input state is " + state + " but no " + screen.name + " is shown");
@@ -658,6 +814,13 @@ void Soak::CheckContinue(long frame, const std::string& state) {
             expect_.brewing = q.isBrewingDrink;
             expect_.chatLines = q.chatLog ? q.chatLog->size() : 0;
             expect_.lastLine = q.chatLog && !q.chatLog->empty() ? q.chatLog->back().stringId.value_or("") : "";
+            expect_.progress = Affection(*profile);
+            // A blocked phone comes back with its character: the reaction's character on stage.
+            expect_.phoneBlock.clear();
+            if (const auto& phone = q.charaPhone; phone && phone->characterName && phone->blockName && q.characterSaveDataList)
+                for (const auto& c : *q.characterSaveDataList)
+                    if (engine::unicode::ToLower(c.charaName.value_or("")) == engine::unicode::ToLower(*phone->characterName))
+                        expect_.phoneBlock = *phone->blockName;
         }
         return;
     }
@@ -679,9 +842,47 @@ void Soak::CheckContinue(long frame, const std::string& state) {
         wrong.push_back("the chat log's line " + std::to_string(expect_.chatLines) + " is not " + expect_.lastLine);
     if (auto* save = game->saveLoadInGameManager; save && save->isBrewingDrink != expect_.brewing)
         wrong.push_back(expect_.brewing ? "the order's brewing was lost" : "brewing where the save was not");
+    if (auto profile = QL_Static::profileData; profile && Affection(*profile) != expect_.progress)
+        wrong.push_back("the affection is " + Affection(*profile) + " instead of " + expect_.progress);
+    if (!expect_.phoneBlock.empty()) {
+        const auto& reaction = QL_Static::smartPhoneReactionData;
+        auto* phone = QL_SmartPhoneManager::ScenePhone();
+        if (!reaction || reaction->blockName.value_or("") != expect_.phoneBlock || !phone || !phone->IsBlocked())
+            wrong.push_back("the phone blocked for " + expect_.phoneBlock + " is not blocked");
+    }
     std::string all;
     for (const auto& w : wrong) all += (all.empty() ? "" : "; ") + w;
     if (!all.empty()) Fail(frame, "data: Continue did not restore the quick save: " + all);
+}
+
+// Once every write the game sent is on the disk, the profile in play is its file: what was
+// saved is what a load brings back. Checked after each save or load that changed the profile
+// in play (a save puts a fresh copy in play, a load the profile read).
+void Soak::CheckProfileAtRest(long frame) {
+    auto profile = QL_Static::profileData;
+    if (profile != profileSeen_) {
+        profileSeen_ = profile;
+        profileCheckDue_ = true;
+    }
+    if (!profileCheckDue_ || !profile || QL_SaveLoadManager::HasPendingProfileWrite() ||
+        QL_SaveLoadManager::ProfileFilesSent() != QL_SaveLoadManager::ProfileFilesWritten())
+        return;
+    profileCheckDue_ = false;
+    const int slot = ProfileSlot(*profile);
+    if (slot < 0 || !engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot))) return;
+    auto onDisk = QL_SaveLoadManager::LoadProfileData(slot);
+    if (!onDisk) return;  // told by the save checks
+    ++profilesCompared_;
+    const std::string inPlay = ProgressText(*profile), kept = ProgressText(*onDisk);
+    if (inPlay == kept) return;
+    // Both texts beside the replay, for a look.
+    if (!replayPath_.empty()) {
+        const std::string base = replayPath_.substr(0, replayPath_.size() - 6);
+        std::ofstream(base + ".in-play.txt") << inPlay;
+        std::ofstream(base + ".on-disk.txt") << kept;
+    }
+    Fail(frame, "data: the profile in play is not what its file " + QL_SaveLoadManager::ProfilePath(slot) +
+                        " holds: " + FirstDifference(inPlay, kept));
 }
 
 void Soak::NoteCoverage(const std::string& state) {
@@ -741,6 +942,7 @@ void Soak::AfterFrame(long frame, double seconds, double cpuMs, const Transcript
     CheckScreens(frame, state);
     if (!startUpChecked_ && Scene() == QL_Static::SCENE_MAIN_MENU) CheckStartUp(frame);
     CheckSaves(frame);
+    CheckProfileAtRest(frame);
     CheckContinue(frame, state);
 }
 
@@ -752,6 +954,7 @@ int Soak::Finish(long frame, const Transcript& transcript) {
     };
     std::set<std::string> goals = goals_;
     if (maxDay_ >= 2) goals.insert("story-day-2");
+    goals.insert(errands_.Done().begin(), errands_.Done().end());
     std::printf("soak: seed %u, %ld frames (%.1f min of game time), %ld commands run (%zu distinct)\n", options_.seed,
                 frames_, static_cast<double>(frame) / 3600.0, commandsRun_, distinctCommands_.size());
     std::printf("soak coverage: %zu states: %s\n", states_.size(), join(states_).c_str());
@@ -760,10 +963,20 @@ int Soak::Finish(long frame, const Transcript& transcript) {
     std::printf("soak coverage: farthest day %d; reached: %s\n", maxDay_, join(goals).c_str());
     std::printf("soak time: worst frame %.2f ms of processor time at frame %ld; %ld frames over %.1f ms\n", worstMs_,
                 worstFrame_, slowFrames_, kSlowFrameMs);
-    std::printf("soak data: %d saves read back, %d Continues compared\n", savesChecked_, continuesChecked_);
     // The title's quit ends the run as it ends the game; the seed's run is shorter, not failed.
-    if (engine::Application::IsQuitRequested())
+    // Whatever was on its way to the disk is there once the game is gone: every profile reads
+    // and the one in play is its file.
+    if (engine::Application::IsQuitRequested() && failure_.empty()) {
         std::printf("soak: the player quit the game at frame %ld\n", frame);
+        engine::platform::FileWriter::FinishShared();
+        profileCheckDue_ = true;
+        CheckProfileAtRest(frame);
+        for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot)
+            if (engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot)) && !QL_SaveLoadManager::LoadProfileData(slot))
+                Fail(frame, "data: the profile file " + QL_SaveLoadManager::ProfilePath(slot) + " does not read after the quit");
+    }
+    std::printf("soak data: %d saves read back, %d Continues compared, %d profiles in play compared with their files\n",
+                savesChecked_, continuesChecked_, profilesCompared_);
     if (replayFd_ >= 0) {
         // The replay ends a second after the fault (or where the soak stopped).
         const long long micros = static_cast<long long>(((failureFrame_ >= 0 ? failureFrame_ : frame) / 60.0 + 1) * 1e6);

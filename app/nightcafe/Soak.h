@@ -4,16 +4,24 @@
 // way on, with device switches, pad unplugs, window resizes and held buttons. Beside it a
 // checker watches every frame for what a player must never meet: an error line, a screen that
 // the way on cannot leave, an input state whose screen is not shown, a save that does not read
-// back or a Continue that does not restore it. Every command given is written at once to a
+// back, a profile in play that is not the one on disk once its saves are written, or a
+// Continue that does not restore the quick save. Every command given is written at once to a
 // replay script, so a failure (a crash too) can be played again with --input.
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/nightcafe/SoakErrands.h"
+#include "engine/core/Math.h"
+
+class QL_ProfileData;
 
 namespace nightcafe {
 
@@ -61,12 +69,15 @@ private:
     void Push(double seconds);
     void RandomInput(const std::string& state, double seconds);
     bool ClickSomething(bool anywhere);
+    void ClickAt(engine::Vector2 at);
+    bool Steer(const SoakErrands::Aim& aim);
     void ReleaseHolds();
     std::string Fingerprint(const std::string& state, size_t transcriptLines) const;
     void CheckProgress(long frame, double seconds, const std::string& state, size_t transcriptLines);
     void CheckScreens(long frame, const std::string& state);
     void CheckSaves(long frame);
     void CheckContinue(long frame, const std::string& state);
+    void CheckProfileAtRest(long frame);
     void NoteCoverage(const std::string& state);
     void CheckStartUp(long frame);
 
@@ -86,6 +97,7 @@ private:
     double nextActionAt_ = 1.0;
     std::map<std::string, double> holds_;  // held control ("pad RT", "E") -> release time
     int pushIdx_ = 0;
+    SoakErrands errands_;
     // Checker state.
     std::string place_;        // fingerprint of where the game is
     double placeSince_ = 0;
@@ -105,9 +117,15 @@ private:
         bool brewing = false;
         size_t chatLines = 0;
         std::string lastLine;
+        std::string progress;    // the profile's affection and barista points
+        std::string phoneBlock;  // the blocked phone's reaction, when its character is on stage
         double since = 0;
     } expect_;
     int continuesChecked_ = 0;
+    // The profile in play, compared with its file once its writes are done.
+    std::shared_ptr<const QL_ProfileData> profileSeen_;
+    bool profileCheckDue_ = false;
+    int profilesCompared_ = 0;
     // Coverage and timing.
     std::set<std::string> states_, scenes_, gameStates_, goals_;
     int maxDay_ = 0;

@@ -1,6 +1,7 @@
 #include "game/persistence/GogGalaxyManager.h"
 
 #include "game/persistence/QL_KeySettings.h"
+#include "game/persistence/QL_SaveLoadManager.h"
 
 namespace {
 engine::store::GalaxyClient& Client() { return engine::store::GalaxyClient::Get(); }
@@ -120,6 +121,9 @@ GogGalaxyManager::AuthenticationListener::~AuthenticationListener() { Client().R
 void GogGalaxyManager::AuthenticationListener::OnAuthSuccess() {
     myGalaxyID = Client().GetGalaxyID();
     GogGalaxyManager::Instance()->InitHelpers();
+    // The profiles live in the account's own folder, which start-up could not sweep before
+    // the account was known: a profile write killed half-way left its temporary there.
+    QL_SaveLoadManager::SweepStaleTemporaries();
 }
 void GogGalaxyManager::AuthenticationListener::OnAuthFailure(const std::string&) {}
 void GogGalaxyManager::AuthenticationListener::OnAuthLost() { engine::Log::Warning("Authorization lost"); }

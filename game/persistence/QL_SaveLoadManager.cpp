@@ -126,8 +126,13 @@ void QL_SaveLoadManager::InitSaveDirectory() {
     if (!SaveLoadAllowed()) return;
     std::string error;
     if (!fsx::CreateDirectories(FOLDER_PATH(), &error)) engine::Log::Error(error);
+    SweepStaleTemporaries();
+}
+
+void QL_SaveLoadManager::SweepStaleTemporaries() {
+    if (!SaveLoadAllowed()) return;
     // A write killed half-way leaves its temporary file; a write sweeps only its own folder, and
-    // the settings are written seldom, so both save folders are swept here at start.
+    // the settings are written seldom, so both save folders are swept at start.
     fsx::RemoveStaleTempFiles(FOLDER_PATH());
     if (fsx::DirectoryExists(FOLDER_SAVEDATA_PATH())) fsx::RemoveStaleTempFiles(FOLDER_SAVEDATA_PATH());
 }

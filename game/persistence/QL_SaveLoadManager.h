@@ -47,6 +47,10 @@ public:
     static bool SaveLoadAllowed();
 
     static void InitSaveDirectory();
+    // Removes what writes killed half-way left in the save folders (their temporary files). The
+    // profiles' folder is the signed-in account's, known only once the store has signed in: the
+    // store sweeps again then.
+    static void SweepStaleTemporaries();
     // Told true once a save's file is on the disk for good (flushed, renamed, folder flushed),
     // false when it could not be written (the file saved before stays). Never told when saving
     // is off, as nothing is written then.

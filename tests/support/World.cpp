@@ -51,6 +51,14 @@ World::~World() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
+void World::StartAgain() {
+    engine::platform::FileWriter::FinishShared();
+    ResetEngineModules();
+    engine::store::GalaxyClient::ResetForTests();
+    engine::store::SteamClient::ResetForTests();
+    engine::Application::SetPersistentDataPath(dataDir_);
+}
+
 void World::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Tick(step_);
 }

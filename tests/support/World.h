@@ -21,6 +21,9 @@ public:
     bool RunUntil(const std::function<bool()>& predicate, int maxFrames = 10000);
 
     const std::string& DataDir() const { return dataDir_; }
+    // The game started again on the same data folder: the engine, the devices and the store
+    // clients as a new process finds them, the files as the last run left them.
+    void StartAgain();
     float step() const { return step_; }
 
     engine::LogCapture log;

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +143,80 @@ TEST(SoakPlayer, LetsGoOfTheFirstPadsControlsWhenTheSecondIsUnplugged) {
         const std::string replay = Read(dir + "/soak-" + seed + ".input");
         ASSERT_NE(replay.find("detach pad2"), std::string::npos) << "the second pad was not unplugged";
         EXPECT_EQ(HeldTooLong(replay), std::vector<std::string>{});
+    }
+}
+
+// What a soak's coverage line says it reached.
+std::set<std::string> Reached(const std::string& output) {
+    std::set<std::string> out;
+    const std::string tag = "; reached: ";
+    const size_t at = output.find(tag);
+    if (at == std::string::npos) return out;
+    std::istringstream words(output.substr(at + tag.size(), output.find('\n', at) - at - tag.size()));
+    for (std::string w; words >> w;) out.insert(w);
+    return out;
+}
+
+// The number before `what` on the soak's data line ("soak data: 12 saves read back, 1 Continues
+// compared, ..."), or -1.
+int DataCount(const std::string& output, const std::string& what) {
+    const size_t line = output.find("soak data: ");
+    const size_t at = line == std::string::npos ? line : output.find(what, line);
+    if (at == std::string::npos || at < 2) return -1;
+    const size_t start = output.find_last_of(" :", at - 2) + 1;
+    return std::atoi(output.c_str() + start);
+}
+
+// Now and then the player sets out on what a player does on purpose and seldom by chance: to
+// the title and Continue, a day loaded from the title's calendar, profiles loaded and created,
+// a save over the quick save from the pause menu (and, as often as not, a quit to the title
+// with that save on its way), an endless run paused and resumed. Between them these seeds
+// reach each errand (most of them twice, so that a change of the game that moves one seed
+// away from one still leaves it reached), and every one of their Continues and saves is
+// checked against what comes back. The seeds play side by side.
+TEST(SoakPlayer, SetsOutOnTheErrandsAPlayerSeldomStringsTogether) {
+    nc::test::World world;
+    const std::vector<unsigned> seeds = {6, 7, 9, 14, 16, 28, 36};
+    std::vector<std::future<GameRun>> runs;
+    for (unsigned seed : seeds) {
+        const std::string dir = world.DataDir() + "/" + std::to_string(seed), s = std::to_string(seed);
+        std::filesystem::create_directories(dir);
+        runs.push_back(std::async(std::launch::async, [dir, s] {
+            return Game("--soak " + s + " --soak-minutes 10" + kKnown + " --data-dir " + dir + "/data --soak-out " + dir,
+                        dir + "/soak.log");
+        }));
+    }
+    std::set<std::string> reached;
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
+        const GameRun r = runs[i].get();
+        ASSERT_EQ(r.rc, 0) << Why(r, world.DataDir() + "/" + std::to_string(seeds[i]));
+        const auto got = Reached(r.output);
+        reached.insert(got.begin(), got.end());
+        EXPECT_GT(DataCount(r.output, "profiles in play compared"), 0) << Tail(r.output, 20);
+        if (got.count("continue")) {
+            EXPECT_GT(DataCount(r.output, "Continues compared"), 0) << Tail(r.output, 20);
+        }
+    }
+    for (const char* errand : {"quit-to-title", "continue", "calendar-save", "title-load-day", "profile-load", "profile-new",
+                               "endless-resume"})
+        EXPECT_TRUE(reached.count(errand)) << errand << " was not reached by any of the seeds";
+}
+
+// The played scripts that save from the pause menu, quit to the title and Continue, by the pad,
+// by the keys and by the mouse, under the soak's checks: the Continue brings back the quick
+// save's day, chat log, brewing, phone and affection, and after each save the profile in play
+// is what its file holds.
+TEST(SoakChecks, ComparePlayedSavesAndContinuesWithWhatComesBack) {
+    for (const char* script : {"story", "keyboard", "mouse"}) {
+        SCOPED_TRACE(script);
+        nc::test::World world;
+        const GameRun r = Game("--headless --soak-check --input " + std::string(NIGHTCAFE_ASSETS_DIR) + "/input/" + script +
+                                   ".input --data-dir " + world.DataDir() + "/data",
+                               world.DataDir() + "/replay.log");
+        ASSERT_EQ(r.rc, 0) << Tail(r.output, 40);
+        EXPECT_EQ(DataCount(r.output, "Continues compared"), 1) << Tail(r.output, 20);
+        EXPECT_GT(DataCount(r.output, "profiles in play compared"), 0) << Tail(r.output, 20);
     }
 }
 

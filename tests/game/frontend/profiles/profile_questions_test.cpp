@@ -36,20 +36,6 @@ struct ProfileQuestions : nc::test::TitleBoot {
         QL_SaveLoadManager::CreateNewProfileData(name, slot, true);
         QL_SaveLoadManager::FlushPendingProfileWrite();
     }
-    void Press(const std::string& what) {
-        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
-        world.Step(2);
-    }
-    // The pointer pressed and released over the object, wherever it is on screen.
-    void ClickOn(engine::GameObject* go) {
-        auto centre = engine::ui::driver::ScreenCentre(go);
-        ASSERT_TRUE(centre) << go->name;
-        auto& in = engine::Input::Headless();
-        in.PlaceMouse(centre->x, centre->y);
-        world.Step();
-        in.PressMouse(engine::MouseButton::Left);
-        world.Step(2);
-    }
     void PassTheGate() {
         ASSERT_EQ(Now(), State::PRESS_ANY_KEY);
         Press("press pad A");

@@ -3,7 +3,12 @@
 // that is not reached from the intro.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UITestDriver.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
@@ -34,6 +39,21 @@ struct TitleBoot : ::testing::Test {
         world.Step();
         engine::Engine::Reset();
         QL_Static::ResetForTests();
+    }
+    // A press (or a device plugged in) and two frames for it to land.
+    void Press(const std::string& what) {
+        ASSERT_TRUE(engine::Input::Headless().Do(what)) << what;
+        world.Step(2);
+    }
+    // The pointer pressed and released over the object, wherever it is on screen.
+    void ClickOn(engine::GameObject* go) {
+        auto centre = engine::ui::driver::ScreenCentre(go);
+        ASSERT_TRUE(centre) << go->name;
+        auto& in = engine::Input::Headless();
+        in.PlaceMouse(centre->x, centre->y);
+        world.Step();
+        in.PressMouse(engine::MouseButton::Left);
+        world.Step(2);
     }
     static State Now() {
         auto* input = QL_ControllerInputManager::Instance();
