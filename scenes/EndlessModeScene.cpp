@@ -122,8 +122,8 @@ EndlessModeScene BuildEndlessModeScene() {
     widgets::BuildEventSystem(root);  // pointer clicks and pad submit on the screens
     // Latte art hides this canvas while it shows: its buttons and the phone would take the
     // clicks meant for the cup.
-    GameObject::Create("CanvasUIManager", root)->AddComponent<QL_CanvasUIManager>()->canvasIngame =
-        canvas->GetComponent<ui::Canvas>();
+    auto* canvasUi = GameObject::Create("CanvasUIManager", root)->AddComponent<QL_CanvasUIManager>();
+    canvasUi->canvasIngame = canvas->GetComponent<ui::Canvas>();
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -153,6 +153,7 @@ EndlessModeScene BuildEndlessModeScene() {
     GameObject* phoneFrame = ui::CreateUIObject("PhoneFrame", canvas, {1920, 1080});
     widgets::KeepOnPicture(phoneFrame);
     s.phone = BuildSmartPhone(phoneFrame);
+    canvasUi->phoneButton = s.phone->openSmartPhoneButton->GetComponent<ui::CanvasGroup>();
 
     // ---- the monologue
     // The game's dialog input: the monologue reads on with the pad's A too.

@@ -453,6 +453,7 @@ QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
     // The cafe's phone button, bottom right: a small phone with its dot.
     phone->openSmartPhoneButton = AddButton("OpenSmartPhoneButton", root, {84, 120}, {0.82f, 0.82f, 0.88f, 1});
     Place(phone->openSmartPhoneButton->gameObject(), kBottomRight, {-40, 36}, {84, 120});
+    phone->openSmartPhoneButton->gameObject()->AddComponent<ui::CanvasGroup>();  // faded with the cafe's buttons
     ui::Image* glass = AddImage("Glass", phone->openSmartPhoneButton->gameObject());
     Place(glass->gameObject(), kCentre, {0, 4}, {68, 96});
     glass->color = {0.3f, 0.4f, 0.75f, 1};
