@@ -71,6 +71,13 @@ void BuildEndScreens(engine::GameObject* canvas, QL_GameManager* game) {
     another->SetActive(false);
     game->thankYouButton = MakeButton(thanks, "ThankYouButton", {360, 72}, {0, -330}, "generalUI/quitToTitle", 32);
     thanks->SetActive(false);
+    // The end screens' buttons lead only to each other: the arrows and the stick never reach what
+    // of the scene waits beneath them (a phone the story's end found up, and its backdrop's close).
+    using Mode = ui::Navigation::Mode;
+    for (ui::Button* b : {game->ToBeContinuedButton, game->thankYouButton, game->wishListUsButton})
+        b->navigation.mode = Mode::Explicit;
+    game->thankYouButton->navigation.selectOnUp = game->wishListUsButton;
+    game->wishListUsButton->navigation.selectOnDown = game->thankYouButton;
 
     auto* notice = ui::CreateUIObject("EndGameNotificationPanel", canvas, {1920, 1080});
     ui::RectOf(notice)->Stretch();

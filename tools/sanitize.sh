@@ -48,9 +48,7 @@ case "$kind" in
     select=(-R "$threaded")
     # The order played by mouse in a full-HD window, drawn by SDL's software renderer, runs past
     # its five minutes under TSan; the other window tests run the same window and sound threads.
-    skip='^(fluid_native_bit_identity|NightcafeWindow\.TheSecondOrdersStationShowsNothingOfTheFirstDrink|FluidCpuSolver\.RelaxationSplitByColumnsEqualsPlainSweeps|FluidCpuSolver\.FastStepMatchesBaselineBitForBit)$'
-    # ThreadSanitizer reports a race between neighbouring members in the relaxation's split by
-    # columns (the release bits match the plain sweeps); skipped here until it is looked into.
+    skip='^(fluid_native_bit_identity|NightcafeWindow\.TheSecondOrdersStationShowsNothingOfTheFirstDrink)$'
     ;;
   *) echo "usage: tools/sanitize.sh asan|tsan|flags asan|tsan" >&2; exit 2 ;;
 esac

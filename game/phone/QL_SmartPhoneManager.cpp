@@ -152,7 +152,7 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
     // answer needs) and latte art (whose update the phone would replace).
     if (now == State::TWEENING || now == State::VIEWING_GLASS || now == State::ENDLESS_RESULT ||
         now == State::ENDLESS_DIALOGUE || now == State::ENDLESS_PAUSE_MENU || now == State::POP_UP_CONFIRMATION ||
-        now == State::LATTE_ART || isTweening)
+        now == State::LATTE_ART || isTweening || SceneLeft())
         return;
     if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
     const bool blocked = !canOpenSmartPhone;
@@ -257,6 +257,33 @@ void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
         return;
     }
     engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete(done);
+}
+
+void QL_SmartPhoneManager::PutAway() {
+    // Stopped first, with no completion: the slide up or down would set the phone's game state,
+    // the splash's fade would hand an app its keys, and an app on its way would take its page's
+    // input beneath the end screens.
+    StopPendingRoutines();
+    closeBlockedRoutine_.Stop();
+    if (smartPhonePanel) engine::tween::DOKill(smartPhonePanel);
+    if (splashScreenGroup) engine::tween::DOKill(splashScreenGroup);
+    HomeScreenButton(false);
+    ShowPhonePart(smartPhoneBGPanel, false);
+    ShowPhonePart(screenBlockPanel, false);
+    CloseAllCursorSwitch();
+    OpenButtonSmartPhone();
+    lowersForCaller_ = true;  // what comes next sets the input itself
+    if (!PhoneUp() || !smartPhonePanel) {
+        ShowPhonePart(phoneObject, false);
+        SetSliding(false);
+        return;
+    }
+    SetSliding(true);
+    engine::tween::DOAnchorPosY(smartPhonePanel, ClosedY(), SLIDE_SECONDS).OnComplete([this] {
+        SetSliding(false);
+        ShowPhonePart(phoneObject, false);
+        if (openSmartPhoneButton) openSmartPhoneButton->gameObject()->SetActive(true);
+    });
 }
 
 bool QL_SmartPhoneManager::HoldsInput() const {
@@ -399,7 +426,7 @@ void QL_SmartPhoneManager::HandleShoulderButtonToSmartphone() {
 
 void QL_SmartPhoneManager::HandleResumeToSmartPhone() {
     // An app on its way up (its splash, or waiting out the pause menu) sets its own state.
-    if (!PhoneUp() || openAppRoutine_) return;
+    if (!PhoneUp() || openAppRoutine_ || SceneLeft()) return;
     for (QL_SmartPhoneApps* app : {static_cast<QL_SmartPhoneApps*>(recipesDrinkScreenpanel),
                                    static_cast<QL_SmartPhoneApps*>(musicScreenPanel),
                                    static_cast<QL_SmartPhoneApps*>(newsPaperScreenPanel),

@@ -85,6 +85,7 @@ public:
     bool IsBlocked() const override { return !canOpenSmartPhone; }
     void RefreshSmartPhoneNotification() override;
     void CloseSmartPhoneBrewMode(bool changeState) override { CloseSmartPhone(changeState); }
+    void PutAway() override;
 
     void OpenSmartPhone() override;
     void CloseSmartPhone(bool changeState);

@@ -60,6 +60,13 @@ struct ShippedGame : TitleBoot {
         Enter(QL_Static::SCENE_INGAME);
         ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
     }
+    // The next night of a barista whose points have fallen too low: the cafe closes for good.
+    void EnterTheBadEnding() {
+        QL_Static::profileData->baristaPoint = QL_Static::BAD_ENDING_BARISTA_POINT - 20;
+        QL_Static::isLoadGame = -1;
+        QL_Static::inGameDay = 1;
+        Enter(QL_Static::SCENE_INGAME);
+    }
     static QL_EndlessModeUIManager& EndlessUi() { return *engine::FindFirstObjectByType<QL_EndlessModeUIManager>(); }
     // The endless scene's free brew, chosen by a click on the mode selection, at its station.
     void FreeBrew() {

@@ -34,13 +34,6 @@ struct ShippedStory : ShippedGame {
         auto* img = dynamic_cast<engine::ui::Image*>(b.button->targetGraphic);
         return img ? img->sprite : nullptr;
     }
-    // The next night of a barista whose points have fallen too low: the cafe closes for good.
-    void EnterTheBadEnding() {
-        QL_Static::profileData->baristaPoint = QL_Static::BAD_ENDING_BARISTA_POINT - 20;
-        QL_Static::isLoadGame = -1;
-        QL_Static::inGameDay = 1;
-        Enter(QL_Static::SCENE_INGAME);
-    }
     std::string Line() const {
         auto* gm = QL_GameManager::Instance();
         return gm && gm->dialogueManager ? gm->dialogueManager->currentDialogueID : std::string();

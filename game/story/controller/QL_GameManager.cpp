@@ -470,6 +470,7 @@ void QL_GameManager::SetEndOfDayFlowChart() {
 void QL_GameManager::ShowEndGame() {
     QL_Static::showEnding = 1;
     ChangeGameState(GameState::QUITGAME);
+    Phone().PutAway();
     changeScene({QL_Static::SCENE_ENDING_SCENE, false, true, false, true, 0.6f, 0.3f, 0.5f});
 }
 
@@ -478,6 +479,7 @@ void QL_GameManager::ShowToBeContinued() {
     // Nothing slides here: the screen waits on its button, which the keys, the pad and the
     // pointer must reach (and the thank-you button after it).
     if (auto* input = QL_ControllerInputManager::Instance(); input && !beneath_) input->LiftUiHold();
+    Phone().PutAway();
     toBeContinuedShown = true;
     toBeContinuedTextShown = true;
     ShowStoryPart(ToBeContinuedScreen, true);
@@ -492,6 +494,7 @@ void QL_GameManager::ShowCredits() {
     // The story is over: the dialogue's phone, chat log and pause menu no longer answer, and
     // nothing is pressed until the thank-you screen shows (its wait lifts the hold).
     SetInput(InputState::TWEENING);
+    Phone().PutAway();
     toBeContinuedTextShown = false;
     ShowStoryPart(ToBeContinuedText, false);
     ShowThankYou();

@@ -36,4 +36,7 @@ public:
     virtual bool IsBlocked() const { return false; }
     virtual void RefreshSmartPhoneNotification() {}
     virtual void CloseSmartPhoneBrewMode(bool /*changeState*/) {}
+    // The story has ended: the phone goes down and nothing it had on its way (a slide, an app's
+    // splash or page) comes up or sets a state after it.
+    virtual void PutAway() {}
 };
