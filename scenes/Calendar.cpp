@@ -131,13 +131,16 @@ QL_SaveMenuManager* BuildCalendar(GameObject* canvas, bool forTitle) {
     menu->calendarUIManager = side;
     side->spriteNoCharacterIconSave = Sprite::Get("NoCharacterIcon");
 
-    MakeText(screen, "Title", {600, 75}, {-590, 450}, "generalUI/loadGame", 51, Align::MiddleLeft);
-    MakeImage(screen, "TitleLine", {1780, 3}, {0, 405}, {kAccent.r, kAccent.g, kAccent.b, 0.6f});
-    side->dateTitleText = MakeText(screen, "SelectedHeading", {960, 90}, {0, 337}, "", 33);
-    BuildGrid(menu, screen);
-    BuildSelectedPanel(side, screen);
-    BuildLastPlayedPanel(side, screen);
-    side->backMainMenuButton = MakeButton(screen, "Back", {240, 66}, {-770, -450}, "generalUI/back", 33);
+    // The backdrop fills the window; the page on it keeps its 16:9 layout whole at any window
+    // shape, its title, side panels and Back inside the window's edges.
+    auto* page = MakePictureLayer(screen, "CalendarPage");
+    MakeText(page, "Title", {600, 75}, {-590, 450}, "generalUI/loadGame", 51, Align::MiddleLeft);
+    MakeImage(page, "TitleLine", {1780, 3}, {0, 405}, {kAccent.r, kAccent.g, kAccent.b, 0.6f});
+    side->dateTitleText = MakeText(page, "SelectedHeading", {960, 90}, {0, 337}, "", 33);
+    BuildGrid(menu, page);
+    BuildSelectedPanel(side, page);
+    BuildLastPlayedPanel(side, page);
+    side->backMainMenuButton = MakeButton(page, "Back", {240, 66}, {-770, -450}, "generalUI/back", 33);
     menu->blackCoverPanel = MakeCover(screen, "CalendarCover");
     if (forTitle) root->AddComponent<TitleCalendarLink>();
     screen->SetActive(false);

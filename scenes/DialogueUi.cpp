@@ -74,6 +74,9 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     GameObject* view = ui::CreateUIObject("ChatLogView", panel, {1000, 780});
     ui::RectOf(view)->SetAnchoredPosition({0, 50});
     chat->chatLogScrollRect = view->AddComponent<ui::ScrollRect>();
+    // The rows scrolled past the list's top or bottom are cut at its edges, not drawn over the
+    // panel's border and the bar beyond it.
+    view->AddComponent<ui::Mask>()->showMaskGraphic = false;
     GameObject* content = ui::CreateUIObject("Content", view, {0, 0});
     auto* rect = ui::RectOf(content);
     rect->anchorMin = {0, 1};
@@ -95,7 +98,6 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
 GameObject* ButtonObject(const char* name, GameObject* parent, Vector2 at) {
     GameObject* go = ui::CreateUIObject(name, parent, {96, 96});
     ui::RectOf(go)->SetAnchoredPosition(at);
-    widgets::KeepByEdge(go, {1, 1});  // at the top-right corner whatever the window's shape
     auto* b = go->AddComponent<ui::Button>();
     b->targetGraphic = go->AddComponent<ui::Image>();
     return go;
@@ -126,8 +128,8 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     d.comic = BuildComicPages(root, canvas, managers, stage);
 
     // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group.
-    GameObject* group = ui::CreateUIObject("IngameButtonUI", canvas, {1920, 1080});
-    ui::RectOf(group)->Stretch();
+    // At the top-right corner of the bar's picture whatever the window's shape.
+    GameObject* group = widgets::MakePictureLayer(canvas, "IngameButtonUI");
     GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
     chatButton->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/ChatLog");
     GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});

@@ -103,6 +103,11 @@ void LayOutMonologueBox(narrative::SayDialog* dialog) {
     if (GameObject* next = dialog->continueButton) {
         ui::RectOf(next)->sizeDelta = {40, 40};
         ui::RectOf(next)->SetAnchoredPosition({700, -100});
+        // The story's continue mark, the phone's down arrow, not a plain square.
+        if (auto* mark = next->GetComponent<ui::Image>()) {
+            mark->sprite = Sprite::Get("phone/arrow");
+            mark->color = {1.0f, 0.78f, 0.32f, 1};
+        }
     }
 }
 
@@ -150,14 +155,14 @@ EndlessModeScene BuildEndlessModeScene() {
     // ---- the phone: over the station, under the screens (the mode selection covers it)
     // Its button keeps to the corner of the station's picture, so that the choice of modes
     // covers it at any window shape.
-    GameObject* phoneFrame = ui::CreateUIObject("PhoneFrame", canvas, {1920, 1080});
-    widgets::KeepOnPicture(phoneFrame);
-    s.phone = BuildSmartPhone(phoneFrame);
+    s.phone = BuildSmartPhone(widgets::MakePictureLayer(canvas, "PhoneFrame"));
     canvasUi->phoneButton = s.phone->openSmartPhoneButton->GetComponent<ui::CanvasGroup>();
 
     // ---- the monologue
-    // The game's dialog input: the monologue reads on with the pad's A too.
-    s.sayDialog = narrative::SayDialog::CreateDefault(canvas, [](GameObject* go) -> narrative::DialogInput* {
+    // The game's dialog input: the monologue reads on with the pad's A too. Its box keeps to the
+    // bottom of the bar's picture, clear of the phone's button, at any window shape.
+    GameObject* monologue = widgets::MakePictureLayer(canvas, "MonologueLayer");
+    s.sayDialog = narrative::SayDialog::CreateDefault(monologue, [](GameObject* go) -> narrative::DialogInput* {
                       return go->AddComponent<QL_DialogInput>();
                   })->GetComponent<narrative::SayDialog>();
     LayOutMonologueBox(s.sayDialog);
@@ -166,9 +171,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
 
     // ---- the screens
-    GameObject* screens = ui::CreateUIObject("EndlessModeUI", canvas, {1920, 1080});
     // Over the station, its status line along the station's top strip: they shrink together.
-    widgets::KeepOnPicture(screens);
+    GameObject* screens = widgets::MakePictureLayer(canvas, "EndlessModeUI");
     s.ui = screens->AddComponent<QL_EndlessModeUIManager>();
     GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});
@@ -209,8 +213,17 @@ EndlessModeScene BuildEndlessModeScene() {
 
     GameObject* result = Panel("ResultPanel", screens, {900, 600}, {0.1f, 0.08f, 0.14f, 0.95f});
     s.ui->resultPanel = result;
-    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {0, 120});
-    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {0, 40});
+    // Each count beside what it counts, in the status line's colours.
+    widgets::MakeText(result, "CorrectOrderResultLabel", {420, 48}, {-140, 120}, "endlessUI/servedRight", 28,
+                      ui::Text::Alignment::MiddleRight);
+    widgets::MakeText(result, "WrongOrderResultLabel", {420, 48}, {-140, 40}, "endlessUI/servedWrong", 28,
+                      ui::Text::Alignment::MiddleRight);
+    s.ui->correctOrderResultText = AddText("CorrectOrderResultText", result, {260, 120});
+    s.ui->correctOrderResultText->color = s.ui->correctOrderText->color;
+    s.ui->correctOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
+    s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {260, 40});
+    s.ui->wrongOrderResultText->color = s.ui->wrongOrderText->color;
+    s.ui->wrongOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
     s.ui->backToSelectModeButton = AddButton("BackToSelectModeButton", result, {-170, -200}, "Modes");
     s.ui->continueNextLevelButton = AddButton("ContinueNextLevelButton", result, {170, -200}, "Again");
     result->SetActive(false);

@@ -140,11 +140,10 @@ InGameScene BuildInGameScene(bool demo) {
     s.station = BuildBrewingStation(canvas);
     BuildCutInOverlay(canvas);
     BuildCreditCards(canvas);
-    s.sayDialog = QL_SayDialog::CreateBalloon(canvas)->GetComponent<narrative::SayDialog>();
-    // Along the bottom at any window shape, and clear of the phone's button in the corner where
-    // the window is narrower than 16:9.
-    widgets::KeepByEdge(s.sayDialog->gameObject(), {0.5f, 0});
-    s.sayDialog->gameObject()->AddComponent<QL_KeepOnScreen>()->margin = 180;
+    // The story's box along the bottom of the bar's picture, clear of the phone's button in its
+    // corner, at any window shape.
+    GameObject* storyBox = widgets::MakePictureLayer(canvas, "StoryBoxLayer");
+    s.sayDialog = QL_SayDialog::CreateBalloon(storyBox)->GetComponent<narrative::SayDialog>();
     // The scene's own balloon speaks, whatever an earlier scene left active.
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
 
@@ -203,7 +202,8 @@ InGameScene BuildInGameScene(bool demo) {
     s.game->dialogueManager = s.dialogue;
     s.game->drinkManager = s.station;
     s.game->saveLoadInGameManager = s.save;
-    s.phone = BuildSmartPhone(canvas, demo);
+    // The phone and its button in the picture's corner, shrinking with the picture.
+    s.phone = BuildSmartPhone(widgets::MakePictureLayer(canvas, "PhoneLayer"), demo);
     s.newspaper = BuildNewspaper(canvas, s.phone);
     s.game->links.phone = s.phone;
     s.game->links.newspaper = s.newspaper;

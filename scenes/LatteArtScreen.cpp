@@ -177,7 +177,9 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     auto* ui = canvasGo->AddComponent<LatteArtUIManager>();
     m->latteArtUIManager = ui;
     ui->latteArtCanvasPanel = canvas;
-    // The table fills the window; the tools keep to its left edge, serve and back to its right.
+    // The table fills the window. The cup and the tools beside it are laid out on a 16:9 layer
+    // that shrinks into any other window shape whole, so that the tools keep their distance from
+    // the cup's rim at 4:3 as at 16:9.
     GameObject* panel = ui::CreateUIObject("LatteArtPanel", canvasGo, {1920, 1080});
     ui::RectOf(panel)->Stretch();
     ui->latteArtPanel = ui::RectOf(panel);
@@ -186,8 +188,9 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     ui::Image* table = AddImage("Table", panel, {1920, 1080});
     ui::RectOf(table->gameObject())->Stretch();
     table->SetSprite("LatteArt/Table");
-    AddImage("Saucer", panel, {kCupPixels * 1.45f, kCupPixels * 1.45f})->SetSprite("LatteArt/Saucer");
-    GameObject* cup = ui::CreateUIObject("Cup", panel, {kCupPixels, kCupPixels});
+    GameObject* layout = widgets::MakePictureLayer(panel, "LatteArtLayout");
+    AddImage("Saucer", layout, {kCupPixels * 1.45f, kCupPixels * 1.45f})->SetSprite("LatteArt/Saucer");
+    GameObject* cup = ui::CreateUIObject("Cup", layout, {kCupPixels, kCupPixels});
     // The handle sits on the rim below the cup and turns with it about the cup's centre, where
     // the drag measures the pointer's angle (a pointer straight below leaves the cup unturned).
     GameObject* handlePivot = ui::CreateUIObject("CupHandlePivot", cup, {0, 0});
@@ -221,39 +224,30 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
     ui->cursorLatteArt->SetSprite("LatteArt/Cursor");
     ui->cursorLatteArt->raycastTarget = false;
 
-    ui->pourMilkButton = AddButton("PourMilkButton", panel, {-700, 200}, "brewingUI/pourButton", std::nullopt);
-    ui->smudgeButton = AddButton("EtchButton", panel, {-700, 100}, "brewingUI/etchButton", std::nullopt);
-    ui->invertFlowButton = AddButton("InvertFlowButton", panel, {-700, 0}, "brewingUI/flowButton", PadButton::buttonDown);
-    ui->resetButton = AddButton("ResetButton", panel, {-700, -100}, "brewingUI/startAgainButton", PadButton::buttonY);
-    for (ui::Button* tool : {ui->pourMilkButton, ui->smudgeButton, ui->invertFlowButton, ui->resetButton})
-        widgets::KeepByEdge(tool->gameObject(), {0, 0.5f});
+    ui->pourMilkButton = AddButton("PourMilkButton", layout, {-700, 200}, "brewingUI/pourButton", std::nullopt);
+    ui->smudgeButton = AddButton("EtchButton", layout, {-700, 100}, "brewingUI/etchButton", std::nullopt);
+    ui->invertFlowButton = AddButton("InvertFlowButton", layout, {-700, 0}, "brewingUI/flowButton", PadButton::buttonDown);
+    ui->resetButton = AddButton("ResetButton", layout, {-700, -100}, "brewingUI/startAgainButton", PadButton::buttonY);
     ui->invertFlowImage = AddImage("FlowArrow", ui->invertFlowButton->gameObject(), {44, 44}, {kButtonSize.x / 2 - 36, 0});
     ui->invertFlowImage->raycastTarget = false;
     ui->normalFlowSprite = Sprite::Register("LatteArt/FlowNormal", 64, 64);
     ui->invertFlowSprite = Sprite::Register("LatteArt/FlowInvert", 64, 64);
     ui->invertFlowImage->sprite = ui->normalFlowSprite;
-    ui->normalServeNCancelPanel = ui::CreateUIObject("ServeNCancel", panel, {400, 80});
-    ui->switchServeNCancelPanel = ui::CreateUIObject("ServeNCancelSwitched", panel, {400, 80});
-    for (GameObject* pair : {ui->normalServeNCancelPanel, ui->switchServeNCancelPanel}) {
-        // Laid out over the whole table, so that its buttons can keep to the right edge.
-        ui::RectOf(pair)->Stretch();
-    }
+    ui->normalServeNCancelPanel = ui::CreateUIObject("ServeNCancel", layout, {400, 80});
+    ui->switchServeNCancelPanel = ui::CreateUIObject("ServeNCancelSwitched", layout, {400, 80});
+    for (GameObject* pair : {ui->normalServeNCancelPanel, ui->switchServeNCancelPanel}) ui::RectOf(pair)->Stretch();
     ui->serveLatteArtButtons.push_back(
         AddButton("ServeButton", ui->normalServeNCancelPanel, {700, -300}, "brewingUI/serveButton", PadButton::buttonA));
     ui->backButtons.push_back(AddButton("BackButton", ui->normalServeNCancelPanel, {700, -400}, "generalUI/back", PadButton::buttonB));
     ui->serveLatteArtButtons.push_back(
         AddButton("ServeButton", ui->switchServeNCancelPanel, {700, -400}, "brewingUI/serveButton", PadButton::buttonA));
     ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}, "generalUI/back", PadButton::buttonB));
-    for (ui::Button* b : ui->serveLatteArtButtons) widgets::KeepByEdge(b->gameObject(), {1, 0.5f});
-    for (ui::Button* b : ui->backButtons) widgets::KeepByEdge(b->gameObject(), {1, 0.5f});
-    ui->actionText = widgets::MakeText(panel, "ActionText", {1000, 60}, {0, 470}, "", 34);
-    widgets::KeepByEdge(ui->actionText->gameObject(), {0.5f, 1});
+    ui->actionText = widgets::MakeText(layout, "ActionText", {1000, 60}, {0, 470}, "", 34);
 
     // What the pad does that no button shows.
-    ui::Image* hints = widgets::MakeImage(panel, "PadHints", {440, 300}, {-700, -330}, kButtonFace);
+    ui::Image* hints = widgets::MakeImage(layout, "PadHints", {440, 300}, {-700, -330}, kButtonFace);
     hints->raycastTarget = false;
     ui->informationControllerPanel = hints->gameObject();
-    widgets::KeepByEdge(hints->gameObject(), {0, 0.5f});
     struct HintRow {
         PadButton first;
         std::optional<PadButton> second;
@@ -274,7 +268,8 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
         y -= 55;
     }
 
-    // The tool under the mouse, its tip on the pointer; it never takes the pointer's hits.
+    // The tool under the mouse, its tip on the pointer, over the table and the layer; it never
+    // takes the pointer's hits.
     auto* pointer = canvasGo->AddComponent<QL_LatteArtToolPointer>();
     pointer->manager = m;
     pointer->image = AddImage("ToolPointer", panel, {96, 96});

@@ -602,13 +602,13 @@ void BuildAchievements(TitleParts& t) {
         // The blinking cursor is a frame behind the picture.
         icon->hoverCursor = MakeImage(go, "HoverCursor", {148, 148}, {0, 0}, kAccent);
         icon->hoverCursor->raycastTarget = false;
-        icon->achievementImage = MakeImage(go, "Picture", {124, 124}, {0, 0}, {0.62f, 0.57f, 0.7f, 1});
+        icon->achievementImage = MakeImage(go, "Picture", {124, 124}, {0, 0}, Color::white());
         icon->achievementImage->raycastTarget = false;
         return go;
     };
     menu->hiddenAchievementSprite = Sprite::Get("Sprites/Achievements/hidden");
     auto* details = MakeImage(screen, "Details", {640, 700}, {540, 20}, {1, 1, 1, 0.06f})->gameObject();
-    menu->achievementImage = MakeImage(details, "Picture", {220, 220}, {0, 200}, {0.62f, 0.57f, 0.7f, 1});
+    menu->achievementImage = MakeImage(details, "Picture", {220, 220}, {0, 200}, Color::white());
     menu->achievementNameText = MakeText(details, "Name", {600, 60}, {0, 50}, "", 36);
     menu->achievementDescriptionText = MakeText(details, "Description", {580, 120}, {0, -50}, "", 26);
     menu->achievementHowToUnlockText = MakeText(details, "HowToUnlock", {580, 120}, {0, -170}, "", 24);

@@ -15,6 +15,7 @@
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/phone/QL_SmartPhoneManager.h"
 #include "game/phone/QL_SocialMediaApp.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -90,12 +91,14 @@ ui::Text* AddLabel(const std::string& name, GameObject* parent, const std::strin
     return text;
 }
 
+// The keys and the pad see which one holds the selection by the frame around it.
 ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 size = {80, 80}, Color color = Color::white()) {
     GameObject* go = ui::CreateUIObject(name, parent, size);
     auto* image = go->AddComponent<ui::Image>();
     image->color = color;
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = image;
+    widgets::AddSelectionFrame(go);
     return button;
 }
 

@@ -41,6 +41,10 @@ GameObject* KeepOnPicture(GameObject* go) {
     return go;
 }
 
+GameObject* MakePictureLayer(GameObject* parent, const std::string& name) {
+    return KeepOnPicture(ui::CreateUIObject(name, parent, {1920, 1080}));
+}
+
 ui::Text* MakeText(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& term,
                    int fontSize, ui::Text::Alignment align) {
     auto* go = Place(ui::CreateUIObject(name, parent, size), pos);

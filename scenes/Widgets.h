@@ -32,6 +32,10 @@ engine::GameObject* KeepByEdge(engine::GameObject* go, engine::Vector2 edge);
 // another shape it shrinks with that picture, and what lies beyond its edges (panels waiting to
 // slide in) stays out of view and out of the pointer's reach, in the bars as off the window.
 engine::GameObject* KeepOnPicture(engine::GameObject* go);
+// A new 1920 by 1080 layer under `parent` (which spans the canvas), kept on the bar's picture:
+// what is laid out over the bar keeps its place on the picture at any window shape, the corners
+// of the picture for the corners of the window, never in the black bars.
+engine::GameObject* MakePictureLayer(engine::GameObject* parent, const std::string& name);
 engine::ui::Text* MakeText(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                            engine::Vector2 pos, const std::string& term, int fontSize,
                            engine::ui::Text::Alignment align = engine::ui::Text::Alignment::MiddleCenter);

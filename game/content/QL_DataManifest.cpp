@@ -337,9 +337,10 @@ Fields ComicFields(QL_ScriptableComicData& r) {
             {"description", Str(r.description)}};
 }
 
-// Pictures of achievements are engine sprites, which the data files do not create.
 Fields AchievementFields(QL_AchievementData& r) {
     return {{"hiddenAchievement", Bool(r.hiddenAchievement)},
+            {"achievementAchievedSprite", Picture(r.achievementAchievedSprite)},
+            {"achievementUnachievedSprite", Picture(r.achievementUnachievedSprite)},
             {"achievementName", Str(r.achievementName)},
             {"achievementDescription", Str(r.achievementDescription)},
             {"achievementDescriptionHowToUnlock", Str(r.achievementDescriptionHowToUnlock)}};

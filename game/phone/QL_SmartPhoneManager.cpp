@@ -105,8 +105,11 @@ void QL_SmartPhoneManager::InitUIPostion() {
 
 void QL_SmartPhoneManager::InitSmartphoneDate() {
     if (!smartphoneDateText) return;
-    smartphoneDateText->text = QL_Static::GetWeekdayLocalization(QL_Static::inGameDate) + ", " +
-                               QL_NewspaperManager::FormatLongDate(QL_Static::inGameDate);
+    // The endless mode plays no story day: a phone raised before any day has set the date shows
+    // the story's first one, not the clock's zero of 1970.
+    const QL_Static::DateTime date =
+        QL_Static::inGameDate == QL_Static::DateTime{} ? QL_Static::firstInGameDate : QL_Static::inGameDate;
+    smartphoneDateText->text = QL_Static::GetWeekdayLocalization(date) + ", " + QL_NewspaperManager::FormatLongDate(date);
 }
 
 // ---------------------------------------------------------------- dots

@@ -138,7 +138,7 @@ TEST_F(PointerPlay, EveryStationButtonAndJarOfTheStoryTakesItsOwnClickOrderAfter
             Click("LatteArtButton");
             ASSERT_TRUE(world.RunUntil([] { return Now() == State::LATTE_ART; }, 600));
             world.RunFor(1.0);
-            ExpectEachTakesItsClick({"PourMilkButton", "EtchButton", "InvertFlowButton", "LatteArtPanel/ResetButton",
+            ExpectEachTakesItsClick({"PourMilkButton", "EtchButton", "InvertFlowButton", "LatteArtLayout/ResetButton",
                                      "ServeButton", "BackButton"});
             Click("EtchButton");
         }

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,10 @@
 #include "engine/core/Application.h"
 #include "engine/render/FrameBuilder.h"
 #include "game/core/registry/QL_Static.h"
+#include "engine/ui/UITestDriver.h"
+#include "game/frontend/extras/QL_AchievementMenuManager.h"
+#include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/persistence/QL_AchievementManager.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace nc::test {
@@ -74,6 +79,47 @@ TEST_F(ShippedArt, NoSceneAPlayerPassesThroughShowsAStandIn) {
     }
     Enter(QL_Static::SCENE_ENDLESSMODE);
     Watch("endless", 6, "press Return");
+    EXPECT_TRUE(missing.empty()) << "stand-ins drawn for:" << List(missing);
+}
+
+// The achievements from the title's extras: every badge has its picture, and a player tells an
+// earned one from one still waiting and from a secret one at a glance.
+TEST_F(ShippedArt, TheAchievementsShowTheirBadges) {
+    OpenNameEntry();
+    if (HasFatalFailure()) return;
+    world.RunFor(0.5);
+    Do("press Return");
+    ASSERT_TRUE(WaitFor(State::POP_UP_CONFIRMATION, 120)) << QL_ControllerInputManager::StateName(Now());
+    ASSERT_TRUE(PressUntil("press Return", State::MAIN_MENU)) << QL_ControllerInputManager::StateName(Now());
+    // The profile has started a game once, as a player who played would have.
+    auto& list = QL_AchievementManager::achievementDataList;
+    const auto first = std::find_if(list.begin(), list.end(), [](const auto& a) { return a->achievementId == "ACH_NEW_GAME_FIRST_TIME"; });
+    ASSERT_NE(first, list.end());
+    auto earned = std::make_shared<QL_AchievementSaveData>(**first);
+    earned->completed = true;
+    QL_Static::profileData->AchievementSaveDataDictionary().SetItem("ACH_NEW_GAME_FIRST_TIME", earned);
+    world.RunFor(1.0);
+    Click(engine::ui::driver::FindShown("Entry2"));  // Extras
+    ASSERT_TRUE(WaitFor(State::EXTRAS_MAIN_MENU, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    Click(QL_MainMenuManager::Instance()->extrasMenuPanel->extrasButton[2]->gameObject());  // Achievements
+    ASSERT_TRUE(WaitFor(State::ACHIEVEMENT, 300)) << QL_ControllerInputManager::StateName(Now());
+    Watch("achievements", 2);
+    auto* menu = engine::FindFirstObjectByType<QL_AchievementMenuManager>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->achievementIconUIs.empty());
+    std::set<std::string> kinds;
+    for (QL_AchievementIconUI* icon : menu->achievementIconUIs) {
+        ASSERT_TRUE(icon->achievementData && icon->achievementImage->sprite) << "an icon shows no picture";
+        const std::string& id = icon->achievementData->achievementId;
+        const std::string& shown = icon->achievementImage->sprite->name;
+        const char* want = id == "ACH_NEW_GAME_FIRST_TIME"            ? "Sprites/Achievements/achieved"
+                           : icon->achievementData->hiddenAchievement ? "Sprites/Achievements/hidden"
+                                                                      : "Sprites/Achievements/unachieved";
+        EXPECT_EQ(shown, want) << id;
+        kinds.insert(shown);
+    }
+    EXPECT_EQ(kinds.size(), 3u) << "the grid shows earned, waiting and secret badges alike";
     EXPECT_TRUE(missing.empty()) << "stand-ins drawn for:" << List(missing);
 }
 

@@ -63,6 +63,17 @@ struct ShippedEndlessPhone : ShippedGame {
     }
 };
 
+// The endless mode plays no day of the story: the phone's date line reads the story's first
+// date, not the clock's zero.
+TEST_F(ShippedEndlessPhone, ThePhoneRaisedInAFreeBrewReadsTheStorysFirstDate) {
+    ASSERT_NO_FATAL_FAILURE(FreeBrew());
+    Do("attach pad XboxOne");
+    Do("press pad X", 60);
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 120)) << Name(Now());
+    ASSERT_NE(Phone().smartphoneDateText, nullptr);
+    EXPECT_EQ(Phone().smartphoneDateText->text, "Tuesday, September 22nd, 2020");
+}
+
 TEST_F(ShippedEndlessPhone, AnAppTappedAsTheEndRunIsAskedComesUpAfterNoWithItsOwnInput) {
     const struct Case {
         const char* how;

@@ -17,6 +17,8 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_ChangeScreen.h"
+#include "game/frontend/profiles/QL_ProfileSlotUI.h"
+#include "game/frontend/profiles/QL_ProfileUIManager.h"
 #include "game/frontend/title/QL_MainMenuButton.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
 #include "game/persistence/QL_ProfileData.h"
@@ -59,6 +61,15 @@ struct ShippedGame : TitleBoot {
         QL_Static::userSettingsData->autoDialogue = true;
         Enter(QL_Static::SCENE_INGAME);
         ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
+    }
+    // From the title's gate to name entry: the first profile card (an empty slot), clicked.
+    void OpenNameEntry() {
+        ASSERT_TRUE(PressUntil("press Return", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        auto& cards = QL_ProfileUIManager::Instance()->profileSlotUIList;
+        ASSERT_FALSE(cards.empty());
+        Click(cards[0]->button->gameObject());
+        ASSERT_TRUE(WaitFor(State::INPUT_NAME)) << QL_ControllerInputManager::StateName(Now());
     }
     // The next night of a barista whose points have fallen too low: the cafe closes for good.
     void EnterTheBadEnding() {

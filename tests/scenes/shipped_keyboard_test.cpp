@@ -76,12 +76,8 @@ TEST_F(ShippedKeyboard, EscapePausesTheEndlessStation) {
 }
 
 TEST_F(ShippedKeyboard, ReturnConfirmsTheTypedNameOnce) {
-    ASSERT_TRUE(PressUntil("press Return", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
-    world.RunFor(1.0);
-    auto& cards = QL_ProfileUIManager::Instance()->profileSlotUIList;
-    ASSERT_FALSE(cards.empty());
-    Click(cards[0]->button->gameObject());
-    ASSERT_TRUE(WaitFor(State::INPUT_NAME)) << QL_ControllerInputManager::StateName(Now());
+    OpenNameEntry();
+    if (HasFatalFailure()) return;
     world.RunFor(0.6);
     auto* names = QL_NameKeys::Instance();
     ASSERT_TRUE(names && names->playerNameInput);

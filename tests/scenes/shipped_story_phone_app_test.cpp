@@ -9,6 +9,7 @@
 #include "game/phone/QL_SocialMediaApp.h"
 #include "game/story/chatlog/QL_ChatLogManager.h"
 #include "game/story/controller/QL_GameManager.h"
+#include "scenes/Widgets.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace nc::test {
@@ -91,6 +92,41 @@ TEST_F(ShippedStoryPhoneApp, TheChatLogOverThePhonesHomeKeepsItsIconsFromOpening
     EXPECT_EQ(Now(), State::PHONE_HOME) << StateName();
     EXPECT_FALSE(LogShown());
     EXPECT_TRUE(Shown(Phone().homeScreenPanel));
+}
+
+// With the pad in hand the phone comes up with its first app chosen, and the pad's choice on the
+// home grid is framed, one frame at a time.
+TEST_F(ShippedStoryPhoneApp, ThePadsChoiceOnThePhoneIsFramed) {
+    RaisePhone();
+    auto selected = [] {
+        auto* es = engine::ui::EventSystem::current();
+        return es ? es->currentSelectedGameObject() : nullptr;
+    };
+    auto framed = [](engine::GameObject* go) {
+        auto* frame = go ? go->GetComponent<scenes::widgets::SelectionFrame>() : nullptr;
+        return frame && Shown(frame->frame);
+    };
+    auto framesShown = [] {
+        int n = 0;
+        for (engine::Behaviour* b : engine::detail::AllBehaviours())
+            if (auto* f = dynamic_cast<scenes::widgets::SelectionFrame*>(b); f && f->IsAlive() && Shown(f->frame)) ++n;
+        return n;
+    };
+    engine::GameObject* first = selected();
+    ASSERT_EQ(first, Phone().socialMediaAppButton->gameObject());
+    EXPECT_TRUE(framed(first)) << first->name << " is chosen but not framed";
+    EXPECT_EQ(framesShown(), 1);
+    Do("press pad Right", 12);
+    engine::GameObject* next = selected();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, first);
+    EXPECT_TRUE(framed(next)) << next->name << " is chosen but not framed";
+    EXPECT_FALSE(framed(first));
+    EXPECT_EQ(framesShown(), 1);
+    // Closed, the phone leaves no frame behind over the bar.
+    Do("press pad B", 60);
+    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 240)) << StateName();
+    EXPECT_EQ(framesShown(), 0);
 }
 
 // The night's last line goes on alone while the phone is up, and the player taps an app just

@@ -1,17 +1,20 @@
 // The shipped screens at the window shapes players have: 4:3, 5:4, 16:10, 21:9 and a small 16:9
 // window. Whatever a player can press at 1920 by 1080 must stand whole in the window at every
 // other size and take the pointer's click where it is drawn; the world's camera shows the 16:9
-// picture with black bars beside or above it. Played through the real scenes by keys, pad and
-// mouse.
+// picture with black bars beside or above it, and what the story lays over the bar stays on that
+// picture, out of the bars. Played through the real scenes by keys, pad and mouse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/core/Camera.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -21,6 +24,7 @@
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/cafe/latteart/LatteArtManager.h"
 #include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
+#include "game/frontend/pausemenu/QL_InGamePausePanel.h"
 #include "game/frontend/profiles/QL_ProfileSlotUI.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
@@ -44,6 +48,10 @@ std::string PathOf(const GameObject* go) {
     return go ? path : "nothing";
 }
 
+// Where a screen's buttons must stand: whole in the window (the title's own backdrop fills it),
+// or whole on the bar's picture, never in the black bars beside or above it.
+enum class Within { Window, Picture };
+
 struct WindowShapes : nc::test::ShippedGame {
     void TearDown() override {
         engine::Screen::SetResolution(1920, 1080, false);
@@ -53,10 +61,19 @@ struct WindowShapes : nc::test::ShippedGame {
         engine::Screen::SetResolution(s.w, s.h, false);
         world.Step(2);
     }
-    static bool Whole(GameObject* go, const WindowSize& s) {
+    static bool Whole(GameObject* go, const WindowSize& s) { return Inside(go, {0, 0, float(s.w), float(s.h)}); }
+    static bool Inside(GameObject* go, engine::Rect area) {
         for (const auto& c : engine::ui::RectOf(go)->GetWorldCorners())
-            if (c.x < -0.5f || c.x > s.w + 0.5f || c.y < -0.5f || c.y > s.h + 0.5f) return false;
+            if (c.x < area.x - 0.5f || c.x > area.x + area.width + 0.5f || c.y < area.y - 0.5f ||
+                c.y > area.y + area.height + 0.5f)
+                return false;
         return true;
+    }
+    // The bar's picture in the window: the main camera's viewport, in pixels.
+    static engine::Rect Picture(const WindowSize& s) {
+        const engine::Camera* cam = engine::Camera::main();
+        if (!cam) return {0, 0, float(s.w), float(s.h)};
+        return {cam->rect.x * s.w, cam->rect.y * s.h, cam->rect.width * s.w, cam->rect.height * s.h};
     }
     // The object a click at the middle of `go` would reach (none: nothing).
     static GameObject* TakerAt(GameObject* go) {
@@ -79,8 +96,10 @@ struct WindowShapes : nc::test::ShippedGame {
     }
     // Every button a player can press at 1920 by 1080 stands whole in the window at each other
     // size and takes the click aimed at where it is drawn, and no other button can be pressed
-    // there; the main camera's picture is 16:9, centred. Back at 1920 by 1080 afterwards.
-    void ExpectWholeAtEverySize(const std::string& screen, const std::vector<std::string>& mustHave) {
+    // there; the main camera's picture is 16:9, centred. Over the bar, those buttons and the
+    // other things named stand whole on the picture. Back at 1920 by 1080 afterwards.
+    void ExpectWholeAtEverySize(const std::string& screen, const std::vector<std::string>& mustHave,
+                                Within within = Within::Window, const std::vector<std::string>& alsoOnPicture = {}) {
         SCOPED_TRACE(screen);
         const WindowSize full{1920, 1080};
         Resize(full);
@@ -95,8 +114,16 @@ struct WindowShapes : nc::test::ShippedGame {
             Resize(size);
             for (GameObject* go : buttons) {
                 EXPECT_TRUE(Whole(go, size)) << PathOf(go) << " is cut off by the window's edge";
+                if (within == Within::Picture) {
+                    EXPECT_TRUE(Inside(go, Picture(size))) << PathOf(go) << " reaches into the black bars";
+                }
                 GameObject* taker = TakerAt(go);
                 EXPECT_EQ(taker, go) << PathOf(go) << ": a click there lands on " << PathOf(taker);
+            }
+            for (const auto& name : alsoOnPicture) {
+                GameObject* go = driver::FindShown(name);
+                ASSERT_TRUE(go && go->activeInHierarchy()) << name << " is not shown";
+                EXPECT_TRUE(Inside(go, Picture(size))) << PathOf(go) << " reaches into the black bars";
             }
             // And nothing hidden at 1920 by 1080 (off the window, or under a panel) comes into
             // the pointer's reach in the room another shape leaves.
@@ -126,6 +153,58 @@ struct WindowShapes : nc::test::ShippedGame {
         return Now() == state;
     }
     static QL_DrinkManager* Station() { return engine::FindFirstObjectByType<QL_DrinkManager>(); }
+    // The rectangle of `go` keeps clear of the circle drawn in the square of `round`.
+    static bool ClearOfRound(GameObject* go, GameObject* round) {
+        const auto c = engine::ui::RectOf(round)->GetWorldCorners();
+        const float cx = (c[0].x + c[2].x) / 2, cy = (c[0].y + c[2].y) / 2, radius = std::abs(c[2].x - c[0].x) / 2;
+        const auto r = engine::ui::RectOf(go)->GetWorldCorners();
+        const float nx = std::clamp(cx, std::min(r[0].x, r[2].x), std::max(r[0].x, r[2].x));
+        const float ny = std::clamp(cy, std::min(r[0].y, r[2].y), std::max(r[0].y, r[2].y));
+        return std::hypot(nx - cx, ny - cy) > radius;
+    }
+    // The latte-art screen's tools, hints and buttons keep clear of the saucer's rim at every
+    // shape (at 4:3 the tools' column once lay over it).
+    void ExpectClearOfTheSaucer(std::initializer_list<const char*> names) {
+        for (const WindowSize& size : kSizes) {
+            SCOPED_TRACE(Named(size));
+            Resize(size);
+            GameObject* saucer = driver::FindShown("Saucer");
+            ASSERT_NE(saucer, nullptr);
+            for (const char* name : names) {
+                GameObject* go = driver::FindShown(name);
+                ASSERT_TRUE(go && go->activeInHierarchy()) << name << " is not shown";
+                EXPECT_TRUE(ClearOfRound(go, saucer)) << name << " lies over the saucer's rim";
+            }
+        }
+    }
+    // What the frame draws of the texts under `box` lies inside the box's rectangle (drawn items
+    // are in pixels with y down); how many of them show any of themselves.
+    static int ExpectTextsDrawnInside(GameObject* box, const WindowSize& s) {
+        std::vector<const std::string*> texts;
+        for (auto* t : box->GetComponentsInChildren<engine::ui::Text>()) texts.push_back(&t->text);
+        const auto c = engine::ui::RectOf(box)->GetWorldCorners();
+        const float left = std::min(c[0].x, c[2].x), right = std::max(c[0].x, c[2].x);
+        const float top = s.h - std::max(c[0].y, c[2].y), bottom = s.h - std::min(c[0].y, c[2].y);
+        engine::render::FrameBuilder builder;
+        int shown = 0;
+        for (const auto& item : builder.Build().items) {
+            if (item.kind != engine::render::DrawItem::Kind::Text ||
+                std::find(texts.begin(), texts.end(), item.label) == texts.end())
+                continue;
+            engine::Rect b = item.Bounds();
+            float x0 = b.x, y0 = b.y, x1 = b.x + b.width, y1 = b.y + b.height;
+            if (item.clipped) {
+                x0 = std::max(x0, item.clip.x), y0 = std::max(y0, item.clip.y);
+                x1 = std::min(x1, item.clip.x + item.clip.width), y1 = std::min(y1, item.clip.y + item.clip.height);
+            }
+            if (x1 <= x0 || y1 <= y0) continue;  // cut away whole
+            ++shown;
+            EXPECT_TRUE(x0 >= left - 1 && x1 <= right + 1 && y0 >= top - 1 && y1 <= bottom + 1)
+                << "\"" << *item.label << "\" is drawn at " << x0 << "," << y0 << " to " << x1 << "," << y1
+                << ", outside " << PathOf(box) << " (" << left << "," << top << " to " << right << "," << bottom << ")";
+        }
+        return shown;
+    }
 };
 
 // The title: the profiles, name entry and its question, the menu with the profile card and Quit
@@ -190,13 +269,14 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
     EnterStory();
     if (HasFatalFailure()) return;
     world.RunFor(1.0);
-    ExpectWholeAtEverySize("dialogue", {"ChatLogButton", "AutoDialogueButton", "OpenSmartPhoneButton"});
+    ExpectWholeAtEverySize("dialogue", {"ChatLogButton", "AutoDialogueButton", "OpenSmartPhoneButton"},
+                           Within::Picture, {"StoryBoxLayer/SayDialog"});
 
     Resize(kSizes[0]);  // 4:3: the chat log's button at the top right
     ClickNamed("ChatLogButton");
     ASSERT_TRUE(WaitFor(State::CHAT_LOG, 300)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
-    ExpectWholeAtEverySize("chat log", {"BackChatLogButton"});
+    ExpectWholeAtEverySize("chat log", {"BackChatLogButton"}, Within::Picture);
     Resize(kSizes[3]);  // 21:9
     ClickNamed("BackChatLogButton");
     ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300)) << QL_ControllerInputManager::StateName(Now());
@@ -205,7 +285,7 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
     ClickNamed("OpenSmartPhoneButton");
     ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
-    ExpectWholeAtEverySize("phone", {"Close", "Home"});
+    ExpectWholeAtEverySize("phone", {"Close", "Home"}, Within::Picture, {"Phone"});
     Resize(kSizes[4]);
     ClickNamed("Close");
     ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300)) << QL_ControllerInputManager::StateName(Now());
@@ -214,7 +294,19 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
     Do("press Escape");
     ASSERT_TRUE(WaitFor(State::MENU_IN_GAME, 300));
     world.RunFor(0.6);
-    ExpectWholeAtEverySize("pause menu", {});
+    ExpectWholeAtEverySize("pause menu", {}, Within::Picture);
+    // The calendar it loads through, opened by the mouse at 5:4: its page whole at every shape,
+    // its title and side panels too (at 5:4 they once ran past the window's edges).
+    Resize(kSizes[1]);
+    auto* pause = engine::FindFirstObjectByType<QL_InGamePausePanel>();
+    ASSERT_TRUE(pause && pause->loadGameButton);
+    Click(pause->loadGameButton->gameObject());
+    ASSERT_TRUE(WaitFor(State::CALENDAR_LOAD_GAME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("calendar", {"Back", "Continue"}, Within::Picture, {"CalendarPage/Title", "CalendarPage"});
+    Do("press Escape");
+    ASSERT_TRUE(WaitFor(State::MENU_IN_GAME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(0.6);
     Do("press Escape");
     ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300));
 
@@ -225,7 +317,9 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
         SCOPED_TRACE("order " + std::to_string(order + 1));
         ASSERT_TRUE(ReadOnUntil(State::BREWING));
         world.RunFor(1.5);  // the station slides in
-        if (order == 0) ExpectWholeAtEverySize("station", {"Chocolate", "Coffee", "Milk", "BrewButton", "ResetButton"});
+        if (order == 0)
+            ExpectWholeAtEverySize("station", {"Chocolate", "Coffee", "Milk", "BrewButton", "ResetButton"}, Within::Picture,
+                                   {"OpenSmartPhoneButton", "ChatLogButton"});
         Resize(kSizes[order]);
         for (const auto& jar : orders[order]) ClickNamed(jar);
         ASSERT_EQ(Station()->brewList.size(), 3u);
@@ -233,24 +327,49 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
         ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 600));
         world.RunFor(0.5);
         if (order == 2) {
-            ExpectWholeAtEverySize("glass", {"ServeButton", "TrashButton", "LatteArtButton"});
+            ExpectWholeAtEverySize("glass", {"ServeButton", "TrashButton", "LatteArtButton"}, Within::Picture);
             Resize(kSizes[3]);
             ClickNamed("LatteArtButton");
             ASSERT_TRUE(WaitFor(State::LATTE_ART, 600));
             world.RunFor(1.0);
             ExpectWholeAtEverySize("latte art", {"PourMilkButton", "EtchButton", "InvertFlowButton",
-                                                 "LatteArtPanel/ResetButton", "ServeButton", "BackButton"});
+                                                 "LatteArtLayout/ResetButton", "ServeButton", "BackButton"},
+                                   Within::Picture, {"ActionText"});
+            ExpectClearOfTheSaucer({"PourMilkButton", "EtchButton", "InvertFlowButton", "LatteArtLayout/ResetButton",
+                                    "ServeButton", "BackButton"});
             auto* art = engine::FindFirstObjectByType<LatteArtManager>();
             ASSERT_NE(art, nullptr);
             Resize(kSizes[0]);  // 4:3: the left column, cut off there before
             const bool flow = art->reverseFlow;
             ClickNamed("InvertFlowButton");
             EXPECT_NE(art->reverseFlow, flow) << "the flow button did not take the click";
+            // With a pad in hand the hints of its buttons show below the tools, clear too.
+            Do("attach pad Xbox");
+            Do("press pad LB", 20);
+            ExpectClearOfTheSaucer({"PadHints"});
         }
         Resize(kSizes[order + 1]);
         ClickNamed("ServeButton");
         ASSERT_TRUE(world.RunUntil([] { return Now() != State::VIEWING_GLASS && Now() != State::LATTE_ART; }, 300));
     }
+
+    // The chat log, longer than its list by now: the rows scrolled past the list's edges are cut
+    // there at every shape, not drawn over the panel's border and the bar beyond.
+    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 600)) << QL_ControllerInputManager::StateName(Now());
+    Resize(kSizes[2]);
+    ClickNamed("ChatLogButton");
+    ASSERT_TRUE(WaitFor(State::CHAT_LOG, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    GameObject* list = driver::FindShown("ChatLogView");
+    ASSERT_NE(list, nullptr);
+    GameObject* rows = list->transform().GetChild(0)->gameObject();
+    ASSERT_GT(engine::ui::RectOf(rows)->rect().height, engine::ui::RectOf(list)->rect().height) << "the log fits its list";
+    for (const WindowSize& size : {WindowSize{1920, 1080}, kSizes[0], kSizes[1], kSizes[3], kSizes[4]}) {
+        SCOPED_TRACE(Named(size));
+        Resize(size);
+        EXPECT_GT(ExpectTextsDrawnInside(list, size), 0) << "no line of the log is drawn";
+    }
+    Resize({1920, 1080});
 }
 
 // Endless mode: the choice of modes and the free brew's station.
@@ -265,6 +384,34 @@ TEST_F(WindowShapes, TheEndlessModeStandsWholeAndTakesClicks) {
     ASSERT_TRUE(WaitFor(State::BREWING, 600)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.5);
     ExpectWholeAtEverySize("free brew", {"Milk", "BrewButton"});
+}
+
+// A timed challenge to its end: the closing monologue's box and the result stand on the bar's
+// picture at every shape, each count beside the words for what it counts.
+TEST_F(WindowShapes, TheChallengesEndStandsOnThePicture) {
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU, 3000));
+    world.RunFor(0.5);
+    ClickNamed("ChallengeModeButton");
+    ASSERT_TRUE(WaitFor(State::ENDLESS_DIALOGUE, 60 * 200)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("closing monologue", {}, Within::Picture, {"MonologueLayer/SayDialog"});
+    ASSERT_TRUE(ReadOnUntil(State::ENDLESS_RESULT));
+    world.RunFor(1.0);
+    ExpectWholeAtEverySize("result", {"BackToSelectModeButton", "ContinueNextLevelButton"}, Within::Picture,
+                           {"CorrectOrderResultLabel", "WrongOrderResultLabel", "CorrectOrderResultText"});
+    for (const auto& [label, count] : {std::pair{"CorrectOrderResultLabel", "CorrectOrderResultText"},
+                                       std::pair{"WrongOrderResultLabel", "WrongOrderResultText"}}) {
+        GameObject* words = driver::FindShown(label);
+        GameObject* number = driver::FindShown(count);
+        ASSERT_TRUE(words && number) << label;
+        const std::string shown = words->GetComponent<engine::ui::Text>()->text;
+        EXPECT_FALSE(shown.empty() || shown.find('/') != std::string::npos) << label << " reads \"" << shown << "\"";
+        // The words end before the count's box begins: the two never overlap.
+        const auto a = engine::ui::RectOf(words)->GetWorldCorners(), b = engine::ui::RectOf(number)->GetWorldCorners();
+        EXPECT_LE(std::max(a[0].x, a[2].x), std::min(b[0].x, b[2].x)) << label << " runs into " << count;
+    }
 }
 
 }  // namespace

@@ -927,6 +927,34 @@ int main(int argc, char** argv) {
         c.Fill(Box(60, 80, 68, 98, 3), shade);
         return c;
     }});
+    // The achievements' badges: a medal on its ribbon with a cup on its face, gold once earned,
+    // a dull shadow of it until then, and a question mark for one whose name stays secret.
+    enum class Badge { Earned, Waiting, Secret };
+    for (Badge kind : {Badge::Earned, Badge::Waiting, Badge::Secret}) {
+        const char* key = kind == Badge::Earned ? "Sprites/Achievements/achieved"
+                          : kind == Badge::Waiting ? "Sprites/Achievements/unachieved" : "Sprites/Achievements/hidden";
+        jobs.push_back({key, [kind, font] {
+            Canvas c(128, 128);
+            const bool earned = kind == Badge::Earned;
+            const Colour ribbon = earned ? Rgb(168, 58, 52) : Rgb(78, 70, 88);
+            const Colour rim = earned ? Rgb(196, 142, 48) : Rgb(96, 90, 108);
+            const Colour face = earned ? Rgb(242, 196, 92) : Rgb(124, 116, 136);
+            const Colour mark = earned ? Rgb(150, 96, 30) : Rgb(88, 82, 100);
+            c.Fill(Polygon({{40, 4}, {60, 4}, {72, 60}, {52, 60}}), ribbon);
+            c.Fill(Polygon({{68, 4}, {88, 4}, {76, 60}, {56, 60}}), Scale(ribbon, 0.82f));
+            c.Fill(Circle(64, 80, 42), rim);
+            c.Fill(Circle(64, 80, 34), face);
+            if (kind == Badge::Secret) {
+                Stamp(c, font, 44, "?", Rgb(236, 228, 244), 64, 80);
+            } else {
+                c.Fill(Box(46, 70, 76, 98, 6), mark);
+                c.Fill(Minus(Circle(80, 82, 9), Circle(80, 82, 4)), mark);
+                c.Fill(Ellipse(61, 101, 22, 4), mark);
+                for (int i = 0; i < 2; ++i) c.Fill(Segment(55.0f + 12 * i, 64, 58.0f + 12 * i, 54, 2.5f), mark);
+            }
+            return c;
+        }});
+    }
     jobs.push_back({"Sprites/Covers/after_hours", [] { return Cover(true, 256); }});
     jobs.push_back({"Sprites/Covers/quiet_streets", [] { return Cover(false, 256); }});
     for (const char* kind : {"cinnamon", "lemon", "mint"}) {
