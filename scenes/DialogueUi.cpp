@@ -8,6 +8,7 @@
 #include "engine/narrative/Flowchart.h"
 #include "engine/ui/UI.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "game/story/stage/PortraitSpineController.h"
 #include "game/story/dialogue/QL_AutoDialogueButton.h"
 #include "game/story/chatlog/QL_ChatLogManager.h"
@@ -149,6 +150,8 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     d.canvasUi->ingameButtonUI = group->AddComponent<ui::CanvasGroup>();
     d.canvasUi->fastFowardButton = ff->AddComponent<ui::CanvasGroup>();
     d.canvasUi->autoDialogueButton = autoGo->AddComponent<ui::CanvasGroup>();
+    if (scene.phone && scene.phone->openSmartPhoneButton)
+        d.canvasUi->phoneButton = scene.phone->openSmartPhoneButton->GetComponent<ui::CanvasGroup>();
 
     d.chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
     d.chatLog->chatLogUI = BuildChatLogPanel(canvas);

@@ -127,8 +127,8 @@ EndlessModeScene BuildEndlessModeScene() {
     widgets::BuildEventSystem(root);  // pointer clicks and pad submit on the screens
     // Latte art hides this canvas while it shows: its buttons and the phone would take the
     // clicks meant for the cup.
-    GameObject::Create("CanvasUIManager", root)->AddComponent<QL_CanvasUIManager>()->canvasIngame =
-        canvas->GetComponent<ui::Canvas>();
+    auto* canvasUi = GameObject::Create("CanvasUIManager", root)->AddComponent<QL_CanvasUIManager>();
+    canvasUi->canvasIngame = canvas->GetComponent<ui::Canvas>();
 
     // ---- the station and its generator
     s.station = static_cast<QL_EndlessModeDrinkManager*>(
@@ -156,6 +156,7 @@ EndlessModeScene BuildEndlessModeScene() {
     // Its button keeps to the corner of the station's picture, so that the choice of modes
     // covers it at any window shape.
     s.phone = BuildSmartPhone(widgets::MakePictureLayer(canvas, "PhoneFrame"));
+    canvasUi->phoneButton = s.phone->openSmartPhoneButton->GetComponent<ui::CanvasGroup>();
 
     // ---- the monologue
     // The game's dialog input: the monologue reads on with the pad's A too. Its box keeps to the

@@ -433,7 +433,8 @@ Preview MakePreview(GameObject* screen, Vector2 size, Vector2 pos) {
     return {button, image};
 }
 
-// Under a viewer's grid: page buttons around the page label, back, and the pad's hints.
+// Under a viewer's grid: page buttons around the page label, back, and the pad's hints (`open`,
+// the term of what A does there).
 struct PageBar {
     ui::Button *left, *right, *back;
     ui::Text* page;
@@ -447,7 +448,9 @@ PageBar MakePageBar(GameObject* screen, float y, const char* open) {
     bar.page = MakeText(screen, "PageNumber", {400, 64}, {-400, y}, "", 30);
     bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back", 30);
     bar.hints = MakePadHintLine(screen, "PadHints", {800, 50}, {500, -460},
-                                {{{B::buttonLB, B::buttonRB}, "page"}, {{B::buttonA}, open}, {{B::buttonB}, "back"}});
+                                {{{B::buttonLB, B::buttonRB}, "generalUI/hintPage"},
+                                 {{B::buttonA}, open},
+                                 {{B::buttonB}, "generalUI/hintBack"}});
     return bar;
 }
 
@@ -477,7 +480,7 @@ void BuildGallery(TitleParts& t) {
     auto preview = MakePreview(screen, {660, 500}, {540, 40});
     gallery->largeImageButton = preview.button;
     gallery->largeImage = preview.image;
-    auto bar = MakePageBar(screen, -300, "view");
+    auto bar = MakePageBar(screen, -300, "generalUI/hintView");
     gallery->leftButton = bar.left;
     gallery->rightButton = bar.right;
     gallery->pageNumberText = bar.page;
@@ -521,7 +524,7 @@ void BuildComics(TitleParts& t) {
     auto preview = MakePreview(screen, {520, 660}, {560, 40});
     comics->largeImageButton = preview.button;
     comics->largeImage = preview.image;
-    auto bar = MakePageBar(screen, -360, "read");
+    auto bar = MakePageBar(screen, -360, "generalUI/hintRead");
     comics->leftButton = bar.left;
     comics->rightButton = bar.right;
     comics->pageNumberText = bar.page;

@@ -255,6 +255,37 @@ void BuildNewspaperApp(QL_NewspaperApp* app) {
     app->newsDetailContentUI->newsImage = AddImage("NewsImage", detail, {428, 220});
     app->newsDetailContentUI->newsImage->color = {0.8f, 0.76f, 0.68f, 1};
     app->newsDetailContentUI->newsContentText = AddText("Content", detail, 20, kInk, Align::UpperLeft);
+    // The day's stories under its page, each a card that opens the story's own page.
+    ui::Text* heading = AddLabel("StoriesHeading", content, "phoneUI/newsStories", 18, kMuted, Align::MiddleLeft);
+    heading->fontStyle = ui::Text::FontStyle::Bold;
+    app->newsItemTemplate = [](GameObject* parent) {
+        ui::Button* b = AddButton("Story", parent, {428, 72}, {0.89f, 0.86f, 0.77f, 1});
+        auto* row = b->gameObject()->AddComponent<QL_NewsItemUI>();
+        row->newsButton = b;
+        // The marked story stands out from its neighbours for the pad and the keys.
+        b->colors.highlightedColor = b->colors.selectedColor = {0.86f, 0.8f, 0.68f, 1};
+        auto* column = b->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+        column->padding = {14, 40, 12, 12};
+        column->childControlWidth = true;
+        column->childControlHeight = true;
+        row->newsText = AddText("Text", b->gameObject(), 18, kInk, Align::UpperLeft);
+        ui::Text* more = AddText("More", row->newsText->gameObject(), 26, kNews, Align::MiddleCenter);
+        more->text = "\u203A";
+        Place(more->gameObject(), kRight, {30, 0}, {24, 40});
+        return row;
+    };
+    // One story's page, over the list below the title bar; the phone's back returns to the list.
+    GameObject* story = ui::CreateUIObject("NewsStory", root);
+    Fill(story, 0, 0, 64, 0);
+    story->AddComponent<ui::Image>()->color = {0.95f, 0.93f, 0.86f, 1};
+    GameObject* storyColumn = nullptr;
+    app->scrollViewNewsStory = AddScroll("StoryScroll", story, &storyColumn, 0, 0, 14, 16);
+    app->newsStoryContentUI = story->AddComponent<QL_NewsDetailContentUI>();
+    app->newsStoryContentUI->newsTitleText = AddText("Title", storyColumn, 26, kInk, Align::UpperLeft);
+    app->newsStoryContentUI->newsTitleText->fontStyle = ui::Text::FontStyle::Bold;
+    app->newsStoryContentUI->newsContentText = AddText("Content", storyColumn, 20, kInk, Align::UpperLeft);
+    app->scrollBarNewsStory = ui::CreateUIObject("StoryScrollbar", story, {8, 600})->AddComponent<ui::Scrollbar>();
+    Place(app->scrollBarNewsStory->gameObject(), kRight, {-4, 0}, {8, 600});
     app->pleaseSubscribeObject = Panel("PleaseSubscribe", root, {0, 0, 0, 0.75f})->gameObject();
     Fill(AddLabel("Text", app->pleaseSubscribeObject, "phoneUI/pleaseSubscribe", 26, Color::white())->gameObject(), 30, 30);
     app->pageBarContinerTransform = ui::CreateUIObject("PageBar", root, {400, 14});
@@ -425,6 +456,7 @@ QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
     // The cafe's phone button, bottom right: a small phone with its dot.
     phone->openSmartPhoneButton = AddButton("OpenSmartPhoneButton", root, {84, 120}, {0.82f, 0.82f, 0.88f, 1});
     Place(phone->openSmartPhoneButton->gameObject(), kBottomRight, {-40, 36}, {84, 120});
+    phone->openSmartPhoneButton->gameObject()->AddComponent<ui::CanvasGroup>();  // faded with the cafe's buttons
     ui::Image* glass = AddImage("Glass", phone->openSmartPhoneButton->gameObject());
     Place(glass->gameObject(), kCentre, {0, 4}, {68, 96});
     glass->color = {0.3f, 0.4f, 0.75f, 1};

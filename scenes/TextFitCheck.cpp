@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/phone/QL_NewspaperApp.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/story/dialogue/QL_SayDialog.h"
 #include "scenes/BrewingStation.h"
@@ -182,14 +183,16 @@ void CheckTextFit(const std::vector<ContentCheckTerm>& terms,
         }
     }
 
-    // The counter newspaper: each day's headline above its date, big and small news.
+    // The counter newspaper: each day's headline above its date, big and small news. A story's
+    // full text ("Detail" after its key) is read on the phone's scrolling page, not the paper.
     if (paper) {
         const std::pair<const char*, Text*> parts[] = {{"newspaper/headlineDay", paper->mainHeadline},
                                                        {"newspaper/bigNews", paper->bigNews},
                                                        {"newspaper/smallNews", paper->smallNews}};
         for (const auto& t : terms)
             for (const auto& [family, box] : parts)
-                if (box && t.key.rfind(family, 0) == 0) report.Term(t, *box, "the newspaper");
+                if (box && t.key.rfind(family, 0) == 0 && !t.key.ends_with(QL_NewspaperApp::NEWS_DETAIL_CONST))
+                    report.Term(t, *box, "the newspaper");
     }
 
     // Buttons and labels: every text bound to a term in the parts built above.

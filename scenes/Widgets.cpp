@@ -1,5 +1,8 @@
 #include "scenes/Widgets.h"
 
+#include "engine/localization/Localization.h"
+#include "engine/ui/TextMetrics.h"
+
 #include "game/core/input/QL_ControllerInputManager.h"
 #include "game/core/input/QL_InputRows.h"
 #include "game/core/ui/QL_PopUpManager.h"
@@ -70,27 +73,54 @@ GameObject* MakePadButtonPicture(GameObject* parent, QL_ControllerInputIcon::But
 
 GameObject* MakePadHintLine(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos,
                             std::initializer_list<PadHint> hints) {
-    constexpr float picture = 40, gap = 4, wordGap = 10, hintGap = 36, letter = 12;  // letter: at 24 points
     auto* line = Place(ui::CreateUIObject(name, parent, size), pos);
-    auto width = [&](const PadHint& h) {
-        return static_cast<float>(h.buttons.size()) * (picture + gap) + wordGap + letter * static_cast<float>(std::string(h.what).size());
-    };
-    float total = -hintGap;
-    for (const PadHint& h : hints) total += width(h) + hintGap;
-    float x = -total / 2;
+    auto* layout = line->AddComponent<PadHintLayout>();
+    layout->height = size.y;
     for (const PadHint& h : hints) {
-        float at = x;
-        for (auto b : h.buttons) {
-            MakePadButtonPicture(line, b, {at + picture / 2, 0}, picture);
-            at += picture + gap;
-        }
-        const float words = letter * static_cast<float>(std::string(h.what).size()) + letter;
-        MakeText(line, "What", {words, size.y}, {at + wordGap + words / 2, 0}, "", 24, ui::Text::Alignment::MiddleLeft)
-            ->SetText(h.what);
-        x += width(h) + hintGap;
+        PadHintLayout::Hint hint;
+        for (auto b : h.buttons) hint.pictures.push_back(MakePadButtonPicture(line, b, {0, 0}, layout->picture));
+        hint.word = MakeText(line, "What", {0, size.y}, {0, 0}, h.term, 24, ui::Text::Alignment::MiddleLeft);
+        hint.term = h.term;
+        layout->hints.push_back(std::move(hint));
     }
+    layout->Layout();
     return line;
 }
+
+void PadHintLayout::Layout() {
+    auto width = [this](const Hint& h) {
+        const auto* t = h.word;
+        const ui::TextStyle style{t ? std::string_view(t->font) : std::string_view(), t ? float(t->fontSize) : 24, false,
+                                  false};
+        const float words = ui::CurrentTextMetrics().Measure(Localization::GetTranslation(h.term), style, 0, false).width;
+        return std::pair(float(h.pictures.size()) * (picture + gap) + wordGap + words, words);
+    };
+    float total = -hintGap;
+    for (const Hint& h : hints) total += width(h).first + hintGap;
+    float x = -total / 2;
+    for (const Hint& h : hints) {
+        const auto [all, words] = width(h);
+        float at = x;
+        for (GameObject* p : h.pictures) {
+            Place(p, {at + picture / 2, 0});
+            at += picture + gap;
+        }
+        if (h.word) {
+            // A little room to spare: the window's own font may run wider than the measure.
+            const float box = words + wordGap;
+            ui::RectOf(h.word->gameObject())->sizeDelta = {box, height};
+            Place(h.word->gameObject(), {at + wordGap + box / 2, 0});
+        }
+        x += all + hintGap;
+    }
+}
+
+void PadHintLayout::OnEnable() {
+    ui::ListenForLocalize(this, &PadHintLayout::Layout, listening_);
+    Layout();
+}
+
+void PadHintLayout::OnDisable() { ui::StopLocalize(listening_); }
 
 ui::Image* MakeCover(GameObject* parent, const std::string& name) {
     return MakeLayer(parent, name, Color::black())->GetComponent<ui::Image>();

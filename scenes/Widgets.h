@@ -4,8 +4,10 @@
 // 1920 by 1080 units every scene canvas is laid out in.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputSignal.h"
 #include "engine/ui/UI.h"
 #include "game/core/input/QL_ControllerInputIcon.h"
 
@@ -43,10 +45,28 @@ engine::ui::Image* MakeImage(engine::GameObject* parent, const std::string& name
 // player picks up another pad, and hides where that device has no such button.
 engine::GameObject* MakePadButtonPicture(engine::GameObject* parent, QL_ControllerInputIcon::Buttontype button,
                                          engine::Vector2 pos, float size = 48);
-// A line of pad hints centred in a box: each the pictures of its buttons, then what they do.
+// A line of pad hints centred in a box: each the pictures of its buttons, then what they do,
+// the translation of a term; the line is laid out again, word widths and all, when the language
+// changes.
 struct PadHint {
     std::initializer_list<QL_ControllerInputIcon::Buttontype> buttons;
-    const char* what;
+    const char* term;
+};
+class PadHintLayout : public engine::Behaviour {
+public:
+    struct Hint {
+        std::vector<engine::GameObject*> pictures;
+        engine::ui::Text* word = nullptr;
+        std::string term;
+    };
+    std::vector<Hint> hints;
+    float picture = 40, gap = 4, wordGap = 10, hintGap = 36, height = 50;
+    void Layout();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::InputSignal<>::Id listening_ = 0;
 };
 engine::GameObject* MakePadHintLine(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                     engine::Vector2 pos, std::initializer_list<PadHint> hints);

@@ -20,18 +20,10 @@ void LocalizedText::OnLocalize() {
 }
 
 void LocalizedText::OnEnable() {
-    if (!listening_) {
-        Ref<LocalizedText> self(this);
-        listening_ = Localization::OnLocalizeEvent().Add([self] {
-            if (LocalizedText* me = self.get(); me && me->isActiveAndEnabled()) me->OnLocalize();
-        });
-    }
+    ListenForLocalize(this, &LocalizedText::OnLocalize, listening_);
     OnLocalize();
 }
 
-void LocalizedText::OnDisable() {
-    Localization::OnLocalizeEvent().Remove(listening_);
-    listening_ = 0;
-}
+void LocalizedText::OnDisable() { StopLocalize(listening_); }
 
 }  // namespace engine::ui

@@ -6,9 +6,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSignal.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
+
+// Starts calling `onLocalize` on the behaviour at each Localization::OnLocalizeEvent while it is
+// active and enabled; `listening` holds the subscription (left as it is when already held). The
+// behaviour's OnDisable ends it with StopLocalize.
+template <class B>
+void ListenForLocalize(B* behaviour, void (B::*onLocalize)(), InputSignal<>::Id& listening) {
+    if (listening) return;
+    Ref<B> self(behaviour);
+    listening = Localization::OnLocalizeEvent().Add([self, onLocalize] {
+        if (B* me = self.get(); me && me->isActiveAndEnabled()) (me->*onLocalize)();
+    });
+}
+inline void StopLocalize(InputSignal<>::Id& listening) {
+    Localization::OnLocalizeEvent().Remove(listening);
+    listening = 0;
+}
 
 class LocalizedText : public Behaviour {
 public:

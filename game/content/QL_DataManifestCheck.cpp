@@ -131,14 +131,20 @@ std::map<std::string, engine::narrative::ContentCheckSpeaker> Speakers() {
 }
 
 // The counter newspaper builds its keys from the day: a day without its term shows another
-// day's news, and a key no day builds is read by nothing (usually a typing slip).
+// day's news, and a key no day builds is read by nothing (usually a typing slip). The phone's
+// paper opens each story to its page, the story's key with "Detail" after it.
 void CheckNewspaperTerms(const std::vector<engine::narrative::ContentCheckTerm>& terms,
                          std::vector<engine::narrative::ContentProblem>& problems) {
     static const char* const kFamilies[] = {"newspaper/headlineDay", "newspaper/bigNews", "newspaper/smallNews"};
     const int days = static_cast<int>(QL_ShippedContent().dailyData.size());
-    std::vector<std::string> expected;
+    std::vector<std::string> papers, pages;
     for (const char* family : kFamilies)
-        for (int d = 1; d <= days; ++d) expected.push_back(family + std::to_string(d));
+        for (int d = 1; d <= days; ++d) {
+            papers.push_back(family + std::to_string(d));
+            pages.push_back(papers.back() + "Detail");
+        }
+    std::vector<std::string> expected = papers;
+    expected.insert(expected.end(), pages.begin(), pages.end());
     std::string tableOfPapers;
     for (const auto& t : terms)
         if (t.key.rfind("newspaper/", 0) == 0) {
@@ -154,14 +160,18 @@ void CheckNewspaperTerms(const std::vector<engine::narrative::ContentCheckTerm>&
         }
     // A folder without any paper's terms (a test's, a tool's) has no paper to check.
     if (tableOfPapers.empty()) return;
-    for (const auto& key : expected) {
-        if (std::any_of(terms.begin(), terms.end(), [&](const auto& t) { return t.key == key; })) continue;
-        engine::narrative::ContentProblem p;
-        p.file = tableOfPapers;
-        p.warning = true;
-        p.message = "no term '" + key + "': that day's paper shows another day's news";
-        problems.push_back(std::move(p));
-    }
+    auto missing = [&](const std::vector<std::string>& keys, const char* what) {
+        for (const auto& key : keys) {
+            if (std::any_of(terms.begin(), terms.end(), [&](const auto& t) { return t.key == key; })) continue;
+            engine::narrative::ContentProblem p;
+            p.file = tableOfPapers;
+            p.warning = true;
+            p.message = "no term '" + key + "': " + what;
+            problems.push_back(std::move(p));
+        }
+    };
+    missing(papers, "that day's paper shows another day's news");
+    missing(pages, "the story opens to an empty page in the phone's paper");
 }
 
 [[maybe_unused]] const bool installed = [] {

@@ -1,5 +1,7 @@
 #include "game/phone/QL_NewspaperApp.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tweening.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
@@ -15,6 +17,13 @@ std::string Term(const std::string& key) {
 
 void QL_NewspaperApp::ShowButton(engine::ui::Button* b, bool on) {
     if (b) b->gameObject()->SetActive(on);
+}
+
+void QL_NewspaperApp::Init() {
+    if (newsStoryContentUI) newsStoryContentUI->gameObject()->SetActive(false);
+    // The pad's held up and down move the page through its bar.
+    if (scrollViewNews && scrollBarNews) scrollViewNews->SetVerticalScrollbar(scrollBarNews);
+    if (scrollViewNewsStory && scrollBarNewsStory) scrollViewNewsStory->SetVerticalScrollbar(scrollBarNewsStory);
 }
 
 void QL_NewspaperApp::Open(State state, std::function<void()> onComplete) {
@@ -40,18 +49,34 @@ void QL_NewspaperApp::Open(State state, std::function<void()> onComplete) {
 }
 
 bool QL_NewspaperApp::UpdateFunction(float elapsedTime) {
+    const bool story = StoryPageShown();
+    // With the pad or the keys a story row holds the mark, and the list follows it; held up and
+    // down scroll a story's page, and the day's page when no row is marked.
+    engine::GameObject* marked = nullptr;
+    if (!story && InputState() == State::PHONE_NEWSPAPER && IsPad() && !SubscribeShown() && !newsItems.empty()) {
+        if (!Selected()) SelectStory();
+        marked = Selected();
+        auto* row = marked ? marked->GetComponent<QL_NewsItemUI>() : nullptr;
+        const auto it = std::find(newsItems.begin(), newsItems.end(), row);
+        if (it == newsItems.end()) marked = nullptr;
+        else storyCursor = static_cast<int>(it - newsItems.begin());
+        ScrollerAdjuster(scrollViewNews, marked);
+    }
     auto* input = QL_ControllerInputManager::Instance();
-    if (input && input->playerActions) {
+    if (!marked && input && input->playerActions) {
         auto& a = *input->playerActions;
-        if (a.Up.IsPressed()) ScrollNews(a.Up.Value() * elapsedTime);
-        else if (a.Down.IsPressed()) ScrollNews(-a.Down.Value() * elapsedTime);
+        engine::ui::Scrollbar* bar = story ? scrollBarNewsStory : scrollBarNews;
+        if (a.Up.IsPressed()) ScrollBar(bar, a.Up.Value() * elapsedTime);
+        else if (a.Down.IsPressed()) ScrollBar(bar, -a.Down.Value() * elapsedTime);
     }
     return QL_SmartPhoneApps::UpdateFunction(elapsedTime);
 }
 
-void QL_NewspaperApp::ScrollNews(float value) {
-    if (scrollBarNews) scrollBarNews->SetValue(scrollBarNews->value() + value);
+void QL_NewspaperApp::ScrollBar(engine::ui::Scrollbar* bar, float value) {
+    if (bar) bar->SetValue(bar->value() + value);
 }
+
+void QL_NewspaperApp::ScrollNews(float value) { ScrollBar(scrollBarNews, value); }
 
 void QL_NewspaperApp::CheckArrows() {
     ShowButton(leftButton, true);
@@ -95,8 +120,110 @@ void QL_NewspaperApp::SetNewsOnApp() {
         if (newsDetailContentUI->newsTitleText) newsDetailContentUI->newsTitleText->text = title;
         if (newsDetailContentUI->newsContentText) newsDetailContentUI->newsContentText->text = "\n" + content;
     }
+    SetNewsItems();
     SetCurrentPageBar(n);
     if (scrollViewNews) engine::tween::DOVerticalNormalizedPos(scrollViewNews, 1, 0.3f);
+}
+
+std::vector<std::string> QL_NewspaperApp::DayStoryTerms(int day) {
+    std::vector<std::string> terms;
+    for (const char* category : kStoryCategories) {
+        std::string key = category + std::to_string(day + 1);
+        if (Term(key).empty()) key = category + std::to_string(QL_NewspaperManager::DEFAULT_NEWS_DAY);
+        if (Term(key).empty()) key.clear();
+        terms.push_back(std::move(key));
+    }
+    return terms;
+}
+
+void QL_NewspaperApp::SetNewsItems() {
+    // Without a page to open them on, the stories stay on the counter paper alone.
+    if (!newsStoryContentUI || !newsItemTemplate || !newsContentContainer) return;
+    const bool newDay = storiesDay_ != displayday;
+    if (newDay) {
+        storiesDay_ = displayday;
+        storyCursor = 0;
+    }
+    newsItemTerms = DayStoryTerms(displayday);
+    while (newsItems.size() < newsItemTerms.size()) {
+        QL_NewsItemUI* row = newsItemTemplate(newsContentContainer->gameObject());
+        if (!row) return;
+        const int index = static_cast<int>(newsItems.size());
+        if (row->newsButton) row->newsButton->onClick.AddListener([this, index] { OpenStory(index); });
+        newsItems.push_back(row);
+    }
+    // The rows shown, top to bottom, lead to each other; the first and last stop the pad.
+    QL_NewsItemUI* above = nullptr;
+    for (size_t i = 0; i < newsItems.size(); ++i) {
+        QL_NewsItemUI* row = newsItems[i];
+        const std::string& term = i < newsItemTerms.size() ? newsItemTerms[i] : std::string();
+        row->gameObject()->SetActive(!term.empty());
+        if (term.empty()) continue;
+        if (row->newsText) row->newsText->text = Term(term);
+        if (!row->newsButton) continue;
+        auto& nav = row->newsButton->navigation;
+        nav = {};
+        nav.mode = engine::ui::Navigation::Mode::Explicit;
+        if (above) {
+            nav.selectOnUp = above->newsButton;
+            above->newsButton->navigation.selectOnDown = row->newsButton;
+        }
+        above = row;
+    }
+    if (storyCursor < 0 || storyCursor >= static_cast<int>(newsItemTerms.size()) ||
+        newsItemTerms[static_cast<size_t>(storyCursor)].empty())
+        storyCursor = 0;
+    // A new day's list is read from its first story on.
+    engine::GameObject* marked = Selected();
+    if (newDay && marked && marked->GetComponent<QL_NewsItemUI>()) SelectStory();
+}
+
+bool QL_NewspaperApp::SubscribeShown() const {
+    return pleaseSubscribeObject && pleaseSubscribeObject->activeSelf();
+}
+
+bool QL_NewspaperApp::StoryPageShown() const {
+    return newsStoryContentUI && newsStoryContentUI->gameObject()->activeSelf();
+}
+
+void QL_NewspaperApp::SelectStory() {
+    for (size_t k = 0; k < newsItems.size(); ++k) {
+        const size_t i = (static_cast<size_t>(std::max(0, storyCursor)) + k) % newsItems.size();
+        QL_NewsItemUI* row = newsItems[i];
+        if (row->newsButton && row->gameObject()->activeSelf()) {
+            storyCursor = static_cast<int>(i);
+            Select(row->newsButton->gameObject());
+            return;
+        }
+    }
+}
+
+void QL_NewspaperApp::StoryUp() {
+    if (newsItems.empty() || !scrollViewNews) return;
+    engine::GameObject* marked = Selected();
+    for (QL_NewsItemUI* row : newsItems)
+        if (row->gameObject()->activeSelf()) {
+            if (row->newsButton && marked == row->newsButton->gameObject())
+                engine::tween::DOVerticalNormalizedPos(scrollViewNews, 1, 0.3f);
+            return;
+        }
+}
+
+void QL_NewspaperApp::OpenStory(int index) {
+    if (index < 0 || index >= static_cast<int>(newsItemTerms.size()) || SubscribeShown() || StoryPageShown()) return;
+    const std::string& term = newsItemTerms[static_cast<size_t>(index)];
+    if (term.empty()) return;
+    storyCursor = index;
+    SetNewsDetail(term);
+    OpenNewsDetail();
+    if (scrollViewNewsStory) scrollViewNewsStory->SetVerticalNormalizedPosition(1);
+}
+
+void QL_NewspaperApp::BackButton(std::function<void()> additionalCloseApps) {
+    const bool fromStory = historyBackButton.size() >= 2 && newsStoryContentUI &&
+                           historyBackButton.back().panelObject.get() == newsStoryContentUI->gameObject();
+    QL_SmartPhoneApps::BackButton(std::move(additionalCloseApps));
+    if (fromStory && IsPad()) SelectStory();
 }
 
 void QL_NewspaperApp::GeneratePageBarImage() {
@@ -122,14 +249,19 @@ void QL_NewspaperApp::SetCurrentPageBar(int page) {
 }
 
 void QL_NewspaperApp::SetNewsDetail(const std::string& term) {
-    if (!newsDetailContentUI) return;
-    if (newsDetailContentUI->newsTitleText) newsDetailContentUI->newsTitleText->text = Term(term);
-    if (newsDetailContentUI->newsContentText) newsDetailContentUI->newsContentText->text = Term(term + NEWS_DETAIL_CONST);
+    if (!newsStoryContentUI) return;
+    if (newsStoryContentUI->newsTitleText) newsStoryContentUI->newsTitleText->text = Term(term);
+    if (newsStoryContentUI->newsContentText) newsStoryContentUI->newsContentText->text = Term(term + NEWS_DETAIL_CONST);
 }
 
 void QL_NewspaperApp::OpenNewsDetail() {
+    // The story's page lies over the day's, which stays as it was beneath it for the way back.
+    if (!newsStoryContentUI || StoryPageShown()) return;
     ChangeGameState(GameState::SMART_PHONE_NEWS_DETAIL);
-    if (newsDetailContentUI) OpenItem(newsDetailContentUI->gameObject(), InputState());
+    // The page keeps its own input state, whatever the scene made of the change: in the list's
+    // state left and right would turn the days beneath it.
+    OpenItem(newsStoryContentUI->gameObject(), State::PHONE_NEWSPAPER_DETAIL);
+    newsStoryContentUI->gameObject()->transform().SetAsLastSibling();
     engine::ui::ClearSelection();
 }
 

@@ -39,8 +39,7 @@ void ClickNewspaper() {
     if (paper && paper->newspaperButton && paper->newspaperButton->IsInteractable()) paper->newspaperButton->onClick.Invoke();
 }
 
-// Every phone page goes back on B, the newspaper's detail state too (nothing sets it today, but
-// a page that did would otherwise leave the pad no way back but the shoulder buttons).
+// Every phone page goes back on B, the newspaper's story page too.
 constexpr std::initializer_list<S> kPhonePages = {S::PHONE_HOME,           S::PHONE_DRINK, S::PHONE_SOCMED,
                                                   S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING,
                                                   S::PHONE_NEWSPAPER,      S::PHONE_NEWSPAPER_DETAIL};
@@ -69,7 +68,13 @@ const QL_InputRowsRegistrar rows([] {
     });
     R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Left}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.LeftButtonClick(); }); });
     R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Right}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.RightButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Up}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.StoryUp(); }); });
     R::Pad(kOwner, kPhonePages, {P::B}, [] {
+        if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();
+    });
+    // A story's page is left by Escape as by B: it is a page within the paper, not a screen to
+    // pause over.
+    R::Keyboard(kOwner, {S::PHONE_NEWSPAPER_DETAIL}, {K::Escape}, [] {
         if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();
     });
     R::Pad(kOwner, {S::BREWING}, {P::LeftBumper, P::RightBumper}, [] {
@@ -92,15 +97,16 @@ const QL_InputRowsRegistrar rows([] {
         // The scene's brewing station: the endless one in the endless scene, else the story's.
         if (auto* scene = QL_PhoneSceneLink::ForScene()) scene->SelectAnyInteractableIngredient();
     });
-    R::PluggedIn(kOwner, {S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC}, [] {
+    R::PluggedIn(kOwner, {S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC, S::PHONE_NEWSPAPER}, [] {
         if (auto* p = Phone()) {
             p->SetSwitchCursorSmartphone();
             p->HandleResumeToSmartPhone();
         }
     });
-    R::Removed(kOwner, {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC}, [] {
-        engine::ui::ClearSelection();
-        if (auto* p = Phone()) p->CloseAllCursorSwitch();
-    });
+    R::Removed(kOwner, {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC, S::PHONE_NEWSPAPER},
+               [] {
+                   engine::ui::ClearSelection();
+                   if (auto* p = Phone()) p->CloseAllCursorSwitch();
+               });
 });
 }  // namespace

@@ -172,6 +172,13 @@ int main(int argc, char** argv) {
     phone->homeSmartPhoneButton->onClick.Invoke();
     open(phone->newsPaperAppButton);
     s.Shot("7-newspaper");
+    if (auto* news = phone->newsPaperScreenPanel; news && news->newsItems.size() > 1) {
+        news->newsItems[1]->newsButton->onClick.Invoke();
+        s.Step(5);
+        s.Shot("7-newspaper-story");
+        phone->backSmartPhoneButton->onClick.Invoke();
+        s.Step(5);
+    }
     phone->homeSmartPhoneButton->onClick.Invoke();
     open(phone->musicAppButton);
     if (auto* music = phone->MusicApp()) {

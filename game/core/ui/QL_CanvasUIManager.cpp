@@ -76,4 +76,5 @@ void QL_CanvasUIManager::ApplyDialogueButtons() {
 void QL_CanvasUIManager::SetActiveIngameButtonUIGlassMode(bool setactive) {
     ingameButtonInteractable = setactive;
     FadeGroup(ingameButtonUI, setactive);
+    FadeGroup(phoneButton, setactive);
 }

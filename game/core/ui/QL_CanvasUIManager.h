@@ -16,6 +16,9 @@ public:
     engine::ui::CanvasGroup* ingameButtonUI = nullptr;
     engine::ui::CanvasGroup* fastFowardButton = nullptr;    // may be absent
     engine::ui::CanvasGroup* autoDialogueButton = nullptr;  // may be absent
+    // The cafe's phone button (may be absent): it goes and comes back with the in-game buttons,
+    // as the phone cannot be raised while they are set aside (the glass on the counter).
+    engine::ui::CanvasGroup* phoneButton = nullptr;
     bool ingameButtonInteractable = true;
 
     void SetActiveAnotherCanvasLatteArtMode(bool setactive);

@@ -90,7 +90,7 @@ TEST(PlayThroughStats, FrameStatsAtExitByScene) {
 INSTANTIATE_TEST_SUITE_P(Scripts, PlayThrough,
                          ::testing::Values("story", "endless", "keyboard", "badending", "profiles", "chatlog",
                                            "endless_timeup_phone", "endless_endrun_no", "endless_question_phone",
-                                           "endless_latte_phone", "mouse", "menus"),
+                                           "endless_latte_phone", "mouse", "menus", "newspaper"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

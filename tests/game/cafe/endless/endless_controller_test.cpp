@@ -407,12 +407,7 @@ TEST_F(Endless, FreeBrewOpensLatteArt) {
     EXPECT_TRUE(s.station->serveGlassButton->IsInteractable());
 
     openLatteArt();
-    engine::ui::driver::Hover(s.latteArt->latteArtRawImage->gameObject());
-    const auto c = s.latteArt->latteArtRawImage->rectTransform()->GetWorldCorners();
-    engine::Input::Headless().PlaceMouse((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
-    engine::Input::Headless().HoldMouse(engine::MouseButton::Left);
-    world.world.RunFor(0.5);
-    engine::Input::Headless().ReleaseMouse(engine::MouseButton::Left);
+    Pour();
     ASSERT_TRUE(engine::ui::driver::Click(s.latteArt->latteArtUIManager->serveLatteArtButton->gameObject()));
     std::vector<std::string> said;
     ASSERT_TRUE(world.world.RunUntil(

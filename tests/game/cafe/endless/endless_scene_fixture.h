@@ -6,6 +6,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/HeadlessInputBackend.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/narrative/DialogInput.h"
 #include "engine/narrative/SayDialog.h"
@@ -18,6 +20,7 @@
 #include "game/cafe/endless/QL_EndlessModeStatusPanel.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
+#include "game/cafe/latteart/LatteArtManager.h"
 #include "game/content/QL_ContentLibrary.h"
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/ui/QL_PopUpManager.h"
@@ -126,6 +129,15 @@ struct EndlessScene : ::testing::Test {
     }
     std::vector<QL_Static::Ingredients> Requested() const {
         return EndlessStationScene::Kinds(s.station->randomRequestDrink);
+    }
+    // Half a second of pouring at the centre of the latte-art cup, by the mouse held there.
+    void Pour() {
+        engine::ui::driver::Hover(s.latteArt->latteArtRawImage->gameObject());
+        const auto c = s.latteArt->latteArtRawImage->rectTransform()->GetWorldCorners();
+        engine::Input::Headless().PlaceMouse((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+        engine::Input::Headless().HoldMouse(engine::MouseButton::Left);
+        world.world.RunFor(0.5);
+        engine::Input::Headless().ReleaseMouse(engine::MouseButton::Left);
     }
 };
 

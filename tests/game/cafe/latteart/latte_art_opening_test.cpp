@@ -7,8 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/input/HeadlessInputBackend.h"
-#include "engine/input/Input.h"
 #include "game/cafe/latteart/LatteArtManager.h"
 #include "game/cafe/latteart/LatteArtUIManager.h"
 #include "tests/game/cafe/endless/endless_scene_fixture.h"
@@ -28,15 +26,6 @@ struct LatteArtOpening : EndlessScene {
     void UntilLatteArt() {
         ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::LATTE_ART; }, 600));
         world.world.Step(2);
-    }
-    // Half a second of pouring at the cup's centre.
-    void Pour() {
-        engine::ui::driver::Hover(s.latteArt->latteArtRawImage->gameObject());
-        const auto c = s.latteArt->latteArtRawImage->rectTransform()->GetWorldCorners();
-        engine::Input::Headless().PlaceMouse((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
-        engine::Input::Headless().HoldMouse(engine::MouseButton::Left);
-        world.world.RunFor(0.5);
-        engine::Input::Headless().ReleaseMouse(engine::MouseButton::Left);
     }
     // The bytes of the grids a surface starts from.
     static std::vector<unsigned char> Grids(const FluidCpuSolver& cpu) {
