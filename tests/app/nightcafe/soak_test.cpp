@@ -176,7 +176,7 @@ int DataCount(const std::string& output, const std::string& what) {
 // checked against what comes back. The seeds play side by side.
 TEST(SoakPlayer, SetsOutOnTheErrandsAPlayerSeldomStringsTogether) {
     nc::test::World world;
-    const std::vector<unsigned> seeds = {6, 7, 9, 14, 16, 28, 36};
+    const std::vector<unsigned> seeds = {6, 7, 9, 14, 15, 16, 22, 28, 36};
     std::vector<std::future<GameRun>> runs;
     for (unsigned seed : seeds) {
         const std::string dir = world.DataDir() + "/" + std::to_string(seed), s = std::to_string(seed);
