@@ -12,6 +12,7 @@
 #include "game/cafe/brewing/QL_BrewingStationUI.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/core/localization/QL_Localizer.h"
+#include "game/core/ui/QL_DeviceTermText.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -263,7 +264,10 @@ void BuildStationPanel(QL_DrinkManager* station, GameObject* root) {
     info->buttonInformation = AddButton("InformationButton", infoGo, {56, 56}, {0, -240}, kPlain, "?", "");
     info->informationBrewText =
         AddText("InformationText", infoGo, {680, 240}, {0, 0}, {26, kCream, ui::Text::Alignment::UpperLeft},
-                "Fill the three slots, then brew.", BrewTerm("brewInformation"));
+                "Fill the three slots, then brew.");
+    // It tells how to see what an ingredient adds: the mouse hovers it, the pad moves onto it.
+    info->informationBrewText->gameObject()->AddComponent<QL_DeviceTermText>()->SetTerms(
+        BrewTerm("brewInformation"), BrewTerm("brewInformationJoystick"));
     info->informationBrewText->gameObject()->SetActive(false);
     station->brewInfoPanel = info;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/narrative/SayDialog.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UI.h"
 #include "game/cafe/brewing/QL_BrewingCommands.h"
 #include "game/cafe/endless/QL_EndlessModeDialogManager.h"
@@ -36,17 +37,22 @@ namespace scenes {
 namespace {
 using namespace engine;
 
-ui::Text* AddText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text = "") {
+// A text the game fills in, or with `term` the term's words in the player's language, shown
+// again when the language changes.
+ui::Text* AddText(const std::string& name, GameObject* parent, Vector2 at, const std::string& term = "") {
     auto* go = ui::CreateUIObject(name, parent, {320, 48});
     ui::RectOf(go)->SetAnchoredPosition(at);
     auto* t = go->AddComponent<ui::Text>();
     t->fontSize = 28;
     t->alignment = ui::Text::Alignment::MiddleCenter;
-    t->SetText(text);
+    if (!term.empty()) go->AddComponent<ui::LocalizedText>()->term = term;
     return t;
 }
 
-ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& label) {
+// The screens' words, each a term of the endless mode's own.
+std::string Term(const char* key) { return std::string("endlessUI/") + key; }
+
+ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& term) {
     auto* go = ui::CreateUIObject(name, parent, {280, 64});
     ui::RectOf(go)->SetAnchoredPosition(at);
     auto* image = go->AddComponent<ui::Image>();
@@ -54,12 +60,12 @@ ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, c
     auto* b = go->AddComponent<ui::Button>();
     b->targetGraphic = image;
     go->AddComponent<QL_Button>()->button = b;
-    AddText(name + "Label", go, {0, 0}, label);
+    AddText(name + "Label", go, {0, 0}, term);
     return b;
 }
 
 QL_SelectModeEndlessModeButton* AddModeButton(const std::string& name, GameObject* parent, Vector2 at,
-                                              const std::string& label) {
+                                              const std::string& term) {
     auto* go = ui::CreateUIObject(name, parent, {420, 300});
     ui::RectOf(go)->SetAnchoredPosition(at);
     auto* image = go->AddComponent<ui::Image>();
@@ -70,7 +76,7 @@ QL_SelectModeEndlessModeButton* AddModeButton(const std::string& name, GameObjec
     mode->button = b;
     auto* content = ui::CreateUIObject("Content", go, {400, 280});
     mode->contentPanel = ui::RectOf(content);
-    AddText("Label", content, {0, 0}, label);
+    AddText("Label", content, {0, 0}, term);
     mode->hoverImage = ui::CreateUIObject("Hover", go, {430, 310});
     mode->hoverImage->AddComponent<ui::Image>()->color = {1, 1, 1, 0.15f};
     mode->hoverImage->SetActive(false);
@@ -202,13 +208,13 @@ EndlessModeScene BuildEndlessModeScene() {
 
     GameObject* modes = Panel("GameModePanel", screens, {1920, 1080}, {0.06f, 0.05f, 0.09f, 0.95f});
     s.ui->otptionsGameModePanel = modes;
-    s.ui->freeBrewModeButton = AddModeButton("FreeBrewModeButton", modes, {-260, 40}, "Free Brew");
-    s.ui->challengeModeButton = AddModeButton("ChallengeModeButton", modes, {260, 40}, "Challenge");
-    s.ui->backToMainMenuButton = AddButton("BackToMainMenuButton", modes, {0, -300}, "Title");
+    s.ui->freeBrewModeButton = AddModeButton("FreeBrewModeButton", modes, {-260, 40}, Term("freeBrew"));
+    s.ui->challengeModeButton = AddModeButton("ChallengeModeButton", modes, {260, 40}, Term("challenge"));
+    s.ui->backToMainMenuButton = AddButton("BackToMainMenuButton", modes, {0, -300}, Term("toTitle"));
 
     GameObject* endRun = ui::CreateUIObject("EndRunButtonParent", screens, {200, 64});
     ui::RectOf(endRun)->SetAnchoredPosition({-820, 480});
-    s.ui->endRunButton = AddButton("EndRunButton", endRun, {0, 0}, "End run");
+    s.ui->endRunButton = AddButton("EndRunButton", endRun, {0, 0}, Term("endRun"));
     endRun->SetActive(false);
 
     GameObject* result = Panel("ResultPanel", screens, {900, 600}, {0.1f, 0.08f, 0.14f, 0.95f});
@@ -224,8 +230,8 @@ EndlessModeScene BuildEndlessModeScene() {
     s.ui->wrongOrderResultText = AddText("WrongOrderResultText", result, {260, 40});
     s.ui->wrongOrderResultText->color = s.ui->wrongOrderText->color;
     s.ui->wrongOrderResultText->alignment = ui::Text::Alignment::MiddleLeft;
-    s.ui->backToSelectModeButton = AddButton("BackToSelectModeButton", result, {-170, -200}, "Modes");
-    s.ui->continueNextLevelButton = AddButton("ContinueNextLevelButton", result, {170, -200}, "Again");
+    s.ui->backToSelectModeButton = AddButton("BackToSelectModeButton", result, {-170, -200}, Term("modes"));
+    s.ui->continueNextLevelButton = AddButton("ContinueNextLevelButton", result, {170, -200}, Term("again"));
     result->SetActive(false);
 
     GameObject* black = Panel("BlackPanel", canvas, {1920, 1080}, {0, 0, 0, 1});

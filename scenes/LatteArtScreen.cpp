@@ -23,6 +23,7 @@
 #include "game/cafe/latteart/QL_LookToMouse.h"
 #include "game/cafe/latteart/RawImageInteractionLatteArt.h"
 #include "game/cafe/latteart/ToogleLatteArtToolsManager.h"
+#include "game/core/ui/QL_DeviceTermText.h"
 #include "game/core/ui/QL_ScreenFit.h"
 #include "scenes/Widgets.h"
 
@@ -243,6 +244,7 @@ LatteArtManager* BuildLatteArtScreen(GameObject* parent) {
         AddButton("ServeButton", ui->switchServeNCancelPanel, {700, -400}, "brewingUI/serveButton", PadButton::buttonA));
     ui->backButtons.push_back(AddButton("BackButton", ui->switchServeNCancelPanel, {700, -300}, "generalUI/back", PadButton::buttonB));
     ui->actionText = widgets::MakeText(layout, "ActionText", {1000, 60}, {0, 470}, "", 34);
+    ui->actionText->gameObject()->AddComponent<QL_DeviceTermText>();  // the tool's hint in the hands' words
 
     // What the pad does that no button shows.
     ui::Image* hints = widgets::MakeImage(layout, "PadHints", {440, 300}, {-700, -330}, kButtonFace);

@@ -161,12 +161,37 @@ ui::ScrollRect* AddScroll(const std::string& name, GameObject* parent, GameObjec
     return scroll;
 }
 
+void LinkPhoneButton(ui::Button* b, ui::Button* up, ui::Button* down, ui::Button* left, ui::Button* right) {
+    b->navigation = {};
+    b->navigation.mode = ui::Navigation::Mode::Explicit;
+    b->navigation.selectOnUp = up;
+    b->navigation.selectOnDown = down;
+    b->navigation.selectOnLeft = left;
+    b->navigation.selectOnRight = right;
+}
+
+// The home screen's marks keep to the phone: the 2x2 grid of apps, and under it the phone's
+// back, home and close buttons; nothing leads off the phone to the station beside it.
+void LinkHomeScreen(QL_SmartPhoneManager& p) {
+    ui::Button *social = p.socialMediaAppButton, *music = p.musicAppButton, *recipes = p.recipesDrinkAppButton,
+               *news = p.newsPaperAppButton, *back = p.backSmartPhoneButton, *home = p.homeSmartPhoneButton,
+               *close = p.closeSmartPhoneButton;
+    LinkPhoneButton(social, nullptr, recipes, nullptr, music);
+    LinkPhoneButton(music, nullptr, news, social, nullptr);
+    LinkPhoneButton(recipes, social, back, nullptr, news);
+    LinkPhoneButton(news, music, close, recipes, nullptr);
+    LinkPhoneButton(back, recipes, nullptr, nullptr, home);
+    LinkPhoneButton(home, recipes, nullptr, back, close);
+    LinkPhoneButton(close, news, nullptr, home, nullptr);
+}
+
 template <class App>
 App* AddApp(const std::string& name, GameObject* screen, Color splash, Color background) {
     GameObject* go = ui::CreateUIObject(name, screen);
     Fill(go);
     go->AddComponent<ui::Image>()->color = background;
     auto* app = go->AddComponent<App>();
+    app->markFocus = [](GameObject* row) { widgets::AddSelectionFrame(row); };
     app->splashScreenColor = splash;
     app->splashScreenLogo = Sprite::Get("phone/" + name + "Logo");
     return app;
@@ -563,6 +588,7 @@ QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
                                                 Color::white());
     phone->closeSmartPhoneButton = CaptionButton("Close", panel, kBottom, {140, 20}, {124, 50}, key,
                                                  "phoneUI/close", 20, Color::white());
+    LinkHomeScreen(*phone);
     return phone;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/Widgets.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextMetrics.h"
 
 #include "game/core/input/QL_ControllerInputManager.h"
@@ -139,12 +140,27 @@ void SelectionFrame::OnEnable() {
 }
 
 void SelectionFrame::Show(bool shown) {
-    if (frame && frame->IsAlive()) frame->SetActive(shown);
+    if (!frame || !frame->IsAlive()) return;
+    frame->SetActive(shown);
+    if (shown) FitToElement();
+}
+
+void SelectionFrame::LateUpdate() {
+    if (frame && frame->IsAlive() && frame->activeSelf()) FitToElement();
+}
+
+// The frame and its edges hold their places from the element's rectangle as it is now.
+void SelectionFrame::FitToElement() {
+    ui::RectOf(frame)->SetAnchoredPosition({0, 0});
+    for (GameObject* edge : frame->Children())
+        if (auto* rt = edge->GetComponent<ui::RectTransform>()) rt->SetAnchoredPosition({0, 0});
 }
 
 SelectionFrame* AddSelectionFrame(GameObject* selectable) {
     auto* mark = selectable->AddComponent<SelectionFrame>();
     auto* frame = ui::CreateUIObject("SelectionFrame", selectable);
+    // Around a row its parent's column lays out, it is no part of the column.
+    frame->AddComponent<ui::LayoutElement>()->ignoreLayout = true;
     auto* rt = ui::RectOf(frame);
     rt->Stretch();
     constexpr float kEdge = 4, kGap = 6;

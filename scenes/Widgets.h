@@ -84,9 +84,12 @@ public:
     // A selection cleared while the element was hidden sends it nothing: it looks again.
     void OnEnable() override;
     void OnDisable() override { Show(false); }
+    // While shown it keeps to the element, which a layout or its owner may move or resize.
+    void LateUpdate() override;
 
 private:
     void Show(bool shown);
+    void FitToElement();
 };
 SelectionFrame* AddSelectionFrame(engine::GameObject* selectable);
 // A button with a face and a centred label (a term, or a literal when `literal`), framed while

@@ -4,13 +4,19 @@
 #include <cmath>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace engine::ui {
 namespace {
+bool IgnoresLayout(const GameObject* c) {
+    const auto* e = c->GetComponent<LayoutElement>();
+    return e && e->ignoreLayout;
+}
+
 template <class Fn>
 void ForActiveChildren(GameObject* go, Fn&& fn) {
     for (GameObject* c : go->Children())
-        if (c->activeSelf() && c->IsAlive())
+        if (c->activeSelf() && c->IsAlive() && !IgnoresLayout(c))
             if (auto* rt = c->GetComponent<RectTransform>()) fn(rt);
 }
 }  // namespace

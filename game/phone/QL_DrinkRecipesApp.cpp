@@ -338,6 +338,7 @@ QL_DrinkItemUI* QL_DrinkRecipesApp::GetDrinkItemUI(int indexItem) {
         return row;
     }
     QL_DrinkItemUI* row = BuildRow(drinkContentContainer ? drinkContentContainer : gameObject(), indexItem);
+    if (markFocus && row->openDescButton) markFocus(row->openDescButton->gameObject());
     objectPoolingdrinkUI.push_back(row);
     return row;
 }

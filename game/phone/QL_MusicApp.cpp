@@ -221,6 +221,7 @@ void QL_MusicApp::InitButton() {
     auto* list = musicAppPlaylistUI;
     auto playPause = [this] { PlaylistSongButtonClick(currentPlaySongIndex, true); };
     if (home) {
+        LinkNowPlaying(*home);
         bind(home->playPauseButton, playPause);
         bind(home->nextButton, [this] { NextButtonClick(); });
         bind(home->previousButton, [this] { PreviousButtonClick(); });
@@ -241,6 +242,22 @@ void QL_MusicApp::InitButton() {
             list->InitPlaylistSongButton(*scriptableMusicSongAppsArray[static_cast<size_t>(i)], i,
                                          [this, i] { PlaylistSongButtonClick(i, true); });
     }
+}
+
+void QL_MusicApp::LinkNowPlaying(QL_MusicAppHomeUI& home) {
+    // Left and right are the song steps of the page's own rows, so the mark keeps to play and
+    // pause and the playlist button under it.
+    auto link = [](engine::ui::Button* b, engine::ui::Button* up, engine::ui::Button* down) {
+        if (!b) return;
+        b->navigation = {};
+        b->navigation.mode = engine::ui::Navigation::Mode::Explicit;
+        b->navigation.selectOnUp = up;
+        b->navigation.selectOnDown = down;
+    };
+    link(home.playPauseButton, nullptr, home.openPlaylistButton);
+    link(home.openPlaylistButton, home.playPauseButton, nullptr);
+    link(home.previousButton, nullptr, nullptr);
+    link(home.nextButton, nullptr, nullptr);
 }
 
 void QL_MusicApp::Open(State state, std::function<void()> onComplete) {
@@ -355,6 +372,12 @@ void QL_MusicApp::OpenPlaylist() {
 
 bool QL_MusicApp::UpdateFunction(float elapsedTime) {
     if (InputState() == State::PHONE_MUSIC && IsPad() && musicAppPlaylistUI) musicAppPlaylistUI->ScrollerAdjuster();
+    // With the pad or the keys the now-playing page marks play and pause, from where down leads
+    // to the playlist; left and right step through the songs, as the arrows beside it show.
+    if (InputState() == State::PHONE_MUSIC_NOW_PLAYING && IsPad() && musicAppHomeUI && musicAppHomeUI->playPauseButton) {
+        engine::GameObject* marked = Selected();
+        if (!marked || !marked->activeInHierarchy()) Select(musicAppHomeUI->playPauseButton->gameObject());
+    }
     return QL_SmartPhoneApps::UpdateFunction(elapsedTime);
 }
 

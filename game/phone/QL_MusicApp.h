@@ -153,6 +153,7 @@ public:
 
 private:
     void Step(int by);
+    static void LinkNowPlaying(QL_MusicAppHomeUI& home);
     bool buttonsBound_ = false;
 };
 

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<engine::Sprite> splashScreenLogo;
     engine::Color splashScreenColor{1, 1, 1, 1};
     std::vector<HistoryBackButtonData> historyBackButton;  // bottom entry: the app's root object
+    // Gives a list row the app makes (its button's object) the look the keys and the pad see it
+    // marked by; the scene's own focus frame.
+    std::function<void(engine::GameObject* selectable)> markFocus;
 
     virtual void Init() {}
     virtual void SwitchToPhone();

@@ -72,9 +72,9 @@ const QL_InputRowsRegistrar rows([] {
     R::Pad(kOwner, kPhonePages, {P::B}, [] {
         if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();
     });
-    // A story's page is left by Escape as by B: it is a page within the paper, not a screen to
-    // pause over.
-    R::Keyboard(kOwner, {S::PHONE_NEWSPAPER_DETAIL}, {K::Escape}, [] {
+    // A page within an app (a friend's profile, the playlist, a newspaper story) is left by
+    // Escape as by B: it is a step into the app, not a screen to pause over.
+    R::Keyboard(kOwner, {S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_NEWSPAPER_DETAIL}, {K::Escape}, [] {
         if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();
     });
     R::Pad(kOwner, {S::BREWING}, {P::LeftBumper, P::RightBumper}, [] {

@@ -240,6 +240,7 @@ void QL_SmartPhoneManager::StopPendingRoutines() {
 
 void QL_SmartPhoneManager::CloseSmartPhone(bool changeState) {
     if (isTweening || !PhoneUp()) return;
+    homeMark_ = nullptr;  // raised again, the phone marks its first app
     StopPendingRoutines();
     if (splashScreenImage) splashScreenImage->gameObject()->SetActive(false);
     Apps::SetInputState(State::TWEENING);
@@ -301,14 +302,25 @@ bool QL_SmartPhoneManager::UpdateFunction(float elapsedTime) {
     if (!PhoneUp()) return true;
     if (engine::Input::GetKeyDown(engine::Key::Tab))
         if (QL_SmartPhoneManager* phone = ScenePhone() ? ScenePhone() : this) phone->CloseSmartPhone(true);
+    // Backspace steps back one page as the pad's B does, on every page (Escape pauses over an
+    // app's first page and the home screen); from the home screen it puts the phone down.
+    if (engine::Input::GetKeyDown(engine::Key::Backspace) && OnAPhonePage() && BackButtonFunctionDelegate)
+        BackButtonFunctionDelegate();
     if (updateSPFunction) updateSPFunction(elapsedTime);
     return true;
 }
 
 // ---------------------------------------------------------------- home screen and apps
 
+bool QL_SmartPhoneManager::OnAPhonePage() {
+    const auto s = static_cast<int>(Apps::InputState());
+    return s >= static_cast<int>(State::PHONE_HOME) && s <= static_cast<int>(State::PHONE_NEWSPAPER_DETAIL);
+}
+
+// The phone raised marks its first app; back out of an app, the mark is on that app's icon.
 void QL_SmartPhoneManager::SelectSocialMediaIcon() {
-    if (socialMediaAppButton) Apps::Select(socialMediaAppButton->gameObject());
+    engine::ui::Button* icon = homeMark_ ? homeMark_ : socialMediaAppButton;
+    if (icon) Apps::Select(icon->gameObject());
 }
 
 void QL_SmartPhoneManager::HomeScreenButton(bool setCursor) {
@@ -347,7 +359,24 @@ void QL_SmartPhoneManager::OpenAppFromIcon(QL_SmartPhoneApps* app, const char* k
     if (!app || !canOpenSmartPhone || !PhoneUp() || isTweening || openAppRoutine_ || SceneLeft()) return;
     const size_t historySize = app->historyBackButton.size();
     openAppRoutine_ = StartCoroutine(DoOpenScreenApp(app, key, historySize));
-    BackButtonFunctionDelegate = [this, app] { app->BackButton([this] { HomeScreenButton(true); }); };
+    // Out of the app, the mark is back on its icon.
+    BackButtonFunctionDelegate = [this, app] {
+        app->BackButton([this, app] {
+            homeMark_ = IconOf(app);
+            HomeScreenButton(true);
+        });
+    };
+}
+
+engine::ui::Button* QL_SmartPhoneManager::IconOf(const QL_SmartPhoneApps* app) const {
+    const std::pair<const QL_SmartPhoneApps*, engine::ui::Button*> icons[] = {
+        {socialMediaScreenPanel, socialMediaAppButton},
+        {musicScreenPanel, musicAppButton},
+        {recipesDrinkScreenpanel, recipesDrinkAppButton},
+        {newsPaperScreenPanel, newsPaperAppButton}};
+    for (const auto& [owner, icon] : icons)
+        if (owner == app) return icon;
+    return nullptr;
 }
 
 void QL_SmartPhoneManager::OpenSocialMediaScreenPanel() { OpenAppFromIcon(socialMediaScreenPanel, APP_SOCMED); }

@@ -120,11 +120,16 @@ private:
     void SetSliding(bool on);
     float ClosedY() const;
     void SelectSocialMediaIcon();
+    engine::ui::Button* IconOf(const QL_SmartPhoneApps* app) const;
+    // The input is one of the phone's pages (home to a newspaper story), not a question or a
+    // menu over them.
+    static bool OnAPhonePage();
     void SetSwitchCursor(bool phoneSide);
     bool PhoneUp() const { return IsActive(); }
     static bool SceneLeft();
     engine::RoutineHandle openAppRoutine_;
     engine::RoutineHandle closeBlockedRoutine_;
+    engine::ui::Button* homeMark_ = nullptr;  // the icon of the app last left; none: the first app
     bool lowersForCaller_ = false;  // sliding down for a caller that sets the next state itself
     std::weak_ptr<char> registeredAlive_;
 };

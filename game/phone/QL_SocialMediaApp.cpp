@@ -164,6 +164,7 @@ void QL_SocialMediaApp::AddNewContactUI() {
                 row->SetActiveNotification(false);
             }
         });
+        if (markFocus) markFocus(row->gameObject());
         friendListCharacterUIs.push_back(row);
         row->SetActiveNotification(u && u->Notification());
         row->gameObject()->SetActive(u && u->IntroducedSelf());

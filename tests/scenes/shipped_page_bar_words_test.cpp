@@ -3,10 +3,6 @@
 // its own width with no hint running into the next. The game ships English alone, so a second
 // language is given here by a term table of its own for those words, read before the game's
 // tables; everything else is the title as it ships, played by the pad and the mouse.
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +10,14 @@
 #include "engine/ui/TextMetrics.h"
 #include "game/frontend/extras/QL_ComicMenuManager.h"
 #include "game/frontend/extras/QL_GalleryManager.h"
-#include "game/frontend/options/QL_OptionButtonContent.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
+#include "tests/scenes/second_language.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace nc::test {
 namespace {
 
 using engine::GameObject;
-namespace fs = std::filesystem;
 
 constexpr const char* kGermanWords =
     "Key,English,German\n"
@@ -31,56 +26,8 @@ constexpr const char* kGermanWords =
     "generalUI/hintRead,read,lesen\n"
     "generalUI/hintBack,back,zur\xC3\xBC" "ck\n";
 
-struct PageBarWords : ShippedGame {
-    void SetUp() override {
-        ShippedGame::SetUp();
-        engine::Localization::Clear();
-        engine::Localization::LoadCsvText(kGermanWords, "page_bar_words.csv");
-        std::vector<fs::path> tables;
-        for (const auto& e : fs::directory_iterator(engine::Localization::DefaultFolder()))
-            if (e.path().extension() == ".csv") tables.push_back(e.path());
-        std::sort(tables.begin(), tables.end());
-        for (const auto& p : tables) {
-            std::ostringstream text;
-            text << std::ifstream(p).rdbuf();
-            engine::Localization::LoadCsvText(text.str(), p.filename().string());
-        }
-        QL_Static::AddLanguage("German", nullptr);
-        Reload();  // a title whose options offer the language
-    }
-    void TearDown() override {
-        ShippedGame::TearDown();
-        engine::Localization::LoadFolder(engine::Localization::DefaultFolder());
-        engine::Localization::SetCurrentLanguage("English");
-    }
-    static QL_MainMenuManager& Title() { return *QL_MainMenuManager::Instance(); }
-    static std::string StateName() { return QL_ControllerInputManager::StateName(Now()); }
-    void ToMainMenu() {
-        Do("attach pad Xbox", 10);
-        for (State s : {State::SELECT_PROFILE, State::INPUT_NAME}) {
-            if (Now() == State::MAIN_MENU) break;
-            ASSERT_TRUE(PressUntil("press pad A", s)) << StateName();
-        }
-        if (Now() != State::MAIN_MENU) {
-            ASSERT_TRUE(PressUntil("press pad Start", State::POP_UP_CONFIRMATION)) << StateName();
-            ASSERT_TRUE(PressUntil("press pad A", State::MAIN_MENU)) << StateName();
-        }
-        world.RunFor(1.0);
-    }
-    void MoveTitleTo(int entry) {
-        for (int i = 0; i < 8 && MarkedEntry() != entry; ++i) Do("press pad Down", 18);
-        ASSERT_EQ(MarkedEntry(), entry);
-    }
-    void OpenOptions() {
-        ASSERT_NO_FATAL_FAILURE(MoveTitleTo(Title().OPTION_IDX));
-        Do("press pad A", 12);
-        ASSERT_TRUE(WaitFor(State::OPTION_MAIN_MENU, 240)) << StateName();
-        world.RunFor(0.5);
-    }
-    void CloseOptions() {
-        ASSERT_TRUE(PressUntil("press pad B", State::MAIN_MENU)) << StateName();
-        world.RunFor(0.5);
-    }
+struct PageBarWords : TitleInASecondLanguage {
+    void SetUp() override { SetUpWith(kGermanWords, "page_bar_words.csv"); }
     // The viewer `entry` of the extras, opened by the pad; its hint line's words, and back.
     std::vector<std::string> WordsOf(int entry, State state) {
         std::vector<std::string> words;

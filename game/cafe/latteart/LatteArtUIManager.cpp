@@ -9,6 +9,7 @@
 #include "game/core/localization/QL_Localizer.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/core/ui/QL_CanvasUIManager.h"
+#include "game/core/ui/QL_DeviceTermText.h"
 
 namespace tw = engine::tween;
 
@@ -24,8 +25,8 @@ void Show(engine::GameObject* go, bool on) {
 
 void LatteArtUIManager::InitUI() {
     const auto& localizer = QL_Static::localizer;
-    pourMilkLocalize = localizer ? localizer->DirectLocalization("brewingUI/pourMilkInfo") : std::string();
-    etchLocalize = localizer ? localizer->DirectLocalization("brewingUI/etchInfo") : std::string();
+    pourMilkLocalize = localizer ? localizer->DirectLocalization(POUR_MILK_INFO) : std::string();
+    etchLocalize = localizer ? localizer->DirectLocalization(ETCH_INFO) : std::string();
     SetButtonPositionForJoystick();
     if (auto* input = QL_ControllerInputManager::Instance(); input && inputChangedId_ == 0)
         inputChangedId_ = input->InputChangedFunction.Add([this](engine::DeviceStyle) { ChangeUILatteArt(); });
@@ -79,8 +80,14 @@ void LatteArtUIManager::UpdateReverseFlowUI(bool isInvert) {
     if (invertFlowImage) invertFlowImage->sprite = isInvert ? invertFlowSprite : normalFlowSprite;
 }
 
+// The hint names the hands the player plays with: the left button with the mouse, the trigger
+// and the stick with a pad, and changes when the player picks up the other.
 void LatteArtUIManager::ChangeActionInfo(TypeToolActive type) {
-    if (actionText) actionText->text = type == TypeToolActive::ETCH ? etchLocalize : pourMilkLocalize;
+    if (!actionText) return;
+    auto* words = actionText->GetComponent<QL_DeviceTermText>();
+    if (!words) words = actionText->gameObject()->AddComponent<QL_DeviceTermText>();
+    const bool etch = type == TypeToolActive::ETCH;
+    words->SetTerms(etch ? ETCH_INFO : POUR_MILK_INFO, etch ? ETCH_INFO_JOYSTICK : POUR_MILK_INFO_JOYSTICK);
 }
 
 void LatteArtUIManager::SetCanvasOn(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
-// The latte-art screen's canvas: the tool and action buttons, the localised tool hint, the pad
-// cursor kept inside the cup, the button looks that follow the device, and the 0.6 s slides.
+// The latte-art screen's canvas: the tool and action buttons, the localised tool hint in the
+// words of the device in use, the pad cursor kept inside the cup, the button looks that follow
+// the device, and the 0.6 s slides.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ class LatteArtUIManager : public engine::Behaviour {
 public:
     enum class TypeToolActive : int { POURMILK = 0, ETCH = 1 };
     static constexpr float SLIDE_TIME = 0.6f;
+    // The tool hints: the mouse's words and the pad's.
+    static constexpr const char* POUR_MILK_INFO = "brewingUI/pourMilkInfo";
+    static constexpr const char* POUR_MILK_INFO_JOYSTICK = "brewingUI/pourMilkInfoJoystick";
+    static constexpr const char* ETCH_INFO = "brewingUI/etchInfo";
+    static constexpr const char* ETCH_INFO_JOYSTICK = "brewingUI/etchInfoJoystick";
 
     engine::ui::Canvas* latteArtCanvasPanel = nullptr;
     engine::ui::RectTransform* latteArtPanel = nullptr;
@@ -40,6 +46,7 @@ public:
     ToogleLatteArtToolsManager* toogleLatteArtToolsManager = nullptr;
     std::string NORMALJOYSTICK_ANIMATIONNAME = "NormalJoystick";
     std::string NORMAL_ANIMATIONNAME = "Normal";
+    // The hints in the mouse's words; the hint shown follows the device (ChangeActionInfo).
     std::string pourMilkLocalize;
     std::string etchLocalize;
     QL_CanvasUIManager* canvasUIManager = nullptr;

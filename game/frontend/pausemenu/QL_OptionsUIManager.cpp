@@ -569,11 +569,11 @@ const QL_InputRowsRegistrar kPauseRows([] {
                        S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
                        S::PHONE_NEWSPAPER_DETAIL, S::MENU_IN_GAME},
                       {P::Pause}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
-    // A newspaper story's Escape is the phone's: it goes back to the paper's list.
+    // The Escape of a page within an app (a friend's profile, the playlist, a newspaper story) is
+    // the phone's: it goes back to the app's page beneath.
     QL_InputRows::Keyboard(owner,
-                           {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED,
-                            S::PHONE_SOCMED_ACCOUNT, S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING, S::PHONE_NEWSPAPER,
-                            S::MENU_IN_GAME},
+                           {S::BREWING, S::PHONE_HOME, S::PHONE_DRINK, S::PHONE_SOCMED, S::PHONE_MUSIC_NOW_PLAYING,
+                            S::PHONE_NEWSPAPER, S::MENU_IN_GAME},
                            {K::Escape}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
     QL_InputRows::Pad(owner, {S::MENU_IN_GAME}, {P::B}, [] { WithMenu(&QL_OptionsUIManager::PauseGame); });
     QL_InputRows::Pad(owner, {S::OPTION_IN_GAME}, {P::B}, [] { WithMenu(&QL_OptionsUIManager::CloseOptions); });
