@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/content/QL_ContentLibrary.h"
+#include "game/core/ui/QL_DeviceTermText.h"
 #include "game/phone/QL_NewspaperApp.h"
 #include "game/phone/QL_NewspaperManager.h"
 #include "game/story/dialogue/QL_SayDialog.h"
@@ -201,6 +202,14 @@ void CheckTextFit(const std::vector<ContentCheckTerm>& terms,
         auto t = byKey.find(label->term);
         if (!box || t == byKey.end()) continue;
         report.Term(*t->second, *box, "'" + label->gameObject()->name + "'");
+    }
+    // Hints with the mouse's words and the pad's: each in the hint's box.
+    for (auto* hint : root->GetComponentsInChildren<QL_DeviceTermText>(true)) {
+        Text* box = hint->target ? hint->target : hint->gameObject()->GetComponent<Text>();
+        for (const std::string* term : {&hint->keyboardTerm, &hint->joystickTerm}) {
+            auto t = byKey.find(*term);
+            if (box && t != byKey.end()) report.Term(*t->second, *box, "'" + hint->gameObject()->name + "'");
+        }
     }
     engine::DestroyImmediate(root);
     const std::vector<GameObject*> rootsAfter = engine::SceneManager::ActiveScene()->roots;
