@@ -2,48 +2,21 @@
 // press of a jar, of Brew and of Serve clicks, by the pad as by the mouse, the press that fills
 // the last slot or puts the button away as well; and the brew plays its spoon, stir, water and
 // bell in that order.
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/ui/UITestDriver.h"
-#include "game/core/audio/QL_AudioManager.h"
-#include "tests/scenes/shipped_game_fixture.h"
+#include "tests/scenes/shipped_mixer.h"
 
 namespace nc::test {
 namespace {
-
-// Beside the audio manager: each frame, the clip of every source it started since the frame
-// before, in the order of its sources.
-struct Mixer : engine::Behaviour {
-    std::vector<std::string> started;
-    std::map<const engine::AudioSource*, uint64_t> plays;
-    void Take() {
-        auto* audio = QL_AudioManager::Instance();
-        if (!audio) return;
-        for (const auto* list : {&audio->sfxSources, &audio->ambientBgmSources, &audio->normalBgmSources})
-            for (const engine::AudioSource* s : *list) {
-                uint64_t& was = plays[s];
-                if (s->playCount() > was && s->clip) started.push_back(s->clip->name);
-                was = s->playCount();
-            }
-    }
-    void LateUpdate() override { Take(); }
-};
 
 struct StationSounds : ShippedGame {
     Mixer* mixer = nullptr;
     static std::string StateName() { return QL_ControllerInputManager::StateName(Now()); }
     // From here on, only what is started after this.
-    void Listen() {
-        auto* audio = QL_AudioManager::Instance();
-        ASSERT_NE(audio, nullptr);
-        mixer = audio->gameObject()->GetComponent<Mixer>();
-        if (!mixer) mixer = audio->gameObject()->AddComponent<Mixer>();
-        mixer->Take();
-        mixer->started.clear();
-    }
+    void Listen() { mixer = &Mixer::On(); }
     // What a press started: `press` and a few frames after it.
     std::vector<std::string> Heard(const std::function<void()>& press, int frames = 6) {
         Listen();
@@ -51,14 +24,8 @@ struct StationSounds : ShippedGame {
         world.Step(frames);
         return mixer->started;
     }
-    static bool Has(const std::vector<std::string>& heard, const std::string& clip) {
-        return std::find(heard.begin(), heard.end(), clip) != heard.end();
-    }
-    static std::string Text(const std::vector<std::string>& heard) {
-        std::string out;
-        for (const auto& h : heard) out += h + " ";
-        return out;
-    }
+    static bool Has(const std::vector<std::string>& heard, const std::string& clip) { return Mixer::Has(heard, clip); }
+    static std::string Text(const std::vector<std::string>& heard) { return Mixer::Text(heard); }
 };
 
 TEST_F(StationSounds, EveryPressAtTheStationClicksAndTheBrewPlaysItsFourSounds) {
@@ -111,6 +78,32 @@ TEST_F(StationSounds, EveryPressAtTheStationClicksAndTheBrewPlaysItsFourSounds) 
         world.RunFor(0.5);
         const auto served = Heard([&] { c.serve(*this); });
         EXPECT_TRUE(Has(served, "ButtonClick")) << "Serve: " << Text(served);
+    }
+}
+
+// The endless mode's two mode buttons put the selection away as they are pressed: each still clicks.
+TEST_F(StationSounds, TheModeButtonsClickAsTheyPutTheSelectionAway) {
+    const struct Case {
+        const char* how;
+        std::function<void(StationSounds&)> press;
+    } cases[] = {
+        {"mouse, free brew", [](StationSounds& t) { t.Click(EndlessUi().freeBrewModeButton->gameObject()); }},
+        {"mouse, challenge", [](StationSounds& t) { t.Click(EndlessUi().challengeModeButton->gameObject()); }},
+        {"pad, free brew",
+         [](StationSounds& t) {
+             t.Do("attach pad XboxOne", 20);
+             t.Do("press pad A", 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NO_FATAL_FAILURE(BackToTitle());
+        ASSERT_NO_FATAL_FAILURE(Enter(QL_Static::SCENE_ENDLESSMODE));
+        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << StateName();
+        world.RunFor(1.0);
+        const auto heard = Heard([&] { c.press(*this); });
+        EXPECT_TRUE(Has(heard, "ButtonClick")) << Text(heard);
+        EXPECT_TRUE(WaitFor(State::BREWING)) << StateName();
     }
 }
 
