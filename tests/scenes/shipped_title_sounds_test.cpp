@@ -82,8 +82,9 @@ TEST_F(TitleSounds, EachScreensBackClicksByTheMouseAndByTheKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (Now() == State::PRESS_ANY_KEY && std::string(c.what).rfind("profile", 0) != 0)
+        if (Now() == State::PRESS_ANY_KEY && std::string(c.what).rfind("profile", 0) != 0) {
             ASSERT_NO_FATAL_FAILURE(ReachTitle());
+        }
         ASSERT_NO_FATAL_FAILURE(c.reach(*this));
         Mixer& mixer = Mixer::On();
         ASSERT_NO_FATAL_FAILURE(c.press(*this));
