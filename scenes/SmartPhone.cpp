@@ -408,8 +408,10 @@ GameObject* BuildPaper(GameObject* parent) {
     paper->smallNews = AddText("SmallNews", sheet, 20, kInk, Align::UpperLeft);
     Place(paper->smallNews->gameObject(), kTop, {0, -540}, {780, 420});
     paper->newspaperButton2 = sheet->AddComponent<ui::Button>();
+    // The cup comes to rest in the bottom-left corner, clear of the start button and of the
+    // phone's button in the other corner.
     paper->cupRectTransform = ui::RectOf(ui::CreateUIObject("Cup", go, {200, 200}));
-    Place(paper->cupRectTransform->gameObject(), kBottomRight, {200, -200}, {200, 200});
+    Place(paper->cupRectTransform->gameObject(), kBottomLeft, {200, -200}, {200, 200});
     ui::Image* cup = AddImage("CupImage", paper->cupRectTransform->gameObject(), {150, 150});
     cup->sprite = Sprite::Get("phone/dot");
     cup->color = {0.96f, 0.96f, 0.94f, 1};
