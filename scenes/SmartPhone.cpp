@@ -186,6 +186,9 @@ void BuildRecipes(QL_DrinkRecipesApp* app) {
     for (const auto& [type, label] : tabs) {
         ui::Button* b = CaptionButton(std::string("Tab") + label, root, kTop, {x, -74}, {64, 48}, Color::white(),
                                       std::string("phoneUI/tab") + label, 16, kInk);
+        // The word may use the gap beside its tab: at some window sizes the font's pixel size
+        // rounds up, and "Matcha" no longer fitted the tab's own width and broke in two.
+        if (GameObject* caption = b->gameObject()->Find("Caption")) Fill(caption, -4, -4);
         x += 72;
         static_cast<ui::Image*>(b->targetGraphic)->sprite = app->deselectedButtonSprite;
         auto* tab = b->gameObject()->AddComponent<QL_DrinkAppButton>();

@@ -430,6 +430,32 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
     Resize({1920, 1080});
 }
 
+// The phone's recipe book on the first line: each tab's word fits its box with room to spare, so
+// that the font's pixel size rounding up at some window sizes does not break a word in two.
+TEST_F(WindowShapes, TheRecipeTabsWordsFitWithRoomToSpare) {
+    EnterStory();
+    if (HasFatalFailure()) return;
+    world.RunFor(1.0);
+    ClickNamed("OpenSmartPhoneButton");
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ClickNamed("Recipes");
+    ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(2.0);
+    GameObject* app = driver::FindShown("RecipesApp");
+    ASSERT_NE(app, nullptr);
+    int tabs = 0;
+    for (auto* text : app->GetComponentsInChildren<engine::ui::Text>()) {
+        GameObject* tab = text->gameObject()->Parent();
+        if (text->gameObject()->name != "Caption" || !tab || tab->name.rfind("Tab", 0) != 0) continue;
+        ++tabs;
+        const float room = engine::ui::RectOf(text->gameObject())->rect().width;
+        EXPECT_LE(text->Measure(0).width + 8, room) << tab->name << ": \"" << text->text << "\" barely fits";
+        EXPECT_EQ(text->Measure(room).lineCount, 1) << tab->name << ": \"" << text->text << "\" breaks";
+    }
+    EXPECT_EQ(tabs, 6) << "the recipe book shows no tabs";
+}
+
 // The second night opens on the counter newspaper: the sheet, its cup and the start button stay
 // on the bar's picture at every shape, out of the black bars, and the cup keeps clear of the
 // start button and the phone's button.
