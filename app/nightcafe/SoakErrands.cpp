@@ -64,7 +64,8 @@ int ActiveSlot() {
     return id.size() == 1 && id[0] >= '0' && id[0] <= '2' ? id[0] - '0' : -1;
 }
 
-// The title's errands and how often each is picked there.
+// The errands set out on from the title, from the story at rest and from an endless run, and
+// how often each is picked there.
 struct Weighted {
     K kind;
     int weight;
