@@ -72,11 +72,11 @@ void WriterAudio::OnWriterGlyph() {
     double now = Time::time();
     if (now < busyUntil_) return;
     if (targetAudioSource && targetAudioSource->IsAlive() && targetAudioSource->isPlaying()) return;
-    if (randomizePitch) pitch = Random::Range(1.0f, 3.0f);
+    if (randomizePitch) pitch = random_.Range(1.0f, 3.0f);
     ++beepCount;
     busyUntil_ = now + beepLength;
     if (!beepSounds.empty()) {
-        const std::string& clip = beepSounds[static_cast<size_t>(Random::Range(0, static_cast<int>(beepSounds.size())))];
+        const std::string& clip = beepSounds[static_cast<size_t>(random_.Range(0, static_cast<int>(beepSounds.size())))];
         PlayOnSource(clip, false);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/narrative/Writer.h"
 
 namespace engine::narrative {
@@ -52,6 +53,9 @@ private:
     double busyUntil_ = -1;
     bool paused_ = false;
     std::string lineClip_;
+    // The beeps' pitches and picks: a sequence of their own, so how many beeps a line makes never
+    // moves the game's shared draws.
+    RandomStream random_{0xbee9u};
 };
 
 }  // namespace engine::narrative

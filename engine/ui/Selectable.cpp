@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/ui/ButtonPress.h"
 #include "engine/platform/Unicode.h"
 #include "engine/ui/Canvas.h"
 
@@ -162,12 +163,29 @@ void Selectable::OnMove(MoveDirection dir) {
 
 // ---------------------------------------------------------------- Button
 
+namespace {
+// The last button whose click ran, and the frame it ran in (TookPressThisFrame); held by a
+// reference that lapses with the button, so a later button in its place is never taken for it.
+Ref<Button> gPressed;
+uint64_t gPressedFrame = 0;
+void NotePress(Button* b) {
+    gPressed = Ref<Button>(b);
+    gPressedFrame = Time::frameCount();
+}
+}  // namespace
+
+bool TookPressThisFrame(const Button* button) {
+    return button && gPressed.get() == button && gPressedFrame == Time::frameCount();
+}
+
 void Button::OnPointerClick(const PointerEventData& e) {
     if (e.button != 0 || !isActiveAndEnabled() || !IsInteractable()) return;
+    NotePress(this);
     onClick.Invoke();
 }
 void Button::OnSubmit(const BaseEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
+    NotePress(this);
     onClick.Invoke();
 }
 

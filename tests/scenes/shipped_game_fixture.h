@@ -88,6 +88,12 @@ struct ShippedGame : TitleBoot {
         ASSERT_TRUE(WaitFor(State::BREWING)) << QL_ControllerInputManager::StateName(Now());
         world.RunFor(1.0);
     }
+    // A case that begins at the title: a new title scene when another scene is on.
+    void BackToTitle() {
+        if (Scene() == QL_Static::SCENE_MAIN_MENU) return;
+        Reload();
+        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
+    }
     bool WaitFor(State state, int frames = 1200) {
         return world.RunUntil([&] { return Now() == state; }, frames);
     }

@@ -53,10 +53,7 @@ TEST_F(GlassPhoneButton, TheButtonGoesWithTheGlassOnTheCounterAndComesBackAfterI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        if (Scene() != QL_Static::SCENE_MAIN_MENU) {
-            Reload();
-            ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
-        }
+        ASSERT_NO_FATAL_FAILURE(BackToTitle());
         ASSERT_NO_FATAL_FAILURE(c.toStation(*this));
         ASSERT_NO_FATAL_FAILURE(Brew(c.jars));
         EXPECT_FALSE(Seen());

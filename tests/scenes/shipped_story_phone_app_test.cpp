@@ -24,12 +24,6 @@ struct ShippedStoryPhoneApp : ShippedGame {
         return static_cast<int>(s) >= static_cast<int>(State::PHONE_HOME) &&
                static_cast<int>(s) <= static_cast<int>(State::PHONE_NEWSPAPER_DETAIL);
     }
-    // Each case begins at the title.
-    void BackToTitle() {
-        if (Scene() == QL_Static::SCENE_MAIN_MENU) return;
-        Reload();
-        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
-    }
     // The pad in hand and the phone raised on its home screen.
     void RaiseThePhone() {
         Do("attach pad XboxOne");

@@ -66,12 +66,10 @@ engine::Routine QL_AudioManager::FadeInBgm(AudioSource* source) {
 
 AudioClipPtr QL_AudioManager::GetRandomClip(const Clips& clips) {
     if (clips.empty()) return nullptr;
-    // A choice between themes (the title's) draws from the music's own sequence, so which theme
-    // plays never moves the game's seeded draws (orders, customers); a one-clip list keeps its
-    // single draw on the game's sequence, which the recorded seeded runs were made with.
+    // A choice between themes (the title's) draws from the music's own sequence; a one-clip list
+    // has nothing to choose and draws nothing.
     const int count = static_cast<int>(clips.size());
-    const int index = count > 1 ? musicRandom_.Range(0, count) : engine::Random::Range(0, count);
-    return clips[static_cast<size_t>(index)];
+    return clips[count > 1 ? static_cast<size_t>(musicRandom_.Range(0, count)) : 0];
 }
 
 void QL_AudioManager::PauseCurrentBGM() {
@@ -180,12 +178,12 @@ AudioSource* QL_AudioManager::GetAvailableAmbientBgmSource() { return PickFrom(a
 
 void QL_AudioManager::PlaySfx(const AudioClipPtr& clip, bool loop, bool randomizePitch, float volumeLevel) {
     AudioSource* source = GetAvailableSfxSource();
-    float pitch = engine::Random::Range(0.9f, 1.1f);
     if (!source) return;
     float volume = QL_SettingsAccess::SFXVolume();
     if (volumeLevel != -1) volume *= volumeLevel;
     source->SetVolume(volume);
-    source->pitch = randomizePitch ? pitch : 1.0f;
+    // Only a varied pitch draws, and from the effects' own sequence.
+    source->pitch = randomizePitch ? sfxRandom_.Range(0.9f, 1.1f) : 1.0f;
     PlayAudioClip(loop, source, clip);
 }
 

@@ -76,7 +76,10 @@ public:
 private:
     engine::AudioSource* PickFrom(Sources& pool);
     static void LogStart(const char* kind, const engine::AudioClipPtr& clip);
-    engine::RandomStream musicRandom_;
+    // Music picks and effect pitches draw from sequences of their own, seeded the same in every
+    // run: a sound played or left out never moves what the game deals (orders, customers).
+    engine::RandomStream musicRandom_{1};
+    engine::RandomStream sfxRandom_{0x5f0c4a7u};
     engine::Routine DOCrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, Clips clips);
     engine::Routine FadeInBgm(engine::AudioSource* source);
     engine::Routine ResetSourceRoutine(Sources sources, float volume);

@@ -1,5 +1,6 @@
 #include "game/core/ui/QL_Button.h"
 
+#include "engine/ui/ButtonPress.h"
 #include "game/core/audio/QL_AudioManager.h"
 #include "game/core/input/QL_ControllerInputManager.h"
 
@@ -21,7 +22,11 @@ void QL_Button::Init() {
     if (!button) button = GetComponent<engine::ui::Button>();
 }
 
-bool QL_Button::AcceptsPress() const { return !button || (button->isActiveAndEnabled() && button->IsInteractable()); }
+// The button's own click may run first and grey it out or put it away (the station's last jar,
+// Brew, Serve): the press it took still sounds.
+bool QL_Button::AcceptsPress() const {
+    return !button || engine::ui::TookPressThisFrame(button) || (button->isActiveAndEnabled() && button->IsInteractable());
+}
 
 void QL_Button::OnPointerClick(const engine::ui::PointerEventData& e) {
     if (e.button == 0 && AcceptsPress()) ButtonOnClickEvent();

@@ -79,7 +79,7 @@ void QL_CharacterSpineWerewolfEventHandler::EventHandler(const std::shared_ptr<Q
             input->VibrateJoystick(joystickVibrate, cameraShakeTime);
     } else if (name == AUDIOANGRY_EVENT) {
         if (angrySFX.empty()) return;
-        Play(angrySFX[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(angrySFX.size())))]);
+        Play(angrySFX[static_cast<size_t>(growlRandom_.Range(0, static_cast<int>(angrySFX.size())))]);
     } else if (name == AUDIOCALM_EVENT) {
         Play(calmSFX);
     } else if (name == AUDIOIDLE_EVENT) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/skeletal/AnimationState.h"
 
 class QL_ScriptableCharacterData;
@@ -49,4 +50,8 @@ public:
 
     void EventHandler(const std::shared_ptr<QL_ScriptableCharacterData>& record, engine::skeletal::TrackEntry& entry,
                       const engine::skeletal::Event& e) override;
+
+private:
+    // Which growl plays draws from a sequence of its own, not the game's shared one.
+    engine::RandomStream growlRandom_{0xa9e7u};
 };

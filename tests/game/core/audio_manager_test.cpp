@@ -132,6 +132,23 @@ TEST_F(AudioManagerTest, EffectVolumeLevelAndPitch) {
     EXPECT_EQ(m->sfxSources[0]->clip, m->sliderAudioSFX);
 }
 
+// Effects of either kind, with or without a free source, and music from a one-clip list leave the
+// game's shared draws where they were: a sound played or left out never changes what is dealt.
+TEST_F(AudioManagerTest, SoundsLeaveTheSharedDrawsAlone) {
+    auto clip = AudioClips::Create("fx", 5);
+    engine::Random::InitState(7);
+    const float next = engine::Random::Range(0.0f, 1.0f);
+    engine::Random::InitState(7);
+    m->PlaySfx(clip, false, true, -1);
+    m->PlaySfx(clip, false, true, -1);
+    m->PlaySfx(clip, false, true, -1);  // every source busy: the first is taken again
+    m->PlayDoorBell();
+    m->PlayDailyCutsceneBGM();
+    EXPECT_FLOAT_EQ(engine::Random::Range(0.0f, 1.0f), next);
+    const float pitch = m->sfxSources[1]->pitch;
+    EXPECT_TRUE(pitch >= 0.9f && pitch <= 1.1f && pitch != 1.0f) << pitch;
+}
+
 TEST_F(AudioManagerTest, EffectPoolGrowsTo25AndThenInterruptsTheFirst) {
     m->expandSfxSource = true;
     auto clip = AudioClips::Create("long fx", 60);
