@@ -36,10 +36,6 @@ GameObject* MakeChatLogRow(GameObject* content) {
     const Color ink{0.16f, 0.12f, 0.10f, 1};
     GameObject* row = ui::CreateUIObject("ChatLogContent", content, {900, 53});
     auto* bar = row->AddComponent<QL_ChatLogContentBarUI>();
-    auto* column = row->AddComponent<ui::VerticalLayoutGroup>();
-    column->padding = {56, 56, 3, 3};
-    column->spacing = 2;
-    bar->horizontalOrVerticalLayoutGroup.push_back(column);
     bar->characterNameText = ui::CreateUIObject("CharacterName", row, {700, 20})->AddComponent<ui::Text>();
     bar->characterNameText->fontSize = 18;
     bar->characterNameText->alignment = ui::Text::Alignment::MiddleLeft;
@@ -47,16 +43,24 @@ GameObject* MakeChatLogRow(GameObject* content) {
     bar->chatBallonImage = balloon->AddComponent<ui::Image>();
     bar->chatBallonImage->sprite = Sprite::Get("UI/ChatBalloon");
     bar->chatBallonImage->raycastTarget = false;
-    auto* inside = balloon->AddComponent<ui::HorizontalLayoutGroup>();
-    inside->padding = {22, 22, 8, 8};
-    inside->childControlHeight = true;
-    bar->horizontalOrVerticalLayoutGroup.push_back(inside);
-    balloon->AddComponent<ui::ContentSizeFitter>();
-    bar->dialogueText = ui::CreateUIObject("Dialogue", balloon, {656, 24})->AddComponent<ui::Text>();
+    GameObject* line = ui::CreateUIObject("Dialogue", balloon, {656, 24});
+    bar->dialogueText = line->AddComponent<ui::Text>();
     bar->dialogueText->fontSize = 20;
     bar->dialogueText->color = ink;
     bar->dialogueText->alignment = ui::Text::Alignment::MiddleLeft;
     bar->dialogueText->raycastTarget = false;
+    // Sized innermost first, in the order they run each frame: the line takes the height of its
+    // wrapped text, the balloon that and its margins, and the row then places the name and the
+    // balloon. A line long enough to wrap gets a balloon as tall as its lines.
+    line->AddComponent<ui::ContentSizeFitter>();
+    balloon->AddComponent<ui::ContentSizeFitter>();
+    auto* inside = balloon->AddComponent<ui::HorizontalLayoutGroup>();
+    inside->padding = {22, 22, 8, 8};
+    bar->horizontalOrVerticalLayoutGroup.push_back(inside);
+    auto* column = row->AddComponent<ui::VerticalLayoutGroup>();
+    column->padding = {56, 56, 3, 3};
+    column->spacing = 2;
+    bar->horizontalOrVerticalLayoutGroup.push_back(column);
     return row;
 }
 

@@ -152,6 +152,10 @@ EndlessModeScene BuildEndlessModeScene() {
     auto* customer = s.generator->gameObject()->AddComponent<QL_EndlessModeSpineCustomer>();
     s.generator->customer = customer;
 
+    // The challenge's status line along the station's top strip, under the phone: the raised
+    // phone stands whole over the timer and the counts.
+    GameObject* statusLayer = widgets::MakePictureLayer(canvas, "StatusLayer");
+
     // ---- the phone: over the station, under the screens (the mode selection covers it)
     // Its button keeps to the corner of the station's picture, so that the choice of modes
     // covers it at any window shape.
@@ -171,10 +175,10 @@ EndlessModeScene BuildEndlessModeScene() {
     s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
 
     // ---- the screens
-    // Over the station, its status line along the station's top strip: they shrink together.
+    // Over the station and the phone; they shrink together.
     GameObject* screens = widgets::MakePictureLayer(canvas, "EndlessModeUI");
     s.ui = screens->AddComponent<QL_EndlessModeUIManager>();
-    GameObject* status = ui::CreateUIObject("InGameStatusPanel", screens, {1920, 120});
+    GameObject* status = ui::CreateUIObject("InGameStatusPanel", statusLayer, {1920, 120});
     ui::RectOf(status)->SetAnchoredPosition({0, 480});
     s.ui->inGameStatusPanel = status->AddComponent<QL_EndlessModeStatusPanel>();
     // The time-added notice rests behind the timer and slides out below it.

@@ -204,7 +204,9 @@ InGameScene BuildInGameScene(bool demo) {
     s.game->saveLoadInGameManager = s.save;
     // The phone and its button in the picture's corner, shrinking with the picture.
     s.phone = BuildSmartPhone(widgets::MakePictureLayer(canvas, "PhoneLayer"), demo);
-    s.newspaper = BuildNewspaper(canvas, s.phone);
+    // The counter newspaper on the picture too: at 4:3 its sheet and its start button stay out
+    // of the black bars.
+    s.newspaper = BuildNewspaper(widgets::MakePictureLayer(canvas, "NewspaperLayer"), s.phone);
     s.game->links.phone = s.phone;
     s.game->links.newspaper = s.newspaper;
     s.game->characterSpineDatas = characters;

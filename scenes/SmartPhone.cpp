@@ -186,6 +186,9 @@ void BuildRecipes(QL_DrinkRecipesApp* app) {
     for (const auto& [type, label] : tabs) {
         ui::Button* b = CaptionButton(std::string("Tab") + label, root, kTop, {x, -74}, {64, 48}, Color::white(),
                                       std::string("phoneUI/tab") + label, 16, kInk);
+        // The word may use the gap beside its tab: at some window sizes the font's pixel size
+        // rounds up, and "Matcha" no longer fitted the tab's own width and broke in two.
+        if (GameObject* caption = b->gameObject()->Find("Caption")) Fill(caption, -4, -4);
         x += 72;
         static_cast<ui::Image*>(b->targetGraphic)->sprite = app->deselectedButtonSprite;
         auto* tab = b->gameObject()->AddComponent<QL_DrinkAppButton>();
@@ -408,8 +411,10 @@ GameObject* BuildPaper(GameObject* parent) {
     paper->smallNews = AddText("SmallNews", sheet, 20, kInk, Align::UpperLeft);
     Place(paper->smallNews->gameObject(), kTop, {0, -540}, {780, 420});
     paper->newspaperButton2 = sheet->AddComponent<ui::Button>();
+    // The cup comes to rest in the bottom-left corner, clear of the start button and of the
+    // phone's button in the other corner.
     paper->cupRectTransform = ui::RectOf(ui::CreateUIObject("Cup", go, {200, 200}));
-    Place(paper->cupRectTransform->gameObject(), kBottomRight, {200, -200}, {200, 200});
+    Place(paper->cupRectTransform->gameObject(), kBottomLeft, {200, -200}, {200, 200});
     ui::Image* cup = AddImage("CupImage", paper->cupRectTransform->gameObject(), {150, 150});
     cup->sprite = Sprite::Get("phone/dot");
     cup->color = {0.96f, 0.96f, 0.94f, 1};

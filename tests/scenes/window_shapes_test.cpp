@@ -145,6 +145,14 @@ struct WindowShapes : nc::test::ShippedGame {
         ASSERT_NE(go, nullptr) << name << " is not shown";
         Click(go);
     }
+    // The endless scene's timed challenge, chosen by a click on the mode selection.
+    void StartTheChallenge() {
+        Enter(QL_Static::SCENE_ENDLESSMODE);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU, 3000));
+        world.RunFor(0.5);
+        ClickNamed("ChallengeModeButton");
+    }
     bool ReadOnUntil(State state) {
         for (int i = 0; i < 200 && Now() != state; ++i) {
             engine::Input::Headless().PressKey(engine::Key::Return);
@@ -176,6 +184,54 @@ struct WindowShapes : nc::test::ShippedGame {
                 EXPECT_TRUE(ClearOfRound(go, saucer)) << name << " lies over the saucer's rim";
             }
         }
+    }
+    static bool Within(GameObject* go, GameObject* ancestor) {
+        for (GameObject* g = go; g; g = g->Parent())
+            if (g == ancestor) return true;
+        return false;
+    }
+    // Nothing is laid over `go`: the pointer anywhere on it reaches it or what it holds.
+    static void ExpectUncovered(GameObject* go) {
+        const auto c = engine::ui::RectOf(go)->GetWorldCorners();
+        const float x0 = std::min(c[0].x, c[2].x) + 2, x1 = std::max(c[0].x, c[2].x) - 2;
+        const float y0 = std::min(c[0].y, c[2].y) + 2, y1 = std::max(c[0].y, c[2].y) - 2;
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 8; ++j) {
+                const engine::Vector2 at{x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * j / 8};
+                GameObject* top = engine::ui::RaycastTop(at);
+                EXPECT_TRUE(Within(top, go)) << PathOf(go) << " is covered at " << at.x << "," << at.y << " by "
+                                             << PathOf(top);
+            }
+    }
+    static bool Overlap(GameObject* a, GameObject* b) {
+        const auto p = engine::ui::RectOf(a)->GetWorldCorners(), q = engine::ui::RectOf(b)->GetWorldCorners();
+        return std::min(p[0].x, p[2].x) < std::max(q[0].x, q[2].x) && std::min(q[0].x, q[2].x) < std::max(p[0].x, p[2].x) &&
+               std::min(p[0].y, p[2].y) < std::max(q[0].y, q[2].y) && std::min(q[0].y, q[2].y) < std::max(p[0].y, p[2].y);
+    }
+    // Every line of the log shown under `list` stands whole in its balloon, and no balloon lies
+    // over another; how many lines wrap.
+    static int ExpectLinesInTheirBalloons(GameObject* list) {
+        int wrapped = 0;
+        std::vector<GameObject*> balloons;
+        for (auto* text : list->GetComponentsInChildren<engine::ui::Text>()) {
+            GameObject* line = text->gameObject();
+            if (line->name != "Dialogue" || !line->activeInHierarchy() || text->text.empty()) continue;
+            GameObject* balloon = line->Parent();
+            const auto extent = text->Measure(engine::ui::RectOf(line)->rect().width);
+            if (extent.lineCount > 1) ++wrapped;
+            EXPECT_LE(extent.height, engine::ui::RectOf(line)->rect().height + 0.5f)
+                << "\"" << text->text << "\" runs out of its box";
+            EXPECT_TRUE(Inside(line, RectInWindow(balloon))) << "\"" << text->text << "\" runs out of its balloon";
+            for (GameObject* other : balloons)
+                EXPECT_FALSE(Overlap(balloon, other)) << "the balloon of \"" << text->text << "\" lies over another";
+            balloons.push_back(balloon);
+        }
+        return wrapped;
+    }
+    static engine::Rect RectInWindow(GameObject* go) {
+        const auto c = engine::ui::RectOf(go)->GetWorldCorners();
+        const float x0 = std::min(c[0].x, c[2].x), y0 = std::min(c[0].y, c[2].y);
+        return {x0, y0, std::max(c[0].x, c[2].x) - x0, std::max(c[0].y, c[2].y) - y0};
     }
     // What the frame draws of the texts under `box` lies inside the box's rectangle (drawn items
     // are in pixels with y down); how many of them show any of themselves.
@@ -368,8 +424,64 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
         SCOPED_TRACE(Named(size));
         Resize(size);
         EXPECT_GT(ExpectTextsDrawnInside(list, size), 0) << "no line of the log is drawn";
+        // A line too long for one row of its balloon wraps, and its balloon grows with it.
+        EXPECT_GT(ExpectLinesInTheirBalloons(list), 0) << "no line of the log wraps";
     }
     Resize({1920, 1080});
+}
+
+// The phone's recipe book on the first line: each tab's word fits its box with room to spare, so
+// that the font's pixel size rounding up at some window sizes does not break a word in two.
+TEST_F(WindowShapes, TheRecipeTabsWordsFitWithRoomToSpare) {
+    EnterStory();
+    if (HasFatalFailure()) return;
+    world.RunFor(1.0);
+    ClickNamed("OpenSmartPhoneButton");
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ClickNamed("Recipes");
+    ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(2.0);
+    GameObject* app = driver::FindShown("RecipesApp");
+    ASSERT_NE(app, nullptr);
+    int tabs = 0;
+    for (auto* text : app->GetComponentsInChildren<engine::ui::Text>()) {
+        GameObject* tab = text->gameObject()->Parent();
+        if (text->gameObject()->name != "Caption" || !tab || tab->name.rfind("Tab", 0) != 0) continue;
+        ++tabs;
+        const float room = engine::ui::RectOf(text->gameObject())->rect().width;
+        EXPECT_LE(text->Measure(0).width + 8, room) << tab->name << ": \"" << text->text << "\" barely fits";
+        EXPECT_EQ(text->Measure(room).lineCount, 1) << tab->name << ": \"" << text->text << "\" breaks";
+    }
+    EXPECT_EQ(tabs, 6) << "the recipe book shows no tabs";
+}
+
+// The second night opens on the counter newspaper: the sheet, its cup and the start button stay
+// on the bar's picture at every shape, out of the black bars, and the cup keeps clear of the
+// start button and the phone's button.
+TEST_F(WindowShapes, TheCounterNewspaperStandsOnThePicture) {
+    QL_Static::isLoadGame = -1;
+    QL_Static::inGameDay = 1;
+    Enter(QL_Static::SCENE_INGAME);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor(State::READING_NEWSPAPER)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(3.0);  // the sheet and the cup slide in, the start button fades in
+    ExpectWholeAtEverySize("newspaper", {"StartDay", "Sheet"}, Within::Picture, {"Cup"});
+    for (const WindowSize& size : kSizes) {
+        SCOPED_TRACE(Named(size));
+        Resize(size);
+        GameObject* cup = driver::FindShown("Cup");
+        ASSERT_NE(cup, nullptr);
+        for (const char* other : {"StartDay", "OpenSmartPhoneButton", "Sheet"}) {
+            GameObject* go = driver::FindShown(other);
+            ASSERT_NE(go, nullptr) << other;
+            EXPECT_FALSE(Overlap(cup, go)) << "the cup lies over " << other;
+        }
+    }
+    Resize({1920, 1080});
+    // The start button leaves the paper for the night's first line.
+    ClickNamed("StartDay");
+    EXPECT_TRUE(WaitFor(State::IN_DIALOGUE, 600)) << QL_ControllerInputManager::StateName(Now());
 }
 
 // Endless mode: the choice of modes and the free brew's station.
@@ -386,14 +498,35 @@ TEST_F(WindowShapes, TheEndlessModeStandsWholeAndTakesClicks) {
     ExpectWholeAtEverySize("free brew", {"Milk", "BrewButton"});
 }
 
+// The phone raised over a timed challenge stands whole over the status line at the top of the
+// station: the timer and the counts lie under it, not over its top.
+TEST_F(WindowShapes, TheRaisedPhoneStandsOverTheChallengesStatusLine) {
+    StartTheChallenge();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitFor(State::BREWING, 600)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.5);
+    ASSERT_NE(driver::FindShown("TimerPanel"), nullptr) << "the challenge shows no timer";
+    ClickNamed("OpenSmartPhoneButton");
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    for (const WindowSize& size : {WindowSize{1920, 1080}, kSizes[0], kSizes[1], kSizes[3], kSizes[4]}) {
+        SCOPED_TRACE(Named(size));
+        Resize(size);
+        GameObject* phone = driver::FindShown("Phone");
+        ASSERT_NE(phone, nullptr);
+        EXPECT_TRUE(Inside(phone, Picture(size))) << "the phone reaches into the black bars";
+        ExpectUncovered(phone);
+    }
+    Resize({1920, 1080});
+    ClickNamed("Close");
+    EXPECT_TRUE(WaitFor(State::BREWING, 300)) << QL_ControllerInputManager::StateName(Now());
+}
+
 // A timed challenge to its end: the closing monologue's box and the result stand on the bar's
 // picture at every shape, each count beside the words for what it counts.
 TEST_F(WindowShapes, TheChallengesEndStandsOnThePicture) {
-    Enter(QL_Static::SCENE_ENDLESSMODE);
+    StartTheChallenge();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU, 3000));
-    world.RunFor(0.5);
-    ClickNamed("ChallengeModeButton");
     ASSERT_TRUE(WaitFor(State::ENDLESS_DIALOGUE, 60 * 200)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
     ExpectWholeAtEverySize("closing monologue", {}, Within::Picture, {"MonologueLayer/SayDialog"});
