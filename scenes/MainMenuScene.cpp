@@ -51,6 +51,12 @@ GameObject* MakeScreen(GameObject* parent, const std::string& name) {
 
 // What a full screen lays out, 1920 by 1080 in its middle: in a window of another shape it
 // shrinks whole into the window while the screen's fill still covers all of it.
+// A screen's own control that clicks as the cards, thumbnails and icons beside it do.
+ui::Button* Clicking(ui::Button* b) {
+    b->gameObject()->AddComponent<QL_Button>()->button = b;
+    return b;
+}
+
 GameObject* ScreenPage(GameObject* screen) {
     auto* page = ui::CreateUIObject("Page", screen, {1920, 1080});
     page->AddComponent<QL_KeepOnScreen>()->margin = 0;
@@ -289,7 +295,7 @@ void BuildProfileSelect(TitleParts& t) {
         flip->optionsContentPanel->SetActive(false);
         return flip;
     };
-    profiles->backButton = MakeButton(panel, "Back", {240, 66}, {0, -420}, "generalUI/back", 32);
+    profiles->backButton = Clicking(MakeButton(panel, "Back", {240, 66}, {0, -420}, "generalUI/back", 32));
     profiles->blackCoverPanel = MakeCover(panel, "ProfileCover");
     panel->SetActive(false);
 }
@@ -443,10 +449,10 @@ struct PageBar {
 PageBar MakePageBar(GameObject* screen, float y, const char* open) {
     using B = QL_ControllerInputIcon::Buttontype;
     PageBar bar{};
-    bar.left = MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "<", 36, true);
-    bar.right = MakeButton(screen, "NextPage", {80, 64}, {-120, y}, ">", 36, true);
+    bar.left = Clicking(MakeButton(screen, "PreviousPage", {80, 64}, {-680, y}, "<", 36, true));
+    bar.right = Clicking(MakeButton(screen, "NextPage", {80, 64}, {-120, y}, ">", 36, true));
     bar.page = MakeText(screen, "PageNumber", {400, 64}, {-400, y}, "", 30);
-    bar.back = MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back", 30);
+    bar.back = Clicking(MakeButton(screen, "Back", {240, 64}, {-760, -460}, "generalUI/back", 30));
     bar.hints = MakePadHintLine(screen, "PadHints", {800, 50}, {500, -460},
                                 {{{B::buttonLB, B::buttonRB}, "generalUI/hintPage"},
                                  {{B::buttonA}, open},
@@ -457,9 +463,9 @@ PageBar MakePageBar(GameObject* screen, float y, const char* open) {
 // The full view's controls: previous and next beside the picture, close at the top right.
 template <class Viewer>
 void MakeFullViewButtons(Viewer* viewer, GameObject* parent, float arrowX) {
-    viewer->biggestImageLeftButton = MakeButton(parent, "Previous", {80, 120}, {-arrowX, 0}, "<", 48, true);
-    viewer->biggestImageRightButton = MakeButton(parent, "Next", {80, 120}, {arrowX, 0}, ">", 48, true);
-    viewer->closeBiggestImageButton = MakeButton(parent, "Close", {200, 60}, {820, 490}, "generalUI/close", 30);
+    viewer->biggestImageLeftButton = Clicking(MakeButton(parent, "Previous", {80, 120}, {-arrowX, 0}, "<", 48, true));
+    viewer->biggestImageRightButton = Clicking(MakeButton(parent, "Next", {80, 120}, {arrowX, 0}, ">", 48, true));
+    viewer->closeBiggestImageButton = Clicking(MakeButton(parent, "Close", {200, 60}, {820, 490}, "generalUI/close", 30));
 }
 
 void BuildGallery(TitleParts& t) {
@@ -570,10 +576,7 @@ void BuildComics(TitleParts& t) {
     zoom->maxValue = 3;
     comics->zoomSliders = {zoom};
     auto makeZoom = [reader](const std::string& name, float y, const char* sign) {
-        auto* b = MakeButton(reader, name, {64, 64}, {840, y}, sign, 36, true);
-        auto* q = b->gameObject()->AddComponent<QL_Button>();
-        q->button = b;
-        return q;
+        return Clicking(MakeButton(reader, name, {64, 64}, {840, y}, sign, 36, true))->GetComponent<QL_Button>();
     };
     comics->zoomInButton = makeZoom("ZoomIn", 250, "+");
     comics->zoomOutButton = makeZoom("ZoomOut", -250, "-");
@@ -619,7 +622,7 @@ void BuildAchievements(TitleParts& t) {
     auto* bar = MakeImage(screen, "ProgressBar", {400, 14}, {-220, -400}, {1, 1, 1, 0.3f});
     menu->achievementProgressSlider = bar->gameObject()->AddComponent<ui::Slider>();
     menu->achievementProgressNumberText = MakeText(screen, "ProgressNumber", {160, 50}, {60, -400}, "", 28);
-    menu->backButton = MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back", 30);
+    menu->backButton = Clicking(MakeButton(screen, "Back", {240, 64}, {-760, -470}, "generalUI/back", 30));
     menu->blackCoverPanel = MakeCover(panel, "AchievementCover");
     t.extras->achievementMenuManager = menu;
     panel->SetActive(false);
