@@ -92,6 +92,9 @@ Options ParseOptions(int argc, char** argv) {
             if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (a folder)");
             if (value.empty()) return fail("--soak-out needs a folder, got an empty name");
             o.soakOut = value;
+        } else if (arg == "--soak-errand") {
+            if (!engine::cli::TakeValue(argc, argv, i, value, error)) return fail(error + " (an errand)");
+            o.soakErrand = value;
         } else if (arg == "--frame-stats") {
             o.frameStats = true;
         } else if (arg == "--expo") {

@@ -27,6 +27,7 @@ struct Options {
     long soakKillAt = -1;    // --soak-kill-at FRAME: the process kills itself there (the kill test)
     std::string soakKnown;   // --soak-known FILE: faults already known, told but not failed
     std::string soakOut;     // --soak-out DIR: the replay script and a failure's report (default: the data folder)
+    std::string soakErrand;  // --soak-errand NAME: the errand every errand heads for
     bool frameStats = false;  // --frame-stats: print the frames' work times at exit
     std::string scene;  // --scene: the scene to start in (empty: the boot scene)
     // --day N / --block DayN/Block: a new game at that day's start (or that block of the day's

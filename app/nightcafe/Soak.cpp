@@ -17,13 +17,17 @@
 #include "app/nightcafe/Transcript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
 #include "engine/narrative/Block.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Unicode.h"
+#include "engine/store/GalaxyClient.h"
+#include "engine/store/SteamClient.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectTransform.h"
@@ -190,19 +194,19 @@ std::string NameOnDisk(int slot) {
 // What the title shows of the profiles, against the profiles themselves: the welcome names the
 // profile in play, the first entry and Continue follow its quick save, and each card of profile
 // selection shows its slot's file (a name, or a new profile where there is none) and marks the
-// profile in play.
-void TitleProblems(const std::string& state, std::vector<std::string>& problems) {
+// profile in play. True when every card was held against its file.
+bool TitleProblems(const std::string& state, std::vector<std::string>& problems) {
     auto* title = QL_MainMenuManager::Instance();
     auto* profiles = QL_ProfileUIManager::Instance();
     auto profile = QL_Static::profileData;
-    if (!title || !title->IsAlive() || !profiles || !profiles->IsAlive() || !profile) return;
+    if (!title || !title->IsAlive() || !profiles || !profiles->IsAlive() || !profile) return false;
     const std::string name = profile->profileName.value_or("");
     if (state == "MAIN_MENU") {
         if (auto* welcome = profiles->welcomeProfileText; welcome && Shown(welcome->gameObject()) &&
                                                           !welcome->text.ends_with(", " + name))
             problems.push_back("the title welcomes '" + welcome->text + "' but the profile in play is " + name);
         const auto& entries = title->mainMenuGamePanel ? title->mainMenuGamePanel->buttonList : std::vector<QL_MainMenuButton*>{};
-        if (entries.size() < 5 || QL_ExpoBuildManager::Instance()) return;
+        if (entries.size() < 5 || QL_ExpoBuildManager::Instance()) return false;
         const QuickSaveDataStatus status = QL_SaveLoadManager::ValidateQuickSaveData(profile->quickSaveData);
         const bool resumes = profile->showContinue && status != QuickSaveDataStatus::GAME_CLEARED && status != QuickSaveDataStatus::NULL_;
         if (auto* last = entries.back(); last && last->IsAlive() &&
@@ -214,16 +218,20 @@ void TitleProblems(const std::string& state, std::vector<std::string>& problems)
         if (auto* first = entries.front(); first && first->IsAlive() &&
                                            (first->Term() == "generalUI/loadGame") != profile->showContinue)
             problems.push_back("the title's first entry is '" + first->Term() + "' for " + name);
-        return;
+        return false;
     }
     if (state != "SELECT_PROFILE" || QL_SaveLoadManager::HasPendingProfileWrite() ||
         QL_SaveLoadManager::ProfileFilesSent() != QL_SaveLoadManager::ProfileFilesWritten())
-        return;
+        return false;
     const std::string active = profile->idProfileData.value_or("");
+    bool all = !profiles->profileSlotUIList.empty();
     for (int slot = 0; slot < static_cast<int>(profiles->profileSlotUIList.size()) && slot < QL_SaveLoadManager::MAX_PROFILE_DATA;
          ++slot) {
         auto* card = profiles->profileSlotUIList[static_cast<size_t>(slot)];
-        if (!card || !card->IsAlive() || card->isAnimating) continue;
+        if (!card || !card->IsAlive() || card->isAnimating) {
+            all = false;
+            continue;
+        }
         const bool stored = engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot));
         const std::string which = "profile card " + std::to_string(slot + 1);
         if (card->isEmpty == stored) {
@@ -237,6 +245,7 @@ void TitleProblems(const std::string& state, std::vector<std::string>& problems)
         if (auto* mark = card->currentPlayingPanel; mark && mark->activeSelf() != (active == std::to_string(slot)))
             problems.push_back(which + (mark->activeSelf() ? " is marked in play" : " is not marked in play"));
     }
+    return all;
 }
 
 // The states of the cafe itself (the lines, the station, the glass, latte art, the newspaper, the
@@ -381,7 +390,7 @@ Soak::~Soak() {
     engine::Input::Headless().onCommand = nullptr;
 }
 
-void Soak::Start() {
+void Soak::Hook() {
     // Every error line is a fault; the lines still reach stderr as before.
     engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
         const char* tag = level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "";
@@ -389,6 +398,11 @@ void Soak::Start() {
         if (level == engine::LogLevel::Error && failure_.empty()) Fail(frame_, "an error line in the log: " + std::string(line));
     });
     engine::Input::Headless().onCommand = [this](std::string_view c) { Record(c); };
+}
+
+void Soak::Start() {
+    Hook();
+    errands_.HeadFor(options_.errand);
     if (options_.choose) {
         std::string dir = options_.outDir.empty() ? "." : options_.outDir;
         std::error_code ec;
@@ -468,7 +482,7 @@ void Soak::Choose(double seconds) {
         nextActionAt_ = seconds + 0.4;
         return;
     }
-    errands_.MaybeStart(state, seconds, seconds / (options_.minutes * 60));
+    errands_.MaybeStart(state, seconds);
     if (!Steer(errands_.StayInTheGame(state)) &&
         !(errands_.Active() && errands_.TakeTurn() && Steer(errands_.Next(state, seconds))))
         RandomInput(state, seconds);
@@ -737,7 +751,11 @@ void Soak::CheckScreens(long frame, const std::string& state) {
         if (Up(popUps->popUpConfirmationUI) && state != "POP_UP_CONFIRMATION")
             problems.push_back("the confirmation pop-up is shown but the input state is not POP_UP_CONFIRMATION");
     }
-    if (scene == QL_Static::SCENE_MAIN_MENU) TitleProblems(state, problems);
+    // The cards held against the files once after each start again.
+    if (scene == QL_Static::SCENE_MAIN_MENU && TitleProblems(state, problems) && cardsDue_) {
+        cardsDue_ = false;
+        ++cardsAfterQuit_;
+    }
     // And the other way: a state whose screen is gone sends its keys to buttons no one sees.
     if (const StateScreen screen = ScreenOf(state); screen.name && !screen.shown)
         problems.push_back("the input state is " + state + " but no " + screen.name + " is shown");
@@ -927,6 +945,67 @@ void Soak::CheckStartUp(long frame) {
             Fail(frame, "data: a temporary file stayed behind: " + it->path().string());
 }
 
+// Whatever was on its way to the disk is there once the game is gone: every profile reads and
+// the one in play is its file.
+void Soak::CheckAfterQuit(long frame) {
+    std::printf("soak: the player quit the game at frame %ld\n", frame);
+    QL_SaveLoadManager::FlushPendingProfileWrite();
+    engine::platform::FileWriter::FinishShared();
+    CheckSaves(frame);
+    profileCheckDue_ = true;
+    CheckProfileAtRest(frame);
+    for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot)
+        if (engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot)) && !QL_SaveLoadManager::LoadProfileData(slot))
+            Fail(frame, "data: the profile file " + QL_SaveLoadManager::ProfilePath(slot) + " does not read after the quit");
+    ++quitsChecked_;
+    std::fflush(stdout);
+}
+
+bool Soak::PlayOnAfterQuit(long frame, bool more) {
+    if (!failure_.empty() || !more) return false;
+    CheckAfterQuit(frame);
+    if (!failure_.empty()) return false;
+    StartAgain();
+    return true;
+}
+
+// The process gone and started again on the same folder: the object world, the devices, the
+// cursor, the term tables, the store clients and the game's registry as a new process finds
+// them; the files as the quit left them. Then the first scene, as at start-up.
+void Soak::StartAgain() {
+    engine::Engine::Reset();
+    const std::string data = engine::Application::persistentDataPath();
+    engine::Application::ResetForTests();
+    engine::Application::SetPersistentDataPath(data);
+    engine::Input::Reset();
+    engine::Cursor::Reset();
+    engine::Localization::Clear();
+    engine::Localization::OnLocalizeEvent().Clear();
+    engine::store::GalaxyClient::ResetForTests(engine::store::GalaxyClient::Get().options);
+    engine::store::SteamClient::ResetForTests(engine::store::SteamClient::Get().options);
+    QL_Static::ResetForTests();
+    Hook();
+    // The devices went with the process, and all the player held with them.
+    holds_.clear();
+    if (replayFd_ >= 0) {
+        const std::string line = "# the game quit and starts again here: nothing is held\n";
+        (void)!::write(replayFd_, line.data(), line.size());
+    }
+    // The checker starts over with the new process; what it counted stays.
+    place_.clear();
+    wayOnPresses_.clear();
+    mismatchSince_.clear();
+    expect_.armed = false;
+    profileSeen_ = nullptr;
+    profileCheckDue_ = false;
+    startUpChecked_ = false;
+    cardsDue_ = true;
+    errands_.StartedAgain();
+    std::printf("soak: the game starts again on %s\n", data.c_str());
+    std::fflush(stdout);
+    engine::SceneManager::LoadScene(FirstScene());
+}
+
 void Soak::AfterFrame(long frame, double seconds, double cpuMs, const Transcript& transcript) {
     ++frames_;
     if (cpuMs > worstMs_) {
@@ -966,17 +1045,10 @@ int Soak::Finish(long frame, const Transcript& transcript) {
     // The title's quit ends the run as it ends the game; the seed's run is shorter, not failed.
     // Whatever was on its way to the disk is there once the game is gone: every profile reads
     // and the one in play is its file.
-    if (engine::Application::IsQuitRequested() && failure_.empty()) {
-        std::printf("soak: the player quit the game at frame %ld\n", frame);
-        engine::platform::FileWriter::FinishShared();
-        profileCheckDue_ = true;
-        CheckProfileAtRest(frame);
-        for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot)
-            if (engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot)) && !QL_SaveLoadManager::LoadProfileData(slot))
-                Fail(frame, "data: the profile file " + QL_SaveLoadManager::ProfilePath(slot) + " does not read after the quit");
-    }
-    std::printf("soak data: %d saves read back, %d Continues compared, %d profiles in play compared with their files\n",
-                savesChecked_, continuesChecked_, profilesCompared_);
+    if (engine::Application::IsQuitRequested() && failure_.empty()) CheckAfterQuit(frame);
+    std::printf("soak data: %d saves read back, %d Continues compared, %d profiles in play compared with their files, "
+                "%d quits checked, %d title card checks after a quit\n",
+                savesChecked_, continuesChecked_, profilesCompared_, quitsChecked_, cardsAfterQuit_);
     if (replayFd_ >= 0) {
         // The replay ends a second after the fault (or where the soak stopped).
         const long long micros = static_cast<long long>(((failureFrame_ >= 0 ? failureFrame_ : frame) / 60.0 + 1) * 1e6);

@@ -5,7 +5,9 @@
 // checker watches every frame for what a player must never meet: an error line, a screen that
 // the way on cannot leave, an input state whose screen is not shown, a save that does not read
 // back, a profile in play that is not the one on disk once its saves are written, or a
-// Continue that does not restore the quick save. Every command given is written at once to a
+// Continue that does not restore the quick save. A quit of the game is checked (every profile
+// reads, the one in play is its file) and the game starts again on the same folder, as a player
+// who quit starts it again. Every command given is written at once to a
 // replay script, so a failure (a crash too) can be played again with --input.
 #include <cstdint>
 #include <deque>
@@ -36,6 +38,8 @@ struct SoakOptions {
     // Faults already known and being mended: patterns ('*' matches anything) of the failure
     // text. One of them is told and the soak plays on instead of failing.
     std::vector<std::string> known;
+    // The errand every errand set out on heads for ("quit-game"); empty: the seeded choice.
+    SoakErrands::Kind errand = SoakErrands::Kind::None;
 };
 
 
@@ -58,6 +62,10 @@ public:
     bool TimeUp(double seconds) const { return options_.choose && seconds >= options_.minutes * 60; }
     // Prints the coverage line and the result; writes a failure's report. The exit code.
     int Finish(long frame, const Transcript& transcript);
+    // The game asked to quit: checks what the quit left on the disk, then, when `more` is to
+    // come (a soak's time, a replay's lines), starts the game again on the same folder and
+    // returns true; false, and the run ends with the quit.
+    bool PlayOnAfterQuit(long frame, bool more);
     const std::string& ReplayPath() const { return replayPath_; }
 
 private:
@@ -80,6 +88,9 @@ private:
     void CheckProfileAtRest(long frame);
     void NoteCoverage(const std::string& state);
     void CheckStartUp(long frame);
+    void CheckAfterQuit(long frame);
+    void StartAgain();
+    void Hook();
 
     SoakOptions options_;
     std::mt19937 rng_;
@@ -126,6 +137,10 @@ private:
     std::shared_ptr<const QL_ProfileData> profileSeen_;
     bool profileCheckDue_ = false;
     int profilesCompared_ = 0;
+    // Quits checked, and the title's cards held against the files after each start again.
+    int quitsChecked_ = 0;
+    int cardsAfterQuit_ = 0;
+    bool cardsDue_ = false;
     // Coverage and timing.
     std::set<std::string> states_, scenes_, gameStates_, goals_;
     int maxDay_ = 0;

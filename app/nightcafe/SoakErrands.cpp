@@ -1,6 +1,7 @@
 #include "app/nightcafe/SoakErrands.h"
 
 #include <cstdio>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "game/cafe/endless/QL_EndlessModeManager.h"
@@ -63,6 +64,36 @@ int ActiveSlot() {
     return id.size() == 1 && id[0] >= '0' && id[0] <= '2' ? id[0] - '0' : -1;
 }
 
+// The errands set out on from the title, from the story at rest and from an endless run, and
+// how often each is picked there.
+struct Weighted {
+    K kind;
+    int weight;
+};
+constexpr Weighted kAtTitle[] = {{K::Continue, 4},      {K::LoadDay, 2},   {K::LoadProfile, 2}, {K::NewProfile, 2},
+                                 {K::DeleteProfile, 1}, {K::ToEndless, 1}, {K::QuitGame, 1}};
+constexpr Weighted kInStory[] = {{K::ToTitle, 3}, {K::SaveGame, 3}};
+constexpr Weighted kInEndless[] = {{K::EndlessResume, 3}, {K::ToTitle, 2}};
+// Started again after a quit: profile selection, where the cards are held against the files.
+constexpr Weighted kAfterQuit[] = {{K::LoadProfile, 2}, {K::NewProfile, 2}, {K::DeleteProfile, 1}};
+
+K Pick(std::span<const Weighted> options, std::mt19937& rng) {
+    int total = 0;
+    for (const auto& o : options) total += o.weight;
+    int roll = std::uniform_int_distribution<int>(0, total - 1)(rng);
+    for (const auto& o : options) {
+        if (roll < o.weight) return o.kind;
+        roll -= o.weight;
+    }
+    return options.front().kind;
+}
+
+bool StartsAtTitle(K kind) {
+    for (const auto& o : kAtTitle)
+        if (o.kind == kind) return true;
+    return false;
+}
+
 }  // namespace
 
 SoakErrands::SoakErrands(uint32_t seed) : rng_(seed ^ 0x5eed0e11u) {}
@@ -101,33 +132,56 @@ void SoakErrands::Finish(const char* what) {
 
 bool SoakErrands::TakeTurn() { return std::uniform_int_distribution<int>(0, 3)(rng_) != 0; }
 
-void SoakErrands::MaybeStart(const std::string& state, double seconds, double share) {
-    late_ = share > 0.9;
-    if (Active() || seconds < kFirstErrandAt) return;
-    // About one errand every minute and a half of play.
-    if (std::uniform_int_distribution<int>(0, 249)(rng_) != 0) return;
-    struct Option {
-        Kind kind;
-        int weight;
-    };
-    std::vector<Option> options;
-    if (AtRest(state) && InStoryScene()) options = {{K::ToTitle, 3}, {K::SaveGame, 3}};
-    else if (AtRest(state)) options = {{K::EndlessResume, 3}, {K::ToTitle, 2}};
-    else if (AtTitle() && state == "MAIN_MENU")
-        // Quitting the game ends the soak's run, so only near its end.
-        options = {{K::Continue, 4}, {K::LoadDay, 2}, {K::LoadProfile, 2}, {K::NewProfile, 2},
-                   {K::DeleteProfile, 1}, {K::ToEndless, 1}, {K::QuitGame, late_ ? 1 : 0}};
-    int total = 0;
-    for (const auto& o : options) total += o.weight;
-    if (total == 0) return;
-    int roll = std::uniform_int_distribution<int>(0, total - 1)(rng_);
-    for (const auto& o : options) {
-        if (roll < o.weight) {
-            Begin(o.kind, seconds);
-            return;
-        }
-        roll -= o.weight;
+std::optional<SoakErrands::Kind> SoakErrands::Named(std::string_view name) {
+    for (int k = static_cast<int>(K::ToTitle); k <= static_cast<int>(K::QuitGame); ++k)
+        if (name == Name(static_cast<K>(k))) return static_cast<K>(k);
+    return std::nullopt;
+}
+
+std::string SoakErrands::AllNames() {
+    std::string out;
+    for (int k = static_cast<int>(K::ToTitle); k <= static_cast<int>(K::QuitGame); ++k)
+        out += (out.empty() ? "" : ", ") + std::string(Name(static_cast<K>(k)));
+    return out;
+}
+
+// From where the game is, the errand that is `kind` or leads towards it: the story's and an
+// endless run's own errands start at rest there, the title's at the title, and the way between
+// is a quit to the title, into the story by Continue or a loaded day, or into an endless run.
+SoakErrands::Kind SoakErrands::Towards(Kind kind) {
+    if (AtTitle()) {
+        if (StartsAtTitle(kind)) return kind;
+        if (kind == K::EndlessResume) return K::ToEndless;
+        return std::uniform_int_distribution<int>(0, 1)(rng_) ? K::Continue : K::LoadDay;
     }
+    if (kind == K::ToTitle) return kind;
+    if (InStoryScene()) return kind == K::SaveGame ? kind : K::ToTitle;
+    return kind == K::EndlessResume ? kind : K::ToTitle;
+}
+
+void SoakErrands::StartedAgain() {
+    kind_ = K::None;
+    afterQuit_ = true;
+}
+
+void SoakErrands::MaybeStart(const std::string& state, double seconds) {
+    if (Active()) return;
+    const bool atTitle = AtTitle() && state == "MAIN_MENU";
+    if (afterQuit_ && atTitle) {
+        afterQuit_ = false;
+        Begin(Pick(kAfterQuit, rng_), seconds);
+        return;
+    }
+    if (seconds < kFirstErrandAt) return;
+    // About one errand every minute and a half of play; one aimed at goes on at once until it is
+    // done the first time.
+    const bool hurry = aim_ != K::None && !done_.count(Name(aim_));
+    if (!hurry && std::uniform_int_distribution<int>(0, 249)(rng_) != 0) return;
+    if (!atTitle && !AtRest(state)) return;
+    if (aim_ != K::None) Begin(Towards(aim_), seconds);
+    else if (atTitle) Begin(Pick(kAtTitle, rng_), seconds);
+    else if (InStoryScene()) Begin(Pick(kInStory, rng_), seconds);
+    else Begin(Pick(kInEndless, rng_), seconds);
 }
 
 SoakErrands::Aim SoakErrands::Pause(const std::string& state) {
@@ -213,7 +267,7 @@ SoakErrands::Aim SoakErrands::CalendarDay() {
 
 SoakErrands::Aim SoakErrands::StayInTheGame(const std::string& state) {
     if (state != "TWEENING" && !BeginsWith(state, "POP_UP_")) steadyState_ = state;
-    if (late_ || kind_ == K::QuitGame || !AtTitle() || state != "POP_UP_CONFIRMATION" || steadyState_ != "MAIN_MENU")
+    if (kind_ == K::QuitGame || !AtTitle() || state != "POP_UP_CONFIRMATION" || steadyState_ != "MAIN_MENU")
         return {};
     auto* popUps = Alive(QL_PopUpManager::Instance());
     if (!popUps || !popUps->popUpConfirmationUI || std::uniform_int_distribution<int>(0, 9)(rng_) == 0) return {};
@@ -240,12 +294,9 @@ SoakErrands::Aim SoakErrands::Next(const std::string& state, double seconds) {
             if (AtTitle()) {
                 if (state != "MAIN_MENU") return {};
                 Finish(Name(K::ToTitle));
-                // At the title the player mostly goes straight back in; else it loads a day, or
-                // turns to the profiles; near the soak's end it may quit the game.
-                const int roll = std::uniform_int_distribution<int>(0, 11)(rng_);
-                const Kind next = roll < 4 ? K::Continue : roll < 6 ? K::LoadDay : roll < 8 ? K::LoadProfile
-                                  : roll < 10 ? K::NewProfile : roll < 11 ? K::DeleteProfile
-                                  : late_ ? K::QuitGame : K::Continue;
+                // At the title the player sets out at once on what it does there (most often
+                // straight back in), or on the way to the errand it heads for.
+                const Kind next = aim_ != K::None ? Towards(aim_) : Pick(kAtTitle, rng_);
                 Begin(next, seconds);
                 return {};
             }

@@ -2,13 +2,16 @@
 // The soak player's errands. Wandering, the player seldom strings together what a player does
 // on purpose now and then: quitting to the title and continuing, loading a day, loading,
 // creating and deleting profiles, saving over the quick save (and quitting while that save is
-// on its way to the disk), pausing an endless run and resuming it, quitting the game. Now and
-// then, from a seeded choice, the player sets out on one of these and steers there through the
-// screens on the way, by the pointer or by the pad and keys, with the wandering still mixed in.
+// on its way to the disk), pausing an endless run and resuming it, quitting the game (which
+// then starts again on the same folder). Now and then, from a seeded choice, the player sets out
+// on one of these and steers there through the screens on the way, by the pointer or by the pad
+// and keys, with the wandering still mixed in.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -39,25 +42,37 @@ public:
     };
 
     explicit SoakErrands(uint32_t seed);
+    // Every errand set out on heads for `kind`: from where the game is, that errand itself or
+    // the one that leads towards it (to the title, into the story, into an endless run), so
+    // that a seeded run reaches it whatever the story's content. None: the seeded choice.
+    void HeadFor(Kind kind) { aim_ = kind; }
     // Now and then (none running, the game at rest in the story, an endless run or the title)
-    // sets out on an errand; `share` is how far through its time the soak is (0 to 1).
-    void MaybeStart(const std::string& state, double seconds, double share);
+    // sets out on an errand.
+    void MaybeStart(const std::string& state, double seconds);
+    // The game quit and started again: once the title is up the player opens profile selection,
+    // where the cards are held against the files the quit left.
+    void StartedAgain();
     bool Active() const { return kind_ != Kind::None; }
     // Whether this turn goes to the errand (most do) or to wandering.
     bool TakeTurn();
     // The next step from where the game is; ends the errand when it is done or overdue.
     Aim Next(const std::string& state, double seconds);
-    // The quit question at the title, asked by a stray Escape or click with the soak far from
-    // its end: mostly answered No, so that a run plays its time (the answer, or nothing).
+    // The quit question at the title, asked by a stray Escape or click: mostly answered No, so
+    // that the game starts again no more often than the errand quits it (the answer, or nothing).
     Aim StayInTheGame(const std::string& state);
     // The errands done so far, for the coverage line.
     const std::set<std::string>& Done() const { return done_; }
     std::mt19937& Rng() { return rng_; }
     static const char* Name(Kind kind);
+    // The errand of that name ("continue", "quit-game"), if there is one; and all the names.
+    static std::optional<Kind> Named(std::string_view name);
+    static std::string AllNames();
 
 private:
     void Begin(Kind kind, double seconds);
     void Finish(const char* what);
+    // From where the game is, the errand that is `kind` or the one that leads towards it.
+    Kind Towards(Kind kind);
     Aim Pause(const std::string& state);
     Aim TitleEntry(int index);
     Aim Profiles(const std::string& state);
@@ -70,7 +85,8 @@ private:
     bool pressed_ = false;       // the errand's last button was pressed (a question may follow)
     bool leftStart_ = false;     // the errand has left the screen it began on
     std::string steadyState_;    // the last state other than a screen change or a question
-    bool late_ = false;          // the soak is near its end: quitting the game ends it early a little
+    Kind aim_ = Kind::None;      // the errand every start heads for (none: the seeded choice)
+    bool afterQuit_ = false;     // started again: to profile selection once the title is up
     std::set<std::string> done_;
 };
 

@@ -92,6 +92,7 @@ void PrintHelp() {
         "  --soak-out DIR    where the soak writes its replay script and report (default: the data folder)\n"
         "  --soak-check      the soak's checks over an --input script, such as a soak's replay\n"
         "  --soak-kill-at N  the soak kills itself at frame N, as kill -9 would (for the kill test)\n"
+        "  --soak-errand E   every errand the soak's player sets out on heads for E (quit-game, continue, ...)\n"
         "  --frames N        stop after N frames, 0 to 2147483647 (headless default: until the game quits)\n"
         "  --data-dir DIR    keep settings and profiles in DIR\n"
         "  --verbose         print info lines of the log\n"
@@ -218,6 +219,15 @@ int main(int argc, char** argv) {
         so.minutes = options.soakMinutes;
         so.killAt = options.soakKillAt;
         so.outDir = options.soakOut.empty() ? dataDir : options.soakOut;
+        if (!options.soakErrand.empty()) {
+            const auto errand = nightcafe::SoakErrands::Named(options.soakErrand);
+            if (!errand) {
+                std::fprintf(stderr, "nightcafe: --soak-errand: no errand is called '%s' (the errands: %s)\n",
+                             options.soakErrand.c_str(), nightcafe::SoakErrands::AllNames().c_str());
+                return 2;
+            }
+            so.errand = *errand;
+        }
         if (std::string why; !options.soakKnown.empty() && !nightcafe::LoadKnownFaults(options.soakKnown, so.known, why)) {
             std::fprintf(stderr, "nightcafe: %s\n", why.c_str());
             return 2;
@@ -359,7 +369,12 @@ int main(int argc, char** argv) {
             shotTaken = true;
             break;
         }
-        if (engine::Application::IsQuitRequested()) break;
+        // A soak's quit is checked, and the game starts again for the rest of the soak's time or
+        // its replay.
+        if (engine::Application::IsQuitRequested()) {
+            if (soak && soak->PlayOnAfterQuit(frame, !scripted || !script.Finished())) continue;
+            break;
+        }
         if (!window && frames < 0 && !scripted && !soak && titleFrame >= 0 && frame - titleFrame >= kTitleSettle) {
             std::printf("%s is up; a headless run without --input ends here\n", nightcafe::TitleScene().c_str());
             break;

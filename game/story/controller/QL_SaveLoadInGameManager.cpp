@@ -257,7 +257,10 @@ engine::Routine QL_SaveLoadInGameManager::NewDayCoroutine() {
 }
 
 void QL_SaveLoadInGameManager::HideNewspaper() {
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(InputState::IN_DIALOGUE);
+    // The paper is left for the day's first line. A screen over the cafe (the phone, raised beside
+    // the paper and clicked past) keeps the input; the dialogue has it once that screen is gone.
+    if (QL_GameManager* game = Game()) game->SetPlayInput(InputState::IN_DIALOGUE);
+    else if (auto* input = QL_ControllerInputManager::Instance()) input->ChangeStateController(InputState::IN_DIALOGUE);
     if (runningFlowchart)
         runningFlowchart->ExecuteBlock(MENU_BLOCK + std::to_string(QL_Static::inGameDay + 1) + "-1");
 }

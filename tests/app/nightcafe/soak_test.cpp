@@ -68,6 +68,8 @@ std::vector<std::string> HeldTooLong(const std::string& replay) {
     std::vector<std::string> out;
     std::istringstream in(replay);
     for (std::string line; std::getline(in, line);) {
+        // The game quit and started again: the devices went with it, and all they held.
+        if (line.find("starts again here") != std::string::npos) held.clear();
         if (line.empty() || line[0] == '#') continue;
         std::istringstream words(line);
         double at = 0;
@@ -158,7 +160,7 @@ std::set<std::string> Reached(const std::string& output) {
 }
 
 // The number before `what` on the soak's data line ("soak data: 12 saves read back, 1 Continues
-// compared, ..."), or -1.
+// compared, ..., 2 quits checked, ..."), or -1.
 int DataCount(const std::string& output, const std::string& what) {
     const size_t line = output.find("soak data: ");
     const size_t at = line == std::string::npos ? line : output.find(what, line);
@@ -168,39 +170,90 @@ int DataCount(const std::string& output, const std::string& what) {
 }
 
 // Now and then the player sets out on what a player does on purpose and seldom by chance: to
-// the title and Continue, a day loaded from the title's calendar, profiles loaded and created,
-// a save over the quick save from the pause menu (and, as often as not, a quit to the title
-// with that save on its way), an endless run paused and resumed. Between them these seeds
-// reach each errand (most of them twice, so that a change of the game that moves one seed
-// away from one still leaves it reached), and every one of their Continues and saves is
-// checked against what comes back. The seeds play side by side.
+// the title and Continue, a day loaded from the title's calendar, profiles loaded, created and
+// deleted, a save over the quick save from the pause menu (and, as often as not, a quit to the
+// title with that save on its way), an endless run started, paused and resumed, the game quit
+// and started again. Which errands a seed's own choice reaches moves with every change to the
+// story, so each errand is also played by a seed whose errands all head for it: it reaches it
+// whatever the story's content, and every Continue, save and quit on the way is checked against
+// what comes back. One seed plays its own choice, unforced. The runs play side by side.
 TEST(SoakPlayer, SetsOutOnTheErrandsAPlayerSeldomStringsTogether) {
     nc::test::World world;
-    const std::vector<unsigned> seeds = {6, 7, 9, 14, 15, 16, 22, 28, 36};
+    struct Run {
+        unsigned seed;
+        std::string errand;  // empty: the seed's own choice
+    };
+    std::vector<Run> plays = {{22, ""}};
+    for (const char* errand : {"quit-to-title", "continue", "title-load-day", "profile-load", "profile-delete", "profile-new",
+                               "calendar-save", "endless-run", "endless-resume", "quit-game"})
+        plays.push_back({7, errand});
     std::vector<std::future<GameRun>> runs;
-    for (unsigned seed : seeds) {
-        const std::string dir = world.DataDir() + "/" + std::to_string(seed), s = std::to_string(seed);
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const std::string dir = world.DataDir() + "/" + std::to_string(i), s = std::to_string(plays[i].seed);
         std::filesystem::create_directories(dir);
-        runs.push_back(std::async(std::launch::async, [dir, s] {
-            return Game("--soak " + s + " --soak-minutes 10" + kKnown + " --data-dir " + dir + "/data --soak-out " + dir,
+        const std::string aim = plays[i].errand.empty() ? "" : " --soak-errand " + plays[i].errand;
+        runs.push_back(std::async(std::launch::async, [dir, s, aim] {
+            return Game("--soak " + s + " --soak-minutes 10" + aim + kKnown + " --data-dir " + dir + "/data --soak-out " + dir,
                         dir + "/soak.log");
         }));
     }
-    std::set<std::string> reached;
-    for (size_t i = 0; i < seeds.size(); ++i) {
-        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const Run& play = plays[i];
+        SCOPED_TRACE("seed " + std::to_string(play.seed) + (play.errand.empty() ? ", its own choice" : ", heading for " + play.errand));
         const GameRun r = runs[i].get();
-        ASSERT_EQ(r.rc, 0) << Why(r, world.DataDir() + "/" + std::to_string(seeds[i]));
+        ASSERT_EQ(r.rc, 0) << Why(r, world.DataDir() + "/" + std::to_string(i));
         const auto got = Reached(r.output);
-        reached.insert(got.begin(), got.end());
         EXPECT_GT(DataCount(r.output, "profiles in play compared"), 0) << Tail(r.output, 20);
         if (got.count("continue")) {
             EXPECT_GT(DataCount(r.output, "Continues compared"), 0) << Tail(r.output, 20);
         }
+        if (play.errand.empty()) {
+            // The seed's own choice sets out too.
+            EXPECT_NE(r.output.find("errand: "), std::string::npos) << Tail(r.output, 20);
+            continue;
+        }
+        EXPECT_TRUE(got.count(play.errand)) << play.errand << " was not reached\n" << Tail(r.output, 20);
+        if (play.errand == "quit-game") {
+            // Every quit is checked, and the game started again shows the files the quit left
+            // on profile selection's cards.
+            EXPECT_GT(DataCount(r.output, "quits checked"), 0) << Tail(r.output, 20);
+            EXPECT_GT(DataCount(r.output, "title card checks after a quit"), 0) << Tail(r.output, 20);
+            EXPECT_NE(r.output.find("soak: the game starts again"), std::string::npos) << Tail(r.output, 20);
+        }
     }
-    for (const char* errand : {"quit-to-title", "continue", "calendar-save", "title-load-day", "profile-load", "profile-new",
-                               "endless-resume"})
-        EXPECT_TRUE(reached.count(errand)) << errand << " was not reached by any of the seeds";
+}
+
+// A soak that quit the game and played on in the game started again: its replay plays the quit
+// and the start again as the soak did, under the same checks.
+TEST(SoakPlayer, QuitsTheGameAndPlaysOnInTheGameStartedAgain) {
+    nc::test::World world;
+    const std::string dir = world.DataDir();
+    const GameRun r = Game("--soak 3 --soak-minutes 6 --soak-errand quit-game" + kKnown + " --data-dir " + dir +
+                               "/data --soak-out " + dir,
+                           dir + "/soak.log");
+    ASSERT_EQ(r.rc, 0) << Why(r, dir);
+    const int quits = DataCount(r.output, "quits checked");
+    ASSERT_GT(quits, 0) << Tail(r.output, 20);
+    // The run played its whole time, past the quit.
+    EXPECT_NE(r.output.find("(6.0 min of game time)"), std::string::npos) << Tail(r.output, 20);
+    const std::string replay = dir + "/soak-3.input";
+    EXPECT_EQ(HeldTooLong(Read(replay)), std::vector<std::string>{});
+    const GameRun again = Game("--headless --soak-check --input " + replay + " --data-dir " + dir + "/replay-data",
+                               dir + "/replay.log");
+    ASSERT_EQ(again.rc, 0) << Tail(again.output, 40);
+    EXPECT_EQ(DataCount(again.output, "quits checked"), quits) << Tail(again.output, 20);
+    EXPECT_GT(DataCount(again.output, "title card checks after a quit"), 0) << Tail(again.output, 20);
+}
+
+// An errand the player does not know is told by name, with the ones it knows, and nothing plays.
+TEST(SoakPlayer, TellsAnErrandItDoesNotKnowWithTheOnesItDoes) {
+    nc::test::World world;
+    const GameRun r = Game("--soak 1 --soak-minutes 1 --soak-errand quit-the-cafe --data-dir " + world.DataDir() + "/data",
+                           world.DataDir() + "/soak.log");
+    EXPECT_EQ(r.rc, 2) << r.output;
+    EXPECT_NE(r.output.find("--soak-errand: no errand is called 'quit-the-cafe'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("quit-game"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("soak coverage"), std::string::npos) << r.output;
 }
 
 // The played scripts that save from the pause menu, quit to the title and Continue, by the pad,
