@@ -28,6 +28,10 @@ struct State {
     // Keys and buttons that went down this frame: a release in the same frame waits for the
     // next one, so a press shorter than a frame still counts for the frame it arrived in.
     std::bitset<kKeyCount> keysDownNow, keysUpNext;
+    // Where each key that went down this frame stands among the frame's key presses (1 the
+    // first), so handlers can take two presses of one frame in the order they came.
+    std::array<uint16_t, kKeyCount> keyDownOrder{};
+    uint16_t keysDownThisFrame = 0;
     std::array<bool, kMouseButtonCount> mouseDownNow{}, mouseUpNext{};
     Vector2 mousePos, mouseDelta;
     float scroll = 0;
@@ -106,7 +110,10 @@ void Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::KeyDown:
             if (e.code > 0 && e.code < kKeyCount) {
-                if (!s.keys[e.code]) s.keysDownNow[e.code] = true;
+                if (!s.keys[e.code]) {
+                    s.keysDownNow[e.code] = true;
+                    if (!s.keyDownOrder[e.code]) s.keyDownOrder[e.code] = ++s.keysDownThisFrame;
+                }
                 s.keys[e.code] = true;
                 s.keysUpNext[e.code] = false;
             }
@@ -185,6 +192,8 @@ void Input::Reset() {
     s.lastKeys.reset();
     s.keysDownNow.reset();
     s.keysUpNext.reset();
+    s.keyDownOrder.fill(0);
+    s.keysDownThisFrame = 0;
     s.mouse.fill(false);
     s.lastMouse.fill(false);
     s.mouseDownNow.fill(false);
@@ -257,6 +266,8 @@ void Input::Update(float unscaledDt) {
     s.keys &= ~s.keysUpNext;
     s.keysUpNext.reset();
     s.keysDownNow.reset();
+    s.keyDownOrder.fill(0);
+    s.keysDownThisFrame = 0;
     for (int i = 0; i < kMouseButtonCount; ++i) {
         auto b = static_cast<size_t>(i);
         if (s.mouseUpNext[b]) s.mouse[b] = false;
@@ -317,6 +328,11 @@ void Input::Update(float unscaledDt) {
 bool Input::GetKey(Key k) { return KeyState(S().keys, k); }
 bool Input::GetKeyDown(Key k) { return KeyState(S().keys, k) && !KeyState(S().lastKeys, k); }
 bool Input::GetKeyUp(Key k) { return !KeyState(S().keys, k) && KeyState(S().lastKeys, k); }
+
+int Input::KeyDownOrder(Key k) {
+    auto i = static_cast<size_t>(k);
+    return i > 0 && i < kKeyCount && GetKeyDown(k) ? S().keyDownOrder[i] : 0;
+}
 
 bool Input::anyKey() {
     auto& s = S();

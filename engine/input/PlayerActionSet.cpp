@@ -95,6 +95,17 @@ void PlayerAction::Update(float dt, const InputDevice& pad) {
     }
 }
 
+int PlayerAction::PressOrder() const {
+    if (!WasPressed()) return 0;
+    int first = 0;
+    for (const auto& b : bindings_) {
+        if (b.kind != BindingSource::Kind::Key) continue;
+        const int order = Input::KeyDownOrder(static_cast<Key>(b.code));
+        if (order && (!first || order < first)) first = order;
+    }
+    return first;
+}
+
 void PlayerTwoAxisAction::Update() {
     last_ = value_;
     lastState_ = state_;

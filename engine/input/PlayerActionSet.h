@@ -66,6 +66,9 @@ public:
     bool WasRepeated() const { return repeated_; }
     bool HasChanged() const { return value_ != lastValue_; }
     InputSourceKind LastInputType() const { return lastInput_; }
+    // For an action pressed this frame by a key, where that key's press stands among the
+    // frame's key presses (Input::KeyDownOrder); 0 when it was not pressed by a key this frame.
+    int PressOrder() const;
 
     // A value above this counts as pressed.
     float stateThreshold = 0;
@@ -138,6 +141,9 @@ public:
     DeviceStyle LastDeviceStyle() const { return lastDeviceStyle_; }
     DeviceClass LastDeviceClass() const { return lastDeviceClass_; }
     InputSourceKind LastInputType() const { return lastInput_; }
+    // For an action pressed this frame by a key, where that key's press stands among the
+    // frame's key presses (Input::KeyDownOrder); 0 when it was not pressed by a key this frame.
+    int PressOrder() const;
 
     // The input layer calls this once a frame.
     void Update(float dt);

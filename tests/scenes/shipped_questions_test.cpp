@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/input/HeadlessInputBackend.h"
@@ -358,6 +359,32 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Answers, ::testing::Combine(::testing::ValuesI
                          [](const ::testing::TestParamInfo<std::tuple<Question, Way>>& info) {
                              return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
                          });
+
+// Return and then Escape in one frame are taken in the order they came: Return answers YES, and
+// Escape, behind it, finds the question gone (Escape first answers NO, as above).
+struct ReturnThenEscape : ShippedQuestions, ::testing::WithParamInterface<Question> {};
+
+TEST_P(ReturnThenEscape, ReturnAnswersFirst) {
+    const Question& q = GetParam();
+    ASSERT_NO_FATAL_FAILURE(q.reach(*this));
+    ASSERT_NO_FATAL_FAILURE(q.ask(*this));
+    world.RunFor(0.5);
+    ASSERT_TRUE(Asked() && Questioning()) << Name(Now());
+    ASSERT_NO_FATAL_FAILURE(AtOnce(*this, "press Return", "press Escape"));
+    world.RunFor(1.0);
+    EXPECT_FALSE(Asked());
+    q.afterYes(*this);
+}
+
+std::vector<Question> Answerable() {
+    std::vector<Question> answerable;
+    for (const Question& q : kQuestions)
+        if (q.afterYes) answerable.push_back(q);
+    return answerable;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ReturnThenEscape, ::testing::ValuesIn(Answerable()),
+                         [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nc::test

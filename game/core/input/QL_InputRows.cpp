@@ -110,6 +110,24 @@ void QL_InputRows::RemoveOwner(std::string_view owner) {
             if (row.owner == owner) row = Row{};
 }
 
+namespace {
+std::vector<void (*)()>& Screens() {
+    static std::vector<void (*)()> screens;
+    return screens;
+}
+}  // namespace
+
+void QL_InputRows::AddScreen(void (*registerRows)()) {
+    if (!registerRows) return;
+    Screens().push_back(registerRows);
+    registerRows();
+}
+
+void QL_InputRows::RegisterScreens() {
+    for (auto& state : Rows()) state.fill(Row{});
+    for (auto* registerRows : Screens()) registerRows();
+}
+
 bool QL_InputRows::RunPad(State state, PadButton button) { return Run(state, static_cast<size_t>(button)); }
 
 bool QL_InputRows::RunKeyboard(State state, Hotkey key) { return Run(state, kPad + static_cast<size_t>(key)); }

@@ -52,6 +52,11 @@ public:
     static void OwnCursor(std::string_view owner, std::initializer_list<State> states);
     // Drops every row of an owner (a screen that goes away for good, or a test).
     static void RemoveOwner(std::string_view owner);
+    // The screens' registrations, run at program start and kept: RegisterScreens clears the
+    // tables and runs them all again, so the tables are as a fresh start made them (a test that
+    // gave cells rows of its own puts the game's back).
+    static void AddScreen(void (*registerRows)());
+    static void RegisterScreens();
 
     // Each runs the row of the state, if any, and returns whether one ran.
     static bool RunPad(State state, PadButton button);
@@ -72,5 +77,5 @@ public:
 
 // Runs a screen's registration once at program start.
 struct QL_InputRowsRegistrar {
-    explicit QL_InputRowsRegistrar(void (*registerRows)()) { registerRows(); }
+    explicit QL_InputRowsRegistrar(void (*registerRows)()) { QL_InputRows::AddScreen(registerRows); }
 };

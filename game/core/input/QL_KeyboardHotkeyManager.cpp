@@ -1,5 +1,7 @@
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
 
+#include <algorithm>
+
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIInputProcessor.h"
@@ -102,7 +104,11 @@ void QL_KeyboardHotkeyManager::HandlerKeyboard() {
     MoveSelection(*input);
     if (a.RBButton.IsPressed()) run(K::RotateCupRight);
     if (a.LBButton.IsPressed()) run(K::RotateCupLeft);
-    if (a.Escape.WasPressed()) run(K::Escape);
+    // Escape and Return pressed in one frame are taken in the order they came: Return first
+    // answers the question or presses the entry before Escape goes back from what it left.
+    const int returnOrder = std::max(a.Submit.PressOrder(), a.Confirm.PressOrder());
+    const bool escapeAfterReturn = returnOrder && a.Escape.PressOrder() > returnOrder;
+    if (a.Escape.WasPressed() && !escapeAfterReturn) run(K::Escape);
     // While the keys steer, Return or Space presses the marked entry as the pad's A does, where
     // the state has no Return of its own; that press then answers nothing else.
     bool pressed = false;
@@ -113,5 +119,6 @@ void QL_KeyboardHotkeyManager::HandlerKeyboard() {
     // (Space presses the marked one).
     if (a.Confirm.WasPressed() && !pressed && run(K::Confirm))
         if (auto* processor = engine::ui::UIInputProcessor::current()) processor->SkipSubmitThisFrame();
+    if (escapeAfterReturn) run(K::Escape);
     if (a.SmartPhoneToggle.WasPressed()) run(K::SmartPhoneToggle);
 }

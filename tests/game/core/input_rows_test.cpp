@@ -43,10 +43,8 @@ struct TwoScreens : ::testing::Test {
         input->keyboardHotkeyManager = go->AddComponent<QL_KeyboardHotkeyManager>();
         world.Step();
     }
-    void TearDown() override {
-        QL_InputRows::RemoveOwner("title");
-        QL_InputRows::RemoveOwner("brewing");
-    }
+    // The rows above took cells of the game's own screens; the next test finds the game's rows.
+    void TearDown() override { QL_InputRows::RegisterScreens(); }
     void Press(const char* command, int frames = 2) {
         ASSERT_TRUE(Input::Headless().Do(command));
         world.Step(frames);

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/core/input/QL_ControllerInputManager.h"
+#include "game/core/input/QL_InputRows.h"
 #include "game/core/registry/QL_Static.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
 #include "game/persistence/GogGalaxyManager.h"
@@ -28,7 +29,7 @@ struct TitleBoot : ::testing::Test {
         QL_AchievementManager::ResetForTests();
         GogGalaxyManager::ResetForTests();
         scenes::RegisterAll();
-        QL_MainMenuManager::RegisterInputRows();  // another suite may have replaced a row
+        QL_InputRows::RegisterScreens();  // the screens' input rows as the game starts with them
         if (!toTitle) return;
         engine::SceneManager::LoadScene(scenes::FirstScene());
         ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenuScene"; }));
