@@ -104,12 +104,6 @@ void QL_InputRows::OwnCursor(std::string_view owner, std::initializer_list<State
     SetCells(owner, states, {kOwnCursor}, [] {});
 }
 
-void QL_InputRows::RemoveOwner(std::string_view owner) {
-    for (auto& state : Rows())
-        for (Row& row : state)
-            if (row.owner == owner) row = Row{};
-}
-
 namespace {
 std::vector<void (*)()>& Screens() {
     static std::vector<void (*)()> screens;

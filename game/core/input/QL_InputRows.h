@@ -50,8 +50,6 @@ public:
     // states the keys and the pad leave the UI selection be (a click may have left it on one of
     // the screen's buttons, from where a move would take it to a button beneath the screen).
     static void OwnCursor(std::string_view owner, std::initializer_list<State> states);
-    // Drops every row of an owner (a screen that goes away for good, or a test).
-    static void RemoveOwner(std::string_view owner);
     // The screens' registrations, run at program start and kept: RegisterScreens clears the
     // tables and runs them all again, so the tables are as a fresh start made them (a test that
     // gave cells rows of its own puts the game's back).
