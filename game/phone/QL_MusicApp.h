@@ -79,6 +79,8 @@ public:
     engine::GameObject* selectedButton = nullptr;
     QL_PlaylistSongUI* selectedUI = nullptr;
     int idxSelected = 0;
+    // Where Down past the last row leads (the phone's keys); none: to the first row.
+    engine::ui::Selectable* belowLastRow = nullptr;
 
     void Init();
     QL_PlaylistSongUI* InitPlaylistSongButton(const QL_ScriptableMusicSongApp& song, int index,
@@ -153,7 +155,7 @@ public:
 
 private:
     void Step(int by);
-    static void LinkNowPlaying(QL_MusicAppHomeUI& home);
+    static void LinkNowPlaying(QL_MusicAppHomeUI& home, engine::ui::Selectable* below);
     bool buttonsBound_ = false;
 };
 
