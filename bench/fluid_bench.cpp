@@ -187,6 +187,7 @@ void BM_FluidStepTimeline(benchmark::State& state) {
             a.relaxEndUs += t.relaxEndUs;
             a.advectEndUs += t.advectEndUs;
             a.endUs += t.endUs;
+            a.gradientWaitUs += t.gradientWaitUs;
         }
     }
     const double runs = static_cast<double>(state.iterations());
@@ -198,6 +199,7 @@ void BM_FluidStepTimeline(benchmark::State& state) {
         state.counters[at + "relax_us"] = a.relaxEndUs / runs;
         state.counters[at + "advect_us"] = a.advectEndUs / runs;
         state.counters[at + "end_us"] = a.endUs / runs;
+        state.counters[at + "gradient_wait_us"] = a.gradientWaitUs / runs;
     }
 }
 

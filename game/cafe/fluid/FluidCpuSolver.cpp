@@ -463,6 +463,24 @@ inline void FluidWaitRows(const FluidTeamCounter& counter, int need, FluidRelaxM
     }
     counter.sleepers.fetch_sub(1, std::memory_order_relaxed);
 }
+// A wait for rows that are only worth following, not worth waking for: a member with nothing
+// else to do spins a little, then looks again every few tens of microseconds, never counted
+// asleep, so the member telling the rows makes no system call for it (each told row would cost
+// it one while anyone slept, and the teller is the one the step waits for).
+inline void FluidFollowRows(const FluidTeamCounter& counter, int need, FluidRelaxMemberTimes* times) {
+    const std::atomic<int>& rows = counter.rows;
+    if (rows.load(std::memory_order_acquire) >= need) return;
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    for (int i = 0; i < 2048 && rows.load(std::memory_order_acquire) < need; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    while (rows.load(std::memory_order_acquire) < need) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    times->waits += 1;
+    times->waitUs += std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+}
 inline void FluidPublishRows(FluidTeamCounter& counter, int done) {
     counter.rows.store(done, std::memory_order_seq_cst);
     if (counter.sleepers.load(std::memory_order_seq_cst) != 0) counter.rows.notify_all();
@@ -1198,11 +1216,13 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
         times.advectEndUs = since();
         // A gradient row reads the finished pressure of the rows beside it: the rows follow the
         // last sweep as it finishes them.
+        FluidRelaxMemberTimes waits;
         for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;) {
             const int y1 = std::min(y + chunk, n);
-            FluidWaitRows(finished_, std::min(y1 + 1, n));
+            FluidFollowRows(finished_, std::min(y1 + 1, n), &waits);
             GradientRows(y, y1);
         }
+        times.gradientWaitUs = waits.waitUs;
         times.endUs = since();
     };
     pool_->RunTeam(team);

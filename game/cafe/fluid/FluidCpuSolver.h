@@ -44,9 +44,10 @@ struct FluidRelaxMemberTimes {
 
 // What one member of the last step run beside the relaxation did, in microseconds from the
 // step's start: when its part of the relaxation (or, for the first spare member, the divergence it
-// feeds the relaxation) ended, when it found no advection rows left, and when it ended.
+// feeds the relaxation) ended, when it found no advection rows left, and when it ended; and how
+// long of its gradient it waited for the last sweep's rows.
 struct FluidStepMemberTimes {
-    double relaxEndUs = 0, advectEndUs = 0, endUs = 0;
+    double relaxEndUs = 0, advectEndUs = 0, endUs = 0, gradientWaitUs = 0;
 };
 
 // A count one team member tells the others, on a cache line of its own, with the number of
