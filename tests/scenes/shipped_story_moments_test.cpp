@@ -81,11 +81,11 @@ struct ShippedDemo : ShippedStoryMoments {
     }
 };
 
-// The demo holds its first night only: that night's closing time shows the to-be-continued
+// The demo holds its first nights only: the last one's closing time shows the to-be-continued
 // screen, whose button leads to the thank-you with the desktop's wish-list panel, and that one's
 // button to the title, by pad, keys or mouse.
 TEST_F(ShippedDemo, TheDemosLastClosingTimeIsToBeContinued) {
-    ASSERT_EQ(scenes::DEMO_NIGHTS, 1);
+    const int last = scenes::DEMO_NIGHTS;  // the demo's last night, counted from 1
     struct Case {
         const char* how;
         const char* press;  // presses the screen's button; none: a click on it
@@ -95,13 +95,13 @@ TEST_F(ShippedDemo, TheDemosLastClosingTimeIsToBeContinued) {
         SCOPED_TRACE(c.how);
         BackToTitle();
         if (c.how == std::string("pad")) Do("attach pad XboxOne");
-        ContinueFrom(0, "EndOfDay1", 0, true, QL_Static::SCENE_INGAME_DEMO);
+        ContinueFrom(last - 1, "EndOfDay" + std::to_string(last), 0, true, QL_Static::SCENE_INGAME_DEMO);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(world.RunUntil([] { return Shown(Game().ToBeContinuedScreen); }, 60 * 20)) << Line();
         EXPECT_TRUE(Shown(Game().ToBeContinuedText));
         EXPECT_FALSE(Shown(Game().thankYouScreen));
         EXPECT_EQ(Game().GetGameState(), GameState::QUITGAME);
-        EXPECT_TRUE(QL_Static::profileData->CheckUnlockedDay(1));  // the night counts as played
+        EXPECT_TRUE(QL_Static::profileData->CheckUnlockedDay(last));  // the night counts as played
         world.RunFor(1.0);
         EXPECT_EQ(Scene(), QL_Static::SCENE_INGAME_DEMO);  // no next night's cutscene
         if (c.press) Do(c.press);
