@@ -1,6 +1,7 @@
 // The title's screens click as a player presses their own controls: the Back of profile
 // selection beside the cards, and the Back of the gallery, the comics and the achievements beside
 // their thumbnails and icons, by the mouse and by the keys.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,48 @@ TEST_F(TitleSounds, EachScreensBackClicksByTheMouseAndByTheKeys) {
         world.Step(6);
         EXPECT_TRUE(Mixer::Has(mixer.started, "ButtonClick")) << Mixer::Text(mixer.started);
         EXPECT_TRUE(WaitFor(c.after)) << StateName();
+    }
+}
+
+// The music heard: each music source playing and not silent, by its clip.
+std::vector<std::string> MusicHeard() {
+    std::vector<std::string> heard;
+    for (const engine::AudioSource* s : QL_AudioManager::Instance()->normalBgmSources)
+        if (s->isPlaying() && s->volume() > 0 && s->clip) heard.push_back(s->clip->name);
+    return heard;
+}
+
+// The title plays its own theme again however soon the endless scene is left: that scene's song
+// comes in on the phone's long crossfade, and a title opened before the crossfade ended took
+// the theme fading out for its own music and left the song playing at the title.
+TEST_F(TitleSounds, TheTitlesThemePlaysAgainHoweverSoonTheEndlessSceneIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(ReachTitle());
+    const std::vector<std::string> themes = {"MainMenuTheme", "MainMenuThemeNight"};
+    Do("attach pad Xbox", 10);
+    for (double stay : {0.0, 6.0}) {
+        SCOPED_TRACE("in the endless scene for " + std::to_string(stay) + " s");
+        Click(QL_MainMenuManager::Instance()->buttonList[1]->button->gameObject());
+        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << StateName();
+        // The scene's song comes in over the theme.
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                const auto heard = MusicHeard();
+                return std::any_of(heard.begin(), heard.end(), [&](const auto& c) { return !Mixer::Has(themes, c); });
+            },
+            600))
+            << Mixer::Text(MusicHeard()) << " " << Scene();
+        world.RunFor(stay);
+        // The mode selection's title button, by the pad.
+        engine::GameObject* back = EndlessUi().backToMainMenuButton->gameObject();
+        for (int i = 0; i < 4 && Selected() != back; ++i) Do("press pad Down", 6);
+        ASSERT_EQ(Selected(), back);
+        Do("press pad A", 1);
+        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU && Now() == State::MAIN_MENU; }, 1200))
+            << Scene() << " " << StateName();
+        world.RunFor(5.0);
+        const std::vector<std::string> heard = MusicHeard();
+        ASSERT_EQ(heard.size(), 1u) << Mixer::Text(heard);
+        EXPECT_TRUE(Mixer::Has(themes, heard.front())) << heard.front();
     }
 }
 
