@@ -57,11 +57,28 @@ GameObject* MakeChatLogRow(GameObject* content) {
     auto* inside = balloon->AddComponent<ui::HorizontalLayoutGroup>();
     inside->padding = {22, 22, 8, 8};
     bar->horizontalOrVerticalLayoutGroup.push_back(inside);
+    // The name takes the height of its line, none when the row repeats the speaker above.
     auto* column = row->AddComponent<ui::VerticalLayoutGroup>();
     column->padding = {56, 56, 3, 3};
     column->spacing = 2;
+    column->childControlHeight = true;
     bar->horizontalOrVerticalLayoutGroup.push_back(column);
     return row;
+}
+
+// The height a row takes for a line: the row's own layout run on a row kept for measuring. It
+// hangs under the log's manager, outside every canvas, so it is never drawn or clicked.
+std::function<float(const std::string&, const std::string&)> RowMeasure(GameObject* parent) {
+    GameObject* row = MakeChatLogRow(parent);
+    row->name = "ChatLogRowMeasure";
+    auto* bar = row->GetComponent<QL_ChatLogContentBarUI>();
+    return [row = Ref<GameObject>(row), bar](const std::string& line, const std::string& name) {
+        if (!row.get()) return 0.0f;
+        bar->SetText(name, line, Color::white());
+        auto* rect = ui::RectOf(row.get());
+        ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+        return ui::PreferredSizeOf(rect).y;
+    };
 }
 
 // The panel, opaque so the station and the dialogue do not show through: the scroll view whose
@@ -160,6 +177,7 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     d.chatLog = GameObject::Create("ChatLogManager", managers)->AddComponent<QL_ChatLogManager>();
     d.chatLog->chatLogUI = BuildChatLogPanel(canvas);
     d.chatLog->chatLogUIContentPrefab = MakeChatLogRow;
+    d.chatLog->measureRow = RowMeasure(d.chatLog->gameObject());
     d.chatLog->chatLogButton = chatButton->GetComponent<ui::Button>();
     scene.game->links.chatLog = d.chatLog->Link();
 

@@ -43,6 +43,10 @@ uint64_t Signature(const DrawItem& d) {
     if (d.target) h.Mix(reinterpret_cast<uintptr_t>(d.target));
     if (d.label) h.Mix(std::hash<std::string_view>{}(*d.label));
     h.Mix((uint64_t(d.fontSize) << 24) | (uint64_t(d.alignment) << 16) | (uint64_t(d.fontStyle) << 8) | d.richText);
+    if (d.kind == DrawItem::Kind::Text) {
+        h.Float(d.wrapWidth);
+        h.Mix(uint64_t(uint32_t(d.layoutSize)));
+    }
     return h.h;
 }
 
@@ -68,6 +72,16 @@ uint64_t Combine(uint64_t a, uint64_t b) {
     h.h = a;
     h.Mix(b);
     return h.h;
+}
+
+void BreakLines(const DrawItem& d, std::vector<ui::TextLine>& out) {
+    out.clear();
+    if (!d.label) return;
+    ui::TextStyle style;
+    style.fontSize = static_cast<float>(d.layoutSize);
+    style.bold = d.fontStyle == 1 || d.fontStyle == 3;
+    style.italic = d.fontStyle == 2 || d.fontStyle == 3;
+    ui::CurrentTextMetrics().BreakLines(*d.label, style, d.wrapWidth, d.richText, out);
 }
 
 }  // namespace engine::render

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 class Texture;
@@ -43,6 +44,12 @@ struct DrawItem {
     uint8_t alignment = 0;  // ui::Text::Alignment
     uint8_t fontStyle = 0;  // ui::Text::FontStyle
     bool richText = false;
+    // Where the lines break: as the text's own measure breaks them, for `layoutSize` and a wrap
+    // width of `wrapWidth` (0: only at line breaks), both in the text's layout units; the letters
+    // of those lines are then drawn at `fontSize` pixels. A text laid out not to wrap stays on
+    // its lines even where that runs past its box.
+    float wrapWidth = 0;
+    int layoutSize = 14;
 
     Rect Bounds() const;
 };
@@ -81,6 +88,9 @@ uint64_t Signature(const DrawPass& pass);
 // The same for a whole frame, its passes too: equal signatures, an equal picture.
 uint64_t Signature(const DrawList& list);
 uint64_t Combine(uint64_t a, uint64_t b);
+
+// The lines of a text item, broken by the current text metrics as its text measured.
+void BreakLines(const DrawItem& text, std::vector<ui::TextLine>& out);
 
 // The colour missing art is filled with, and its outline and cross.
 constexpr Color kPlaceholderFill{0.42f, 0.16f, 0.46f, 1};

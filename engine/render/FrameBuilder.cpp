@@ -184,6 +184,8 @@ void FrameBuilder::AddText(const std::array<Vector2, 4>& corners, const std::str
     d.color = color;
     d.label = &text;
     d.fontSize = fontSize;
+    d.layoutSize = fontSize;
+    d.wrapWidth = (corners[1] - corners[0]).Magnitude();  // a name in its box wraps at the box
     d.alignment = alignment;
     d.clipped = clipped_;
     d.clip = clip_;
@@ -559,16 +561,20 @@ void FrameBuilder::DrawGraphics(GameObject* go, const Camera* camera, float alph
         } else {
             auto* text = static_cast<ui::Text*>(g);
             // The letters scale with their box: a canvas drawn smaller than its layout keeps its lines.
-            int fontSize = text->fontSize;
             const float localHeight = ui::RectOf(go)->rect().height;
             const float dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;  // the left edge
             const float shown = std::sqrt(dx * dx + dy * dy);
+            const int layoutSize = localHeight > 0 ? text->FontSizeAt(shown / localHeight) : text->fontSize;
+            int fontSize = layoutSize;
             if (localHeight > 0 && shown > 0 && std::fabs(shown - localHeight) > 0.01f * localHeight)
-                fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * shown / localHeight)));
+                fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(layoutSize) * shown / localHeight)));
             AddText(quad, text->text, color, fontSize, static_cast<uint8_t>(text->alignment));
             if (!text->text.empty()) {
-                out_->back().fontStyle = static_cast<uint8_t>(text->fontStyle);
-                out_->back().richText = text->richText;
+                DrawItem& d = out_->back();
+                d.fontStyle = static_cast<uint8_t>(text->fontStyle);
+                d.richText = text->richText;
+                d.layoutSize = layoutSize;
+                d.wrapWidth = text->horizontalOverflow == ui::Text::WrapMode::Wrap ? ui::RectOf(go)->rect().width : 0;
             }
         }
     }

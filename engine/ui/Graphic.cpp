@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 
@@ -63,10 +64,26 @@ std::string Text::GetParsedText() const { return richText ? StripRichTags(text) 
 TextExtent Text::Measure(float wrapWidth) const {
     TextStyle style;
     style.font = font;
-    style.fontSize = static_cast<float>(fontSize);
+    style.fontSize = static_cast<float>(LayoutFontSize());
     style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     style.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     return CurrentTextMetrics().Measure(text, style, wrapWidth, richText);
+}
+
+int Text::FontSizeAt(float scale) const {
+    if (minScreenSize <= 0 || scale <= 0) return fontSize;
+    return std::max(fontSize, static_cast<int>(std::ceil(static_cast<float>(minScreenSize) / scale - 1e-3f)));
+}
+
+int Text::LayoutFontSize() const {
+    if (minScreenSize <= 0) return fontSize;
+    const RectTransform* rt = rectTransform();
+    const float height = rt->rect().height;
+    if (height <= 0) return fontSize;
+    // The left edge: its length on screen over its length in the layout.
+    const auto c = rt->GetWorldCorners();
+    const float dx = c[1].x - c[0].x, dy = c[1].y - c[0].y;
+    return FontSizeAt(std::sqrt(dx * dx + dy * dy) / height);
 }
 
 float Text::preferredWidth() const { return Measure(0).width; }

@@ -58,6 +58,10 @@ public:
     Alignment alignment = Alignment::UpperLeft;
     std::string font;
     WrapMode horizontalOverflow = WrapMode::Wrap;
+    // Above 0: the letters are never shown smaller than that many screen pixels. Where its canvas
+    // shows the text smaller (a small window), it is laid out, measured and drawn at the larger
+    // font size that gives them; its box must have room for that.
+    int minScreenSize = 0;
 
     void SetText(std::string_view t) { text.assign(t.data(), t.size()); }
     // The text without its markup tags when rich text is on.
@@ -65,6 +69,10 @@ public:
     // Measured through the current text metrics (engine/ui/TextMetrics.h). Wrapping texts wrap
     // at their rectangle's width; the preferred width is the widest line unwrapped.
     TextExtent Measure(float wrapWidth) const;
+    // The font size the text is laid out at when its box is shown at `scale` screen pixels a unit.
+    int FontSizeAt(float scale) const;
+    // That for the scale its box is shown at now.
+    int LayoutFontSize() const;
     float preferredWidth() const;
     float preferredHeight() const;
     int lineCount() const;

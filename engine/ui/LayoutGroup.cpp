@@ -154,13 +154,19 @@ void GridLayoutGroup::SetLayout() {
     });
 }
 
-Vector2 PreferredSizeOf(RectTransform* rt) {
-    if (!rt) return {};
+static Vector2 ContentSizeOf(RectTransform* rt) {
     if (auto* group = rt->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) return group->PreferredSize();
     Rect r = rt->rect();
     if (auto* text = rt->GetComponent<Text>(); text && text->isActiveAndEnabled())
         return {text->preferredWidth(), text->Measure(text->horizontalOverflow == Text::WrapMode::Wrap ? r.width : 0).height};
     return {r.width, r.height};
+}
+
+Vector2 PreferredSizeOf(RectTransform* rt) {
+    if (!rt) return {};
+    Vector2 size = ContentSizeOf(rt);
+    if (const auto* e = rt->GetComponent<LayoutElement>()) size.y = std::max(size.y, e->minHeight);
+    return size;
 }
 
 void ContentSizeFitter::Fit() {

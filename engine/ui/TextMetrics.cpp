@@ -21,19 +21,21 @@ std::shared_ptr<TextMetrics>& Installed() {
     return metrics;
 }
 
-// Greedy line filling over one paragraph (no line breaks inside).
+// Greedy line filling over one paragraph (no line breaks inside), at byte `base` of the text.
 struct LineFiller {
     const TextMetrics& m;
     const TextStyle& style;
     float wrap;
     bool rich;
+    std::vector<TextLine>* out = nullptr;
     float widest = 0;
     int lines = 0;
 
-    void Paragraph(std::string_view text) {
+    void Paragraph(std::string_view text, size_t base) {
         float line = 0;      // width of the line so far, without trailing spaces
         float spaces = 0;    // spaces waiting between the line and the next word
         bool lineHasContent = false;
+        size_t begin = 0, end = 0;  // bytes of the line so far in `text`
         size_t i = 0;
         while (i < text.size()) {
             size_t at = i;
@@ -44,33 +46,38 @@ struct LineFiller {
                 continue;
             }
             // A word: up to the next space.
-            size_t end = i;
-            while (end < text.size()) {
-                size_t next = end;
+            size_t wordEnd = i;
+            while (wordEnd < text.size()) {
+                size_t next = wordEnd;
                 char32_t c = Next(text, next);
                 if (c == 0 || c == U' ' || c == U'\t') break;
-                end = next;
+                wordEnd = next;
             }
-            std::string_view word = text.substr(at, end - at);
+            // The tags closing the word go with it.
+            for (size_t len = 0; rich && IsRichTag(text, wordEnd, &len);) wordEnd += len;
+            std::string_view word = text.substr(at, wordEnd - at);
             float w = Width(word);
-            i = end;
+            i = wordEnd;
             if (lineHasContent && wrap > 0 && line + spaces + w > wrap) {
-                Finish(line);
+                Finish(line, base + begin, base + end);
                 line = 0;
                 lineHasContent = false;
             } else if (lineHasContent) {
                 line += spaces;
             }
             spaces = 0;
+            if (!lineHasContent) begin = at;
             if (wrap > 0 && line + w > wrap) {
                 // Too wide for a line of its own: break between characters.
                 for (size_t j = 0; j < word.size();) {
+                    const size_t charAt = j;
                     char32_t c = Next(word, j);
                     if (c == 0) break;
                     float a = m.GlyphAdvance(c, style);
                     if (lineHasContent && line + a > wrap) {
-                        Finish(line);
+                        Finish(line, base + begin, base + at + charAt);
                         line = 0;
+                        begin = at + charAt;
                     }
                     line += a;
                     lineHasContent = true;
@@ -79,17 +86,12 @@ struct LineFiller {
                 line += w;
                 lineHasContent = true;
             }
+            end = wordEnd;
         }
-        Finish(line);
+        Finish(line, base + begin, base + end);
     }
 
-    // The next code point after any markup tags (0 at the end); tags are skipped in place so
-    // measuring allocates nothing.
-    char32_t Next(std::string_view s, size_t& i) const {
-        size_t len = 0;
-        while (rich && IsRichTag(s, i, &len)) i += len;
-        return i < s.size() ? unicode::NextCodePoint(s, i) : 0;
-    }
+    char32_t Next(std::string_view s, size_t& i) const { return NextShownCodePoint(s, i, rich); }
 
     float Width(std::string_view s) const {
         float w = 0;
@@ -98,9 +100,19 @@ struct LineFiller {
         return w;
     }
 
-    void Finish(float line) {
+    void Finish(float line, size_t begin, size_t end) {
         widest = std::max(widest, line);
         ++lines;
+        if (out) out->push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end), line});
+    }
+
+    void Text(std::string_view utf8) {
+        for (size_t start = 0;;) {
+            size_t nl = utf8.find('\n', start);
+            Paragraph(utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), start);
+            if (nl == std::string_view::npos) break;
+            start = nl + 1;
+        }
     }
 };
 
@@ -110,18 +122,28 @@ TextExtent TextMetrics::Measure(std::string_view utf8, const TextStyle& style, f
     TextExtent out;
     if (utf8.empty()) return out;
     LineFiller filler{*this, style, wrapWidth, richText};
-    for (size_t start = 0;;) {
-        size_t nl = utf8.find('\n', start);
-        filler.Paragraph(utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
+    filler.Text(utf8);
     // Markup alone is no text.
     if (filler.widest == 0 && richText && StripRichTags(utf8).empty()) return out;
     out.width = filler.widest;
     out.lineCount = filler.lines;
     out.height = static_cast<float>(out.lineCount) * LineHeight(style);
     return out;
+}
+
+void TextMetrics::BreakLines(std::string_view utf8, const TextStyle& style, float wrapWidth, bool richText,
+                             std::vector<TextLine>& out) const {
+    out.clear();
+    if (utf8.empty()) return;
+    LineFiller filler{*this, style, wrapWidth, richText, &out};
+    filler.Text(utf8);
+}
+
+// Tags are skipped in place, so measuring allocates nothing.
+char32_t NextShownCodePoint(std::string_view s, size_t& i, bool richText) {
+    size_t len = 0;
+    while (richText && IsRichTag(s, i, &len)) i += len;
+    return i < s.size() ? unicode::NextCodePoint(s, i) : 0;
 }
 
 float HeadlessTextMetrics::GlyphAdvance(char32_t cp, const TextStyle& style) const {

@@ -5,11 +5,13 @@
 // advances, so sizes are the same on every machine); a window plugs real font metrics in with
 // SetTextMetrics and every measurement follows.
 //
-// To plug in a font back end: derive from TextMetrics, answer GlyphAdvance and LineHeight in
-// pixels for the style; override Measure only to add kerning or shaping (the default wraps by
-// the two answers).
+// To plug in a font back end: derive from TextMetrics and answer GlyphAdvance and LineHeight in
+// pixels for the style. Measure and BreakLines fill lines by those two answers alike, so a text
+// drawn by the lines BreakLines gives takes the room Measure said it would.
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
 
@@ -26,6 +28,13 @@ struct TextExtent {
     int lineCount = 0;
 };
 
+// One line of a laid-out text: bytes [begin, end) of the text (markup tags inside included;
+// the spaces where it wrapped left out) and its width in pixels.
+struct TextLine {
+    uint32_t begin = 0, end = 0;
+    float width = 0;
+};
+
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
@@ -37,8 +46,15 @@ public:
     // also break at spaces, and a word wider than the wrap width breaks between characters.
     // Spaces at a wrapped line's end take no room. With rich text on, markup tags take no room.
     // An empty text has no lines and no size.
-    virtual TextExtent Measure(std::string_view utf8, const TextStyle& style, float wrapWidth, bool richText) const;
+    TextExtent Measure(std::string_view utf8, const TextStyle& style, float wrapWidth, bool richText) const;
+    // The lines Measure counts, in order (`out` is cleared first; it keeps its storage).
+    void BreakLines(std::string_view utf8, const TextStyle& style, float wrapWidth, bool richText,
+                    std::vector<TextLine>& out) const;
 };
+
+// The code point at byte i after any markup tags there (with rich text on), moving i past it;
+// 0 at the end. Draws walk a line's letters by it as the measure does.
+char32_t NextShownCodePoint(std::string_view utf8, size_t& i, bool richText);
 
 // DejaVu Sans Book advances (tools/fontmetrics/gen_advances.cpp wrote the table). Code points the
 // table lacks (CJK, Hangul, kana) are one em wide, as full-width glyphs are; combining marks and

@@ -55,6 +55,7 @@ QL_DrinkItemUI* BuildRow(engine::GameObject* parent, int index) {
     row->notificationImage = A::RowPart("Notification", head, {1, 1}, {-10, -10}, {18, 18})->AddComponent<engine::ui::Image>();
     row->notificationImage->sprite = engine::Sprite::Get("phone/dot");
     row->notificationImage->color = {0.92f, 0.26f, 0.24f, 1};
+    A::StackRowTexts(head, 92, 18, 12, 18, 96);
     row->drinkDescriptionObject = CreateUIObject("Description", go, {440, 60});
     row->drinkDescription = row->drinkDescriptionObject->AddComponent<engine::ui::Text>();
     row->drinkDescription->fontSize = 18;

@@ -27,6 +27,7 @@ QL_PlaylistSongUI* BuildRow(engine::GameObject* parent, int index) {
     row->playImage = A::RowPart("PlayImage", go, {0, 0.5f}, {14, 0}, {26, 26})->AddComponent<engine::ui::Image>();
     row->speakerPlayIcon = engine::Sprite::Get("phone/speaker");
     row->playIcon = engine::Sprite::Get("phone/play");
+    A::StackRowTexts(go, 52, 8, 4, 8, 64);
     return row;
 }
 

@@ -138,8 +138,20 @@ engine::ui::Text* QL_SmartPhoneApps::RowText(const std::string& name, engine::Ga
     text->fontSize = fontSize;
     text->color = color;
     text->alignment = engine::ui::Text::Alignment::MiddleLeft;
-    text->horizontalOverflow = engine::ui::Text::WrapMode::Overflow;
+    text->minScreenSize = kRowTextFloor;
     text->raycastTarget = false;
     if (bold) text->fontStyle = engine::ui::Text::FontStyle::Bold;
     return text;
+}
+
+void QL_SmartPhoneApps::StackRowTexts(engine::GameObject* row, float left, float top, float spacing, float bottom,
+                                      float minHeight) {
+    for (engine::GameObject* part : row->Children())
+        if (!part->GetComponent<engine::ui::Text>()) part->AddComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
+    auto* column = row->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->padding = {left, 0, top, bottom};
+    column->spacing = spacing;
+    column->childControlHeight = true;
+    column->childAlignment = engine::ui::TextAnchor::MiddleLeft;
+    row->AddComponent<engine::ui::LayoutElement>()->minHeight = minHeight;
 }

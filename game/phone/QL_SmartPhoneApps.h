@@ -58,10 +58,16 @@ public:
     static void SetButtonSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite);
 
     // The apps' list rows are laid out by hand: a part anchored (and pivoted) at one point of
-    // the row, moved by `pos`; a text part of the given size, colour and weight.
+    // the row, moved by `pos`; a text part of the given size, colour and weight, wrapping in its
+    // width and never shown under kRowTextFloor screen pixels (a small window lays it out larger).
+    static constexpr int kRowTextFloor = 10;
     static engine::GameObject* RowPart(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                        engine::Vector2 pos, engine::Vector2 size);
     static engine::ui::Text* RowText(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                      engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::Color color,
                                      bool bold = false);
+    // Stacks a row's texts in a column, `left` in from the row's edge, each as tall as its lines;
+    // the row is then as tall as they are with the room above and below, at least `minHeight`,
+    // and the block sits in the middle of it. The row's other parts keep their anchored places.
+    static void StackRowTexts(engine::GameObject* row, float left, float top, float spacing, float bottom, float minHeight);
 };

@@ -152,10 +152,12 @@ void QL_SmartPhoneManager::OpenSmartPhone() {
     const State now = Apps::InputState();
     // The endless result screen and its monologue own the screen as the glass view does; so do
     // the end-run question and any other confirmation (the phone would take the input their
-    // answer needs) and latte art (whose update the phone would replace).
+    // answer needs) and latte art (whose update the phone would replace). The story's chat log
+    // and pause menu are over the cafe and keep the input until they close.
     if (now == State::TWEENING || now == State::VIEWING_GLASS || now == State::ENDLESS_RESULT ||
         now == State::ENDLESS_DIALOGUE || now == State::ENDLESS_PAUSE_MENU || now == State::POP_UP_CONFIRMATION ||
-        now == State::LATTE_ART || isTweening || SceneLeft())
+        now == State::LATTE_ART || now == State::CHAT_LOG || now == State::MENU_IN_GAME ||
+        now == State::OPTION_IN_GAME || isTweening || SceneLeft())
         return;
     if (auto* canvas = QL_CanvasUIManager::Instance(); canvas && !canvas->ingameButtonInteractable) return;
     const bool blocked = !canOpenSmartPhone;

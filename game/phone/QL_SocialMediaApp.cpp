@@ -51,6 +51,7 @@ QL_FriendListRowUI* BuildRow(engine::GameObject* parent, int index, int marks) {
         mark->sprite = engine::Sprite::Get("phone/dot");
         row->affectionBar.push_back(mark);
     }
+    A::StackRowTexts(go, 102, 16, 4, 12, 96);
     return row;
 }
 }  // namespace

@@ -2,8 +2,11 @@
 // auto dialogue on, an order comes in while the phone or the chat log is up; the screen keeps the
 // input, and closing it gives the station. A brew made with the pad's focus beside the raised
 // phone ends in a glass view that serves, also when the player taps the phone as it goes down for
-// the glass; a click beside the chat log reaches nothing beneath it.
-// Played by the pad (and the mouse), as a player would.
+// the glass; a click beside the chat log reaches nothing beneath it. The phone rising (as a quick
+// save resumes, as a line arrives) keeps the input until it is up, and the chat log opened over it
+// gives it back.
+// Played by the pad (and the mouse and the keys), as a player would.
+#include <string>
 #include <vector>
 
 #include "game/cafe/brewing/QL_DrinkManager.h"
@@ -67,6 +70,19 @@ struct ShippedCafeBeneath : ShippedGame {
         world.RunFor(2.0);
         Play({"press pad X"});
         ASSERT_EQ(Now(), State::PHONE_HOME) << StateName();
+    }
+    // The chat log open over the raised phone: B closes the log and gives the phone's home
+    // screen back, then `lower` takes the phone down and gives the dialogue.
+    void CloseTheLogThenThePhone(const std::string& lower) {
+        auto& phone = *engine::FindFirstObjectByType<QL_SmartPhoneManager>();
+        Play({"press pad B"});
+        EXPECT_EQ(Now(), State::PHONE_HOME) << StateName();
+        EXPECT_FALSE(ChatLogShown());
+        EXPECT_TRUE(PhoneUp() && Shown(phone.homeScreenPanel));
+        Play({lower});
+        EXPECT_EQ(Now(), State::IN_DIALOGUE) << StateName();
+        EXPECT_FALSE(PhoneUp());
+        EXPECT_FALSE(ChatLogShown());
     }
     bool OrderCameIn(int frames) {
         return world.RunUntil([] { return Game().GetGameState() == GameState::BREW_MODE; }, frames);
@@ -282,6 +298,80 @@ TEST_F(ShippedCafeBeneath, ThePhoneRaisedAsTheNightEndsLeavesTheNextSceneItsInpu
         if (Scene() == QL_Static::SCENE_DAILYCUTSCENE_SCENE) ++inCutscene;
     }
     EXPECT_EQ(inCutscene, 120) << Scene();
+}
+
+// Continued from the quick save, the phone raised in the load's first frames (its resume still
+// waits then) keeps the input through its slide: Y pressed meanwhile opens nothing, and once the
+// phone is up Y opens the chat log over it. Closing the log gives the phone back with its home
+// screen, and closing the phone gives the dialogue.
+TEST_F(ShippedCafeBeneath, ThePhoneRaisedAsAQuickSaveResumesKeepsTheInputUnderTheChatLog) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;  // the device in hand
+        const char* raise;
+        std::vector<std::string> inSlide;  // the pad in hand, then its Y
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"the keys", {}, "press Tab", {"attach pad XboxOne", "press pad A", "press pad Y"}, "press Tab"},
+        {"the pad", {"attach pad XboxOne"}, "press pad X", {"press pad Y"}, "press pad B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(BackToTitle());
+        for (const auto& command : c.before) Do(command);
+        ASSERT_NO_FATAL_FAILURE(EnterFromQuickSave("Chapter1", 8, false));
+        auto& phone = *engine::FindFirstObjectByType<QL_SmartPhoneManager>();
+        Do(c.raise, 1);
+        ASSERT_EQ(Now(), State::TWEENING) << StateName();
+        ASSERT_TRUE(PhoneUp() && phone.isTweening);
+        for (int frame = 0; frame < 12; ++frame) {
+            world.Step();
+            ASSERT_EQ(Now(), State::TWEENING) << StateName() << " at frame " << frame;
+        }
+        for (const auto& command : c.inSlide) Do(command, 1);
+        ASSERT_TRUE(phone.isTweening);
+        EXPECT_EQ(Now(), State::TWEENING) << StateName();
+        EXPECT_FALSE(ChatLogShown());
+        ASSERT_TRUE(WaitFor(State::PHONE_HOME, 60)) << StateName();
+        world.RunFor(0.5);
+        EXPECT_EQ(Now(), State::PHONE_HOME) << StateName();
+        EXPECT_FALSE(phone.isTweening);
+        EXPECT_FALSE(ChatLogShown());
+
+        Play({"press pad Y"});
+        EXPECT_EQ(Now(), State::CHAT_LOG) << StateName();
+        EXPECT_TRUE(ChatLogShown());
+        EXPECT_TRUE(PhoneUp());
+        CloseTheLogThenThePhone(c.lower);
+    }
+}
+
+// With auto dialogue on, the phone is raised in the frame a line arrives, and the lines go on
+// while it is up and under the chat log opened over it: each one is logged, none takes the input
+// from the screen on top, and the closes give the phone and then the dialogue back.
+TEST_F(ShippedCafeBeneath, LinesArrivingUnderTheRisingPhoneAndTheChatLogLeaveThemTheInput) {
+    ASSERT_NO_FATAL_FAILURE(EnterWithAutoDialogue());
+    auto& log = *engine::FindFirstObjectByType<QL_ChatLogManager>();
+    auto lineArrives = [&](State held) {
+        const size_t before = log.chatLogList.size();
+        for (int frame = 0; frame < 60 * 10 && log.chatLogList.size() == before; ++frame) {
+            world.Step();
+            if (Now() != held) return false;
+        }
+        return log.chatLogList.size() > before;
+    };
+    ASSERT_TRUE(lineArrives(State::IN_DIALOGUE)) << StateName();
+    Do("press pad X", 1);  // in the frame the line came
+    ASSERT_EQ(Now(), State::TWEENING) << StateName();
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 60)) << StateName();
+    ASSERT_TRUE(lineArrives(State::PHONE_HOME)) << StateName();
+    Play({"press pad Y"});
+    ASSERT_EQ(Now(), State::CHAT_LOG) << StateName();
+    ASSERT_TRUE(lineArrives(State::CHAT_LOG)) << StateName();
+    EXPECT_TRUE(ChatLogShown());
+    ASSERT_NE(Game().GetGameState(), GameState::BREW_MODE);  // no order yet: the dialogue lies beneath
+    CloseTheLogThenThePhone("press pad B");
 }
 
 }  // namespace

@@ -50,15 +50,18 @@ struct ShippedGame : TitleBoot {
     }
     // The first night's last line ("The last customer leaves. Closing time."), loaded from a
     // quick save, with auto dialogue on: the line goes on alone and the night ends.
-    void EnterAtTheNightsLastLine() {
+    void EnterAtTheNightsLastLine() { EnterFromQuickSave("EndOfDay1", 0, true); }
+    // Continued from a quick save of the first night at a command of one of its blocks, up to
+    // the frame the line there has the input (the load's resume still waits then).
+    void EnterFromQuickSave(const std::string& block, int command, bool autoDialogue) {
         auto record = std::make_shared<QL_SaveStateData>();
         record->runningFlowchartLocID = std::string("Day1");
-        record->runningBlockName = std::string("EndOfDay1");
-        record->runningCommandIdx = 0;
+        record->runningBlockName = block;
+        record->runningCommandIdx = command;
         record->currentDay = 0;
         QL_Static::profileData->quickSaveData = record;
         QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
-        QL_Static::userSettingsData->autoDialogue = true;
+        QL_Static::userSettingsData->autoDialogue = autoDialogue;
         Enter(QL_Static::SCENE_INGAME);
         ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
     }

@@ -17,6 +17,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/input/HeadlessInputBackend.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlSoftwareBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/UI.h"
@@ -28,6 +29,7 @@
 #include "game/frontend/profiles/QL_ProfileSlotUI.h"
 #include "game/frontend/profiles/QL_ProfileUIManager.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
+#include "game/phone/QL_SmartPhoneApps.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace {
@@ -153,6 +155,15 @@ struct WindowShapes : nc::test::ShippedGame {
         world.RunFor(0.5);
         ClickNamed("ChallengeModeButton");
     }
+    // The story's first line, the phone raised over it by a click on its button.
+    void RaiseThePhoneOverTheFirstLine() {
+        EnterStory();
+        if (HasFatalFailure()) return;
+        world.RunFor(1.0);
+        ClickNamed("OpenSmartPhoneButton");
+        ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+    }
     bool ReadOnUntil(State state) {
         for (int i = 0; i < 200 && Now() != state; ++i) {
             engine::Input::Headless().PressKey(engine::Key::Return);
@@ -222,6 +233,12 @@ struct WindowShapes : nc::test::ShippedGame {
             EXPECT_LE(extent.height, engine::ui::RectOf(line)->rect().height + 0.5f)
                 << "\"" << text->text << "\" runs out of its box";
             EXPECT_TRUE(Inside(line, RectInWindow(balloon))) << "\"" << text->text << "\" runs out of its balloon";
+            // The row is as tall as what it shows: its balloon stands whole in it, with no more
+            // room below than the row's own padding.
+            GameObject* row = balloon->Parent();
+            EXPECT_TRUE(Inside(balloon, RectInWindow(row))) << "the balloon of \"" << text->text << "\" runs out of its row";
+            EXPECT_NEAR(engine::ui::RectOf(row)->rect().height, engine::ui::PreferredSizeOf(engine::ui::RectOf(row)).y, 1.0f)
+                << "the row of \"" << text->text << "\" is not as tall as its content";
             for (GameObject* other : balloons)
                 EXPECT_FALSE(Overlap(balloon, other)) << "the balloon of \"" << text->text << "\" lies over another";
             balloons.push_back(balloon);
@@ -430,15 +447,91 @@ TEST_F(WindowShapes, EveryScreenOfTheStoryStandsWholeAndTakesClicks) {
     Resize({1920, 1080});
 }
 
+// The phone's lists (the recipes, the friends and the songs) at every window shape: each text
+// is drawn on the lines it measured, its letters are never under the rows' floor of screen
+// pixels however small the window, and every text stands whole in its row, the rows one under
+// the other.
+TEST_F(WindowShapes, ThePhoneListsTextsDrawAsMeasuredAndStayReadable) {
+    RaiseThePhoneOverTheFirstLine();
+    if (HasFatalFailure()) return;
+    // A profile that has met some of the cast, so that the friends' list has rows.
+    auto& friends = QL_Static::profileData->UnlockedCharacterDataList();
+    for (const char* key : {"mirel", "corrin", "odalys", "kessa"})
+        friends.push_back(std::make_shared<QL_CharacterUnlockedData>(key, std::vector<int32_t>{0, 1, 2}, true));
+    struct App {
+        const char* icon;
+        State state;
+        const char* inner;  // a button inside the app to its list, or none
+        const char* list;
+    } apps[] = {{"Recipes", State::PHONE_DRINK, nullptr, "DrinkList"},
+                {"SocialMedia", State::PHONE_SOCMED, nullptr, "FriendList"},
+                {"Music", State::PHONE_MUSIC_NOW_PLAYING, "OpenPlaylist", "Playlist/Songs"}};
+    for (const App& app : apps) {
+        SCOPED_TRACE(app.icon);
+        Resize({1920, 1080});
+        ClickNamed(app.icon);
+        ASSERT_TRUE(WaitFor(app.state, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(2.0);
+        if (app.inner) {
+            ClickNamed(app.inner);
+            world.RunFor(1.0);
+        }
+        for (const WindowSize& size : {WindowSize{1920, 1080}, WindowSize{1280, 720}, kSizes[0], kSizes[1], kSizes[4]}) {
+            SCOPED_TRACE(Named(size));
+            Resize(size);
+            GameObject* list = driver::FindShown(app.list);
+            ASSERT_NE(list, nullptr) << app.list << " is not shown";
+            GameObject* content = list->transform().GetChild(0)->gameObject();
+            std::vector<const engine::ui::Text*> texts;
+            GameObject* above = nullptr;
+            for (GameObject* row : content->Children()) {
+                if (!row->activeInHierarchy()) continue;
+                if (above) {
+                    EXPECT_FALSE(Overlap(row, above)) << PathOf(row) << " lies over " << PathOf(above);
+                }
+                above = row;
+                for (auto* text : row->GetComponentsInChildren<engine::ui::Text>()) {
+                    if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
+                    texts.push_back(text);
+                    GameObject* box = text->gameObject();
+                    EXPECT_TRUE(Inside(box, RectInWindow(row))) << PathOf(box) << " runs out of its row";
+                    EXPECT_LE(text->Measure(engine::ui::RectOf(box)->rect().width).height,
+                              engine::ui::RectOf(box)->rect().height + 0.5f)
+                        << "\"" << text->text << "\" takes more lines than its box holds";
+                }
+            }
+            ASSERT_FALSE(texts.empty()) << "the list shows no texts";
+            // The frame as the game's own drawing lays it out.
+            engine::render::FrameBuilder builder;
+            const engine::render::DrawList& frame = builder.Build();
+            engine::sdl::SdlSoftwareBackend drawing(nullptr, nullptr);
+            drawing.Draw(frame);
+            int drawn = 0;
+            for (const auto& item : frame.items) {
+                if (item.kind != engine::render::DrawItem::Kind::Text) continue;
+                auto it = std::find_if(texts.begin(), texts.end(), [&](const auto* t) { return &t->text == item.label; });
+                if (it == texts.end()) continue;
+                ++drawn;
+                EXPECT_GE(item.fontSize, QL_SmartPhoneApps::kRowTextFloor)
+                    << "\"" << *item.label << "\" is drawn at " << item.fontSize << " pixels";
+                const auto shown = drawing.ShownText(item);
+                if (shown.lines == 0) continue;  // no fonts to draw with here
+                EXPECT_EQ(shown.lines, (*it)->lineCount()) << "\"" << *item.label << "\" is drawn on other lines than it measured";
+            }
+            EXPECT_GT(drawn, 0) << "no text of the list is drawn";
+        }
+        Resize({1920, 1080});
+        ClickNamed("Home");
+        ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+    }
+}
+
 // The phone's recipe book on the first line: each tab's word fits its box with room to spare, so
 // that the font's pixel size rounding up at some window sizes does not break a word in two.
 TEST_F(WindowShapes, TheRecipeTabsWordsFitWithRoomToSpare) {
-    EnterStory();
+    RaiseThePhoneOverTheFirstLine();
     if (HasFatalFailure()) return;
-    world.RunFor(1.0);
-    ClickNamed("OpenSmartPhoneButton");
-    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
-    world.RunFor(1.0);
     ClickNamed("Recipes");
     ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(2.0);

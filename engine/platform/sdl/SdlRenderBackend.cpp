@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -24,11 +25,14 @@ SDL_Rect ClipOf(const render::DrawItem& d) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-uint64_t TextKey(const render::DrawItem& d, int width) {
+uint64_t TextKey(const render::DrawItem& d) {
     uint64_t h = std::hash<std::string_view>{}(*d.label);
     auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    uint32_t wrapBits = 0;
+    std::memcpy(&wrapBits, &d.wrapWidth, sizeof wrapBits);
     mix(static_cast<uint64_t>(d.fontSize));
-    mix(static_cast<uint64_t>(width));
+    mix(static_cast<uint64_t>(d.layoutSize));
+    mix(wrapBits);
     mix(d.fontStyle);
     mix(d.alignment % 3);
     mix(d.richText);
@@ -93,24 +97,27 @@ SDL_Texture* SdlRenderBackend::PixelTexture(const gpu::Texture2D& tex) {
 }
 
 SdlRenderBackend::TextEntry* SdlRenderBackend::TextFor(const render::DrawItem& d) {
-    int width = static_cast<int>(std::lround(d.Bounds().width));
-    uint64_t key = TextKey(d, width);
+    uint64_t key = TextKey(d);
     auto it = texts_.find(key);
-    if (it != texts_.end() && it->second.text == *d.label && it->second.size == d.fontSize && it->second.width == width) {
+    if (it != texts_.end() && it->second.text == *d.label && it->second.size == d.fontSize &&
+        it->second.layoutSize == d.layoutSize && it->second.wrapWidth == d.wrapWidth && it->second.style == d.fontStyle &&
+        it->second.align == d.alignment % 3 && it->second.rich == d.richText) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
     TextEntry e;
     e.text = *d.label;
     e.size = d.fontSize;
-    e.width = width;
+    e.layoutSize = d.layoutSize;
+    e.wrapWidth = d.wrapWidth;
     e.style = d.fontStyle;
-    e.align = d.alignment;
+    e.align = d.alignment % 3;
     e.rich = d.richText;
     e.lastUsed = frame_;
     bool bold = d.fontStyle == 1 || d.fontStyle == 3;
-    std::string plain = PlainText(*d.label, d.richText);
-    if (SDL_Surface* s = SdlText::Get().Render(plain, d.fontSize, bold, static_cast<float>(width), d.alignment % 3)) {
+    // The lines break where the text measured them; each is drawn at the item's size.
+    render::BreakLines(d, lineBreaks_);
+    if (SDL_Surface* s = SdlText::Get().Render(*d.label, lineBreaks_, d.richText, d.fontSize, bold, d.alignment % 3)) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, s);
         e.w = s->w;
         e.h = s->h;

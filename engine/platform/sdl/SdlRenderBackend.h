@@ -38,7 +38,8 @@ public:
 private:
     struct TextEntry {
         std::string text;
-        int size = 0, width = 0;
+        int size = 0, layoutSize = 0;
+        float wrapWidth = 0;
         uint8_t style = 0, align = 0;
         bool rich = false;
         SDL_Texture* texture = nullptr;
@@ -74,6 +75,7 @@ private:
     std::vector<Vector2> polygon_, clipped_;  // round cuts, reused
     std::vector<Vector2> polygonUv_, clippedUv_;
     std::unordered_map<uint64_t, TextEntry> texts_;
+    std::vector<ui::TextLine> lineBreaks_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;

@@ -374,14 +374,16 @@ const SdlSoftwareBackend::Glyph& SdlSoftwareBackend::GlyphOf(char32_t cp, int si
 }
 
 const SdlSoftwareBackend::TextLayout* SdlSoftwareBackend::LayoutOf(const render::DrawItem& d, uint64_t labelHash) {
-    const int width = static_cast<int>(std::lround(d.Bounds().width));
-    const uint64_t key = labelHash ^ ((uint64_t(uint32_t(width)) << 32) | (uint64_t(d.fontSize) << 12) |
-                                      (uint64_t(d.fontStyle) << 4) | (uint64_t(d.alignment % 3) << 1) | d.richText) *
+    uint32_t wrapBits = 0;
+    std::memcpy(&wrapBits, &d.wrapWidth, sizeof wrapBits);
+    const uint64_t key = labelHash ^ ((uint64_t(wrapBits) << 32) | (uint64_t(uint32_t(d.layoutSize)) << 20) |
+                                      (uint64_t(d.fontSize) << 12) | (uint64_t(d.fontStyle) << 4) |
+                                      (uint64_t(d.alignment % 3) << 1) | d.richText) *
                                          0x9e3779b97f4a7c15ULL;
     auto it = layouts_.find(key);
     if (it != layouts_.end() && it->second.text == *d.label && it->second.size == d.fontSize &&
-        it->second.width == width && it->second.style == d.fontStyle && it->second.align == d.alignment % 3 &&
-        it->second.rich == d.richText) {
+        it->second.layoutSize == d.layoutSize && it->second.wrapWidth == d.wrapWidth && it->second.style == d.fontStyle &&
+        it->second.align == d.alignment % 3 && it->second.rich == d.richText) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -389,7 +391,8 @@ const SdlSoftwareBackend::TextLayout* SdlSoftwareBackend::LayoutOf(const render:
     TextLayout t;
     t.text = *d.label;
     t.size = d.fontSize;
-    t.width = width;
+    t.layoutSize = d.layoutSize;
+    t.wrapWidth = d.wrapWidth;
     t.style = d.fontStyle;
     t.align = d.alignment % 3;
     t.rich = d.richText;
@@ -397,60 +400,33 @@ const SdlSoftwareBackend::TextLayout* SdlSoftwareBackend::LayoutOf(const render:
     ++textsLaidOut_;
     const bool bold = d.fontStyle == 1 || d.fontStyle == 3;
     const int size = std::clamp(d.fontSize, 4, 256);
-    const std::string plain = PlainText(*d.label, d.richText);
-    // Lines as the text measures: greedy, breaking at the last space that fits (anywhere in
-    // scripts without spaces); spaces never start a line.
-    struct Line {
-        std::vector<const Glyph*> glyphs;
-        float width = 0;
-    };
-    std::vector<Line> lines(1);
-    size_t lastSpace = std::string::npos;
-    float widthAtSpace = 0;
-    for (size_t i = 0; i < plain.size();) {
-        const char32_t cp = unicode::NextCodePoint(plain, i);
-        Line* cur = &lines.back();
-        if (cp == '\n') {
-            lines.emplace_back();
-            lastSpace = std::string::npos;
-            continue;
-        }
-        const Glyph& g = GlyphOf(cp, size, bold);
-        if (cp == ' ') {
-            if (!cur->glyphs.empty()) {
-                lastSpace = cur->glyphs.size();
-                widthAtSpace = cur->width;
-                cur->glyphs.push_back(&g);
-                cur->width += g.advance;
-            }
-            continue;
-        }
-        if (width > 0 && !cur->glyphs.empty() && cur->width + g.advance > static_cast<float>(width)) {
-            Line next;
-            if (lastSpace != std::string::npos) {
-                next.glyphs.assign(cur->glyphs.begin() + static_cast<ptrdiff_t>(lastSpace) + 1, cur->glyphs.end());
-                next.width = cur->width - widthAtSpace - cur->glyphs[lastSpace]->advance;
-                cur->glyphs.resize(lastSpace);
-                cur->width = widthAtSpace;
-            }
-            lines.push_back(std::move(next));
-            cur = &lines.back();
-            lastSpace = std::string::npos;
-        }
-        cur->glyphs.push_back(&g);
-        cur->width += g.advance;
+    // The lines break where the text measured them; each is drawn at the item's size.
+    render::BreakLines(d, lineBreaks_);
+    const std::string_view text = t.text;
+    lineWidths_.clear();
+    float maxW = 1;
+    for (const ui::TextLine& l : lineBreaks_) {
+        const std::string_view line = text.substr(l.begin, l.end - l.begin);
+        float w = 0;
+        for (size_t i = 0; i < line.size();)
+            if (const char32_t cp = ui::NextShownCodePoint(line, i, t.rich)) w += GlyphOf(cp, size, bold).advance;
+        lineWidths_.push_back(w);
+        maxW = std::max(maxW, w);
     }
     const int lineH = SdlText::Get().LineHeight(size);
-    float maxW = 1;
-    for (const Line& l : lines) maxW = std::max(maxW, l.width);
     t.w = static_cast<int>(std::ceil(maxW));
-    t.h = lineH * static_cast<int>(lines.size());
+    t.h = lineH * static_cast<int>(lineBreaks_.size());
     t.ink = {};
     bool any = false;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& l = lines[li];
-        float x = t.align == 1 ? (static_cast<float>(t.w) - l.width) / 2 : t.align == 2 ? static_cast<float>(t.w) - l.width : 0;
-        for (const Glyph* g : l.glyphs) {
+    for (size_t li = 0; li < lineBreaks_.size(); ++li) {
+        const ui::TextLine& l = lineBreaks_[li];
+        const std::string_view line = text.substr(l.begin, l.end - l.begin);
+        const float lw = lineWidths_[li];
+        float x = t.align == 1 ? (static_cast<float>(t.w) - lw) / 2 : t.align == 2 ? static_cast<float>(t.w) - lw : 0;
+        for (size_t i = 0; i < line.size();) {
+            const char32_t cp = ui::NextShownCodePoint(line, i, t.rich);
+            if (!cp) break;
+            const Glyph* g = &GlyphOf(cp, size, bold);
             if (g->mask.width > 0) {
                 PlacedGlyph p{g, static_cast<int>(x), static_cast<int>(li) * lineH + g->top};
                 t.glyphs.push_back(p);
@@ -463,11 +439,18 @@ const SdlSoftwareBackend::TextLayout* SdlSoftwareBackend::LayoutOf(const render:
             x += g->advance;
         }
     }
+    t.lines = static_cast<int>(lineBreaks_.size());
     if (it != layouts_.end()) {
         it->second = std::move(t);
         return &it->second;
     }
     return &layouts_.emplace(key, std::move(t)).first->second;
+}
+
+SdlSoftwareBackend::TextShown SdlSoftwareBackend::ShownText(const render::DrawItem& d) {
+    if (d.kind != render::DrawItem::Kind::Text || !d.label) return {};
+    const TextLayout* t = LayoutOf(d, std::hash<std::string_view>{}(*d.label));
+    return t ? TextShown{t->lines, t->ink} : TextShown{};
 }
 
 void SdlSoftwareBackend::Target(int width, int height) {

@@ -53,6 +53,13 @@ public:
     // What the last Draw drew again, in pixels; empty when nothing on screen changed.
     const std::vector<render::IRect>& dirty() const { return dirty_; }
     uint64_t textsMade() const override { return textsLaidOut_; }
+    // How a text item draws: its lines and the block its glyphs cover (from the block's top-left);
+    // no lines without fonts.
+    struct TextShown {
+        int lines = 0;
+        render::IRect ink;
+    };
+    TextShown ShownText(const render::DrawItem& text);
     // Waits for the work beside the frames and keeps what it made (a test that must reach the
     // frames drawn from it, whatever the machine's speed).
     void FinishWork();
@@ -69,9 +76,11 @@ private:
     };
     struct TextLayout {
         std::string text;
-        int size = 0, width = 0;
+        int size = 0, layoutSize = 0;
+        float wrapWidth = 0;
         uint8_t style = 0, align = 0;
         bool rich = false;
+        int lines = 0;
         int w = 0, h = 0;  // the block the alignment places
         render::IRect ink;  // where glyphs cover, from the block's top-left
         std::vector<PlacedGlyph> glyphs;
@@ -199,7 +208,8 @@ private:
     std::vector<uint8_t> tiles_;
     int tilesX_ = 0, tilesY_ = 0;
     std::vector<render::IRect> dirty_;
-    std::vector<std::string> lines_;
+    std::vector<ui::TextLine> lineBreaks_;
+    std::vector<float> lineWidths_;
     uint64_t frame_ = 0;
     uint64_t textsLaidOut_ = 0;
     // A thread beside the frame, the jobs it is working through and those queued after them.

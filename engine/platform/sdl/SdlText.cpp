@@ -140,13 +140,13 @@ float SdlText::Advance(char32_t cp, int size, bool bold) {
     return static_cast<float>(advance);
 }
 
-float SdlTextMetrics::GlyphAdvance(char32_t cp, const ui::TextStyle& style) const {
+float FontAdvances::GlyphAdvance(char32_t cp, const ui::TextStyle& style) const {
     return SdlText::Get().Advance(cp, static_cast<int>(std::lround(style.fontSize)), style.bold);
 }
 
 SdlTextMetrics::~SdlTextMetrics() { SdlText::Get().Shutdown(); }
 
-float SdlTextMetrics::LineHeight(const ui::TextStyle& style) const {
+float FontAdvances::LineHeight(const ui::TextStyle& style) const {
     return static_cast<float>(SdlText::Get().LineHeight(static_cast<int>(std::lround(style.fontSize))));
 }
 
@@ -175,72 +175,31 @@ void SdlText::SplitRuns(std::string_view line, int size, bool bold, std::vector<
 
 Vector2 SdlText::MeasureLine(std::string_view line, int size, bool bold) {
     if (!Available()) return {0, 0};
-    std::vector<Run> runs;
-    SplitRuns(line, size, bold, runs);
     float w = 0;
-    for (const Run& r : runs) {
-        int rw = 0, rh = 0;
-        if (TTF_Font* f = Font(r.face, size, bold); f && TTF_SizeUTF8(f, r.text.c_str(), &rw, &rh) == 0) w += rw;
-    }
+    for (size_t i = 0; i < line.size();) w += Advance(NextCodePoint(line, i), size, bold);
     return {w, static_cast<float>(LineHeight(size))};
 }
 
 void SdlText::Wrap(std::string_view text, int size, bool bold, float width, std::vector<std::string>& lines) {
     lines.clear();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (width <= 0 || MeasureLine(para, size, bold).x <= width) {
-            lines.emplace_back(para);
-        } else {
-            // Greedy: add code points while the line fits; break at the last space if there was
-            // one (scripts without spaces break anywhere).
-            std::string cur;
-            size_t lastSpace = std::string::npos;  // in `cur`
-            size_t i = 0;
-            while (i < para.size()) {
-                size_t s = i;
-                NextCodePoint(para, i);
-                std::string_view piece = para.substr(s, i - s);
-                if (piece == " ") {
-                    // Spaces never start a line and never push one over.
-                    if (!cur.empty()) {
-                        lastSpace = cur.size();
-                        cur += ' ';
-                    }
-                    continue;
-                }
-                std::string next = cur + std::string(piece);
-                if (!cur.empty() && MeasureLine(next, size, bold).x > width) {
-                    if (lastSpace != std::string::npos) {
-                        lines.push_back(cur.substr(0, lastSpace));
-                        cur = cur.substr(lastSpace + 1) + std::string(piece);
-                    } else {
-                        lines.push_back(cur);
-                        cur = std::string(piece);
-                    }
-                    lastSpace = std::string::npos;
-                } else {
-                    cur = std::move(next);
-                }
-            }
-            lines.push_back(cur);
-        }
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
+    ui::TextStyle style;
+    style.fontSize = static_cast<float>(size);
+    style.bold = bold;
+    std::vector<ui::TextLine> breaks;
+    FontAdvances().BreakLines(text, style, width, false, breaks);
+    for (const ui::TextLine& l : breaks) lines.emplace_back(text.substr(l.begin, l.end - l.begin));
 }
 
-SDL_Surface* SdlText::Render(std::string_view text, int size, bool bold, float width, int align) {
-    if (text.empty() || !Available()) return nullptr;
-    std::vector<std::string> lines;
-    Wrap(text, size, bold, width, lines);
+SDL_Surface* SdlText::Render(std::string_view text, const std::vector<ui::TextLine>& lines, bool richText, int size,
+                             bool bold, int align) {
+    if (text.empty() || lines.empty() || !Available()) return nullptr;
     const int lineH = LineHeight(size);
     int maxW = 1;
+    std::vector<std::string> plain;
     std::vector<float> widths;
-    for (const auto& l : lines) {
-        widths.push_back(MeasureLine(l, size, bold).x);
+    for (const ui::TextLine& l : lines) {
+        plain.push_back(PlainText(text.substr(l.begin, l.end - l.begin), richText));
+        widths.push_back(MeasureLine(plain.back(), size, bold).x);
         maxW = std::max(maxW, static_cast<int>(std::ceil(widths.back())));
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, maxW, lineH * static_cast<int>(lines.size()), 32,
@@ -248,9 +207,9 @@ SDL_Surface* SdlText::Render(std::string_view text, int size, bool bold, float w
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     std::vector<Run> runs;
-    for (size_t li = 0; li < lines.size(); ++li) {
+    for (size_t li = 0; li < plain.size(); ++li) {
         float x = align == 1 ? (maxW - widths[li]) / 2 : align == 2 ? maxW - widths[li] : 0;
-        SplitRuns(lines[li], size, bold, runs);
+        SplitRuns(plain[li], size, bold, runs);
         for (const Run& r : runs) {
             TTF_Font* f = Font(r.face, size, bold);
             if (!f) continue;

@@ -31,16 +31,19 @@ public:
     };
     // Splits one line into runs by the face that has each glyph.
     void SplitRuns(std::string_view line, int size, bool bold, std::vector<Run>& out);
-    // Width and height in pixels of one line.
+    // Width (the glyphs' advances, as the text measure adds them) and height in pixels of one line.
     Vector2 MeasureLine(std::string_view line, int size, bool bold);
-    // Lines after wrapping at `width` pixels (0: no wrapping) and at explicit line breaks.
+    // Lines after wrapping at `width` pixels (0: no wrapping) and at explicit line breaks, as the
+    // text measure breaks them with these fonts.
     void Wrap(std::string_view text, int size, bool bold, float width, std::vector<std::string>& lines);
     int LineHeight(int size);
     // Advance of one code point in the face that has it.
     float Advance(char32_t codePoint, int size, bool bold);
-    // A white, alpha-blended picture of the text laid out in `width` (aligned 0 left, 1 centre,
-    // 2 right); the caller owns the surface. Null for empty text or without fonts.
-    SDL_Surface* Render(std::string_view text, int size, bool bold, float width, int align);
+    // A white, alpha-blended picture of the text's lines (aligned 0 left, 1 centre, 2 right),
+    // markup tags left out with rich text on; the caller owns the surface. Null for empty text or
+    // without fonts.
+    SDL_Surface* Render(std::string_view text, const std::vector<ui::TextLine>& lines, bool richText, int size, bool bold,
+                        int align);
     // One code point in the face that has it, as it sits in a line: its coverage from the line's
     // top at the pen (`top` lowers a face whose ascent differs) and its advance. False without
     // fonts or for a code point no face draws.
@@ -66,14 +69,17 @@ private:
     std::string language_;
 };
 
-// The fonts' own advances and line height for every measurement (layouts, fitting, list rows).
-// Works without a display; the window installs it, and a headless run may too. The fonts close
-// when it goes, whoever installed it.
-class SdlTextMetrics : public ui::TextMetrics {
+// The fonts' own advances and line height.
+class FontAdvances : public ui::TextMetrics {
 public:
-    ~SdlTextMetrics() override;
     float GlyphAdvance(char32_t codePoint, const ui::TextStyle& style) const override;
     float LineHeight(const ui::TextStyle& style) const override;
+};
+// Those for every measurement (layouts, fitting, list rows). Works without a display; the window
+// installs it, and a headless run may too. The fonts close when it goes, whoever installed it.
+class SdlTextMetrics : public FontAdvances {
+public:
+    ~SdlTextMetrics() override;
 };
 // Installs SdlTextMetrics when the fonts open (false, and the headless table stays, otherwise).
 bool InstallFontMetrics();

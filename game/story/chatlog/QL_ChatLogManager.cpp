@@ -150,6 +150,14 @@ QL_ChatLogManager::ScrollData QL_ChatLogManager::CalculateHeightContent(const Ch
                                   ? &scrollBarData[static_cast<size_t>(previousIndex)]
                                   : nullptr;
     data.hideCharacterName = previousChatLog && previousChatLog->characterKey == chatLog.characterKey;
+    if (measureRow) {
+        // A row is as tall as its own content, whatever comes after it; a shown name takes its
+        // one line whichever name the row shows.
+        std::string name;
+        if (!data.hideCharacterName) name = chatLog.characterName.value_or("").empty() ? "?" : *chatLog.characterName;
+        data.height = static_cast<int>(std::ceil(measureRow(GetStoryText(chatLog), name)));
+        return data;
+    }
     int height;
     if (data.hideCharacterName) {
         if (previousRow && !previousRow->hideCharacterName) previousRow->height = previousRow->height - heightSize + 6;

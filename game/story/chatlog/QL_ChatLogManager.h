@@ -2,6 +2,7 @@
 // The chat log: every line said in the story day, shown on request as a scrolling list of
 // balloons (the barista's on the right, everyone else's on the left). A line is kept as the
 // string id of the say command that spoke it, so the log always reads in the current language.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ public:
     engine::ui::Button* chatLogButton = nullptr;
     int lastIndexChat = -1;
     engine::Prefab chatLogUIContentPrefab;  // none: QL_ChatLogContentBarUI::Create
+    // The height a row of the template takes for a line and the speaker's name over it (empty:
+    // no name line). With it each row is as tall as what it shows; without it the heights are
+    // estimated from the line's width (CalculateHeightContent).
+    std::function<float(const std::string& line, const std::string& name)> measureRow;
     engine::Color baristaChatColor{1, 0.9f, 0, 1};
     engine::Color anotherChatColor{1, 1, 1, 1};
     int defaultSpacingChatLogContent = 53;

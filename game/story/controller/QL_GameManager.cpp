@@ -1,6 +1,7 @@
 #include "game/story/controller/QL_GameManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -215,13 +216,60 @@ void QL_GameManager::SelectIfPad(InputState s) {
     if (s == InputState::VIEWING_GLASS && input && input->SelectionByButtons()) station->SelectServeGlassButton();
 }
 
+namespace {
+// The phone's pages by their game state.
+std::optional<InputState> PhonePageOf(GameState state) {
+    switch (state) {
+    case GameState::SMART_PHONE:
+    case GameState::SMART_PHONE_HOME:
+        return InputState::PHONE_HOME;
+    case GameState::SMART_PHONE_SOCMED:
+        return InputState::PHONE_SOCMED;
+    case GameState::SMART_PHONE_SOCMED_ACCOUNT:
+        return InputState::PHONE_SOCMED_ACCOUNT;
+    case GameState::SMART_PHONE_RECIPES:
+        return InputState::PHONE_DRINK;
+    case GameState::SMART_PHONE_MUSIC:
+        return InputState::PHONE_MUSIC_NOW_PLAYING;
+    case GameState::SMART_PHONE_NEWS:
+    case GameState::SMART_PHONE_NEWS_DETAIL:
+        return InputState::PHONE_NEWSPAPER;
+    default:
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+// A phone page (the phone's slide up ended, an app came up) takes the input and the phone's
+// update, unless a screen was opened over the phone meanwhile: the chat log or the pause menu
+// keeps both, and the page is what it gives back when it closes.
+//
+// The phone sliding up holds the input (TWEENING) until it is up, so Y and the chat log's button
+// are not taken during the slide: a player who presses Y as the phone rises sees the phone arrive,
+// and Y then opens the log over it. Nothing else may open a screen over the sliding phone either,
+// but were one to, it would keep the input here.
+void QL_GameManager::ShowPhonePage(InputState page) {
+    UpdateFn phone = [this](float t) { return Phone().UpdateFunction(t); };
+    if (pauseOpen_ || chatLogOpen_) {
+        if (chatLogOpen_) ChatLog().SetLastActiveState(page);
+        if (pauseOpen_) PauseMenu().SetLastActiveState(page);
+        lastUpdateFunction = std::move(phone);
+        return;
+    }
+    SetInput(page);
+    if (!beneath_) updateFunction = std::move(phone);
+}
+
 void QL_GameManager::ChangeGameState(GameState state) {
     // The story is leaving the scene (the day's end, a quit, a loaded day): a phone or a chat log
     // still finishing its slide no longer hands out the input the scene change holds.
     if (gameState == GameState::QUITGAME && state != GameState::QUITGAME) return;
     gameState = state;
+    if (const std::optional<InputState> page = PhonePageOf(state)) {
+        ShowPhonePage(*page);
+        return;
+    }
     UpdateFn fn = [this](float t) { return UpdateDefault(t); };
-    UpdateFn phone = [this](float t) { return Phone().UpdateFunction(t); };
     switch (state) {
     case GameState::LOAD_GAME_STATE:
         MenuFlagOff();
@@ -251,32 +299,6 @@ void QL_GameManager::ChangeGameState(GameState state) {
             saveLoadInGameManager->StopAllRunningBlocks();
             saveLoadInGameManager->isBrewingDrink = false;
         }
-        break;
-    case GameState::SMART_PHONE:
-    case GameState::SMART_PHONE_HOME:
-        SetInput(InputState::PHONE_HOME);
-        fn = phone;
-        break;
-    case GameState::SMART_PHONE_SOCMED:
-        SetInput(InputState::PHONE_SOCMED);
-        fn = phone;
-        break;
-    case GameState::SMART_PHONE_SOCMED_ACCOUNT:
-        SetInput(InputState::PHONE_SOCMED_ACCOUNT);
-        fn = phone;
-        break;
-    case GameState::SMART_PHONE_RECIPES:
-        SetInput(InputState::PHONE_DRINK);
-        fn = phone;
-        break;
-    case GameState::SMART_PHONE_MUSIC:
-        SetInput(InputState::PHONE_MUSIC_NOW_PLAYING);
-        fn = phone;
-        break;
-    case GameState::SMART_PHONE_NEWS:
-    case GameState::SMART_PHONE_NEWS_DETAIL:
-        SetInput(InputState::PHONE_NEWSPAPER);
-        fn = phone;
         break;
     case GameState::CLOSE_SMART_PHONE:
         phoneReturnRetries_ = 0;
@@ -383,12 +405,18 @@ void QL_GameManager::EndResume() {
     resumeRoutine_.Stop();
     if (gameState == GameState::QUITGAME) return;
     const InputState state = PauseMenu().lastActiveState();
+    pauseOpen_ = false;
+    PauseMenu().ShowPauseOverlay(false);
+    if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
+    // The resume a quick save's load begins shows no menu, and the phone may be raised during
+    // its wait: the phone has the input then, and the cafe's state is the one it returns to.
+    if (CafeState(state) && CoveredByScreen()) {
+        SetPlayInput(state);
+        return;
+    }
     SetInput(state);
     updateFunction = UpdateFunctionFor(state);
     SelectIfPad(state);
-    if (auto* input = QL_ControllerInputManager::Instance()) input->ResetInputModule();
-    PauseMenu().ShowPauseOverlay(false);
-    pauseOpen_ = false;
     phoneReturnRetries_ = 0;
     CheckReturnToPhoneState();
 }

@@ -197,6 +197,7 @@ private:
     UpdateFn UpdateFunctionFor(InputState state);
     engine::Routine WaitThenChangeResumeGameState();
     void EndResume();  // the resume's input, overlay and flags, now
+    void ShowPhonePage(InputState page);
     // A pause menu's resume that waits (also the one a quick save's load begins): a menu or the
     // chat log opening meanwhile ends it first, or it would hand its input over theirs.
     engine::RoutineHandle resumeRoutine_;

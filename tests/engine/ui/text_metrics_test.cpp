@@ -82,6 +82,46 @@ TEST(TextMetrics, TextsAndFittersMeasureThroughTheInstalledMetrics) {
     EXPECT_NE(text->preferredWidth(), 110);
 }
 
+// The lines a text is drawn on are the ones its measure counts: where each starts and ends in
+// the text, as wide as measured.
+TEST(TextMetrics, TheLinesBrokenAreTheLinesMeasured) {
+    const FixedMetrics m;  // 10 px a character
+    const TextStyle style;
+    struct Case {
+        const char* text;
+        float wrap;
+        bool rich;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"abc def ghi", 55, false, {"abc", "def", "ghi"}},
+        {"abc def ghi", 75, false, {"abc def", "ghi"}},
+        {"abc def ghi", 0, false, {"abc def ghi"}},  // not wrapping: one line, however long
+        {"abcdefgh", 35, false, {"abc", "def", "gh"}},  // a word wider than the line breaks inside
+        {"  ab   cd  ", 25, false, {"ab", "cd"}},       // spaces neither start nor end a wrapped line
+        {"one\n\ntwo", 0, false, {"one", "", "two"}},
+        {"a <b>bold</b> word", 65, true, {"a <b>bold</b>", "word"}},  // tags take no room
+        {"<b>abcdef</b>", 35, true, {"<b>abc", "def</b>"}},
+    };
+    std::vector<TextLine> lines;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m.BreakLines(c.text, style, c.wrap, c.rich, lines);
+        const std::string_view text = c.text;
+        std::vector<std::string> shown;
+        float widest = 0;
+        for (const TextLine& l : lines) {
+            shown.emplace_back(text.substr(l.begin, l.end - l.begin));
+            widest = std::max(widest, l.width);
+            std::string plain = c.rich ? StripRichTags(shown.back()) : shown.back();
+            EXPECT_FLOAT_EQ(l.width, 10.0f * static_cast<float>(plain.size())) << shown.back();
+        }
+        EXPECT_EQ(shown, c.lines);
+        const TextExtent e = m.Measure(c.text, style, c.wrap, c.rich);
+        EXPECT_EQ(e.lineCount, static_cast<int>(lines.size()));
+        EXPECT_FLOAT_EQ(e.width, widest);
+    }
+}
+
 }  // namespace
 
 namespace {

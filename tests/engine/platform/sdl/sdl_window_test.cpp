@@ -157,6 +157,67 @@ TEST_P(SdlWindowDrawing, DrawsASmallUiUnderTheDummyDriver) {
     }
 }
 
+// A text is drawn on the lines its measure gives: one that is not to wrap stays on one line
+// past its box's edge, a wrapping one breaks where it measured, also where the canvas shows the
+// layout smaller and the letters' pixel size rounds up.
+TEST_P(SdlWindowDrawing, TextsDrawOnTheLinesTheyMeasure) {
+    nc::test::World world;
+    Screen::SetResolution(320, 240, false);
+    std::string why;
+    auto window = sdl::SdlWindow::Open(why);
+    ASSERT_TRUE(window) << why;
+    auto* canvasGo = GameObject::Create("Canvas");
+    auto* canvas = canvasGo->AddComponent<ui::Canvas>();
+    Engine::FlushCreation();
+    const std::string words = "Chocolate, Chocolate, Chocolate";
+    auto place = [&](const char* name, float y, ui::Text::WrapMode mode) {
+        auto* go = ui::CreateUIObject(name, canvasGo, {120, 70});
+        ui::RectOf(go)->SetAnchoredPosition({-80, y});
+        auto* t = go->AddComponent<ui::Text>();
+        t->SetText(words);
+        t->fontSize = 16;
+        t->alignment = ui::Text::Alignment::UpperLeft;
+        t->horizontalOverflow = mode;
+        return t;
+    };
+    ui::Text* single = place("Single", 60, ui::Text::WrapMode::Overflow);
+    ui::Text* wrapped = place("Wrapped", -50, ui::Text::WrapMode::Wrap);
+    Engine::FlushCreation();
+    ASSERT_EQ(single->lineCount(), 1);
+    ASSERT_GE(wrapped->lineCount(), 2);
+    for (const float scale : {1.0f, 0.55f}) {
+        SCOPED_TRACE("canvas scale " + std::to_string(scale));
+        canvas->SetScaleFactor(scale);
+        window->BeginFrame();
+        window->EndFrame();
+        render::Pixels p;
+        ASSERT_TRUE(window->backend().ReadPixels(p));
+        // The rows and columns lit inside each text's band of the screen.
+        auto ink = [&](ui::Text* t) {
+            const auto c = ui::RectOf(t->gameObject())->GetWorldCorners();
+            const int top = static_cast<int>(240 - c[1].y), bottom = static_cast<int>(240 - c[0].y);
+            int y0 = 240, y1 = -1, x1 = -1;
+            for (int y = std::max(0, top); y < std::min(240, bottom); ++y)
+                for (int x = 0; x < 320; ++x)
+                    if (p.At(x, y)[0] > 100) y0 = std::min(y0, y), y1 = std::max(y1, y), x1 = std::max(x1, x);
+            return std::array<int, 3>{y0, y1, x1};
+        };
+        const float lineHeight = 16 * 1.17f * scale + 1;
+        const auto one = ink(single);
+        ASSERT_GE(one[1], one[0]) << "the text that does not wrap is not drawn";
+        EXPECT_LE(one[1] - one[0] + 1, lineHeight) << "the text that does not wrap is drawn on more than one line";
+        const auto box = ui::RectOf(single->gameObject())->GetWorldCorners();
+        EXPECT_GT(one[2], box[2].x + 10) << "the text that does not wrap stops at its box";
+        const auto many = ink(wrapped);
+        const int lines = wrapped->lineCount();
+        ASSERT_GE(many[1], many[0]) << "the wrapping text is not drawn";
+        EXPECT_GT(many[1] - many[0] + 1, (lines - 1) * lineHeight) << "fewer lines drawn than measured";
+        EXPECT_LE(many[1] - many[0] + 1, lines * lineHeight) << "more lines drawn than measured";
+        const auto wrapBox = ui::RectOf(wrapped->gameObject())->GetWorldCorners();
+        EXPECT_LE(many[2], wrapBox[2].x + 1) << "the wrapping text runs past its box";
+    }
+}
+
 // A camera drawing into a texture, its picture shown on the canvas inside a round mask (as the
 // latte-art cup and the comic panels are): the picture is cut round and follows its camera.
 TEST_P(SdlWindowDrawing, ACamerasPictureShowsCutRoundAndFollowsItsCamera) {
