@@ -112,6 +112,24 @@ void BM_FluidRelax(benchmark::State& state) {
     }
 }
 
+// One pass of the step on its own, by team size: 0 velocity advection, 1 colour advection,
+// 2 divergence, 3 gradient (range 2). What is left of the step once the relaxation is hidden.
+void BM_FluidPass(benchmark::State& state) {
+    FluidCpuSolver s;
+    FillOnTeam(s, state);
+    FluidCpuParams p;
+    const int pass = static_cast<int>(state.range(2));
+    for (auto _ : state) {
+        switch (pass) {
+            case 0: s.advectionVelocityMatFree(p); break;
+            case 1: s.advectionColorMatFree(p); break;
+            case 2: s.divergenceMatFree(); break;
+            default: s.gradientMatFree(); break;
+        }
+        benchmark::DoNotOptimize(s.velocityRenderTextureSourceFreeTempSA.data());
+    }
+}
+
 // Where a relaxation team's time goes: for each member, averaged over the runs, when it began
 // and ended after the fork and how long (how often, how many times asleep) it waited for the
 // member before. Wall time as BM_FluidRelax.
@@ -145,10 +163,10 @@ void BM_FluidRelaxTimeline(benchmark::State& state) {
     }
 }
 
-// Where a team's whole step goes, when it runs beside the relaxation: when the velocity
-// advection (the whole team's) ended, and for each member, averaged over the runs, when its part
-// of the relaxation (or the divergence the first spare member feeds it) ended, when it found the
-// colour rows all taken, and when it ended, in microseconds from the step's start. Wall time.
+// Where a team's whole step goes, when it runs beside the relaxation: when the advection's last
+// rows were done, and for each member, averaged over the runs, when its part of the relaxation
+// began and when it (or the divergence the first spare member feeds it) ended, when it found the
+// advection rows all taken, and when it ended, in microseconds from the step's start. Wall time.
 void BM_FluidStepTimeline(benchmark::State& state) {
     FluidCpuSolver s;
     FillOnTeam(s, state);
@@ -156,16 +174,20 @@ void BM_FluidStepTimeline(benchmark::State& state) {
     s.StepSolver(p);
     const int members = s.stepTimelineMembers();
     std::vector<FluidStepMemberTimes> sum(static_cast<size_t>(std::max(1, members)));
+    std::vector<double> relaxStart(static_cast<size_t>(std::max(1, members)), 0.0);
     double advected = 0;
     for (auto _ : state) {
         s.StepSolver(p);
         advected += s.stepAdvectedUs();
+        for (int m = 0; m < s.relaxTimelineMembers() && m < members; ++m)
+            relaxStart[static_cast<size_t>(m)] += s.relaxTimeline(m).startUs;
         for (int m = 0; m < members; ++m) {
             const FluidStepMemberTimes& t = s.stepTimeline(m);
             FluidStepMemberTimes& a = sum[static_cast<size_t>(m)];
             a.relaxEndUs += t.relaxEndUs;
-            a.colourEndUs += t.colourEndUs;
+            a.advectEndUs += t.advectEndUs;
             a.endUs += t.endUs;
+            a.gradientWaitUs += t.gradientWaitUs;
         }
     }
     const double runs = static_cast<double>(state.iterations());
@@ -173,9 +195,11 @@ void BM_FluidStepTimeline(benchmark::State& state) {
     for (int m = 0; m < members; ++m) {
         const FluidStepMemberTimes& a = sum[static_cast<size_t>(m)];
         const std::string at = "m" + std::to_string(m) + "_";
+        if (m < s.relaxTimelineMembers()) state.counters[at + "relax_start_us"] = relaxStart[static_cast<size_t>(m)] / runs;
         state.counters[at + "relax_us"] = a.relaxEndUs / runs;
-        state.counters[at + "colour_us"] = a.colourEndUs / runs;
+        state.counters[at + "advect_us"] = a.advectEndUs / runs;
         state.counters[at + "end_us"] = a.endUs / runs;
+        state.counters[at + "gradient_wait_us"] = a.gradientWaitUs / runs;
     }
 }
 
@@ -387,6 +411,11 @@ BENCHMARK(BM_FluidStepGame)
 BENCHMARK(BM_FluidRelax)
     ->ArgsProduct({{256, 1024}, {1, 2, 4, 8, 0}})
     ->ArgNames({"n", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidPass)
+    ->ArgsProduct({{256, 512, 1024}, {1, 4}, {0, 1, 2, 3}})
+    ->ArgNames({"n", "threads", "pass"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidRelaxTimeline)

@@ -244,9 +244,13 @@ EndlessModeScene BuildEndlessModeScene() {
     black->SetActive(false);
 
     // ---- the end-run question: the game's own pop-up, whose dimmed screen keeps the pointer off
-    // the station, the glass and the phone under it, and whose Yes and No keep the pad
-    s.popUps = widgets::BuildPopUps(root, canvas);
-    GameObject* popUp = s.popUps->popUpConfirmationUI->gameObject();
+    // the station, the glass and the phone under it, and whose Yes and No keep the pad. Its own
+    // canvas lies over everything the scene shows (the pause menu, and the latte-art screen as it
+    // slides away under a question asked then), so what it asks is seen and its answers reached.
+    GameObject* questions = GameObject::Create("QuestionCanvas", root);
+    questions->AddComponent<ui::Canvas>()->sortingOrder = 30;
+    questions->AddComponent<QL_CanvasAdjuster>();
+    s.popUps = widgets::BuildPopUps(root, questions);
 
     // ---- the bar, the camera and the weather
     const CafeBar cafe = BuildCafeBar(root);
@@ -274,7 +278,6 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game->endlessModeUIManager = s.ui;
     s.game->endlessModeDialogManager = s.dialog;
     s.game->links.pauseMenu = BuildPauseMenu(canvas, false);
-    popUp->transform().SetAsLastSibling();  // the quit question shows over the pause menu
     return s;
 }
 

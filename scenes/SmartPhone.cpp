@@ -185,6 +185,37 @@ void LinkHomeScreen(QL_SmartPhoneManager& p) {
     LinkPhoneButton(close, news, nullptr, home, nullptr);
 }
 
+// The phone's own keys (back, home and close) under its screen are reached from every page: Down
+// past the page's lowest control leads to them (each app links its own), and Up from them returns
+// to the control the mark came from while that page is still the one shown; from a page with no
+// marks of its own the app takes Up itself.
+class PhoneKeysReach : public Behaviour {
+public:
+    std::vector<ui::Button*> keys;
+
+    void LateUpdate() override {
+        auto* events = ui::EventSystem::current();
+        GameObject* marked = events ? events->currentSelectedGameObject() : nullptr;
+        const QL_ControllerInputManager::State now = QL_SmartPhoneApps::InputState();
+        if (marked && marked->activeInHierarchy() && !IsKey(marked))
+            if (auto* control = marked->GetComponent<ui::Selectable>()) {
+                from_ = Ref<ui::Selectable>(control);
+                fromState_ = now;
+            }
+        ui::Selectable* up = from_.get();
+        if (!up || !up->isActiveAndEnabled() || fromState_ != now) up = nullptr;
+        for (ui::Button* key : keys)
+            if (key) key->navigation.selectOnUp = up;
+    }
+
+private:
+    bool IsKey(const GameObject* go) const {
+        return std::any_of(keys.begin(), keys.end(), [go](ui::Button* k) { return k && k->gameObject() == go; });
+    }
+    Ref<ui::Selectable> from_;
+    QL_ControllerInputManager::State fromState_ = QL_ControllerInputManager::State::TWEENING;
+};
+
 template <class App>
 App* AddApp(const std::string& name, GameObject* screen, Color splash, Color background) {
     GameObject* go = ui::CreateUIObject(name, screen);
@@ -594,6 +625,13 @@ QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
     phone->closeSmartPhoneButton = CaptionButton("Close", panel, kBottom, {140, 20}, {124, 50}, key,
                                                  "phoneUI/close", 20, Color::white());
     LinkHomeScreen(*phone);
+    const std::vector<ui::Button*> keys = {phone->backSmartPhoneButton, phone->homeSmartPhoneButton,
+                                           phone->closeSmartPhoneButton};
+    for (QL_SmartPhoneApps* app : std::initializer_list<QL_SmartPhoneApps*>{
+             phone->socialMediaScreenPanel, phone->musicScreenPanel, phone->recipesDrinkScreenpanel,
+             phone->newsPaperScreenPanel})
+        if (app) app->phoneKeys = keys;
+    panel->AddComponent<PhoneKeysReach>()->keys = keys;
     return phone;
 }
 

@@ -28,10 +28,10 @@ struct State {
     // Keys and buttons that went down this frame: a release in the same frame waits for the
     // next one, so a press shorter than a frame still counts for the frame it arrived in.
     std::bitset<kKeyCount> keysDownNow, keysUpNext;
-    // Where each key that went down this frame stands among the frame's key presses (1 the
-    // first), so handlers can take two presses of one frame in the order they came.
+    // Where each key that went down this frame stands among the frame's presses of keys and pad
+    // controls (1 the first), so handlers can take two presses of one frame in the order they came.
     std::array<uint16_t, kKeyCount> keyDownOrder{};
-    uint16_t keysDownThisFrame = 0;
+    uint16_t pressesThisFrame = 0;
     std::array<bool, kMouseButtonCount> mouseDownNow{}, mouseUpNext{};
     Vector2 mousePos, mouseDelta;
     float scroll = 0;
@@ -112,7 +112,7 @@ void Apply(const InputEvent& e) {
             if (e.code > 0 && e.code < kKeyCount) {
                 if (!s.keys[e.code]) {
                     s.keysDownNow[e.code] = true;
-                    if (!s.keyDownOrder[e.code]) s.keyDownOrder[e.code] = ++s.keysDownThisFrame;
+                    if (!s.keyDownOrder[e.code]) s.keyDownOrder[e.code] = ++s.pressesThisFrame;
                 }
                 s.keys[e.code] = true;
                 s.keysUpNext[e.code] = false;
@@ -147,11 +147,17 @@ void Apply(const InputEvent& e) {
             break;
         case InputEvent::Type::Scroll: s.scroll += e.y; break;
         case InputEvent::Type::PadValue:
-            if (auto* d = FindDevice(e.device); d && e.code < kPadControlCount)
+            if (auto* d = FindDevice(e.device); d && e.code < kPadControlCount) {
                 d->SetValue(static_cast<PadControl>(e.code), e.x);
+                d->NotePress(static_cast<PadControl>(e.code), s.pressesThisFrame);
+            }
             break;
         case InputEvent::Type::PadStick:
-            if (auto* d = FindDevice(e.device)) d->SetStick(e.code == 0, e.x, e.y);
+            if (auto* d = FindDevice(e.device)) {
+                d->SetStick(e.code == 0, e.x, e.y);
+                const int base = static_cast<int>(e.code == 0 ? PadControl::LeftStickLeft : PadControl::RightStickLeft);
+                for (int k = 0; k < 4; ++k) d->NotePress(static_cast<PadControl>(base + k), s.pressesThisFrame);
+            }
             break;
         case InputEvent::Type::DeviceAttached: {
             if (FindDevice(e.device)) break;
@@ -193,7 +199,7 @@ void Input::Reset() {
     s.keysDownNow.reset();
     s.keysUpNext.reset();
     s.keyDownOrder.fill(0);
-    s.keysDownThisFrame = 0;
+    s.pressesThisFrame = 0;
     s.mouse.fill(false);
     s.lastMouse.fill(false);
     s.mouseDownNow.fill(false);
@@ -267,7 +273,7 @@ void Input::Update(float unscaledDt) {
     s.keysUpNext.reset();
     s.keysDownNow.reset();
     s.keyDownOrder.fill(0);
-    s.keysDownThisFrame = 0;
+    s.pressesThisFrame = 0;
     for (int i = 0; i < kMouseButtonCount; ++i) {
         auto b = static_cast<size_t>(i);
         if (s.mouseUpNext[b]) s.mouse[b] = false;

@@ -48,8 +48,9 @@ public:
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);
     static bool GetKeyUp(Key k);
-    // Where the key's press stands among this frame's key presses, 1 the first; 0 when the key
-    // did not go down this frame. The modifier keys that answer to either side have no order.
+    // Where the key's press stands among this frame's presses of keys and pad controls, 1 the
+    // first (InputDevice::PressOrder counts the same presses); 0 when the key did not go down this
+    // frame. The modifier keys that answer to either side have no order.
     static int KeyDownOrder(Key k);
     static bool anyKey();      // any key or mouse button held
     static bool anyKeyDown();  // any key or mouse button went down this frame

@@ -81,8 +81,17 @@ void InputDevice::SetStick(bool left, float x, float y) {
     values_[base + 3] = y > 0 ? y : 0;
 }
 
+void InputDevice::NotePress(PadControl c, uint16_t& counter) {
+    const size_t i = Index(c);
+    if (pressOrder_[i]) return;
+    const bool left0 = previous_[i] == 0 && values_[i] != 0;
+    const bool crossed = previous_[i] <= kPressThreshold && values_[i] > kPressThreshold;
+    if (left0 || crossed) pressOrder_[i] = ++counter;
+}
+
 void InputDevice::BeginFrame(float unscaledDt) {
     previous_ = values_;
+    pressOrder_.fill(0);
     for (size_t i = 0; i < values_.size(); ++i)
         if (releaseNext_[i] >= 0) {
             values_[i] = releaseNext_[i];

@@ -2,6 +2,7 @@
 // One attached device (a pad, or another kind a backend reports). Its controls hold this
 // frame's and last frame's values so edges can be read without events.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,10 @@ public:
     bool IsPressed(PadControl c) const { return Value(c) > kPressThreshold; }
     bool WasPressed(PadControl c) const { return IsPressed(c) && LastValue(c) <= kPressThreshold; }
     bool WasReleased(PadControl c) const { return !IsPressed(c) && LastValue(c) > kPressThreshold; }
+    // Where the control's press stands among this frame's presses of keys and pad controls (1
+    // the first; Input::KeyDownOrder counts the same presses); 0 when it did not go down this
+    // frame. A control goes down when it leaves 0 or crosses the press threshold.
+    int PressOrder(PadControl c) const { return pressOrder_[Index(c)]; }
 
     // Signed axes: right and up are positive.
     Vector2 LeftStick() const;
@@ -46,6 +51,9 @@ public:
     void SetValue(PadControl c, float v);
     void SetStick(bool left, float x, float y);
     void BeginFrame(float unscaledDt);
+    // After an event set the control: a control that went down gets the next place of the
+    // frame's presses from `counter`, once a frame.
+    void NotePress(PadControl c, uint16_t& counter);
     void SetAttached(bool on) { attached_ = on; }
 
     static constexpr float kPressThreshold = 0.5f;
@@ -61,6 +69,7 @@ private:
     bool attached_ = true;
     std::array<float, kPadControlCount> values_{};
     std::array<float, kPadControlCount> previous_{};
+    std::array<uint16_t, kPadControlCount> pressOrder_{};
     // A button let go in the frame it went down stays down for that frame; its release lands
     // at the next frame (negative: none waiting).
     std::array<float, kPadControlCount> releaseNext_ = MakeNoRelease();

@@ -97,10 +97,12 @@ void PlayerAction::Update(float dt, const InputDevice& pad) {
 
 int PlayerAction::PressOrder() const {
     if (!WasPressed()) return 0;
+    const InputDevice& pad = owner_.ActiveDevice();
     int first = 0;
     for (const auto& b : bindings_) {
-        if (b.kind != BindingSource::Kind::Key) continue;
-        const int order = Input::KeyDownOrder(static_cast<Key>(b.code));
+        int order = 0;
+        if (b.kind == BindingSource::Kind::Key) order = Input::KeyDownOrder(static_cast<Key>(b.code));
+        else if (b.kind == BindingSource::Kind::Pad) order = pad.PressOrder(static_cast<PadControl>(b.code));
         if (order && (!first || order < first)) first = order;
     }
     return first;

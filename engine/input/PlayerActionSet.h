@@ -66,8 +66,9 @@ public:
     bool WasRepeated() const { return repeated_; }
     bool HasChanged() const { return value_ != lastValue_; }
     InputSourceKind LastInputType() const { return lastInput_; }
-    // For an action pressed this frame by a key, where that key's press stands among the
-    // frame's key presses (Input::KeyDownOrder); 0 when it was not pressed by a key this frame.
+    // For an action pressed this frame, where its first bound key's or pad control's press stands
+    // among the frame's presses (Input::KeyDownOrder, InputDevice::PressOrder of the set's pad);
+    // 0 when it was not pressed this frame, or by nothing with an order.
     int PressOrder() const;
 
     // A value above this counts as pressed.
@@ -141,9 +142,6 @@ public:
     DeviceStyle LastDeviceStyle() const { return lastDeviceStyle_; }
     DeviceClass LastDeviceClass() const { return lastDeviceClass_; }
     InputSourceKind LastInputType() const { return lastInput_; }
-    // For an action pressed this frame by a key, where that key's press stands among the
-    // frame's key presses (Input::KeyDownOrder); 0 when it was not pressed by a key this frame.
-    int PressOrder() const;
 
     // The input layer calls this once a frame.
     void Update(float dt);

@@ -16,6 +16,14 @@ TweenHandle OnTransform(Transform& t, std::function<T()> get, std::function<void
     return ToOn<T>(t.gameObject(), &t, std::move(get), std::move(set), end, duration);
 }
 
+// A shake is a look: it draws from a sequence of its own, never the game's shared one, so a
+// screen that shakes (a slam looping while its customer waits, say) leaves what the game deals
+// as it was.
+RandomStream& ShakeRandom() {
+    static RandomStream random{0x5ae4u};
+    return random;
+}
+
 float ParentZ(const Transform* t) { return t->rotationZ() - t->localEulerAngles.z; }
 
 void ShortestTurn(Vector3& start, Vector3& end) {
@@ -59,10 +67,10 @@ protected:
         origin_ = t->localPosition;
         int n = std::max(2, static_cast<int>(vibrato * duration));
         points_.assign(static_cast<size_t>(n), Vector3{});
-        float angle = Random::Range(0.0f, 360.0f);
+        float angle = ShakeRandom().Range(0.0f, 360.0f);
         for (int i = 0; i < n - 1; ++i) {
             float amp = fadeOut ? 1 - float(i) / float(n) : 1;
-            if (i > 0) angle = angle + 180 + Random::Range(-randomness, randomness);
+            if (i > 0) angle = angle + 180 + ShakeRandom().Range(-randomness, randomness);
             float rad = angle * 3.14159265f / 180.0f;
             points_[static_cast<size_t>(i)] = {std::cos(rad) * strength.x * amp, std::sin(rad) * strength.y * amp, 0};
         }

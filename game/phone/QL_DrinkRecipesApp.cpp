@@ -412,7 +412,10 @@ void QL_DrinkRecipesApp::SetNavigation() {
     for (size_t i = 0; i < n; ++i) {
         auto& nav = combinedDrinkItemList[i]->openDescButton->navigation;
         nav.mode = engine::ui::Navigation::Mode::Explicit;
-        nav.selectOnDown = combinedDrinkItemList[(i + 1) % n]->openDescButton;
+        // Down past the last row leads to the phone's keys, where there are keys.
+        engine::ui::Selectable* below = combinedDrinkItemList[(i + 1) % n]->openDescButton;
+        if (i + 1 == n && PhoneKeyBelow()) below = PhoneKeyBelow();
+        nav.selectOnDown = below;
         nav.selectOnUp = combinedDrinkItemList[(i + n - 1) % n]->openDescButton;
     }
     SelectFirstButton();
@@ -440,7 +443,8 @@ void QL_DrinkRecipesApp::ButtonInput(bool isUp) {
     if (it == combinedDrinkItemList.end()) return;
     idxSelected = static_cast<int>(it - combinedDrinkItemList.begin());
     auto& nav = selectedUI->openDescButton->navigation;
-    if (auto* next = (isUp ? nav.selectOnUp : nav.selectOnDown).get()) selectedButton = ParentObject(next->gameObject());
+    if (auto* next = (isUp ? nav.selectOnUp : nav.selectOnDown).get())
+        selectedButton = next == PhoneKeyBelow() ? next->gameObject() : ParentObject(next->gameObject());
 }
 
 void QL_DrinkRecipesApp::ButtonLeft() {

@@ -31,13 +31,15 @@ QL_PlaylistSongUI* BuildRow(engine::GameObject* parent, int index) {
     return row;
 }
 
-void Link(const std::vector<QL_PlaylistSongUI*>& rows) {
+// The rows lead up and down to each other, wrapping; Down past the last leads to `belowLast`
+// (the phone's keys) when given.
+void Link(const std::vector<QL_PlaylistSongUI*>& rows, engine::ui::Selectable* belowLast) {
     const size_t n = rows.size();
     for (size_t i = 0; i < n; ++i) {
         auto& nav = rows[i]->playlistSongButton->navigation;
         nav.mode = engine::ui::Navigation::Mode::Explicit;
         nav.selectOnUp = rows[(i + n - 1) % n]->playlistSongButton;
-        nav.selectOnDown = rows[(i + 1) % n]->playlistSongButton;
+        nav.selectOnDown = i + 1 == n && belowLast ? belowLast : rows[(i + 1) % n]->playlistSongButton;
     }
 }
 
@@ -124,7 +126,7 @@ QL_PlaylistSongUI* QL_MusicAppPlaylistUI::InitPlaylistSongButton(const QL_Script
     return row;
 }
 
-void QL_MusicAppPlaylistUI::SetNavigation() { Link(playlistSongUIList); }
+void QL_MusicAppPlaylistUI::SetNavigation() { Link(playlistSongUIList, belowLastRow); }
 
 void QL_MusicAppPlaylistUI::SetCursorNavigation(int indexSelected) {
     const int i = std::max(0, indexSelected);
@@ -198,16 +200,19 @@ void QL_MusicApp::Init() {
     ShufflePlaylist();
     InitButton();
     SetAppMaintenance(false);
-    if (musicAppPlaylistUI) musicAppPlaylistUI->Init();
+    if (musicAppPlaylistUI) {
+        musicAppPlaylistUI->belowLastRow = PhoneKeyBelow();
+        musicAppPlaylistUI->Init();
+    }
     QL_Static::AddMusicSongSOToStatic(scriptableMusicSongAppsArray);
 }
 
 void QL_MusicApp::ShufflePlaylist() {
-    // Fisher-Yates on the engine's seeded random: every order equally likely.
+    // Fisher-Yates on the app's own seeded sequence: every order equally likely.
     shuffleIndexPlaylist.resize(static_cast<size_t>(songCount));
     for (int i = 0; i < songCount; ++i) shuffleIndexPlaylist[static_cast<size_t>(i)] = i;
     for (int i = songCount - 1; i > 0; --i) {
-        const int j = engine::Random::Range(0, i + 1);
+        const int j = shuffleRandom_.Range(0, i + 1);
         std::swap(shuffleIndexPlaylist[static_cast<size_t>(i)], shuffleIndexPlaylist[static_cast<size_t>(j)]);
     }
 }
@@ -222,7 +227,7 @@ void QL_MusicApp::InitButton() {
     auto* list = musicAppPlaylistUI;
     auto playPause = [this] { PlaylistSongButtonClick(currentPlaySongIndex, true); };
     if (home) {
-        LinkNowPlaying(*home);
+        LinkNowPlaying(*home, PhoneKeyBelow());
         bind(home->playPauseButton, playPause);
         bind(home->nextButton, [this] { NextButtonClick(); });
         bind(home->previousButton, [this] { PreviousButtonClick(); });
@@ -239,16 +244,18 @@ void QL_MusicApp::InitButton() {
             list->SetCursorNavigation(currentPlaySongIndex);
         });
         bind(list->backButton, [this] { BackButton(nullptr); });
-        for (int i = 0; i < songCount; ++i)
-            list->InitPlaylistSongButton(*scriptableMusicSongAppsArray[static_cast<size_t>(i)], i,
-                                         [this, i] { PlaylistSongButtonClick(i, true); });
+        for (int i = 0; i < songCount; ++i) {
+            QL_PlaylistSongUI* row = list->InitPlaylistSongButton(*scriptableMusicSongAppsArray[static_cast<size_t>(i)], i,
+                                                                  [this, i] { PlaylistSongButtonClick(i, true); });
+            if (row && markFocus) markFocus(row->gameObject());
+        }
     }
 }
 
-void QL_MusicApp::LinkNowPlaying(QL_MusicAppHomeUI& home) {
+void QL_MusicApp::LinkNowPlaying(QL_MusicAppHomeUI& home, engine::ui::Selectable* below) {
     // Left and right are the song steps of the page's own rows, so the mark keeps to play and
-    // pause and the playlist button under it.
-    auto link = [](engine::ui::Button* b, engine::ui::Button* up, engine::ui::Button* down) {
+    // pause and the playlist button under it, and under that the phone's keys.
+    auto link = [](engine::ui::Button* b, engine::ui::Selectable* up, engine::ui::Selectable* down) {
         if (!b) return;
         b->navigation = {};
         b->navigation.mode = engine::ui::Navigation::Mode::Explicit;
@@ -256,7 +263,7 @@ void QL_MusicApp::LinkNowPlaying(QL_MusicAppHomeUI& home) {
         b->navigation.selectOnDown = down;
     };
     link(home.playPauseButton, nullptr, home.openPlaylistButton);
-    link(home.openPlaylistButton, home.playPauseButton, nullptr);
+    link(home.openPlaylistButton, home.playPauseButton, below);
     link(home.previousButton, nullptr, nullptr);
     link(home.nextButton, nullptr, nullptr);
 }
@@ -421,10 +428,11 @@ void QL_MusicAppDemo::Init() {
             if (row->playImage) row->playImage->gameObject()->SetActive(false);
             const int index = static_cast<int>(i);
             row->playlistSongButton->onClick.AddListener([this, index] { PlaylistSongButtonClick(index, true); });
+            if (markFocus) markFocus(row->gameObject());
             playlistSongUIList.push_back(row);
         }
     songCount = static_cast<int>(playlistSongUIList.size());
-    Link(playlistSongUIList);
+    Link(playlistSongUIList, PhoneKeyBelow());
     currentSong = nullptr;
     currentPlaySongIndex = -1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/phone/QL_SmartPhoneApps.h"
@@ -79,6 +80,8 @@ public:
     engine::GameObject* selectedButton = nullptr;
     QL_PlaylistSongUI* selectedUI = nullptr;
     int idxSelected = 0;
+    // Where Down past the last row leads (the phone's keys); none: to the first row.
+    engine::ui::Selectable* belowLastRow = nullptr;
 
     void Init();
     QL_PlaylistSongUI* InitPlaylistSongButton(const QL_ScriptableMusicSongApp& song, int index,
@@ -153,8 +156,11 @@ public:
 
 private:
     void Step(int by);
-    static void LinkNowPlaying(QL_MusicAppHomeUI& home);
+    static void LinkNowPlaying(QL_MusicAppHomeUI& home, engine::ui::Selectable* below);
     bool buttonsBound_ = false;
+    // The shuffle order is what the player hears: like every sound it draws from a sequence of
+    // its own, not the game's shared one.
+    engine::RandomStream shuffleRandom_{0x5f1eu};
 };
 
 // The demo's single list: choosing a song always plays it, with no records and no auto-advance.

@@ -62,13 +62,11 @@ bool QL_NewspaperApp::UpdateFunction(float elapsedTime) {
         else storyCursor = static_cast<int>(it - newsItems.begin());
         ScrollerAdjuster(scrollViewNews, marked);
     }
-    auto* input = QL_ControllerInputManager::Instance();
-    if (!marked && input && input->playerActions) {
-        auto& a = *input->playerActions;
-        engine::ui::Scrollbar* bar = story ? scrollBarNewsStory : scrollBarNews;
-        if (a.Up.IsPressed()) ScrollBar(bar, a.Up.Value() * elapsedTime);
-        else if (a.Down.IsPressed()) ScrollBar(bar, -a.Down.Value() * elapsedTime);
-    }
+    // A story's page has no marks: Down at its end reaches the phone's keys. On the day's page
+    // a key of the phone may hold the mark as a row does.
+    const bool keyMarked = story ? ReachPhoneKeysFromUnmarkedPage(scrollBarNewsStory) : PhoneKeyMarked();
+    if (!marked && !keyMarked)
+        if (const float push = HeldUpDown(); push != 0) ScrollBar(story ? scrollBarNewsStory : scrollBarNews, push * elapsedTime);
     return QL_SmartPhoneApps::UpdateFunction(elapsedTime);
 }
 
@@ -170,6 +168,8 @@ void QL_NewspaperApp::SetNewsItems() {
         }
         above = row;
     }
+    // Down past the last story leads to the phone's keys.
+    if (above && above->newsButton) above->newsButton->navigation.selectOnDown = PhoneKeyBelow();
     if (storyCursor < 0 || storyCursor >= static_cast<int>(newsItemTerms.size()) ||
         newsItemTerms[static_cast<size_t>(storyCursor)].empty())
         storyCursor = 0;

@@ -31,6 +31,42 @@ engine::GameObject* QL_SmartPhoneApps::Selected() {
     return es ? es->currentSelectedGameObject() : nullptr;
 }
 
+bool QL_SmartPhoneApps::PhoneKeyMarked() const {
+    engine::GameObject* marked = Selected();
+    if (!marked || !marked->activeInHierarchy()) return false;
+    for (engine::ui::Button* key : phoneKeys)
+        if (key && key->gameObject() == marked) return true;
+    return false;
+}
+
+bool QL_SmartPhoneApps::ReachPhoneKeysFromUnmarkedPage(const engine::ui::Scrollbar* bar) {
+    auto* input = QL_ControllerInputManager::Instance();
+    if (!IsPad() || !input || !input->inputModule) return PhoneKeyMarked();
+    engine::UIInputModule& moves = *input->inputModule;
+    if (PhoneKeyMarked()) {
+        if (!moves.MoveUp().WasPressed()) return true;
+        engine::ui::ClearSelection();
+        return false;
+    }
+    // The end of the page: its scrollbar at the bottom (a page with no bar has nothing to scroll).
+    const bool atEnd = !bar || bar->value() <= 0.001f;
+    if (atEnd && moves.MoveDown().WasPressed() && !Selected())
+        if (engine::ui::Button* key = PhoneKeyBelow(); key && key->isActiveAndEnabled()) {
+            Select(key->gameObject());
+            return true;
+        }
+    return false;
+}
+
+float QL_SmartPhoneApps::HeldUpDown() {
+    auto* input = QL_ControllerInputManager::Instance();
+    if (!input || !input->inputModule) return 0;
+    const engine::PlayerAction& up = input->inputModule->MoveUp();
+    const engine::PlayerAction& down = input->inputModule->MoveDown();
+    if (up.IsPressed()) return up.Value();
+    return down.IsPressed() ? -down.Value() : 0.0f;
+}
+
 void QL_SmartPhoneApps::SetText(engine::ui::Text* text, const std::string& value) {
     if (text) text->text = value;
 }

@@ -31,6 +31,10 @@ public:
     // Gives a list row the app makes (its button's object) the look the keys and the pad see it
     // marked by; the scene's own focus frame.
     std::function<void(engine::GameObject* selectable)> markFocus;
+    // The phone's own keys under its screen, left to right (its back, home and close), set by the
+    // scene. The marks reach them from the app's pages: Down past a page's lowest control leads
+    // to the first of them.
+    std::vector<engine::ui::Button*> phoneKeys;
 
     virtual void Init() {}
     virtual void SwitchToPhone();
@@ -53,6 +57,17 @@ public:
     static bool IsPad();
     static void Select(engine::GameObject* go);
     static engine::GameObject* Selected();
+    // The key Down past a page's lowest control leads to (the phone's back); none without keys.
+    engine::ui::Button* PhoneKeyBelow() const { return phoneKeys.empty() ? nullptr : phoneKeys.front(); }
+    // One of the phone's keys holds the mark.
+    bool PhoneKeyMarked() const;
+    // A page with no marks of its own (a friend's profile, a story) scrolls by up and down: Down
+    // with the page scrolled to its end marks the phone's first key, and Up from the keys leaves
+    // them for the page again. True while a key holds the mark (the page then keeps still).
+    bool ReachPhoneKeysFromUnmarkedPage(const engine::ui::Scrollbar* bar);
+    // How hard the page is pushed up (above 0) or down (below): the pad's stick or d-pad, or the
+    // arrow keys; 0 when neither.
+    static float HeldUpDown();
     // Quiet on a missing widget, as the scene may leave one out.
     static void SetText(engine::ui::Text* text, const std::string& value);
     static void SetButtonSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite);

@@ -33,6 +33,15 @@ void OnApp(App* QL_SmartPhoneManager::*field, Fn fn) {
         if (App* app = p->*field) fn(*app);
 }
 
+// An app's left and right (its tabs, songs or days), unless the mark is on the phone's own keys:
+// there left and right move along the keys.
+template <class App, class Fn>
+void OffTheKeys(App* QL_SmartPhoneManager::*field, Fn fn) {
+    OnApp(field, [&fn](App& app) {
+        if (!app.PhoneKeyMarked()) fn(app);
+    });
+}
+
 void ClickNewspaper() {
     auto* manager = QL_PhoneSceneLink::story ? QL_PhoneSceneLink::story->Newspaper() : nullptr;
     auto* paper = manager ? manager->newspaperObj.get() : nullptr;
@@ -53,21 +62,21 @@ const QL_InputRowsRegistrar rows([] {
 
     R::Pad(kOwner, {S::PHONE_DRINK}, {P::Up, P::UpHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonInput(true); }); });
     R::Pad(kOwner, {S::PHONE_DRINK}, {P::Down, P::DownHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonInput(false); }); });
-    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Left, P::LeftHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonLeft(); }); });
-    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Right, P::RightHold}, [] { OnApp(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonRight(); }); });
+    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Left, P::LeftHold}, [] { OffTheKeys(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonLeft(); }); });
+    R::Pad(kOwner, {S::PHONE_DRINK}, {P::Right, P::RightHold}, [] { OffTheKeys(&SP::recipesDrinkScreenpanel, [](auto& a) { a.ButtonRight(); }); });
     R::Pad(kOwner, {S::PHONE_SOCMED}, {P::Up, P::UpHold}, [] { OnApp(&SP::socialMediaScreenPanel, [](auto& a) { a.ButtonInput(true); }); });
     R::Pad(kOwner, {S::PHONE_SOCMED}, {P::Down, P::DownHold}, [] { OnApp(&SP::socialMediaScreenPanel, [](auto& a) { a.ButtonInput(false); }); });
     R::Pad(kOwner, {S::PHONE_MUSIC}, {P::Up, P::UpHold}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.ButtonInput(true); }); });
     R::Pad(kOwner, {S::PHONE_MUSIC}, {P::Down, P::DownHold}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.ButtonInput(false); }); });
-    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::Left}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.PreviousButtonClick(); }); });
-    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::Right}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.NextButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::Left}, [] { OffTheKeys(&SP::musicScreenPanel, [](auto& a) { a.PreviousButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::Right}, [] { OffTheKeys(&SP::musicScreenPanel, [](auto& a) { a.NextButtonClick(); }); });
     R::Pad(kOwner, {S::PHONE_MUSIC, S::PHONE_MUSIC_NOW_PLAYING}, {P::X}, [] { OnApp(&SP::musicScreenPanel, [](auto& a) { a.PlayPauseCurrentSong(); }); });
     R::Pad(kOwner, {S::PHONE_MUSIC_NOW_PLAYING}, {P::Y}, [] {
         if (auto* p = Phone())
             if (auto* full = p->MusicApp()) full->OpenPlaylist();
     });
-    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Left}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.LeftButtonClick(); }); });
-    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Right}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.RightButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Left}, [] { OffTheKeys(&SP::newsPaperScreenPanel, [](auto& a) { a.LeftButtonClick(); }); });
+    R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Right}, [] { OffTheKeys(&SP::newsPaperScreenPanel, [](auto& a) { a.RightButtonClick(); }); });
     R::Pad(kOwner, {S::PHONE_NEWSPAPER}, {P::Up}, [] { OnApp(&SP::newsPaperScreenPanel, [](auto& a) { a.StoryUp(); }); });
     R::Pad(kOwner, kPhonePages, {P::B}, [] {
         if (auto* p = Phone(); p && p->BackButtonFunctionDelegate) p->BackButtonFunctionDelegate();

@@ -217,11 +217,14 @@ void QL_SocialMediaApp::SetNavigation() {
                 nav.selectOnUp = friendListCharacterUIs[static_cast<size_t>(j)]->friendListButton;
                 break;
             }
+        // Down past the last row shown leads to the phone's keys, where there are keys.
         for (int j = (i + 1) % n; j != i; j = (j + 1) % n)
             if (shown(j)) {
+                if (j < i && PhoneKeyBelow()) break;
                 nav.selectOnDown = friendListCharacterUIs[static_cast<size_t>(j)]->friendListButton;
                 break;
             }
+        if (!nav.selectOnDown.get()) nav.selectOnDown = PhoneKeyBelow();
     }
 }
 
@@ -266,12 +269,8 @@ bool QL_SocialMediaApp::UpdateFunction(float elapsedTime) {
         if (IsPad()) ScrollerAdjuster(myScrollRect, selectedButton);
         if (!Selected() && selectedButton) Select(selectedButton);
     } else if (s == State::PHONE_SOCMED_ACCOUNT) {
-        auto* input = QL_ControllerInputManager::Instance();
-        if (input && input->playerActions) {
-            auto& a = *input->playerActions;
-            if (a.Up.IsPressed()) ScrollDetailProfile(a.Up.Value() * elapsedTime * 20);
-            else if (a.Down.IsPressed()) ScrollDetailProfile(-a.Down.Value() * elapsedTime * 20);
-        }
+        if (!ReachPhoneKeysFromUnmarkedPage(scrollbarDetailProfile))
+            if (const float push = HeldUpDown(); push != 0) ScrollDetailProfile(push * elapsedTime * 20);
     }
     return QL_SmartPhoneApps::UpdateFunction(elapsedTime);
 }

@@ -1,6 +1,7 @@
 // Every page of the shipped phone's apps is played to the end by the pad and by the keys alone:
 // each page comes up with one of its controls marked by the focus frame the player sees around
-// it, the marks move and press as a pad or the arrows and Return do, and B (the keys' Escape on
+// it, the marks move and press as a pad or the arrows and Return do, down past a page's last
+// control to the phone's own back, home and close keys and up again, and B (the keys' Escape on
 // a page within an app, their Backspace anywhere) goes back one page, to the app's icon on the
 // home screen at last. The frame lies around a row of a list, the row laid out as it is without
 // it. Played on the endless scene's free brew, as a player raises the phone over the station.
@@ -51,14 +52,37 @@ struct PhoneReach : TitleByPad {
     static GameObject* Story(size_t i) { return Of(Phone().newsPaperScreenPanel->newsItems.at(i)->newsButton); }
     static GameObject* FirstRecipe() { return Of(Phone().recipesDrinkScreenpanel->objectPoolingdrinkUI.at(0)->openDescButton); }
     static GameObject* Icon(engine::ui::Button* QL_SmartPhoneManager::*icon) { return Of(Phone().*icon); }
+    // The phone's own keys under its screen: 0 back, 1 home, 2 close.
+    static GameObject* Key(int i) {
+        engine::ui::Button* QL_SmartPhoneManager::*keys[] = {&QL_SmartPhoneManager::backSmartPhoneButton,
+                                                              &QL_SmartPhoneManager::homeSmartPhoneButton,
+                                                              &QL_SmartPhoneManager::closeSmartPhoneButton};
+        return Icon(keys[i]);
+    }
+    static GameObject* LastFriend() {
+        GameObject* last = nullptr;
+        for (auto* row : Phone().socialMediaScreenPanel->friendListCharacterUIs)
+            if (row->gameObject()->activeSelf()) last = Of(row->friendListButton);
+        return last;
+    }
+    static GameObject* LastStory() {
+        GameObject* last = nullptr;
+        for (auto* row : Phone().newsPaperScreenPanel->newsItems)
+            if (row->gameObject()->activeSelf()) last = Of(row->newsButton);
+        return last;
+    }
+    static GameObject* LastSong() { return Of(Music().musicAppPlaylistUI->playlistSongUIList.back()->playlistSongButton); }
+    static GameObject* LastRecipe() { return Of(Phone().recipesDrinkScreenpanel->combinedDrinkItemList.back()->openDescButton); }
 };
 
 // One step of a walk: the press, the page it leads to and what is marked there (none: the page
-// holds no mark of its own, such as a friend's profile or a story).
+// holds no mark of its own, such as a friend's profile or a story); a press that scrolls a page
+// on its way to a mark is pressed again, up to `presses` times, until the mark is there.
 struct PhoneStep {
     const char* press;
     QL_ControllerInputManager::State state;
     std::function<GameObject*()> marked;
+    int presses = 1;
 };
 
 // The walk through every app, pressed by the names given for the moves, the press and the back.
@@ -69,33 +93,62 @@ std::vector<PhoneStep> PhoneWalk(const char* up, const char* down, const char* l
     using SP = QL_SmartPhoneManager;
     auto none = [] { return static_cast<GameObject*>(nullptr); };
     auto playPause = [] { return P::Of(P::Music().musicAppHomeUI->playPauseButton); };
+    auto playlistButton = [] { return P::Of(P::Music().musicAppHomeUI->openPlaylistButton); };
+    auto key = [](int i) { return [i] { return P::Key(i); }; };
     return {
-        // Friends: a friend's row, their profile, and back to the row.
+        // Friends: a friend's row, their profile and the phone's keys below it, back to the row,
+        // and the phone's keys under the list, left and right along them and up to the list.
         {press, S::PHONE_SOCMED, P::FirstFriend},
         {press, S::PHONE_SOCMED_ACCOUNT, none},
+        {down, S::PHONE_SOCMED_ACCOUNT, key(0), 8},
+        {right, S::PHONE_SOCMED_ACCOUNT, key(1)},
+        {up, S::PHONE_SOCMED_ACCOUNT, none},
         {back, S::PHONE_SOCMED, P::FirstFriend},
+        {up, S::PHONE_SOCMED, nullptr},
+        {down, S::PHONE_SOCMED, key(0)},
+        {right, S::PHONE_SOCMED, key(1)},
+        {right, S::PHONE_SOCMED, key(2)},
+        {left, S::PHONE_SOCMED, key(1)},
+        {up, S::PHONE_SOCMED, P::LastFriend},
         {backToHome, S::PHONE_HOME, [] { return P::Icon(&SP::socialMediaAppButton); }},
-        // Music: now playing, its play and pause, the playlist under it and a song there.
+        // Music: now playing, its play and pause, the playlist under it and the phone's keys under
+        // that, the playlist, a song there and the keys under the songs.
         {right, S::PHONE_HOME, [] { return P::Icon(&SP::musicAppButton); }},
         {press, S::PHONE_MUSIC_NOW_PLAYING, playPause},
-        {down, S::PHONE_MUSIC_NOW_PLAYING, [] { return P::Of(P::Music().musicAppHomeUI->openPlaylistButton); }},
+        {down, S::PHONE_MUSIC_NOW_PLAYING, playlistButton},
+        {down, S::PHONE_MUSIC_NOW_PLAYING, key(0)},
+        {up, S::PHONE_MUSIC_NOW_PLAYING, playlistButton},
         {up, S::PHONE_MUSIC_NOW_PLAYING, playPause},
-        {down, S::PHONE_MUSIC_NOW_PLAYING, [] { return P::Of(P::Music().musicAppHomeUI->openPlaylistButton); }},
+        {down, S::PHONE_MUSIC_NOW_PLAYING, playlistButton},
         {press, S::PHONE_MUSIC, nullptr},
+        {down, S::PHONE_MUSIC, key(0), 12},
+        {up, S::PHONE_MUSIC, P::LastSong},
         {back, S::PHONE_MUSIC_NOW_PLAYING, playPause},
         {backToHome, S::PHONE_HOME, [] { return P::Icon(&SP::musicAppButton); }},
-        // The newspaper: the day's first story, the second, its page, and back to it.
+        // The newspaper: the day's first story, the second, its page and the keys below it, back
+        // to the story, and past the last story to the keys.
         {down, S::PHONE_HOME, [] { return P::Icon(&SP::newsPaperAppButton); }},
         {press, S::PHONE_NEWSPAPER, [] { return P::Story(0); }},
         {down, S::PHONE_NEWSPAPER, [] { return P::Story(1); }},
         {press, S::PHONE_NEWSPAPER_DETAIL, none},
+        {down, S::PHONE_NEWSPAPER_DETAIL, key(0), 12},
+        {up, S::PHONE_NEWSPAPER_DETAIL, none},
         {back, S::PHONE_NEWSPAPER, [] { return P::Story(1); }},
+        {down, S::PHONE_NEWSPAPER, key(0), 8},
+        {up, S::PHONE_NEWSPAPER, P::LastStory},
         {backToHome, S::PHONE_HOME, [] { return P::Icon(&SP::newsPaperAppButton); }},
-        // The recipes: the first recipe, unfolded by the press; the tabs by left and right.
+        // The recipes: the first recipe, unfolded by the press; the tabs by left and right; the
+        // keys under the last recipe, where right moves along the keys and not the tabs, and the
+        // phone's home key pressed there (the home screen marks what the shell marks there).
         {left, S::PHONE_HOME, [] { return P::Icon(&SP::recipesDrinkAppButton); }},
         {press, S::PHONE_DRINK, P::FirstRecipe},
         {press, S::PHONE_DRINK, P::FirstRecipe},
-        {backToHome, S::PHONE_HOME, [] { return P::Icon(&SP::recipesDrinkAppButton); }},
+        {up, S::PHONE_DRINK, P::LastRecipe},
+        {down, S::PHONE_DRINK, key(0)},
+        {up, S::PHONE_DRINK, P::LastRecipe},
+        {down, S::PHONE_DRINK, key(0)},
+        {right, S::PHONE_DRINK, key(1)},
+        {press, S::PHONE_HOME, nullptr},
     };
 }
 
@@ -103,9 +156,12 @@ void PlayPhoneWalk(PhoneReach& t, const std::vector<PhoneStep>& walk) {
     for (size_t i = 0; i < walk.size(); ++i) {
         const PhoneStep& s = walk[i];
         SCOPED_TRACE("step " + std::to_string(i) + ": " + s.press + " to " + QL_ControllerInputManager::StateName(s.state));
-        t.Do(s.press, 6);
-        ASSERT_TRUE(t.WaitFor(s.state, 240)) << PhoneReach::StateName();
-        t.world.RunFor(1.2);  // an app's splash, a slide
+        for (int n = 0; n < s.presses; ++n) {
+            t.Do(s.press, 6);
+            ASSERT_TRUE(t.WaitFor(s.state, 240)) << PhoneReach::StateName();
+            t.world.RunFor(1.2);  // an app's splash, a slide
+            if (s.marked && s.marked() && PhoneReach::Marked() == s.marked()) break;
+        }
         ASSERT_EQ(PhoneReach::Now(), s.state) << PhoneReach::StateName();
         if (!s.marked) continue;
         GameObject* expected = s.marked();

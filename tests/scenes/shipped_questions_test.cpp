@@ -360,17 +360,35 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Answers, ::testing::Combine(::testing::ValuesI
                              return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
                          });
 
-// Return and then Escape in one frame are taken in the order they came: Return answers YES, and
-// Escape, behind it, finds the question gone (Escape first answers NO, as above).
-struct ReturnThenEscape : ShippedQuestions, ::testing::WithParamInterface<Question> {};
+// YES and then NO pressed in one frame are taken in the order they came: Return before Escape,
+// or the pad's A before its B, answers YES, and NO, behind it, finds the question gone (NO first
+// answers NO, as above).
+struct YesThenNo {
+    const char* name;
+    void (*takeUp)(ShippedQuestions&);
+    void (*yesThenNo)(ShippedQuestions&);
+};
+const YesThenNo kYesThenNo[] = {
+    {"ReturnThenEscape", [](ShippedQuestions&) {}, [](ShippedQuestions& t) { AtOnce(t, "press Return", "press Escape"); }},
+    {"PadAThenB", [](ShippedQuestions& t) { t.Do("attach pad XboxOne"); },
+     [](ShippedQuestions& t) {
+         ASSERT_NO_FATAL_FAILURE(PadMarksYes(t));
+         AtOnce(t, "press pad A", "press pad B");
+     }},
+};
+void PrintTo(const YesThenNo& w, std::ostream* os) { *os << w.name; }
 
-TEST_P(ReturnThenEscape, ReturnAnswersFirst) {
-    const Question& q = GetParam();
+struct YesFirst : ShippedQuestions, ::testing::WithParamInterface<std::tuple<Question, YesThenNo>> {};
+
+TEST_P(YesFirst, YesAnswersFirst) {
+    const Question& q = std::get<0>(GetParam());
+    const YesThenNo& way = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(q.reach(*this));
     ASSERT_NO_FATAL_FAILURE(q.ask(*this));
+    ASSERT_NO_FATAL_FAILURE(way.takeUp(*this));
     world.RunFor(0.5);
     ASSERT_TRUE(Asked() && Questioning()) << Name(Now());
-    ASSERT_NO_FATAL_FAILURE(AtOnce(*this, "press Return", "press Escape"));
+    ASSERT_NO_FATAL_FAILURE(way.yesThenNo(*this));
     world.RunFor(1.0);
     EXPECT_FALSE(Asked());
     q.afterYes(*this);
@@ -383,8 +401,10 @@ std::vector<Question> Answerable() {
     return answerable;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ReturnThenEscape, ::testing::ValuesIn(Answerable()),
-                         [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shipped, YesFirst, ::testing::Combine(::testing::ValuesIn(Answerable()), ::testing::ValuesIn(kYesThenNo)),
+                         [](const ::testing::TestParamInfo<std::tuple<Question, YesThenNo>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace nc::test

@@ -8,11 +8,14 @@
 #include "game/core/registry/QL_Static.h"
 #include "game/persistence/GogGalaxyManager.h"
 #include "game/persistence/QL_AchievementManager.h"
+#include "tests/support/RegistryState.h"
 
 namespace nc::test {
 namespace {
 
 class FreshGameStateListener : public ::testing::EmptyTestEventListener {
+    // What a fresh start holds, kept before any test changes it.
+    void OnTestProgramStart(const ::testing::UnitTest&) override { FreshRegistry(); }
     void OnTestStart(const ::testing::TestInfo&) override {
         QL_Static::ResetForTests();
         QL_AchievementManager::ResetForTests();

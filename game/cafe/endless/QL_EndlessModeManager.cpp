@@ -537,6 +537,9 @@ void QL_EndlessModeManager::ConfirmEndRun() {
         if (ui->inGameStatusPanel) ui->inGameStatusPanel->HideObjects();
     if (drinkManager) drinkManager->ReenableCanvasEndless();
     Phone().CloseSmartPhone(false);
+    // Latte art opening or sliding away under the question would otherwise go on into the mode
+    // selection: its glass back at the counter, or its screen's input.
+    LatteArt().PutAway();
     ChangeInGameState(GameState::ENDLESS_MODE_SELECTMODE);
 }
 

@@ -111,6 +111,10 @@ public:
     bool HasEndlessModeManager() const override { return true; }
     InputState lastActiveState() const override { return Phone().lastActiveState(); }
     void CloseSmartPhoneBrewMode(bool changeState) override;
+    // The station's own input (a serve's slide, the jars back after it) waits under the end-run
+    // question, the pause menu or their resume as the rest of the run does: the question keeps the
+    // input its answers need, and the answer No brings the station's back.
+    void SetStationInput(InputState s) override { HandInput(s); }
     void RefreshSmartPhoneNotification() override { Phone().RefreshSmartPhoneNotification(); }
     void MoveCameraBrewMode(bool isBrewMode, const std::string& position, std::function<void()> onComplete) override {
         Camera().MoveCameraBrewMode(isBrewMode, position, std::move(onComplete));

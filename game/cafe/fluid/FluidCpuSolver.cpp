@@ -463,6 +463,24 @@ inline void FluidWaitRows(const FluidTeamCounter& counter, int need, FluidRelaxM
     }
     counter.sleepers.fetch_sub(1, std::memory_order_relaxed);
 }
+// A wait for rows that are only worth following, not worth waking for: a member with nothing
+// else to do spins a little, then looks again every few tens of microseconds, never counted
+// asleep, so the member telling the rows makes no system call for it (each told row would cost
+// it one while anyone slept, and the teller is the one the step waits for).
+inline void FluidFollowRows(const FluidTeamCounter& counter, int need, FluidRelaxMemberTimes* times) {
+    const std::atomic<int>& rows = counter.rows;
+    if (rows.load(std::memory_order_acquire) >= need) return;
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    for (int i = 0; i < 2048 && rows.load(std::memory_order_acquire) < need; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    while (rows.load(std::memory_order_acquire) < need) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    times->waits += 1;
+    times->waitUs += std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+}
 inline void FluidPublishRows(FluidTeamCounter& counter, int done) {
     counter.rows.store(done, std::memory_order_seq_cst);
     if (counter.sleepers.load(std::memory_order_seq_cst) != 0) counter.rows.notify_all();
@@ -773,45 +791,35 @@ void FluidCpuSolver::ColorRows(const FluidCpuParams& p, const Vector2* vel, int 
 // Both advections from one trace of each cell, on AVX2: the colour pass and the velocity pass
 // read the same velocity source and trace it alike, so one trace serves both.
 bool FluidCpuSolver::advectBothWide(const FluidCpuParams& p) {
-#if NC_FLUID_AVX2
     const int n = resolutionHidden;
     if (n <= 0 || n % 8 != 0 || SimdPath() != FluidSimdPath::Avx2) return false;
-    const float to[3] = {p.colorDissipateTo.r * 255.0f, p.colorDissipateTo.g * 255.0f, p.colorDissipateTo.b * 255.0f};
-    const advect_avx2::AdvectRows job{n,
-                                      resolution2Min1,
-                                      p.timeStep * 40.0f * p.simStrength,
-                                      p.colorDissipation * 0.0005f,
-                                      1.0f - p.velocityDissipation + 0.5f * p.velocityDissipation,
-                                      to,
-                                      velocityRenderTextureSourceFreeTempSA.data(),
-                                      collisionDynamicRenderTextureSourceFreeTempSA.data(),
-                                      fluidRenderTextureSourceFreeTempSA.data(),
-                                      fluidRenderTextureDestinationFreeTempSA.data(),
-                                      velocityRenderTextureDestinationFreeTempSA.data()};
-    ForRows(pool_, n, job);
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
+    auto rows = [&](int y0, int y1) { AdvectBothRows(p, vel, dst, y0, y1); };
+    ForRows(pool_, n, rows);
     fluidRenderTextureSourceFreeTempSA.swap(fluidRenderTextureDestinationFreeTempSA);
     velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
     return true;
-#else
-    (void)p;
-    return false;
-#endif
 }
 
 void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     if (n <= 0) return;
+    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
+    Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
+    auto rows = [&](int y0, int y1) { VelocityRows(p, vel, dst, y0, y1); };
+    ForRows(pool_, n, rows);
+    velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
+}
+
+void FluidCpuSolver::VelocityRows(const FluidCpuParams& p, const Vector2* vel, Vector2* dst, int y0, int y1) {
+    const int n = resolutionHidden;
     const int last = resolution2Min1;
     const float scale = p.timeStep * 40.0f * p.simStrength;
     const float k = 1.0f - p.velocityDissipation + 0.5f * p.velocityDissipation;
-    const Vector2* vel = velocityRenderTextureSourceFreeTempSA.data();
     const float* coll = collisionDynamicRenderTextureSourceFreeTempSA.data();
-    Vector2* dst = velocityRenderTextureDestinationFreeTempSA.data();
-    const bool wide = n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2;
-    (void)wide;
-    auto rows = [&](int y0, int y1) {
 #if NC_FLUID_AVX2
-    if (wide) {
+    if (n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2) {
         const advect_avx2::AdvectRows job{n, last, scale, 0.0f, k, nullptr, vel, coll, nullptr, nullptr, dst};
         job(y0, y1);
         return;
@@ -841,9 +849,31 @@ void FluidCpuSolver::advectionVelocityMatFree(const FluidCpuParams& p) {
             }
         }
     }
-    };
-    ForRows(pool_, n, rows);
-    velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
+}
+
+void FluidCpuSolver::AdvectBothRows(const FluidCpuParams& p, const Vector2* vel, Vector2* vdst, int y0, int y1) {
+#if NC_FLUID_AVX2
+    const int n = resolutionHidden;
+    if (n % 8 == 0 && SimdPath() == FluidSimdPath::Avx2) {
+        const float to[3] = {p.colorDissipateTo.r * 255.0f, p.colorDissipateTo.g * 255.0f,
+                             p.colorDissipateTo.b * 255.0f};
+        const advect_avx2::AdvectRows job{n,
+                                          resolution2Min1,
+                                          p.timeStep * 40.0f * p.simStrength,
+                                          p.colorDissipation * 0.0005f,
+                                          1.0f - p.velocityDissipation + 0.5f * p.velocityDissipation,
+                                          to,
+                                          vel,
+                                          collisionDynamicRenderTextureSourceFreeTempSA.data(),
+                                          fluidRenderTextureSourceFreeTempSA.data(),
+                                          fluidRenderTextureDestinationFreeTempSA.data(),
+                                          vdst};
+        job(y0, y1);
+        return;
+    }
+#endif
+    ColorRows(p, vel, y0, y1);
+    VelocityRows(p, vel, vdst, y0, y1);
 }
 
 void FluidCpuSolver::divergenceMatFree() {
@@ -1080,6 +1110,25 @@ void FluidCpuSolver::jacobiRelaxSweepsFree(int sweeps) {
     pool_->RunTeam(team);
 }
 
+void FluidCpuSolver::AdvectBlock(const FluidCpuParams& p, const Vector2* vel, Vector2* vdst, int b, int rows) {
+    const int n = resolutionHidden;
+    AdvectBothRows(p, vel, vdst, b * rows, std::min(n, (b + 1) * rows));
+    advectDone_[static_cast<size_t>(b)].store(advectStep_, std::memory_order_seq_cst);
+    // Whoever finds the next block in order done moves the count past it. A block's mark is out
+    // before its member looks at the count, and the count moves only by a swap that saw it, all
+    // in one total order: a block finished out of order is taken in by the member that finishes
+    // the block before it, or by itself.
+    int done = advected_.rows.load(std::memory_order_seq_cst);
+    while (done < n && advectDone_[static_cast<size_t>(done / rows)].load(std::memory_order_seq_cst) == advectStep_) {
+        const int to = std::min(n, done + rows);
+        if (!advected_.rows.compare_exchange_weak(done, to, std::memory_order_seq_cst)) continue;
+        done = to;
+        if (advected_.sleepers.load(std::memory_order_seq_cst) != 0) advected_.rows.notify_all();
+        if (done == n)
+            stepAdvectedUs_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - stepStart_).count();
+    }
+}
+
 bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     const int n = resolutionHidden;
     const int sweeps = p.pressureIteration;
@@ -1091,48 +1140,89 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     const int members = parts > 1 ? parts : RelaxMembers(sweeps);
     if (threads <= members) return false;
     using clock = std::chrono::steady_clock;
-    const auto start = clock::now();
-    auto since = [start] { return std::chrono::duration<double, std::micro>(clock::now() - start).count(); };
-    advectionVelocityMatFree(p);
-    stepAdvectedUs_ = since();
-    stepMembers_ = std::min(pool_->threads(), kMaxTeam);
-    // The velocity the step started with, which the colour is carried by.
+    stepStart_ = clock::now();
+    auto since = [this] { return std::chrono::duration<double, std::micro>(clock::now() - stepStart_).count(); };
+    stepMembers_ = std::min(threads, kMaxTeam);
+    // The new velocity is made where the source was; the velocity the step started with, which
+    // both advections trace, stays in the other grid.
+    velocityRenderTextureSourceFreeTempSA.swap(velocityRenderTextureDestinationFreeTempSA);
     const Vector2* startVelocity = velocityRenderTextureDestinationFreeTempSA.data();
+    Vector2* newVelocity = velocityRenderTextureSourceFreeTempSA.data();
+    const int blockRows = (n + kAdvectBlocks - 1) / kAdvectBlocks;
+    const int blocks = (n + blockRows - 1) / blockRows;
+    // Blocks advected before the relaxation's first member starts, so that the spare members keep
+    // the divergence ahead of its first sweep: one spare member alone advects a row in about
+    // twice the time a run of sweeps takes it (half the rows first measured best, against a
+    // third and two thirds); two or more keep up from the start.
+    const int spare = threads - members;
+    const int leadBlocks = spare >= 2 ? 0 : (blocks + 1) / 2;
+    ++advectStep_;
+    if (advectStep_ == 0) advectStep_ = 1;  // 0 is every block's mark before the first step
+    advected_.rows.store(0, std::memory_order_relaxed);
     StartRelaxTeam(members);
     finished_.rows.store(0, std::memory_order_relaxed);
     feed_.rows.store(0, std::memory_order_relaxed);
-    // Rows are taken a few at a time, so a member the system holds back delays only its own.
+    // Gradient rows are taken a few at a time, so a member the system holds back delays only its
+    // own.
     const int chunk = std::max(2, n / 64);
-    std::atomic<int> colourNext{0}, gradientNext{0};
+    std::atomic<int> nextBlock{0}, gradientNext{0};
+    // The next block of the advection while fewer than `limit` are taken; -1 when none.
+    auto take = [&nextBlock](int limit) {
+        int b = nextBlock.load(std::memory_order_relaxed);
+        while (b < limit && !nextBlock.compare_exchange_weak(b, b + 1, std::memory_order_relaxed)) {
+        }
+        return b < limit ? b : -1;
+    };
     float* pressure = pressureRenderTextureSourceFreeTempSA.data();
     auto team = [&](int m, int) {
         FluidStepMemberTimes untold;
         FluidStepMemberTimes& times = m < kMaxTeam ? stepTimes_[static_cast<size_t>(m)] : untold;
         if (m < members) {
+            // Blocks while the relaxation could only wait: the first member until the lead is
+            // taken, a later one (split by sweeps) until the member before has told its first rows.
+            for (;;) {
+                int b = -1;
+                if (m == 0 || parts > 1) b = take(leadBlocks);
+                else if (progress_[static_cast<size_t>(m - 1)].rows.load(std::memory_order_acquire) == 0) b = take(blocks);
+                if (b < 0) break;
+                AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
+            }
             if (parts > 1) RelaxPart(m, members, sweeps, &feed_, &finished_);
             else RelaxMember(m, members, sweeps, &feed_, &finished_);
         } else if (m == members) {
             // The first spare member makes the divergence and clears the pressure a few rows at
-            // a time ahead of the relaxation's first sweep, which reads row y + 1 on row y.
+            // a time ahead of the relaxation's first sweep, which reads row y + 1 on row y, as far
+            // as the advected rows allow (a divergence row reads the velocity of the rows beside
+            // it); between, it advects.
             constexpr int kFeedRows = 4;
-            for (int y = 0; y < n; y += kFeedRows) {
-                const int y1 = std::min(y + kFeedRows, n);
-                DivergenceRows(y, y1);
-                std::fill(pressure + static_cast<size_t>(y) * n, pressure + static_cast<size_t>(y1) * n, 0.0f);
-                FluidPublishRows(feed_, y1);
+            for (int y = 0; y < n;) {
+                const int ready = advected_.rows.load(std::memory_order_acquire);
+                const int upTo = ready >= n ? n : ready - 1;
+                if (upTo > y) {
+                    const int y1 = std::min(y + kFeedRows, upTo);
+                    DivergenceRows(y, y1);
+                    std::fill(pressure + static_cast<size_t>(y) * n, pressure + static_cast<size_t>(y1) * n, 0.0f);
+                    FluidPublishRows(feed_, y1);
+                    y = y1;
+                    continue;
+                }
+                const int b = take(blocks);
+                if (b >= 0) AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
+                else FluidWaitRows(advected_, std::min(y + 2, n));
             }
         }
         times.relaxEndUs = since();
-        for (int y; (y = colourNext.fetch_add(chunk, std::memory_order_relaxed)) < n;)
-            ColorRows(p, startVelocity, y, std::min(y + chunk, n));
-        times.colourEndUs = since();
+        for (int b; (b = take(blocks)) >= 0;) AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
+        times.advectEndUs = since();
         // A gradient row reads the finished pressure of the rows beside it: the rows follow the
         // last sweep as it finishes them.
+        FluidRelaxMemberTimes waits;
         for (int y; (y = gradientNext.fetch_add(chunk, std::memory_order_relaxed)) < n;) {
             const int y1 = std::min(y + chunk, n);
-            FluidWaitRows(finished_, std::min(y1 + 1, n));
+            FluidFollowRows(finished_, std::min(y1 + 1, n), &waits);
             GradientRows(y, y1);
         }
+        times.gradientWaitUs = waits.waitUs;
         times.endUs = since();
     };
     pool_->RunTeam(team);

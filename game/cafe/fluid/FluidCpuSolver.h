@@ -44,9 +44,10 @@ struct FluidRelaxMemberTimes {
 
 // What one member of the last step run beside the relaxation did, in microseconds from the
 // step's start: when its part of the relaxation (or, for the first spare member, the divergence it
-// feeds the relaxation) ended, when it found no colour rows left, and when it ended.
+// feeds the relaxation) ended, when it found no advection rows left, and when it ended; and how
+// long of its gradient it waited for the last sweep's rows.
 struct FluidStepMemberTimes {
-    double relaxEndUs = 0, colourEndUs = 0, endUs = 0;
+    double relaxEndUs = 0, advectEndUs = 0, endUs = 0, gradientWaitUs = 0;
 };
 
 // A count one team member tells the others, on a cache line of its own, with the number of
@@ -142,7 +143,7 @@ public:
     const FluidRelaxMemberTimes& relaxTimeline(int member) const { return timeline_[static_cast<size_t>(member)]; }
 
     // The members of the last step run beside the relaxation (0: it ran pass by pass), when its
-    // velocity advection, run first by the whole team, ended, and what each member did after.
+    // advection's last rows were done, and what each member did.
     int stepTimelineMembers() const { return stepMembers_; }
     double stepAdvectedUs() const { return stepAdvectedUs_; }
     const FluidStepMemberTimes& stepTimeline(int member) const { return stepTimes_[static_cast<size_t>(member)]; }
@@ -178,12 +179,20 @@ private:
     double SinceRelaxFork() const;
     void DivergenceRows(int y0, int y1);
     void ColorRows(const FluidCpuParams& p, const Vector2* vel, int y0, int y1);
+    // The velocity advection of rows [y0, y1) from vel into dst; both advections, the colour's
+    // into the colour destination, from one trace where the lanes allow.
+    void VelocityRows(const FluidCpuParams& p, const Vector2* vel, Vector2* dst, int y0, int y1);
+    void AdvectBothRows(const FluidCpuParams& p, const Vector2* vel, Vector2* vdst, int y0, int y1);
     void GradientRows(int y0, int y1);
-    // The step on a team with members the relaxation leaves over: the colour advection, which
-    // reads the velocity the step started with, runs on them beside the relaxation, and every
-    // member shares what is left of it and then the gradient, whose rows follow the last sweep.
-    // False (nothing done) on any other team.
+    // The step on a team with members the relaxation leaves over, in one fork: the advection in
+    // blocks of rows taken in order, the divergence made by the first spare member as the blocks
+    // below each row are done, the relaxation following it (its members advect blocks until they
+    // would only wait), and the gradient, whose rows follow the last sweep. False (nothing done)
+    // on any other team.
     bool StepBesideRelaxation(const FluidCpuParams& p);
+    // Block b of that advection (rows b * rows .. ), then told: the rows advected so far, from the
+    // first, grow past every block done in order.
+    void AdvectBlock(const FluidCpuParams& p, const Vector2* vel, Vector2* vdst, int b, int rows);
 
     // Relaxation members at most: sweeps spread only as far as whole vectors of lanes.
     static constexpr int kMaxRelaxMembers = 4;
@@ -201,6 +210,12 @@ private:
     std::chrono::steady_clock::time_point relaxFork_{};
     std::array<FluidRelaxMemberTimes, kMaxTeam> timeline_{};
     int timelineMembers_ = 0;
+    // The blocks of the step's advection: each marked with the step's number once done.
+    static constexpr int kAdvectBlocks = 64;
+    std::array<std::atomic<unsigned>, kAdvectBlocks> advectDone_{};
+    unsigned advectStep_ = 0;
+    FluidTeamCounter advected_;
+    std::chrono::steady_clock::time_point stepStart_{};
     std::array<FluidStepMemberTimes, kMaxTeam> stepTimes_{};
     double stepAdvectedUs_ = 0;
     int stepMembers_ = 0;

@@ -296,6 +296,16 @@ void LatteArtManager::DeactivateLatteArt() {
     UpdateFunctionLatteArt.clear();
 }
 
+void LatteArtManager::PutAway() {
+    const bool closingUnderWay = closeLatteArtCorutine.IsRunning() || closeLatteArtNServeCorutine.IsRunning();
+    if (closing_ && !closingUnderWay) return;  // not open: nothing to put away
+    for (engine::RoutineHandle* h : {&activeLatteArtCorutine, &createFluidCorutine, &closeLatteArtCorutine,
+                                     &closeLatteArtNServeCorutine})
+        h->Stop();
+    closing_ = true;
+    DeactivateLatteArt();
+}
+
 void LatteArtManager::CloseLatteArt() {
     if (closing_ && !closeLatteArtCorutine.IsRunning()) return;  // serving is under way
     closing_ = true;

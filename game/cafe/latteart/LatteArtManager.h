@@ -66,6 +66,7 @@ public:
     bool UpateFunction(float elapsedTime) override;
     void ActivateLatteArt() override;
     void ChangeColorLatteArt(engine::Color color) override;
+    void PutAway() override;
 
     void InitDeactivateLatteArt();
     void InitUIManager();

@@ -1,12 +1,18 @@
 #include "game/core/input/QL_ControllerInputManager.h"
 
+#include <array>
 #include <iterator>
+#include <limits>
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIInputProcessor.h"
 #include "game/core/input/QL_ControllerInputIcon.h"
+#include "game/core/input/QL_InputRows.h"
 #include "game/core/input/QL_KeyboardHotkeyManager.h"
+#include "game/core/ui/QL_PopUpManager.h"
 
 const char* QL_ControllerInputManager::StateName(State state) {
     static const char* const names[] = {
@@ -248,15 +254,74 @@ void QL_ControllerInputManager::HandlerControllerPress() {
     } else {
         horiButtonPressed = false;
     }
-    // Each handler reads the state as it runs, so one may change it for the next.
-    if (a.AButton.WasPressed()) AButtonPressed();
-    if (a.BButton.WasPressed()) BButtonPressed();
-    if (a.YButton.WasPressed()) YButtonPressed();
-    if (a.XButton.WasPressed()) XButtonPressed();
-    if (a.LTButton.WasPressed()) LeftTriggerPressed();
-    if (a.RTButton.WasPressed()) RightTriggerPressed();
-    if (a.LBButton.WasPressed()) LeftBumperPressed();
-    if (a.RBButton.WasPressed()) RightBumperPressed();
-    if (a.Pause.WasPressed()) PauseButtonPressed();
-    if (a.Select.WasPressed()) SelectButtonPressed();
+    RunButtonsInPressOrder();
+}
+
+// The buttons pressed this frame run in the order they went down (B then A answers NO, A then B
+// YES); presses of no known order (none of a pad's or a key's) follow in the fixed order A, B, Y,
+// X, the triggers, the bumpers, Pause, Select. Each handler reads the state as it runs, so one
+// may change it for the next.
+void QL_ControllerInputManager::RunButtonsInPressOrder() {
+    auto& a = *playerActions;
+    using Handler = void (QL_ControllerInputManager::*)();
+    struct Press {
+        const engine::PlayerAction* action;
+        Handler handler;
+    };
+    const std::array<Press, 10> buttons = {{
+        {&a.AButton, &QL_ControllerInputManager::AButtonInOrder},
+        {&a.BButton, &QL_ControllerInputManager::BButtonPressed},
+        {&a.YButton, &QL_ControllerInputManager::YButtonPressed},
+        {&a.XButton, &QL_ControllerInputManager::XButtonPressed},
+        {&a.LTButton, &QL_ControllerInputManager::LeftTriggerPressed},
+        {&a.RTButton, &QL_ControllerInputManager::RightTriggerPressed},
+        {&a.LBButton, &QL_ControllerInputManager::LeftBumperPressed},
+        {&a.RBButton, &QL_ControllerInputManager::RightBumperPressed},
+        {&a.Pause, &QL_ControllerInputManager::PauseButtonPressed},
+        {&a.Select, &QL_ControllerInputManager::SelectButtonPressed},
+    }};
+    std::array<int, buttons.size()> rank{};
+    std::array<size_t, buttons.size()> order{};
+    size_t n = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i].action->WasPressed()) continue;
+        const int at = buttons[i].action->PressOrder();
+        rank[i] = at > 0 ? at : std::numeric_limits<int>::max();
+        // Insertion keeps the fixed order among equal ranks.
+        size_t j = n++;
+        for (; j > 0 && rank[order[j - 1]] > rank[i]; --j) order[j] = order[j - 1];
+        order[j] = i;
+    }
+    pressedLater_ = false;
+    for (size_t k = 0; k < n; ++k) {
+        // A question answered by an earlier press takes the frame's other presses with it: the
+        // screen beneath gets its input back with nothing done.
+        if (k > 0 && QuestionAnsweredThisFrame()) break;
+        pressedLater_ = k + 1 < n;
+        (this->*buttons[order[k]].handler)();
+    }
+    pressedLater_ = false;
+}
+
+bool QL_ControllerInputManager::QuestionAnsweredThisFrame() {
+    const QL_PopUpManager* popUps = QL_PopUpManager::Instance();
+    return popUps && popUps->AnsweredThisFrame();
+}
+
+// A on a screen moved by the UI selection is the UI's submit, which the UI makes after this
+// dispatch; with a later button of the same frame still to run, it is made here, in its turn.
+void QL_ControllerInputManager::AButtonInOrder() {
+    const State before = currentState;
+    AButtonPressed();
+    if (!pressedLater_ || QL_InputRows::HasPad(before, QL_InputRows::PadButton::A)) return;
+    auto* processor = engine::ui::UIInputProcessor::current();
+    auto* events = engine::ui::EventSystem::current();
+    if (!processor || !events || !processor->navigationEnabled) return;
+    if (processor->navigationHeld && processor->navigationHeld()) return;
+    // A text field being typed in takes the submit as its own; the UI gives it.
+    engine::GameObject* selected = events->currentSelectedGameObject();
+    auto* field = selected ? selected->GetComponent<engine::ui::InputField>() : nullptr;
+    if (field && field->isFocused()) return;
+    processor->SkipSubmitThisFrame();
+    events->Submit();
 }

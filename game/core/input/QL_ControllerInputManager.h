@@ -146,6 +146,10 @@ public:
 private:
     engine::Routine DoVibrateJoystick(float intensity, float duration);
     void ApplyIconRule(ControllerType type, engine::DeviceStyle style);
+    void RunButtonsInPressOrder();
+    void AButtonInOrder();
+    static bool QuestionAnsweredThisFrame();
+    bool pressedLater_ = false;  // another button of this frame runs after the one running
     engine::InputSignal<engine::InputDevice&>::Id onActive_ = 0, onAttached_ = 0, onDetached_ = 0;
     bool uiHoldLifted_ = false;
 };

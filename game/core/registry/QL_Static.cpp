@@ -9,13 +9,19 @@
 
 using namespace std::chrono;
 
+namespace {
+// The start values a test's fresh start must bring back as well.
+constexpr const char* kPlayerDefaultName = "Barista";
+constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss,fff";
+}  // namespace
+
 std::string QL_Static::currentScene;
 std::string QL_Static::lastScene;
 bool QL_Static::fromSplashScreen = false;
 engine::Ref<CharacterSpine> QL_Static::characterSpineSP;
 bool QL_Static::saveLastAnimation = true;
 std::vector<int> QL_Static::dayGapList;
-std::string QL_Static::PLAYERDEFAULT_NAME = "Barista";
+std::string QL_Static::PLAYERDEFAULT_NAME = kPlayerDefaultName;
 std::vector<QL_Static::UpdaterEntry> QL_Static::baseUpdaterList;
 std::map<std::string, std::shared_ptr<engine::Sprite>> QL_Static::flagImageList;
 std::map<std::string, std::string> QL_Static::statsLocalization;
@@ -45,7 +51,7 @@ int QL_Static::showEnding = -1;
 std::string QL_Static::startBlockName;
 QL_Static::DateTime QL_Static::firstInGameDate = QL_Static::MakeDateTime(2020, 9, 22);
 QL_Static::DateTime QL_Static::inGameDate{};
-std::string QL_Static::dateFormat = "yyyy-MM-dd HH:mm:ss,fff";
+std::string QL_Static::dateFormat = kDateFormat;
 int QL_Static::MAX_DAY = 0;
 QL_Static::Platform QL_Static::currentPlatform = QL_Static::Platform::DEKSTOP;
 std::shared_ptr<QL_SaveStateData> QL_Static::stateData;
@@ -195,7 +201,7 @@ void QL_Static::ResetForTests() {
     characterSpineSP.reset();
     saveLastAnimation = true;
     dayGapList.clear();
-    PLAYERDEFAULT_NAME = "Barista";
+    PLAYERDEFAULT_NAME = kPlayerDefaultName;
     baseUpdaterList.clear();
     flagImageList.clear();
     statsLocalization.clear();
@@ -225,6 +231,7 @@ void QL_Static::ResetForTests() {
     startBlockName.clear();
     firstInGameDate = MakeDateTime(2020, 9, 22);
     inGameDate = {};
+    dateFormat = kDateFormat;
     MAX_DAY = 0;
     currentPlatform = Platform::DEKSTOP;
     stateData.reset();

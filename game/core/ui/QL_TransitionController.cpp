@@ -28,7 +28,7 @@ void QL_LoadingInfoGenerator::Fill() {
 
 std::shared_ptr<QL_ScriptablePredefinedDrink> QL_LoadingInfoGenerator::GeneratePredifinedDrink() {
     if (predefinedDrinks.empty()) return nullptr;
-    return predefinedDrinks[static_cast<size_t>(engine::Random::Range(0, 1000)) % predefinedDrinks.size()];
+    return predefinedDrinks[static_cast<size_t>(random_.Range(0, 1000)) % predefinedDrinks.size()];
 }
 
 std::vector<std::shared_ptr<QL_ScriptableIngredient>> QL_LoadingInfoGenerator::GenerateRandomDrink() {
@@ -36,11 +36,11 @@ std::vector<std::shared_ptr<QL_ScriptableIngredient>> QL_LoadingInfoGenerator::G
         engine::Log::Error("The loading panel has no ingredients to make a drink from");
         return {};
     }
-    auto first = baseIngredients[static_cast<size_t>(engine::Random::Range(0, 1000)) % baseIngredients.size()];
+    auto first = baseIngredients[static_cast<size_t>(random_.Range(0, 1000)) % baseIngredients.size()];
     auto draw = [&] {
         // The first ingredient always qualifies, so this ends; the bound only caps bad luck.
         for (int tries = 0; tries < 1000; ++tries) {
-            auto x = ingredients[static_cast<size_t>(engine::Random::Range(0, 1000)) % ingredients.size()];
+            auto x = ingredients[static_cast<size_t>(random_.Range(0, 1000)) % ingredients.size()];
             if (x->base_allow != 1 || x == first) return x;
         }
         return first;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/ui/UI.h"
 #include "game/core/ui/QL_DrinkInfoUI.h"
 #include "game/core/ui/QL_LoadingDrinkPicture.h"
@@ -34,6 +35,11 @@ public:
     std::shared_ptr<QL_ScriptablePredefinedDrink> GeneratePredifinedDrink();
     // Empty when there is no base ingredient or no ingredient at all.
     std::vector<std::shared_ptr<QL_ScriptableIngredient>> GenerateRandomDrink();
+
+private:
+    // What the loading panel shows is a look: it draws from a sequence of its own, so a scene
+    // change never moves what the game deals.
+    engine::RandomStream random_{0x10adu};
 };
 
 class QL_LoadingInfoManager : public engine::Behaviour {

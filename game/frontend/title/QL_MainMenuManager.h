@@ -9,6 +9,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -186,6 +187,9 @@ private:
         QL_OptionRowButtons Row(int index) const override;
     };
     OptionRows optionRows_;
+    // The background pans and their pauses draw from a sequence of the title's own: they run on
+    // the title's clock, and how long a player lingers there must not change what the game deals.
+    engine::RandomStream panRandom_{0x7a11u};
 
     void MainMenuNormalBuild();
     void MainMenuDemoBuild();

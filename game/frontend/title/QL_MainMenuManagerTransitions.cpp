@@ -406,7 +406,7 @@ void QL_MainMenuManager::InitCameraMainMenuAnimation() {
 void QL_MainMenuManager::ShuffleCameraMove(const std::vector<QL_MainMenuCameraRender*>& cameras,
                                            std::vector<std::string> dirs) {
     for (size_t i = 0; i < dirs.size(); ++i) {
-        const int j = engine::Random::Range(static_cast<int>(i), static_cast<int>(dirs.size()));
+        const int j = panRandom_.Range(static_cast<int>(i), static_cast<int>(dirs.size()));
         std::swap(dirs[i], dirs[static_cast<size_t>(j)]);
     }
     if (cameras.size() != dirs.size()) return;
@@ -427,7 +427,7 @@ void QL_MainMenuManager::MoveAndFadeinCamera(QL_MainMenuCameraRender* camera, co
         engine::Log::Warning("No background pan fits the direction \"" + initMovement + "\"; the camera rests");
         return;
     }
-    QL_MainMenuCameraTween* pan = fit[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(fit.size())))];
+    QL_MainMenuCameraTween* pan = fit[static_cast<size_t>(panRandom_.Range(0, static_cast<int>(fit.size())))];
     tweenUsageDict[pan->movementDirection] = true;
     pan->flagUsed = true;
     auto* cam = camera->cameraRender;
@@ -451,9 +451,9 @@ void QL_MainMenuManager::MoveAndFadeinCamera(QL_MainMenuCameraRender* camera, co
 }
 
 engine::Routine QL_MainMenuManager::WaitForRandomTime(QL_MainMenuCameraRender* camera) {
-    const float lo = engine::Random::Range(0.6f, 2.1f);
-    const float hi = engine::Random::Range(2.4f, 3.0f);
-    co_await engine::WaitForSeconds{engine::Random::Range(lo, hi)};
+    const float lo = panRandom_.Range(0.6f, 2.1f);
+    const float hi = panRandom_.Range(2.4f, 3.0f);
+    co_await engine::WaitForSeconds{panRandom_.Range(lo, hi)};
     MoveAndFadeinCamera(camera, "");
 }
 

@@ -52,12 +52,12 @@ engine::GameObject* QL_BackgroundAnimationManager::IntatntiateObject(const engin
 }
 
 void QL_BackgroundAnimationManager::CarResetTimerAnimation() {
-    carTimer = engine::Random::Range(minTimerCarSpawn, maxTimerCarSpawn);
+    carTimer = random_.Range(minTimerCarSpawn, maxTimerCarSpawn);
     isCarSpawing = false;
 }
 
 void QL_BackgroundAnimationManager::WalkingResetTimerAnimation() {
-    walkingTimer = engine::Random::Range(minTimerWalkingSpawn, maxTimerWalkingSpawn);
+    walkingTimer = random_.Range(minTimerWalkingSpawn, maxTimerWalkingSpawn);
     isWalkingSpawing = false;
 }
 
@@ -74,10 +74,10 @@ void QL_BackgroundAnimationManager::RandomWalkingAnimationObject() {
 }
 
 engine::Routine QL_BackgroundAnimationManager::DoCarAnimation() {
-    bool left = engine::Random::Range(0, 11) % 2 == 0;
+    bool left = random_.Range(0, 11) % 2 == 0;
     const auto& set = left ? carLeftPrefab : carRightPrefab;
     float target = left ? leftX : rightX;
-    float crossing = engine::Random::Range(minCarSpeed, maxCarSpeed);
+    float crossing = random_.Range(minCarSpeed, maxCarSpeed);
     if (QL_AudioManager* audio = QL_AudioManager::Instance()) audio->PlayCarAmbient();
     if (const engine::Prefab* prefab = Pick(set, random_))
         if (engine::GameObject* car = IntatntiateObject(*prefab)) {
@@ -89,7 +89,7 @@ engine::Routine QL_BackgroundAnimationManager::DoCarAnimation() {
 }
 
 engine::Routine QL_BackgroundAnimationManager::DoWalkingAnimation() {
-    int count = engine::Random::Range(1, 6);
+    int count = random_.Range(1, 6);
     float factor = walkFactor > 0 ? walkFactor : 1;
     for (int i = 0; i < count && walkingPeoplePrefab; ++i) {
         bool fromRight = random_.Range(0, 11) % 2 == 0;

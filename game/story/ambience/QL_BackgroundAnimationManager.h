@@ -59,10 +59,10 @@ public:
     void Update() override;
 
 private:
-    // When cars and walkers come and which way cars go are drawn from the game's sequence, as
-    // they always were; what they look like, how each walker goes and the drops' shapes come
-    // from a sequence of the street's own, so the look outside never changes what the game
-    // deals (the endless mode's orders, for one).
+    // Everything outside draws from a sequence of the street's own: when cars and walkers come,
+    // which way and how fast they go, how they look and the drops' shapes. The street runs on its
+    // own clock, so however long a scene ran it never changes what the game deals (the endless
+    // mode's orders, for one).
     engine::RandomStream random_;
     engine::Routine DoCarAnimation();
     engine::Routine DoWalkingAnimation();

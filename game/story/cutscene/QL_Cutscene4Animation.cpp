@@ -22,8 +22,8 @@ float QL_Cutscene4Animation::OwnAlpha(engine::ui::Image* image) {
     return image->color.a;
 }
 
-float QL_Cutscene4Animation::RandomDuration() const {
-    return engine::Random::Range(minDurationAnimation, std::max(minDurationAnimation, maxDurationAnimation));
+float QL_Cutscene4Animation::RandomDuration() {
+    return random_.Range(minDurationAnimation, std::max(minDurationAnimation, maxDurationAnimation));
 }
 
 void QL_Cutscene4Animation::StartAnimation() {
@@ -54,10 +54,10 @@ void QL_Cutscene4Animation::LampLoop(engine::ui::Image* lamp) {
 engine::Routine QL_Cutscene4Animation::DoLights() {
     const int n = static_cast<int>(lightSourceImages.size());
     while (running_ && n > 0) {
-        const int count = std::min(engine::Random::Range(1, 3), n);
+        const int count = std::min(random_.Range(1, 3), n);
         // Two distinct sources: the second is drawn among the others.
-        std::vector<int> picked{engine::Random::Range(0, n)};
-        if (count > 1) picked.push_back((picked[0] + 1 + engine::Random::Range(0, n - 1)) % n);
+        std::vector<int> picked{random_.Range(0, n)};
+        if (count > 1) picked.push_back((picked[0] + 1 + random_.Range(0, n - 1)) % n);
         float longest = 0;
         for (int i : picked) {
             engine::ui::Image* light = lightSourceImages[static_cast<size_t>(i)];
@@ -65,7 +65,7 @@ engine::Routine QL_Cutscene4Animation::DoLights() {
             const float own = OwnAlpha(light);
             const float t = RandomDuration();
             longest = std::max(longest, t);
-            light->color.a = engine::Random::Range(minFadeAnimation, std::max(minFadeAnimation, maxFadeAnimation));
+            light->color.a = random_.Range(minFadeAnimation, std::max(minFadeAnimation, maxFadeAnimation));
             tw::DOFade(light, own, t);
         }
         co_await engine::WaitForSecondsRealtime{longest};

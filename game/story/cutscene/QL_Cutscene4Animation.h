@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Graphic.h"
 
 class QL_Cutscene4Animation : public engine::Behaviour {
@@ -27,7 +28,10 @@ private:
     engine::Routine DoLights();
     void LampLoop(engine::ui::Image* lamp);
     float OwnAlpha(engine::ui::Image* image);
-    float RandomDuration() const;
+    float RandomDuration();
     std::vector<std::pair<engine::ui::Image*, float>> ownAlpha_;
     bool running_ = false;
+    // The flicker runs on real time for as long as the slide shows: it draws from a sequence of
+    // its own, so how long a player looks never changes what the game deals later.
+    engine::RandomStream random_{0xf11cu};
 };

@@ -10,7 +10,7 @@ void QL_EndingCutsceneAnimation::SlideIn(QL_EndingCutsceneItemImage* panel, floa
     if (!panel || !panel->imagePanel) return;
     auto* rt = panel->imagePanel;
     rt->SetAnchoredPosition({0, -rt->rect().height});
-    const float angle = engine::Random::Range(0.0f, maxAngleRotaion);
+    const float angle = tiltRandom_.Range(0.0f, maxAngleRotaion);
     tw::DOLocalRotate(rt->transform(), {0, 0, angle}, rotation);
     tw::DOAnchorPosY(rt, 0, slide);
 }

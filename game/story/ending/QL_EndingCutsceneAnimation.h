@@ -2,6 +2,7 @@
 // How an arc's photos arrive: the normal photo slides up from below at a slight tilt, the good
 // photo fades in over it. One arc's variant keeps its good photo turning slowly.
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 
 class QL_EndingCutsceneItemImage;
 
@@ -19,6 +20,10 @@ public:
 
 protected:
     void SlideIn(QL_EndingCutsceneItemImage* panel, float rotationTime, float slideTime);
+
+private:
+    // A photo's tilt is a look: drawn from a sequence of its own, not the game's shared one.
+    engine::RandomStream tiltRandom_{0x7117u};
 };
 
 class QL_EndingCutsceneZephanAnimation : public QL_EndingCutsceneAnimation {

@@ -10,4 +10,7 @@ public:
     virtual void ActivateLatteArt() {}
     // The brewed drink's colour, handed over before the screen opens.
     virtual void ChangeColorLatteArt(engine::Color) {}
+    // The play the screen belongs to is left (an endless run ended): an opening, a visit or a
+    // close under way stops where it is and the screen goes, with nothing more reported.
+    virtual void PutAway() {}
 };

@@ -196,15 +196,24 @@ TEST_F(InputManagerTest, PadThresholdsLatchesAndRepeat) {
     EXPECT_EQ(input->calls.back(), "Left");
 }
 
-TEST_F(InputManagerTest, ButtonsDispatchInTheirOrderInOneFrame) {
+// Buttons pressed in one frame are handled in the order they went down, whichever that is.
+TEST_F(InputManagerTest, ButtonsDispatchInTheOrderPressedInOneFrame) {
     Do("attach pad XboxOne");
     world.Step();
-    input->calls.clear();
-    for (const char* b : {"Select", "Start", "RB", "LB", "RT", "LT", "X", "Y", "B", "A"})
-        Do((std::string("press pad ") + b).c_str());
-    world.Step();
-    EXPECT_EQ(input->calls,
-              (std::vector<std::string>{"A", "B", "Y", "X", "LT", "RT", "LB", "RB", "Pause", "Select"}));
+    const std::vector<std::pair<std::vector<const char*>, std::vector<std::string>>> cases = {
+        {{"Select", "Start", "RB", "LB", "RT", "LT", "X", "Y", "B", "A"},
+         {"Select", "Pause", "RB", "LB", "RT", "LT", "X", "Y", "B", "A"}},
+        {{"A", "B", "Y", "X", "LT", "RT", "LB", "RB", "Start", "Select"},
+         {"A", "B", "Y", "X", "LT", "RT", "LB", "RB", "Pause", "Select"}},
+        {{"B", "A"}, {"B", "A"}},
+    };
+    for (const auto& [pressed, handled] : cases) {
+        world.Step(3);
+        input->calls.clear();
+        for (const char* b : pressed) Do((std::string("press pad ") + b).c_str());
+        world.Step();
+        EXPECT_EQ(input->calls, handled) << pressed.front();
+    }
 }
 
 TEST_F(InputManagerTest, BumpersAlsoAnswerToEAndQ) {

@@ -60,13 +60,13 @@ TEST_F(MusicAppTest, ShuffleStepsFollowTheOrderAndWrap) {
     EXPECT_EQ(app()->currentPlaySongIndex, 2);
 }
 
-TEST_F(MusicAppTest, ShuffleIsAPermutationFromTheSeededRandom) {
+TEST_F(MusicAppTest, ShuffleIsAPermutationThatLeavesTheGamesSequenceAlone) {
+    engine::Random::InitState(7);
+    const int next = engine::Random::Range(0, 1 << 30);
     engine::Random::InitState(7);
     app()->ShufflePlaylist();
     const auto first = app()->shuffleIndexPlaylist;
-    engine::Random::InitState(7);
-    app()->ShufflePlaylist();
-    EXPECT_EQ(app()->shuffleIndexPlaylist, first);
+    EXPECT_EQ(engine::Random::Range(0, 1 << 30), next);  // what the game deals next is unmoved
     auto sorted = first;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));

@@ -1,5 +1,5 @@
 // The social media app: rows by unlock order, hidden strangers, affection marks, pad links
-// over shown rows, and the profile page's lines.
+// over shown rows (and on to the phone's keys), and the profile page's lines.
 #include "game/persistence/QL_ProfileRecords.h"
 #include "tests/game/phone/phone_fixture.h"
 
@@ -65,7 +65,9 @@ TEST_F(SocialMediaAppTest, StrangersStayHiddenAndOutOfThePadLinks) {
     EXPECT_FALSE(app()->CheckNotification());  // only the stranger has news
     Open();
     EXPECT_FALSE(app()->friendListCharacterUIs[2]->gameObject()->activeSelf());
-    EXPECT_EQ(Down(3), Button(0));
+    // Up from the first shown row wraps to the last; Down from the last leads on to the phone's
+    // own back key under the screen.
+    EXPECT_EQ(Down(3), phone->backSmartPhoneButton);
     EXPECT_EQ(Up(0), Button(3));
     EXPECT_EQ(Down(1), Button(3));
 
@@ -79,11 +81,11 @@ TEST_F(SocialMediaAppTest, StrangersStayHiddenAndOutOfThePadLinks) {
     EXPECT_EQ(app()->friendListCharacterUIs[4]->profileNameText->text, "d shown");
 }
 
-TEST_F(SocialMediaAppTest, ASingleRowHasNoNeighbours) {
+TEST_F(SocialMediaAppTest, ASingleRowHasNoNeighboursButThePhonesKeys) {
     Friend("a", 0, true);
     Open();
     EXPECT_EQ(Up(0), nullptr);
-    EXPECT_EQ(Down(0), nullptr);
+    EXPECT_EQ(Down(0), phone->backSmartPhoneButton);
 }
 
 TEST_F(SocialMediaAppTest, ProfilePageUnlocksLinesByAffection) {

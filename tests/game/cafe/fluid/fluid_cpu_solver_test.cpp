@@ -104,7 +104,10 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
                           {9, 19, 3.0f, 20, 1.0f, 8, 2},
                           // Long rows on a large team: the relaxation splits each row between members,
                           // over two chunks of sweeps on the second.
-                          {512, 20, 3.0f, 20, 1.0f, 8, 2}, {643, 21, 3.0f, 30, 1.0f, 8, 2}};
+                          {512, 20, 3.0f, 20, 1.0f, 8, 2}, {643, 21, 3.0f, 30, 1.0f, 8, 2},
+                          // Blocks of rows advected beside the relaxation, several rows a block and a
+                          // short last one, with one spare member and with two.
+                          {200, 22, 3.0f, 20, 1.0f, 4, 3}, {200, 23, 3.0f, 20, 1.0f, 5, 3}};
     for (FluidSimdPath path : Paths())
     for (const Case& c : cases) {
         ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
