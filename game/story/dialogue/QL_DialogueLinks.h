@@ -36,6 +36,9 @@ public:
     // A screen on its way over the line (the phone sliding up or down, the fade of a quit) holds
     // it, as the screen itself will once it is there.
     virtual bool ScreenOverTheLine() const { return false; }
+    // The night is being left (a quit to the title, another day loaded, the story's end): the
+    // story reads no further, whether a press or the auto dialogue would move it on.
+    virtual bool NightLeft() const { return false; }
 
     // ---- its dialogue manager (QL_DialogueManager)
     virtual bool HasDialogueManager() const { return false; }

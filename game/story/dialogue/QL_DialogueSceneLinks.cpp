@@ -60,7 +60,12 @@ bool QL_DialogueSceneLink::ScreenOverTheLine() const {
     // The phone sliding over the line, or the night being left: presses during the quit's fade
     // must not read the story on behind it.
     QL_GameManager* gm = QL_GameManager::Instance();
-    return gm && (gm->Phone().HoldsInput() || gm->GetGameState() == GameState::QUITGAME);
+    return gm && (gm->Phone().HoldsInput() || NightLeft());
+}
+
+bool QL_DialogueSceneLink::NightLeft() const {
+    QL_GameManager* gm = QL_GameManager::Instance();
+    return gm && gm->GetGameState() == GameState::QUITGAME;
 }
 
 bool QL_DialogueSceneLink::HasDialogueManager() const { return Manager() != nullptr; }

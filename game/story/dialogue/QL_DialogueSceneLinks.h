@@ -34,6 +34,7 @@ public:
     QL_ChatLogManager* chatLogManager() const override { return chatLog; }
     void ChangeGameState(GameState state) override;
     bool ScreenOverTheLine() const override;
+    bool NightLeft() const override;
     bool HasDialogueManager() const override;
     bool autoDialog() const override;
     void SetActiveSayDialogue(engine::narrative::SayDialog* dialog, bool playerColours) override;

@@ -140,6 +140,11 @@ void QL_SayCommand::OnEnter() {
 }
 
 void QL_SayCommand::Continue() {
+    // A line read to its end once the night is being left goes no further: with auto dialogue
+    // on, the quit's fade set the time going again and the story read on behind it, unlocking,
+    // playing and saving what the player never reached (and the rain it started rained on at
+    // the title).
+    if (Link() && Link()->NightLeft()) return;
     // The line's own id: another line (a phone reaction) may have spoken meanwhile.
     if (QL_Static::profileData) {
         auto& read = QL_Static::profileData->DialoguesList();
