@@ -1,5 +1,7 @@
 #include "scenes/InGameScene.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/narrative/Character.h"
 #include "engine/narrative/FlowchartLoader.h"
@@ -190,7 +192,10 @@ InGameScene BuildInGameScene(bool demo) {
     };
 
     GameObject* charts = GameObject::Create("Flowcharts", root);
-    for (int day = 1; day <= static_cast<int>(QL_Static::dailyDataList.size()); ++day) {
+    // The exhibition's demo is the short game: its first nights only. The last one's closing
+    // time then has no next night to go to, and the demo ends on its to-be-continued screen.
+    const int nights = static_cast<int>(QL_Static::dailyDataList.size());
+    for (int day = 1; day <= (demo ? std::min(nights, DEMO_NIGHTS) : nights); ++day) {
         // Days are found by position: a day that cannot be read (logged by the loader) keeps its
         // place as a gap, so the days after it stay where they are.
         s.save->flowcharts.push_back(narrative::LoadFlowchartObject("Day" + std::to_string(day) + ".json", charts));

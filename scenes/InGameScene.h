@@ -35,6 +35,9 @@ struct InGameScene {
     QL_SaveMenuManager* calendar = nullptr;
     QL_PopUpManager* popUps = nullptr;
 };
-// `demo`: the exhibition build's scene, whose phone plays the demo's single music list.
+// The nights the exhibition's demo holds, from the first.
+inline constexpr int DEMO_NIGHTS = 1;
+// `demo`: the exhibition build's scene, whose phone plays the demo's single music list and
+// whose story is its first DEMO_NIGHTS nights.
 InGameScene BuildInGameScene(bool demo = false);
 }  // namespace scenes

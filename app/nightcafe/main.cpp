@@ -80,7 +80,8 @@ void PrintHelp() {
         "  --scene NAME      start in the scene NAME (such as EndlessModeScene) instead of the title\n"
         "  --day N           a new game at the start of story day N, from a fresh profile in a fresh data\n"
         "                    folder (or --data-dir): the earlier days count as played, their unlocks made,\n"
-        "                    affection at its base, no drink served, no arc ended\n"
+        "                    affection at its base, no drink served, no arc ended; with --expo, in the\n"
+        "                    exhibition's demo scene\n"
         "  --block DAY/NAME  the same, starting the day's flowchart at block NAME (--block Day3/Chapter3-2)\n"
         "  --soak SEED       headless, in a fresh data folder (or --data-dir): a seeded player presses\n"
         "                    anything the screens accept while every frame is checked (no error line, no\n"
@@ -250,7 +251,9 @@ int main(int argc, char** argv) {
     if (soak) soak->Start();
     // A day's start is made once the boot has filled the registry, before the story scene starts.
     bool dayPrepared = false;
-    const std::string firstScene = dayStart ? std::string(QL_Static::SCENE_INGAME) : options.scene;
+    // An exhibition build plays its story in the demo's scene, as its daily cutscene leads there.
+    const std::string storyScene = options.expo ? QL_Static::SCENE_INGAME_DEMO : QL_Static::SCENE_INGAME;
+    const std::string firstScene = dayStart ? storyScene : options.scene;
     engine::SceneManager::LoadScene(firstScene.empty() ? nightcafe::FirstScene() : firstScene);
     const std::string settingsPath = nightcafe::SettingsFilePath();
     const auto settingsBefore = nightcafe::FileStamp(settingsPath);

@@ -6,7 +6,7 @@ flowchart Day11
 description "Placeholder lines, to be written."
 variable barista_name string ""
 variable affection integer 0
-last id 119
+last id 121
 
 == Newspaper entry "The day's counter newspaper."
 newspaper display #1
@@ -163,12 +163,14 @@ brew Brew11-4 #76
 
 == SpecificOrder11-4
 cutin #77
+show Werebrannoc MiddleRight [{name=werebrannoc-look_front_calm}, {name=werebrannoc-look_front_idle, loop=true}] #120
 Werebrannoc: Exactly what I wanted. Thank you, {$barista_name}. #78
 hide Werebrannoc #108
 call EndOfDay11 #79
 
 == WrongOrder11-4
 cutin #80
+show Werebrannoc MiddleRight [{name=werebrannoc-look_front_slam}, {name=werebrannoc-look_front_idle, loop=true}] #121
 Werebrannoc: This is not what I asked for. #81
 "Werebrannoc leaves the cup half full." #82
 affection Brannoc -3 "Upset by a wrong drink" #83

@@ -54,15 +54,20 @@ struct ShippedGame : TitleBoot {
     // Continued from a quick save of the first night at a command of one of its blocks, up to
     // the frame the line there has the input (the load's resume still waits then).
     void EnterFromQuickSave(const std::string& block, int command, bool autoDialogue) {
+        ContinueFrom(0, block, command, autoDialogue);
+    }
+    // The same on night `day` (from 0) of the play scene `scene`.
+    void ContinueFrom(int day, const std::string& block, int command, bool autoDialogue,
+                      const std::string& scene = QL_Static::SCENE_INGAME) {
         auto record = std::make_shared<QL_SaveStateData>();
-        record->runningFlowchartLocID = std::string("Day1");
+        record->runningFlowchartLocID = "Day" + std::to_string(day + 1);
         record->runningBlockName = block;
         record->runningCommandIdx = command;
-        record->currentDay = 0;
+        record->currentDay = day;
         QL_Static::profileData->quickSaveData = record;
         QL_Static::isLoadGame = QL_Static::QUICKSAVE_IDX;
         QL_Static::userSettingsData->autoDialogue = autoDialogue;
-        Enter(QL_Static::SCENE_INGAME);
+        Enter(scene);
         ASSERT_TRUE(WaitFor(State::IN_DIALOGUE)) << QL_ControllerInputManager::StateName(Now());
     }
     // From the title's gate to name entry: the first profile card (an empty slot), clicked.
