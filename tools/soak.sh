@@ -2,7 +2,8 @@
 # Plays the soak on each seed in its own fresh data folder, a few at once, then kills a soak at a
 # random moment (kill -9) and restarts it on the same folder. Prints each seed's result and
 # coverage, and the failures with their reports; exits non-zero when any seed failed. With
-# SOAK_KNOWN set to a list of known faults, those are told and the soak plays on.
+# SOAK_KNOWN set to a list of known faults, those are told and the soak plays on. With SOAK_ERRAND
+# set (quit-game, continue, ...), every errand the seeds' players set out on heads for that one.
 #   tools/soak.sh BINARY OUT_DIR MINUTES JOBS SEED...
 set -uo pipefail
 bin=$1 out=$2 minutes=$3 jobs=$4
@@ -12,12 +13,13 @@ out=$(cd "$out" && pwd)
 known=()
 [ -n "${SOAK_KNOWN:-}" ] && known=(--soak-known "$(cd "$(dirname "$SOAK_KNOWN")" && pwd)/$(basename "$SOAK_KNOWN")")
 export SOAK_KNOWN_ARGS="${known[*]}"
+export SOAK_ERRAND_ARGS=${SOAK_ERRAND:+--soak-errand $SOAK_ERRAND}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 run_seed() {
     local seed=$1 data
     data=$(mktemp -d "$out/data-$seed-XXXXXX")
-    "$bin" --soak "$seed" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS --data-dir "$data" --soak-out "$out" >"$out/seed-$seed.log" 2>&1
+    "$bin" --soak "$seed" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS $SOAK_ERRAND_ARGS --data-dir "$data" --soak-out "$out" >"$out/seed-$seed.log" 2>&1
     local rc=$?
     # A sanitizer's report is a failure whatever the exit code.
     if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$out/seed-$seed.log"; then rc=5; fi
@@ -25,7 +27,7 @@ run_seed() {
 }
 export -f run_seed
 export bin out minutes
-echo "soak: $bin, $minutes min of game time for each of seeds $*, $jobs at once; output in $out"
+echo "soak: $bin, $minutes min of game time for each of seeds $*, $jobs at once${SOAK_ERRAND:+, every errand towards $SOAK_ERRAND}; output in $out"
 start=$(date +%s)
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'run_seed {}'
 failed=0
@@ -39,9 +41,12 @@ for seed in "$@"; do
     fi
 done
 # The kill test: a soak killed from outside at a random moment, then restarted on its folder.
+# timeout waits for the game it killed (--foreground): killed with its process group instead, it
+# left the game to be reaped later by whoever adopted it, and a restart in that moment found the
+# dead writer's process still there and rightly kept its fresh temporary file.
 data=$(mktemp -d "$out/data-kill-XXXXXX")
 for round in 1 2 3; do
-    timeout -s KILL "$((RANDOM % 20 + 5))" "$bin" --soak "$((1000 + round))" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS \
+    timeout --foreground -s KILL "$((RANDOM % 20 + 5))" "$bin" --soak "$((1000 + round))" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS \
         --data-dir "$data" --soak-out "$out" >"$out/kill-$round.log" 2>&1
 done
 if ! "$bin" --soak 1999 --soak-minutes 1 $SOAK_KNOWN_ARGS --data-dir "$data" --soak-out "$out" >"$out/kill-restart.log" 2>&1; then

@@ -54,7 +54,9 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
+#include "game/persistence/QL_SettingData.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
+#include "game/core/audio/QL_AudioManager.h"
 #include "game/phone/QL_DrinkRecipesApp.h"
 #include "game/phone/QL_MusicApp.h"
 #include "game/phone/QL_NewspaperApp.h"
@@ -750,6 +752,8 @@ void Soak::CheckScreens(long frame, const std::string& state) {
     if (auto* popUps = QL_PopUpManager::Instance(); popUps && popUps->IsAlive()) {
         if (Up(popUps->popUpConfirmationUI) && state != "POP_UP_CONFIRMATION")
             problems.push_back("the confirmation pop-up is shown but the input state is not POP_UP_CONFIRMATION");
+        if (Up(popUps->popUpLoadUI) && state != "POP_UP_LOAD")
+            problems.push_back("the load pop-up is shown but the input state is not POP_UP_LOAD");
     }
     // The cards held against the files once after each start again.
     if (scene == QL_Static::SCENE_MAIN_MENU && TitleProblems(state, problems) && cardsDue_) {
@@ -768,14 +772,38 @@ void Soak::CheckScreens(long frame, const std::string& state) {
     if (Starts(state, "ENDLESS_") && scene != "EndlessModeScene")
         problems.push_back("the input state " + state + " in " + scene);
     // A screen changing over takes a few frames; a mismatch that lasts a second is a fault.
+    Lasting(mismatchSince_, problems, frame, 60);
+}
+
+void Soak::Lasting(std::map<std::string, long>& since, const std::vector<std::string>& problems, long frame,
+                   long frames) {
     std::map<std::string, long> still;
     for (const auto& p : problems) {
-        auto it = mismatchSince_.find(p);
-        const long since = it == mismatchSince_.end() ? frame : it->second;
-        still[p] = since;
-        if (frame - since == 60) Fail(frame, "consistency: " + p);
+        auto it = since.find(p);
+        const long first = it == since.end() ? frame : it->second;
+        still[p] = first;
+        if (frame - first == frames) Fail(frame, "consistency: " + p);
     }
-    mismatchSince_ = std::move(still);
+    since = std::move(still);
+}
+
+// What is heard at the title: its own themes and no ambience. The rain and the story's
+// ambiences belong to the cafe, and a change of scene silences them; the title's music takes
+// over from the scene before within a crossfade.
+void Soak::CheckSounds(long frame, const std::string& state) {
+    std::vector<std::string> problems;
+    auto* audio = QL_AudioManager::Instance();
+    if (audio && audio->IsAlive() && Scene() == QL_Static::SCENE_MAIN_MENU && state != "TWEENING") {
+        for (const engine::AudioSource* s : audio->ambientBgmSources)
+            if (s && s->isPlaying() && s->loop && s->clip)
+                problems.push_back("the ambience " + s->clip->name + " loops on at the title");
+        for (const engine::AudioSource* s : audio->normalBgmSources)
+            if (s && s->isPlaying() && s->volume() > 0 && s->clip &&
+                std::find(audio->bgmList.begin(), audio->bgmList.end(), s->clip) == audio->bgmList.end())
+                problems.push_back("the music " + s->clip->name + " plays on at the title");
+    }
+    // A crossfade and the ambience's fade-out take a second or two.
+    Lasting(soundSince_, problems, frame, 300);
 }
 
 void Soak::CheckSaves(long frame) {
@@ -957,6 +985,22 @@ void Soak::CheckAfterQuit(long frame) {
     for (int slot = 0; slot < QL_SaveLoadManager::MAX_PROFILE_DATA; ++slot)
         if (engine::platform::FileExists(QL_SaveLoadManager::ProfilePath(slot)) && !QL_SaveLoadManager::LoadProfileData(slot))
             Fail(frame, "data: the profile file " + QL_SaveLoadManager::ProfilePath(slot) + " does not read after the quit");
+    // The settings too: what the player set in the options is what the game started again
+    // reads, as the options write the file as they close and the game quits only from the
+    // title's menu. The play screen's auto-dialogue and skip buttons and the title panel's own
+    // reading of the screen change the record in play alone, and leave the file to the options.
+    if (auto inPlay = QL_Static::userSettingsData)
+        if (auto kept = QL_SaveLoadManager::LoadSettingData()) {
+            QL_SettingData set(*inPlay);
+            set.resolutionString = kept->resolutionString;
+            set.fullScreen = kept->fullScreen;
+            set.autoDialogue = kept->autoDialogue;
+            set.skipAllText = kept->skipAllText;
+            const std::string a = ql_json::Text(set), b = ql_json::Text(*kept);
+            if (a != b)
+                Fail(frame, "data: the settings set in the options are not what " + SettingsFilePath() +
+                                " holds after the quit: " + FirstDifference(a, b));
+        }
     ++quitsChecked_;
     std::fflush(stdout);
 }
@@ -995,6 +1039,7 @@ void Soak::StartAgain() {
     place_.clear();
     wayOnPresses_.clear();
     mismatchSince_.clear();
+    soundSince_.clear();
     expect_.armed = false;
     profileSeen_ = nullptr;
     profileCheckDue_ = false;
@@ -1019,6 +1064,7 @@ void Soak::AfterFrame(long frame, double seconds, double cpuMs, const Transcript
     if (!failure_.empty()) return;
     CheckProgress(frame, seconds, state, transcript.lines().size());
     CheckScreens(frame, state);
+    CheckSounds(frame, state);
     if (!startUpChecked_ && Scene() == QL_Static::SCENE_MAIN_MENU) CheckStartUp(frame);
     CheckSaves(frame);
     CheckProfileAtRest(frame);

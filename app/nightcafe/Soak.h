@@ -83,6 +83,10 @@ private:
     std::string Fingerprint(const std::string& state, size_t transcriptLines) const;
     void CheckProgress(long frame, double seconds, const std::string& state, size_t transcriptLines);
     void CheckScreens(long frame, const std::string& state);
+    void CheckSounds(long frame, const std::string& state);
+    // Fails on each problem still there `frames` frames after it was first seen; `since` keeps
+    // the first frame of each.
+    void Lasting(std::map<std::string, long>& since, const std::vector<std::string>& problems, long frame, long frames);
     void CheckSaves(long frame);
     void CheckContinue(long frame, const std::string& state);
     void CheckProfileAtRest(long frame);
@@ -115,6 +119,7 @@ private:
     std::deque<double> wayOnPresses_;  // times of way-on presses in this place
     std::string lastState_;
     std::map<std::string, long> mismatchSince_;  // consistency problem -> first frame seen
+    std::map<std::string, long> soundSince_;     // the same for what is heard
     int profileWrites_ = -1;
     int writesOnTheirWay_ = 0;
     std::string lastSettingsStamp_;

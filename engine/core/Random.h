@@ -7,6 +7,9 @@ namespace engine {
 
 class Random {
 public:
+    // What the shared sequence starts from when the program (or the engine's reset) begins a run;
+    // the sequences of their own that last a whole run are seeded from it too.
+    static constexpr uint32_t kRunSeed = 12345u;
     static void InitState(uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

@@ -20,7 +20,7 @@ bool Time::realtimeFollowsClock() { return static_cast<bool>(World::Get().realCl
 
 namespace {
 std::mt19937& Rng() {
-    static std::mt19937 rng(12345u);
+    static std::mt19937 rng(Random::kRunSeed);
     return rng;
 }
 }  // namespace
@@ -192,7 +192,7 @@ Scene* SceneManager::ActiveScene() { return &World::Get().ActiveScene(); }
 
 void Engine::Reset() {
     World::Get().Reset();
-    Random::InitState(12345u);
+    Random::InitState(Random::kRunSeed);
 }
 void Engine::Tick(float dt) {
     struct InFrame {

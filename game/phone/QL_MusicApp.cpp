@@ -208,11 +208,12 @@ void QL_MusicApp::Init() {
 }
 
 void QL_MusicApp::ShufflePlaylist() {
-    // Fisher-Yates on the app's own seeded sequence: every order equally likely.
+    // Fisher-Yates on the run's music shuffle sequence: every order equally likely, and each
+    // scene's player (a new one every visit) goes on where the last one stopped.
     shuffleIndexPlaylist.resize(static_cast<size_t>(songCount));
     for (int i = 0; i < songCount; ++i) shuffleIndexPlaylist[static_cast<size_t>(i)] = i;
     for (int i = songCount - 1; i > 0; --i) {
-        const int j = shuffleRandom_.Range(0, i + 1);
+        const int j = QL_Static::musicShuffleRandom.Range(0, i + 1);
         std::swap(shuffleIndexPlaylist[static_cast<size_t>(i)], shuffleIndexPlaylist[static_cast<size_t>(j)]);
     }
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/records/QL_ScriptableMusicSongApp.h"
 #include "game/phone/QL_SmartPhoneApps.h"
@@ -158,9 +157,6 @@ private:
     void Step(int by);
     static void LinkNowPlaying(QL_MusicAppHomeUI& home, engine::ui::Selectable* below);
     bool buttonsBound_ = false;
-    // The shuffle order is what the player hears: like every sound it draws from a sequence of
-    // its own, not the game's shared one.
-    engine::RandomStream shuffleRandom_{0x5f1eu};
 };
 
 // The demo's single list: choosing a song always plays it, with no records and no auto-advance.

@@ -33,6 +33,8 @@ TEST_F(FreshRegistryAfterPlay, AResetBringsBackEveryStartValue) {
     EXPECT_EQ(played.at("haveBeenInitialized"), "true");
     EXPECT_NE(played.at("ingredientList"), FreshRegistry().at("ingredientList"));
     EXPECT_NE(played.at("profileData"), FreshRegistry().at("profileData"));
+    // The phone's player shuffled its songs from the run's music sequence.
+    EXPECT_NE(played.at("musicShuffleRandom"), FreshRegistry().at("musicShuffleRandom"));
 
     // And what no night changes, changed all the same.
     QL_Static::fromSplashScreen = true;

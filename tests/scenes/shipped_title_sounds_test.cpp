@@ -1,6 +1,8 @@
 // The title's screens click as a player presses their own controls: the Back of profile
 // selection beside the cards, and the Back of the gallery, the comics and the achievements beside
-// their thumbnails and icons, by the mouse and by the keys.
+// their thumbnails and icons, by the mouse and by the keys. And the music: the endless scene's
+// phone shuffles anew each visit, and the title's theme comes back however soon it is left.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "game/frontend/extras/QL_ComicMenuManager.h"
 #include "game/frontend/extras/QL_ExtrasMenuPanelUI.h"
 #include "game/frontend/extras/QL_GalleryManager.h"
+#include "game/phone/QL_MusicApp.h"
+#include "game/phone/QL_SmartPhoneManager.h"
 #include "tests/scenes/shipped_mixer.h"
 
 namespace nc::test {
@@ -91,6 +95,104 @@ TEST_F(TitleSounds, EachScreensBackClicksByTheMouseAndByTheKeys) {
         world.Step(6);
         EXPECT_TRUE(Mixer::Has(mixer.started, "ButtonClick")) << Mixer::Text(mixer.started);
         EXPECT_TRUE(WaitFor(c.after)) << StateName();
+    }
+}
+
+// The music heard: each music source playing and not silent, by its clip.
+std::vector<std::string> MusicHeard() {
+    std::vector<std::string> heard;
+    for (const engine::AudioSource* s : QL_AudioManager::Instance()->normalBgmSources)
+        if (s->isPlaying() && s->volume() > 0 && s->clip) heard.push_back(s->clip->name);
+    return heard;
+}
+
+struct TitleMusic : TitleSounds {
+    const std::vector<std::string> themes = {"MainMenuTheme", "MainMenuThemeNight"};
+    static QL_MusicApp& Music() { return *engine::FindFirstObjectByType<QL_SmartPhoneManager>()->MusicApp(); }
+    // The song the phone's player has chosen.
+    static const QL_ScriptableMusicSongApp& Chosen() {
+        return *Music().scriptableMusicSongAppsArray.at(static_cast<size_t>(Music().currentPlaySongIndex));
+    }
+    // The endless scene from the title menu by the mouse, until its phone names the song it plays.
+    void EnterEndless() {
+        Click(QL_MainMenuManager::Instance()->buttonList[1]->button->gameObject());
+        ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << StateName();
+        ASSERT_TRUE(world.RunUntil(
+            [] { return Music().currentPlaySongIndex >= 0 && !Music().musicAppHomeUI->songNameText->text.empty(); },
+            600));
+    }
+    // Back to the title menu by the mode selection's title button, by the pad.
+    void LeaveEndless() {
+        engine::GameObject* back = EndlessUi().backToMainMenuButton->gameObject();
+        for (int i = 0; i < 4 && Selected() != back; ++i) Do("press pad Down", 6);
+        ASSERT_EQ(Selected(), back);
+        Do("press pad A", 1);
+        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU && Now() == State::MAIN_MENU; }, 1200))
+            << Scene() << " " << StateName();
+    }
+};
+
+// Each visit to the endless scene deals the phone's songs anew: the scene's player is made again
+// every visit, and it once shuffled the same way each time, so every visit began with one song.
+TEST_F(TitleMusic, EachVisitToTheEndlessSceneStartsItsOwnShuffle) {
+    ASSERT_NO_FATAL_FAILURE(ReachTitle());
+    Do("attach pad Xbox", 10);
+    std::vector<std::string> firstSongs;
+    std::vector<std::vector<int>> orders;
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit + 1));
+        ASSERT_NO_FATAL_FAILURE(EnterEndless());
+        // What the phone names is what comes in: once the crossfade has had its time, the song alone.
+        world.RunFor(8.0);
+        const std::string named = Music().musicAppHomeUI->songNameText->text;
+        const auto heard = MusicHeard();
+        ASSERT_EQ(heard.size(), 1u) << Mixer::Text(heard);
+        EXPECT_EQ(Chosen().songName, named);
+        EXPECT_EQ(Chosen().musicFile->name, heard.front()) << named;
+        firstSongs.push_back(named);
+        orders.push_back(Music().shuffleIndexPlaylist);
+        ASSERT_NO_FATAL_FAILURE(LeaveEndless());
+        world.RunFor(1.0);
+    }
+    // The run's shuffle goes on from visit to visit: the first two begin with different songs,
+    // and no two visits deal the same order.
+    EXPECT_NE(firstSongs[0], firstSongs[1]);
+    EXPECT_NE(orders[0], orders[1]);
+    EXPECT_NE(orders[1], orders[2]);
+    EXPECT_NE(orders[0], orders[2]);
+}
+
+// The title plays its own theme again however soon the endless scene is left: that scene's song
+// comes in on the phone's long crossfade, and a title opened before the crossfade ended took
+// the theme fading out for its own music and left the song playing at the title.
+TEST_F(TitleMusic, TheTitlesThemePlaysAgainHoweverSoonTheEndlessSceneIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(ReachTitle());
+    Do("attach pad Xbox", 10);
+    for (double stay : {0.0, 6.0}) {
+        SCOPED_TRACE("in the endless scene for " + std::to_string(stay) + " s");
+        // A visit whose shuffle begins with one of the title's themes has no crossfade to leave in
+        // the middle of: back to the title and in again, as a player would for another song.
+        for (int visit = 0;; ++visit) {
+            ASSERT_LT(visit, 6) << "six visits in a row began with a title theme";
+            ASSERT_NO_FATAL_FAILURE(EnterEndless());
+            if (!Mixer::Has(themes, Chosen().musicFile->name)) break;
+            ASSERT_NO_FATAL_FAILURE(LeaveEndless());
+            world.RunFor(1.0);
+        }
+        // The scene's song comes in over the theme.
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                const auto heard = MusicHeard();
+                return std::any_of(heard.begin(), heard.end(), [&](const auto& c) { return !Mixer::Has(themes, c); });
+            },
+            600))
+            << Mixer::Text(MusicHeard()) << " " << Scene();
+        world.RunFor(stay);
+        ASSERT_NO_FATAL_FAILURE(LeaveEndless());
+        world.RunFor(5.0);
+        const std::vector<std::string> heard = MusicHeard();
+        ASSERT_EQ(heard.size(), 1u) << Mixer::Text(heard);
+        EXPECT_TRUE(Mixer::Has(themes, heard.front())) << heard.front();
     }
 }
 

@@ -28,6 +28,8 @@ template <class Pointer>
 std::string Held(const Pointer& p) {
     return p ? "held" : "none";
 }
+// A sequence by the draw it deals next, taken from a copy so the sequence itself moves on by nothing.
+std::string Of(engine::RandomStream stream) { return "next " + std::to_string(stream.Range(0, 1 << 30)); }
 std::string Of(const QL_CharacterSmartPhoneReaction* r) {
     if (!r) return "none";
     return Of(r->lastActiveAnimation) + " " + Of(r->loopLastActive) + " " + Of(r->lastActiveID) + " " +
@@ -90,6 +92,7 @@ RegistryState DescribeRegistry() {
     s["profileData"] = S::profileData ? ql_json::Text(*S::profileData) : "none";
     s["smartPhoneReactionData"] = Of(S::smartPhoneReactionData.get());
     s["musicSongAdded"] = Of(S::musicSongAdded);
+    s["musicShuffleRandom"] = Of(S::musicShuffleRandom);
     return s;
 }
 

@@ -19,24 +19,41 @@ void QL_AudioManager::PlayMenuBgm(const Clips& clips, float crossFadeDuration) {
         engine::Log::Warning("audio: no music sources; nothing plays");
         return;
     }
+    // The music playing is the one a crossfade brings in, not the one it is fading out: the
+    // title opened during a phone song's long crossfade in the endless scene kept that song.
     AudioSource* playing = nullptr;
     for (AudioSource* s : normalBgmSources)
-        if (s->isPlaying()) {
+        if (s->isPlaying() && s != fadingOut_) {
             playing = s;
             break;
         }
     if (playing) {
         // The same list carries on across scenes.
         if (std::find(clips.begin(), clips.end(), playing->clip) != clips.end()) return;
-        StartCoroutine(DOCrossFadeBgm(crossFadeDuration, 0, true, true, clips));
+        StartCrossFade(crossFadeDuration, 0, true, true, clips);
         return;
     }
+    EndCrossFade();
     PlayRandomBgm(true, normalBgmSources.front(), clips, true);
 }
 
 void QL_AudioManager::CrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping,
                                    const Clips& clips) {
-    StartCoroutine(DOCrossFadeBgm(fadeTime, delayStartTime, isRandom, isLooping, clips));
+    StartCrossFade(fadeTime, delayStartTime, isRandom, isLooping, clips);
+}
+
+void QL_AudioManager::StartCrossFade(float fadeTime, float delayStartTime, bool isRandom, bool isLooping,
+                                     const Clips& clips) {
+    EndCrossFade();
+    crossfade_ = StartCoroutine(DOCrossFadeBgm(fadeTime, delayStartTime, isRandom, isLooping, clips));
+}
+
+void QL_AudioManager::EndCrossFade() {
+    // A crossfade still running ends before new music starts, its fading music silenced: two at
+    // once pulled the ring's sources both ways, and the earlier could stop the later's music.
+    StopCoroutine(crossfade_);
+    if (fadingOut_) StopBgmSource(fadingOut_);
+    fadingOut_ = nullptr;
 }
 
 void QL_AudioManager::PlayRandomBgm(bool isLooping, AudioSource* source, const Clips& clips, bool setVolume) {
@@ -141,8 +158,10 @@ engine::Routine QL_AudioManager::DOCrossFadeBgm(float fadeTime, float delayStart
         newSource->SetVolume(volume);
         co_return;
     }
+    fadingOut_ = oldSource;
     for (;;) {
         if (oldSource->volume() <= 0 && newSource->volume() >= volume) {
+            fadingOut_ = nullptr;
             StopBgmSource(oldSource);
             newSource->SetVolume(volume);
             co_return;

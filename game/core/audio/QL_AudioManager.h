@@ -80,7 +80,12 @@ private:
     // run: a sound played or left out never moves what the game deals (orders, customers).
     engine::RandomStream musicRandom_{1};
     engine::RandomStream sfxRandom_{0x5f0c4a7u};
+    void StartCrossFade(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, const Clips& clips);
+    void EndCrossFade();
     engine::Routine DOCrossFadeBgm(float fadeTime, float delayStartTime, bool isRandom, bool isLooping, Clips clips);
+    // The crossfade running, and the music it is fading out (none before its new music starts).
+    engine::RoutineHandle crossfade_;
+    engine::AudioSource* fadingOut_ = nullptr;
     engine::Routine FadeInBgm(engine::AudioSource* source);
     engine::Routine ResetSourceRoutine(Sources sources, float volume);
 };

@@ -13,6 +13,8 @@ namespace {
 // The start values a test's fresh start must bring back as well.
 constexpr const char* kPlayerDefaultName = "Barista";
 constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss,fff";
+// The music shuffle's sequence, apart from the shared one but from the same run seed.
+constexpr uint32_t kMusicShuffleSeed = engine::Random::kRunSeed ^ 0x5f1e0000u;
 }  // namespace
 
 std::string QL_Static::currentScene;
@@ -62,6 +64,7 @@ bool QL_Static::drmFreeLoad = false;
 bool QL_Static::loadDialogueLocalizationFromFile = false;
 std::shared_ptr<QL_Localizer> QL_Static::localizer;
 bool QL_Static::musicSongAdded = false;
+engine::RandomStream QL_Static::musicShuffleRandom{kMusicShuffleSeed};
 
 void QL_Static::AddLanguage(const std::string& key, std::shared_ptr<engine::Sprite> flag) {
     for (const auto& k : languageList)
@@ -243,4 +246,5 @@ void QL_Static::ResetForTests() {
     localizer.reset();
     ResetRecords();
     musicSongAdded = false;
+    musicShuffleRandom.Seed(kMusicShuffleSeed);
 }

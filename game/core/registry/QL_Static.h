@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "game/core/registry/QL_OrderedMap.h"
 #include "game/core/boot/QL_PCPlatform.h"
 
@@ -154,6 +155,10 @@ public:
     static std::shared_ptr<QL_ProfileData> profileData;
     static std::shared_ptr<QL_CharacterSmartPhoneReaction> smartPhoneReactionData;
     static bool musicSongAdded;
+    // The phone music player's shuffle: one sequence for the whole run, so each visit to a scene
+    // with the player deals a new order; off the shared sequence, so shuffling moves nothing the
+    // story or the brewing draws.
+    static engine::RandomStream musicShuffleRandom;
 
     // ---- lookups (none when the key is absent or the record is gone)
     static std::shared_ptr<QL_ScriptableCharacterData> GetCharacterDataScriptableObject(const std::string& key);
