@@ -1,5 +1,7 @@
 #include "scenes/DialogueUi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,11 @@ namespace scenes {
 namespace {
 using namespace engine;
 
+// The log's words, names and lines alike, in layout units, and the fewest screen pixels they are
+// drawn at (the log grows to keep them there, below).
+constexpr int kLogTextSize = 20;
+constexpr float kLogTextFloor = 10;
+
 // One row of the log: the speaker's name over a balloon that grows with its line, both on the
 // speaker's side (the log sets the side and tints the balloon with the speaker's colour). The
 // text keeps clear of the balloon's rounded ends and of its top and bottom; the rows keep clear
@@ -37,7 +44,7 @@ GameObject* MakeChatLogRow(GameObject* content) {
     GameObject* row = ui::CreateUIObject("ChatLogContent", content, {900, 53});
     auto* bar = row->AddComponent<QL_ChatLogContentBarUI>();
     bar->characterNameText = ui::CreateUIObject("CharacterName", row, {700, 20})->AddComponent<ui::Text>();
-    bar->characterNameText->fontSize = 18;
+    bar->characterNameText->fontSize = kLogTextSize;
     bar->characterNameText->alignment = ui::Text::Alignment::MiddleLeft;
     GameObject* balloon = ui::CreateUIObject("ChatBallon", row, {700, 40});
     bar->chatBallonImage = balloon->AddComponent<ui::Image>();
@@ -45,7 +52,7 @@ GameObject* MakeChatLogRow(GameObject* content) {
     bar->chatBallonImage->raycastTarget = false;
     GameObject* line = ui::CreateUIObject("Dialogue", balloon, {656, 24});
     bar->dialogueText = line->AddComponent<ui::Text>();
-    bar->dialogueText->fontSize = 20;
+    bar->dialogueText->fontSize = kLogTextSize;
     bar->dialogueText->color = ink;
     bar->dialogueText->alignment = ui::Text::Alignment::MiddleLeft;
     bar->dialogueText->raycastTarget = false;
@@ -81,10 +88,31 @@ std::function<float(const std::string&, const std::string&)> RowMeasure(GameObje
     };
 }
 
+// In a small window the log grows as a whole, never past the canvas and never below its own
+// size, until its smallest words (the speakers' names and the lines, kLogTextSize units) are drawn
+// at least kLogTextFloor screen pixels high. Its rows are measured in its own units, so growing it
+// keeps every row as measured; at 1280 by 720 and larger it keeps its size.
+class ReadableLog : public Behaviour {
+public:
+    void Update() override {
+        GameObject* parent = gameObject()->Parent();
+        const float shown = parent ? widgets::ShownScale(parent) : 0;
+        if (shown <= 0) return;
+        const Rect room = ui::RectOf(parent)->rect(), size = ui::RectOf(gameObject())->rect();
+        if (size.width <= 0 || size.height <= 0) return;
+        const float fit = std::min(room.width / size.width, room.height / size.height);
+        const float scale = std::max(1.0f, std::min(kLogTextFloor / (kLogTextSize * shown), fit));
+        if (std::abs(gameObject()->transform().localScale.x - scale) > 1e-4f)
+            gameObject()->transform().localScale = {scale, scale, scale};
+    }
+};
+
 // The panel, opaque so the station and the dialogue do not show through: the scroll view whose
 // content the list view fills, its bar at the right, and the back button below the list.
 QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
-    GameObject* panel = ui::CreateUIObject("ChatLogPanel", canvas, {1000, 900});
+    // As tall as the list and the back button below it, so that it can grow the most.
+    GameObject* panel = ui::CreateUIObject("ChatLogPanel", canvas, {1000, 880});
+    panel->AddComponent<ReadableLog>();
     panel->AddComponent<ui::Image>()->color = {0.06f, 0.05f, 0.08f, 1};
     auto* chat = panel->AddComponent<QL_ChatLogUI>();
     chat->chatLogUIPanel = panel;

@@ -228,6 +228,35 @@ App* AddApp(const std::string& name, GameObject* screen, Color splash, Color bac
     return app;
 }
 
+// The recipe book's tabs: one row of six while their words show at the phone's reading floor
+// (QL_SmartPhoneApps::kRowTextFloor screen pixels); in a smaller window, two rows of three,
+// each tab twice as wide, so that the words can be shown that large. The list starts below the
+// last row.
+class RecipeTabsLayout : public Behaviour {
+public:
+    static constexpr int kCaptionSize = 16;
+    std::vector<GameObject*> tabs;
+    ui::RectTransform* list = nullptr;
+
+    void Update() override {
+        const float scale = widgets::ShownScale(gameObject());
+        if (scale <= 0) return;
+        const int rows = kCaptionSize * scale < QL_SmartPhoneApps::kRowTextFloor ? 2 : 1;
+        if (rows == rows_) return;
+        rows_ = rows;
+        const int perRow = static_cast<int>((tabs.size() + rows - 1) / rows);
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            const int col = static_cast<int>(i) % perRow, row = static_cast<int>(i) / perRow;
+            if (rows == 1) Place(tabs[i], kTop, {-180.0f + 72 * col, -74}, {64, 48});
+            else Place(tabs[i], kTop, {-146.0f + 146 * col, -70.0f - 46 * row}, {140, 40});
+        }
+        if (list) Fill(list->gameObject(), 0, 0, rows == 1 ? 136.0f : 182.0f, 0);
+    }
+
+private:
+    int rows_ = 0;
+};
+
 void BuildRecipes(QL_DrinkRecipesApp* app) {
     GameObject* root = app->gameObject();
     app->stationIngredientNames = &QL_DrinkManager::ingredientsLocList;
@@ -238,13 +267,19 @@ void BuildRecipes(QL_DrinkRecipesApp* app) {
                                               {I::greentea, "Matcha"}, {I::milk, "Milk"},     {I::chocolate, "Cocoa"}};
     app->selectedButtonSprite = Sprite::Get("phone/tabSelected");
     app->deselectedButtonSprite = Sprite::Get("phone/tabDeselected");
+    auto* layout = root->AddComponent<RecipeTabsLayout>();
+    layout->list = ui::RectOf(app->myScrollRect->gameObject());
     float x = -180;
     for (const auto& [type, label] : tabs) {
         ui::Button* b = CaptionButton(std::string("Tab") + label, root, kTop, {x, -74}, {64, 48}, Color::white(),
-                                      std::string("phoneUI/tab") + label, 16, kInk);
+                                      std::string("phoneUI/tab") + label, RecipeTabsLayout::kCaptionSize, kInk);
         // The word may use the gap beside its tab: at some window sizes the font's pixel size
         // rounds up, and "Matcha" no longer fitted the tab's own width and broke in two.
-        if (GameObject* caption = b->gameObject()->Find("Caption")) Fill(caption, -4, -4);
+        if (GameObject* caption = b->gameObject()->Find("Caption")) {
+            Fill(caption, -4, -4);
+            caption->GetComponent<ui::Text>()->minScreenSize = QL_SmartPhoneApps::kRowTextFloor;
+        }
+        layout->tabs.push_back(b->gameObject());
         x += 72;
         static_cast<ui::Image*>(b->targetGraphic)->sprite = app->deselectedButtonSprite;
         auto* tab = b->gameObject()->AddComponent<QL_DrinkAppButton>();
@@ -627,6 +662,9 @@ QL_SmartPhoneManager* BuildSmartPhone(GameObject* parent, bool demoMusic) {
     LinkHomeScreen(*phone);
     const std::vector<ui::Button*> keys = {phone->backSmartPhoneButton, phone->homeSmartPhoneButton,
                                            phone->closeSmartPhoneButton};
+    // Their words are read at every window size, as the lists' are.
+    for (ui::Button* k : keys)
+        if (auto* caption = k->gameObject()->GetComponentInChildren<ui::Text>()) caption->minScreenSize = QL_SmartPhoneApps::kRowTextFloor;
     for (QL_SmartPhoneApps* app : std::initializer_list<QL_SmartPhoneApps*>{
              phone->socialMediaScreenPanel, phone->musicScreenPanel, phone->recipesDrinkScreenpanel,
              phone->newsPaperScreenPanel})

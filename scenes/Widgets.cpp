@@ -1,5 +1,7 @@
 #include "scenes/Widgets.h"
 
+#include <cmath>
+
 #include "engine/localization/Localization.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextMetrics.h"
@@ -300,6 +302,14 @@ QL_PopUpManager* BuildPopUps(GameObject* root, GameObject* canvas) {
     load->characterAppearingImage.push_back(first);
     manager->popUpLoadUI = load;
     return manager;
+}
+
+float ShownScale(const engine::GameObject* go) {
+    const engine::ui::RectTransform* rt = go ? engine::ui::RectOf(const_cast<engine::GameObject*>(go)) : nullptr;
+    const float height = rt ? rt->rect().height : 0;
+    if (height <= 0) return 0;
+    const auto c = rt->GetWorldCorners();
+    return std::hypot(c[1].x - c[0].x, c[1].y - c[0].y) / height;
 }
 
 }  // namespace scenes::widgets

@@ -108,5 +108,8 @@ engine::ui::UIInputProcessor* BuildEventSystem(engine::GameObject* root);
 // The scene's pop-up manager (under `root`) with its confirmation view and its load view (a
 // title, info lines and a row of character pictures) on `canvas`.
 QL_PopUpManager* BuildPopUps(engine::GameObject* root, engine::GameObject* canvas);
+// Screen pixels to one layout unit of the UI object as it is drawn now (its left edge on screen
+// over its height in the layout); 0 for an object with no height.
+float ShownScale(const engine::GameObject* go);
 
 }  // namespace scenes::widgets

@@ -2,15 +2,19 @@
 // auto dialogue on and off, and the story's end screens (the black start-up cover, the bad
 // ending's thank-you screen, the after-credits notice) are drawn and lead back to the title.
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Sprite.h"
 #include "engine/narrative/Flowchart.h"
 #include "engine/narrative/FlowchartLoader.h"
 #include "engine/narrative/SayDialog.h"
+#include "engine/platform/FileWriter.h"
 #include "game/cafe/brewing/QL_DrinkManager.h"
 #include "game/frontend/pausemenu/QL_OptionsUIManager.h"
 #include "game/persistence/QL_ProfileData.h"
+#include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
 #include "game/persistence/QL_SettingData.h"
 #include "game/phone/QL_SmartPhoneManager.h"
@@ -74,6 +78,29 @@ TEST_F(ShippedStory, LbAndAClickTurnAutoDialogueOnAndOffAndLinesThenGoOnAlone) {
     EXPECT_TRUE(WaitFor(State::BREWING, 60 * 60))
         << "stuck at " << Line() << " in " << QL_ControllerInputManager::StateName(Now());
     EXPECT_NE(Line(), first);
+}
+
+// Auto dialogue turned over by the play screen's button or the pad's LB is on the disk at once,
+// as a restart reads it: no options panel is opened, so none closes to write it.
+TEST_F(ShippedStory, AutoDialogueSetByItsButtonOrLbIsWrittenAtOnce) {
+    EnterStory();
+    world.RunFor(1.0);
+    auto* button = engine::FindFirstObjectByType<QL_AutoDialogueButton>();
+    ASSERT_TRUE(button && button->button);
+    const std::string file = QL_SaveLoadManager::FOLDER_PATH() + QL_SaveLoadManager::SETTING_DATA_FILENAME;
+    auto onDisk = [&] {
+        engine::platform::FileWriter::Shared().WaitWritten();
+        auto read = QL_SaveLoadManager::LoadSettingData(false);
+        return read ? std::optional<bool>(read->autoDialogue) : std::nullopt;
+    };
+    std::filesystem::remove(file);
+    Click(button->gameObject());
+    ASSERT_TRUE(AutoOn());
+    EXPECT_EQ(onDisk(), std::optional<bool>(true)) << file;
+    Do("attach pad XboxOne");
+    Do("press pad LB");
+    ASSERT_FALSE(AutoOn());
+    EXPECT_EQ(onDisk(), std::optional<bool>(false)) << file;
 }
 
 // The bad ending's last line leads to the thank-you screen, whose button (selected) returns to

@@ -549,6 +549,96 @@ TEST_F(WindowShapes, TheRecipeTabsWordsFitWithRoomToSpare) {
     EXPECT_EQ(tabs, 6) << "the recipe book shows no tabs";
 }
 
+// The texts under `box` that the frame draws now (not cut away whole), with the pixel size each
+// is drawn at.
+std::vector<std::pair<std::string, int>> DrawnTexts(GameObject* box) {
+    std::vector<const std::string*> texts;
+    for (auto* t : box->GetComponentsInChildren<engine::ui::Text>())
+        if (t->gameObject()->activeInHierarchy() && !t->text.empty()) texts.push_back(&t->text);
+    engine::render::FrameBuilder builder;
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const auto& item : builder.Build().items)
+        if (item.kind == engine::render::DrawItem::Kind::Text && std::find(texts.begin(), texts.end(), item.label) != texts.end())
+            drawn.emplace_back(*item.label, static_cast<int>(item.fontSize));
+    return drawn;
+}
+
+// The recipe book's tab words, the phone's keys and the chat log's names and lines are never
+// drawn under the phone lists' floor of screen pixels, down to a window of 800 by 450: there the
+// tabs stand in two rows, each word on one line in its tab, and the log grows to the window.
+// At 1280 by 720 and 1920 by 1080 the tabs keep their one row and the log its size.
+TEST_F(WindowShapes, TheRecipeTabsThePhoneKeysAndTheChatLogReadAtEverySize) {
+    RaiseThePhoneOverTheFirstLine();
+    if (HasFatalFailure()) return;
+    ClickNamed("Recipes");
+    ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(2.0);
+    const WindowSize sizes[] = {{1920, 1080}, {1280, 720}, kSizes[0], kSizes[1], kSizes[4]};
+    const int floor = QL_SmartPhoneApps::kRowTextFloor;
+    for (const WindowSize& size : sizes) {
+        SCOPED_TRACE(Named(size));
+        Resize(size);
+        GameObject* app = driver::FindShown("RecipesApp");
+        ASSERT_NE(app, nullptr);
+        std::vector<GameObject*> tabs;
+        for (GameObject* go : app->Children())
+            if (go->name.rfind("Tab", 0) == 0) tabs.push_back(go);
+        ASSERT_EQ(tabs.size(), 6u);
+        for (GameObject* tab : tabs) {
+            auto* caption = tab->Find("Caption")->GetComponent<engine::ui::Text>();
+            const float room = engine::ui::RectOf(caption->gameObject())->rect().width;
+            EXPECT_EQ(caption->Measure(room).lineCount, 1) << tab->name << ": \"" << caption->text << "\" breaks";
+            EXPECT_LE(caption->Measure(0).width, room) << tab->name << ": \"" << caption->text << "\" is wider than its tab";
+            EXPECT_TRUE(Inside(tab, RectInWindow(app))) << tab->name << " stands out of the recipe book";
+            EXPECT_FALSE(Overlap(tab, driver::FindShown("DrinkList"))) << tab->name << " lies over the list";
+            for (GameObject* other : tabs)
+                if (other != tab) {
+                    EXPECT_FALSE(Overlap(tab, other)) << tab->name << " lies over " << other->name;
+                }
+        }
+        if (size.w >= 1280) {
+            for (GameObject* tab : tabs)
+                EXPECT_FLOAT_EQ(engine::ui::RectOf(tab)->anchoredPosition().y, engine::ui::RectOf(tabs[0])->anchoredPosition().y)
+                    << tab->name << " left the tabs' one row";
+        }
+        int drawn = 0;
+        for (GameObject* box : std::vector<GameObject*>{app, driver::FindShown("Back"), driver::FindShown("Home"),
+                                                        driver::FindShown("Close")}) {
+            ASSERT_NE(box, nullptr);
+            for (const auto& [label, px] : DrawnTexts(box)) {
+                ++drawn;
+                EXPECT_GE(px, floor) << "\"" << label << "\" is drawn at " << px << " pixels";
+            }
+        }
+        EXPECT_GE(drawn, 9) << "the tabs' words and the keys are not drawn";
+    }
+
+    Resize({1920, 1080});
+    ClickNamed("Close");
+    ASSERT_TRUE(WaitFor(State::IN_DIALOGUE, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    ClickNamed("ChatLogButton");
+    ASSERT_TRUE(WaitFor(State::CHAT_LOG, 300)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    for (const WindowSize& size : sizes) {
+        SCOPED_TRACE(Named(size));
+        Resize(size);
+        GameObject* panel = driver::FindShown("ChatLogPanel");
+        GameObject* list = driver::FindShown("ChatLogView");
+        ASSERT_TRUE(panel && list);
+        EXPECT_TRUE(Whole(list, size)) << "the log's list is cut off by the window's edge";
+        EXPECT_TRUE(Whole(driver::FindShown("BackChatLogButton"), size)) << "the log's back button is cut off";
+        if (size.w >= 1280) {
+            EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1) << "the log grew";
+        }
+        const auto texts = DrawnTexts(list);
+        EXPECT_FALSE(texts.empty()) << "no line of the log is drawn";
+        for (const auto& [label, px] : texts) EXPECT_GE(px, floor) << "\"" << label << "\" is drawn at " << px << " pixels";
+        ExpectLinesInTheirBalloons(list);
+    }
+    Resize({1920, 1080});
+}
+
 // The second night opens on the counter newspaper: the sheet, its cup and the start button stay
 // on the bar's picture at every shape, out of the black bars, and the cup keeps clear of the
 // start button and the phone's button.

@@ -426,6 +426,8 @@ void QL_EndlessModeManager::ChangeInGameState(GameState gameState) {
         StopTimeUp();
         ResetGame();
         if (ui) {
+            // No run to end from here: the button would otherwise stand over the mode panel.
+            ui->HideEndrunButton();
             ui->ShowModePanel(true);
             if (PadActive()) ui->SelectFreeModeButton();
         }
@@ -520,9 +522,10 @@ void QL_EndlessModeManager::InstallLatteArtUpdate() {
 
 void QL_EndlessModeManager::OpenEndRunOptions() {
     // Asked once at a time, and not while the answer No is being resumed: the second question
-    // would remember the resume's TWEENING as the state to return to.
+    // would remember the resume's TWEENING as the state to return to. Nor at the mode selection,
+    // where the run has ended (Yes) or not begun yet: there is no run to end.
     if (currentState == GameState::ENDLESS_MODE_ENDRUN || currentState == GameState::ENDLESS_MODE_RESUME_END_GAME ||
-        RunClosing())
+        currentState == GameState::ENDLESS_MODE_SELECTMODE || RunClosing())
         return;
     ChangeInGameState(GameState::ENDLESS_MODE_ENDRUN);
     SetInput(InputState::ENDLESS_PAUSE_MENU);

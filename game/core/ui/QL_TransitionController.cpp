@@ -116,6 +116,7 @@ void QL_TransitionController::SetAnimation(bool on) {
 
 void QL_TransitionController::ConfigLoadingScreen(bool showProgress, bool showInformation) {
     if (pressAnyKeyPanel) pressAnyKeyPanel->SetActive(false);
+    if (canvasGroup) canvasGroup->blocksRaycasts = true;  // every change starts covering the pointer too
     bool covered = showProgress || showInformation;
     if (blackCanvasGroup) blackCanvasGroup->alpha = covered ? 1 : 0;
     if (loadingCanvasGroup) loadingCanvasGroup->alpha = covered ? 0 : 1;
@@ -149,6 +150,10 @@ engine::Routine QL_TransitionController::StartTransitionOut(float fadeOutTime, s
     gameObject()->SetActive(true);
     if (blackCanvasGroup) co_await DOFade(blackCanvasGroup, 1, BLACK_FADE_TIME).SetUpdate(true).WaitForCompletion();
     ConfigLoadingScreen(false, false);
+    // From here the new scene shows through, and its screen has the keys and the pad already (it
+    // sets its input state as it starts): the pointer reaches it too, rather than a click on a
+    // button that looks ready being swallowed by the fading overlay.
+    canvasGroup->blocksRaycasts = false;
     co_await DOFade(canvasGroup, 0, fadeOutTime).SetUpdate(true).WaitForCompletion();
     co_await engine::NextFrame{};
     if (onComplete) onComplete();

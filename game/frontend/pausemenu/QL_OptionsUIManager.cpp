@@ -370,13 +370,16 @@ engine::Routine QL_OptionsUIManager::DoCloseOptions() {
 void QL_OptionsUIManager::ChangeAutoDialogue() {
     if (!dialogueManager) {
         QL_OptionMainMenuManager::ChangeAutoDialogue();
-        Raise(onAutoDialogueChange);
-        return;
+    } else {
+        dialogueManager->SetAutoDialog(!dialogueManager->AutoDialog());
+        if (auto s = QL_Static::userSettingsData) s->autoDialogue = dialogueManager->AutoDialog();
+        SetAutoDialogueValueTerm(dialogueManager->AutoDialog());
     }
-    dialogueManager->SetAutoDialog(!dialogueManager->AutoDialog());
-    if (auto s = QL_Static::userSettingsData) s->autoDialogue = dialogueManager->AutoDialog();
-    SetAutoDialogueValueTerm(dialogueManager->AutoDialog());
     Raise(onAutoDialogueChange);
+    // The row's change is written as the options close, with the rest of the panel. The play
+    // screen's own button (and its key) changes it with no panel open, so no close would ever
+    // write it: it is written now, as a panel's close writes its changes.
+    if (!optionsCanvasPanel || !optionsCanvasPanel->activeInHierarchy()) QL_SaveLoadManager::SaveSettingData();
 }
 
 void QL_OptionsUIManager::ChangeSkipTextDialogue() {

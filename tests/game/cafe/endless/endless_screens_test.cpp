@@ -99,6 +99,10 @@ TEST_F(EndlessScreens, SelectOpensTheEndRunConfirmationAndThePadFocusesModeSelec
     QL_InputRows::RunPad(State::BREWING, QL_InputRows::PadButton::Select);
     EXPECT_EQ(s.game->GetCurrentGameState(), before);
     QL_Static::currentScene = "EndlessModeScene";
+    // In a run: at the mode selection there is no run to end, and Select asks nothing.
+    QL_InputRows::RunPad(State::VIEWING_GLASS, QL_InputRows::PadButton::Select);
+    EXPECT_EQ(s.game->GetCurrentGameState(), GameState::ENDLESS_MODE_SELECTMODE);
+    s.game->ChangeInGameState(GameState::ENDLESS_MODE_INGAME);
     QL_InputRows::RunPad(State::VIEWING_GLASS, QL_InputRows::PadButton::Select);
     EXPECT_EQ(s.game->GetCurrentGameState(), GameState::ENDLESS_MODE_ENDRUN);
     EXPECT_EQ(world.input->currentState, State::ENDLESS_PAUSE_MENU);
