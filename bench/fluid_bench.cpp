@@ -112,6 +112,19 @@ void BM_FluidRelax(benchmark::State& state) {
     }
 }
 
+// One relaxation member's run on its own thread: `sweeps` (range 1) sweeps, a vector of lanes
+// for each eight (four on the narrower path). What a member of a team split by sweeps costs.
+void BM_FluidRelaxRun(benchmark::State& state) {
+    FluidCpuSolver s;
+    Fill(s, static_cast<int>(state.range(0)), 7);
+    s.divergenceMatFree();
+    const int sweeps = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        s.jacobiRelaxSweepsFree(sweeps);
+        benchmark::DoNotOptimize(s.pressureRenderTextureSourceFreeTempSA.data());
+    }
+}
+
 // One pass of the step on its own, by team size: 0 velocity advection, 1 colour advection,
 // 2 divergence, 3 gradient (range 2). What is left of the step once the relaxation is hidden.
 void BM_FluidPass(benchmark::State& state) {
@@ -175,12 +188,16 @@ void BM_FluidStepTimeline(benchmark::State& state) {
     const int members = s.stepTimelineMembers();
     std::vector<FluidStepMemberTimes> sum(static_cast<size_t>(std::max(1, members)));
     std::vector<double> relaxStart(static_cast<size_t>(std::max(1, members)), 0.0);
+    std::vector<double> relaxWait(static_cast<size_t>(std::max(1, members)), 0.0);
     double advected = 0;
     for (auto _ : state) {
         s.StepSolver(p);
         advected += s.stepAdvectedUs();
         for (int m = 0; m < s.relaxTimelineMembers() && m < members; ++m)
+        {
             relaxStart[static_cast<size_t>(m)] += s.relaxTimeline(m).startUs;
+            relaxWait[static_cast<size_t>(m)] += s.relaxTimeline(m).waitUs;
+        }
         for (int m = 0; m < members; ++m) {
             const FluidStepMemberTimes& t = s.stepTimeline(m);
             FluidStepMemberTimes& a = sum[static_cast<size_t>(m)];
@@ -195,7 +212,10 @@ void BM_FluidStepTimeline(benchmark::State& state) {
     for (int m = 0; m < members; ++m) {
         const FluidStepMemberTimes& a = sum[static_cast<size_t>(m)];
         const std::string at = "m" + std::to_string(m) + "_";
-        if (m < s.relaxTimelineMembers()) state.counters[at + "relax_start_us"] = relaxStart[static_cast<size_t>(m)] / runs;
+        if (m < s.relaxTimelineMembers()) {
+            state.counters[at + "relax_start_us"] = relaxStart[static_cast<size_t>(m)] / runs;
+            state.counters[at + "relax_wait_us"] = relaxWait[static_cast<size_t>(m)] / runs;
+        }
         state.counters[at + "relax_us"] = a.relaxEndUs / runs;
         state.counters[at + "advect_us"] = a.advectEndUs / runs;
         state.counters[at + "end_us"] = a.endUs / runs;
@@ -413,6 +433,10 @@ BENCHMARK(BM_FluidRelax)
     ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidRelaxRun)
+    ->ArgsProduct({{256, 512}, {4, 8, 20}})
+    ->ArgNames({"n", "sweeps"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidPass)
     ->ArgsProduct({{256, 512, 1024}, {1, 4}, {0, 1, 2, 3}})
     ->ArgNames({"n", "threads", "pass"})
@@ -424,7 +448,7 @@ BENCHMARK(BM_FluidRelaxTimeline)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidStepTimeline)
-    ->ArgsProduct({{256, 1024}, {4, 8}})
+    ->ArgsProduct({{256, 512, 1024}, {4, 8}})
     ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

@@ -488,6 +488,24 @@ inline void FluidPublishRows(FluidTeamCounter& counter, int done) {
 
 }  // namespace
 
+// Work a relaxation member may do instead of waiting for the rows it needs: run() does one piece
+// and says whether there was any.
+struct FluidRelaxIdle {
+    bool (*run)(void* context) = nullptr;
+    void* context = nullptr;
+};
+namespace {
+// FluidWaitRows, doing the idle work, a piece at a time, for as long as there is some and the
+// rows are not there.
+inline void FluidWaitRowsOr(const FluidTeamCounter& counter, int need, FluidRelaxMemberTimes* times,
+                            const FluidRelaxIdle* idle) {
+    if (idle)
+        while (counter.rows.load(std::memory_order_acquire) < need && idle->run(idle->context)) {
+        }
+    FluidWaitRows(counter, need, times);
+}
+}  // namespace
+
 // A relaxation whose rows are split by columns between members that each run every sweep:
 // member `part` owns the columns [x0, x1) of one shared wavefront state. A row's chains run on
 // from member to member, so a member's time waits for the member before to have finished it, and
@@ -976,7 +994,7 @@ float* FluidCpuSolver::RelaxStateOf(int member) {
 }
 
 void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const FluidTeamCounter* waitOn, FluidTeamCounter* publish,
-                                 FluidRelaxMemberTimes* times, FluidRelaxSplit* split) {
+                                 FluidRelaxMemberTimes* times, FluidRelaxSplit* split, const FluidRelaxIdle* idle) {
     const int n = resolutionHidden;
     float* p = pressureRenderTextureSourceFreeTempSA.data();
     const float* d = divergenceRenderTextureSourceFreeTempSA.data();
@@ -992,14 +1010,14 @@ void FluidCpuSolver::RelaxSweeps(int member, int sweeps, const FluidTeamCounter*
         if (split) split->shares = relaxShares_.data() + static_cast<size_t>(chunk % 2) * kRelaxLanes * kRelaxLanes;
         switch (path) {
 #if NC_FLUID_AVX2
-            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times, split); break;
+            case FluidSimdPath::Avx2: lanes_avx2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times, split, idle); break;
 #endif
 #if defined(__SSE2__)
-            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times, split); break;
+            case FluidSimdPath::Sse2: lanes_sse2::RelaxChunk(p, d, n, m, buf, zero, w, pub, times, split, idle); break;
 #endif
             default:
                 assert(!split && "rows are split only on the wide paths");
-                if (w) FluidWaitRows(*w, n, times);
+                if (w) FluidWaitRowsOr(*w, n, times, idle);
                 for (int k = 0; k < m; ++k) jacobiRelaxMatFree();
                 if (pub) FluidPublishRows(*pub, n);
                 break;
@@ -1070,14 +1088,14 @@ void FluidCpuSolver::StartRelaxTeam(int members) {
 // Member m owns a run of consecutive sweeps and follows member m - 1 two rows behind: row y of
 // its first sweep waits until the sweep before has finished row y + 1.
 void FluidCpuSolver::RelaxMember(int m, int members, int sweeps, const FluidTeamCounter* feed,
-                                 FluidTeamCounter* finished) {
+                                 FluidTeamCounter* finished, const FluidRelaxIdle* idle) {
     FluidRelaxMemberTimes& times = StartMemberTimes(m);
     const int lanes = RelaxLanes();
     const int runs = (sweeps + lanes - 1) / lanes;
     const int k0 = std::min(sweeps, lanes * (runs * m / members));
     const int k1 = m == members - 1 ? sweeps : std::min(sweeps, lanes * (runs * (m + 1) / members));
     RelaxSweeps(m, k1 - k0, m > 0 ? &progress_[static_cast<size_t>(m - 1)] : feed,
-                m < members - 1 ? &progress_[static_cast<size_t>(m)] : finished, &times);
+                m < members - 1 ? &progress_[static_cast<size_t>(m)] : finished, &times, nullptr, idle);
     times.endUs = SinceRelaxFork();
 }
 
@@ -1150,12 +1168,6 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     Vector2* newVelocity = velocityRenderTextureSourceFreeTempSA.data();
     const int blockRows = (n + kAdvectBlocks - 1) / kAdvectBlocks;
     const int blocks = (n + blockRows - 1) / blockRows;
-    // Blocks advected before the relaxation's first member starts, so that the spare members keep
-    // the divergence ahead of its first sweep: one spare member alone advects a row in about
-    // twice the time a run of sweeps takes it (half the rows first measured best, against a
-    // third and two thirds); two or more keep up from the start.
-    const int spare = threads - members;
-    const int leadBlocks = spare >= 2 ? 0 : (blocks + 1) / 2;
     ++advectStep_;
     if (advectStep_ == 0) advectStep_ = 1;  // 0 is every block's mark before the first step
     advected_.rows.store(0, std::memory_order_relaxed);
@@ -1166,29 +1178,30 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
     // own.
     const int chunk = std::max(2, n / 64);
     std::atomic<int> nextBlock{0}, gradientNext{0};
-    // The next block of the advection while fewer than `limit` are taken; -1 when none.
-    auto take = [&nextBlock](int limit) {
+    // The next block of the advection; -1 when none is left.
+    auto take = [&nextBlock, blocks] {
         int b = nextBlock.load(std::memory_order_relaxed);
-        while (b < limit && !nextBlock.compare_exchange_weak(b, b + 1, std::memory_order_relaxed)) {
+        while (b < blocks && !nextBlock.compare_exchange_weak(b, b + 1, std::memory_order_relaxed)) {
         }
-        return b < limit ? b : -1;
+        return b < blocks ? b : -1;
     };
+    // A member of the relaxation split by sweeps advects a block whenever it would wait for rows,
+    // from the start: the relaxation goes as fast as the divergence is fed to it, and what its
+    // members would have waited goes to the advection that feeds it (a head start of advected
+    // rows, tried before, left the relaxation later and its members waiting all the same).
+    auto advectOne = [&] {
+        const int b = take();
+        if (b >= 0) AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
+        return b >= 0;
+    };
+    const FluidRelaxIdle idle{[](void* advect) { return (*static_cast<decltype(advectOne)*>(advect))(); }, &advectOne};
     float* pressure = pressureRenderTextureSourceFreeTempSA.data();
     auto team = [&](int m, int) {
         FluidStepMemberTimes untold;
         FluidStepMemberTimes& times = m < kMaxTeam ? stepTimes_[static_cast<size_t>(m)] : untold;
         if (m < members) {
-            // Blocks while the relaxation could only wait: the first member until the lead is
-            // taken, a later one (split by sweeps) until the member before has told its first rows.
-            for (;;) {
-                int b = -1;
-                if (m == 0 || parts > 1) b = take(leadBlocks);
-                else if (progress_[static_cast<size_t>(m - 1)].rows.load(std::memory_order_acquire) == 0) b = take(blocks);
-                if (b < 0) break;
-                AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
-            }
             if (parts > 1) RelaxPart(m, members, sweeps, &feed_, &finished_);
-            else RelaxMember(m, members, sweeps, &feed_, &finished_);
+            else RelaxMember(m, members, sweeps, &feed_, &finished_, &idle);
         } else if (m == members) {
             // The first spare member makes the divergence and clears the pressure a few rows at
             // a time ahead of the relaxation's first sweep, which reads row y + 1 on row y, as far
@@ -1206,13 +1219,12 @@ bool FluidCpuSolver::StepBesideRelaxation(const FluidCpuParams& p) {
                     y = y1;
                     continue;
                 }
-                const int b = take(blocks);
-                if (b >= 0) AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
-                else FluidWaitRows(advected_, std::min(y + 2, n));
+                if (!advectOne()) FluidWaitRows(advected_, std::min(y + 2, n));
             }
         }
         times.relaxEndUs = since();
-        for (int b; (b = take(blocks)) >= 0;) AdvectBlock(p, startVelocity, newVelocity, b, blockRows);
+        while (advectOne()) {
+        }
         times.advectEndUs = since();
         // A gradient row reads the finished pressure of the rows beside it: the rows follow the
         // last sweep as it finishes them.

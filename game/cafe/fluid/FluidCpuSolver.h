@@ -59,6 +59,7 @@ struct alignas(64) FluidTeamCounter {
 };
 
 struct FluidRelaxSplit;
+struct FluidRelaxIdle;
 
 class FluidCpuSolver {
 public:
@@ -161,13 +162,16 @@ private:
     void SizeRelaxState();
     float* RelaxStateOf(int member);
     void RelaxSweeps(int member, int sweeps, const FluidTeamCounter* waitOn, FluidTeamCounter* publish,
-                     FluidRelaxMemberTimes* times, FluidRelaxSplit* split = nullptr);
+                     FluidRelaxMemberTimes* times, FluidRelaxSplit* split = nullptr,
+                     const FluidRelaxIdle* idle = nullptr);
     static int RelaxLanes();
     int RelaxMembers(int sweeps) const;
     void StartRelaxTeam(int members);
     // feed: for member 0, the rows of divergence (and cleared pressure) made so far (null: all);
-    // finished: where the last member tells the rows its last sweep has finished (null: nowhere).
-    void RelaxMember(int m, int members, int sweeps, const FluidTeamCounter* feed, FluidTeamCounter* finished);
+    // finished: where the last member tells the rows its last sweep has finished (null: nowhere);
+    // idle: other work the member does instead of waiting for rows (null: none).
+    void RelaxMember(int m, int members, int sweeps, const FluidTeamCounter* feed, FluidTeamCounter* finished,
+                     const FluidRelaxIdle* idle = nullptr);
     // Members a relaxation on `members` threads splits its rows between by columns, each running
     // every sweep (1: it does not split so).
     int RelaxParts(int members) const;
@@ -186,9 +190,9 @@ private:
     void GradientRows(int y0, int y1);
     // The step on a team with members the relaxation leaves over, in one fork: the advection in
     // blocks of rows taken in order, the divergence made by the first spare member as the blocks
-    // below each row are done, the relaxation following it (its members advect blocks until they
-    // would only wait), and the gradient, whose rows follow the last sweep. False (nothing done)
-    // on any other team.
+    // below each row are done, the relaxation following it (split by sweeps, its members advect a
+    // block whenever they would wait for rows), and the gradient, whose rows follow the last
+    // sweep. False (nothing done) on any other team.
     bool StepBesideRelaxation(const FluidCpuParams& p);
     // Block b of that advection (rows b * rows .. ), then told: the rows advected so far, from the
     // first, grow past every block done in order.

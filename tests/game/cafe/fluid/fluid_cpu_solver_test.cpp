@@ -107,7 +107,10 @@ TEST(FluidCpuSolver, FastStepMatchesBaselineBitForBit) {
                           {512, 20, 3.0f, 20, 1.0f, 8, 2}, {643, 21, 3.0f, 30, 1.0f, 8, 2},
                           // Blocks of rows advected beside the relaxation, several rows a block and a
                           // short last one, with one spare member and with two.
-                          {200, 22, 3.0f, 20, 1.0f, 4, 3}, {200, 23, 3.0f, 20, 1.0f, 5, 3}};
+                          {200, 22, 3.0f, 20, 1.0f, 4, 3}, {200, 23, 3.0f, 20, 1.0f, 5, 3},
+                          // Relaxation members advecting whenever they would wait: blocks of one row,
+                          // and three spare members beside them.
+                          {64, 24, 3.0f, 20, 1.0f, 4, 3}, {256, 25, 3.0f, 20, 1.0f, 6, 2}};
     for (FluidSimdPath path : Paths())
     for (const Case& c : cases) {
         ASSERT_TRUE(FluidCpuSolver::ForceSimdPath(path));
