@@ -149,6 +149,9 @@ GameObject* ButtonObject(const char* name, GameObject* parent, Vector2 at) {
     ui::RectOf(go)->SetAnchoredPosition(at);
     auto* b = go->AddComponent<ui::Button>();
     b->targetGraphic = go->AddComponent<ui::Image>();
+    // The pointer over it warms its disc and its mark, and so does the selection of the keys or
+    // the pad: the player sees which one a click or a press would take.
+    b->colors.highlightedColor = b->colors.selectedColor = {1, 0.8f, 0.55f, 1};
     return go;
 }
 
@@ -176,11 +179,15 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     d.link->cameraManager = camera;
     d.comic = BuildComicPages(root, canvas, managers, stage);
 
-    // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group.
-    // At the top-right corner of the bar's picture whatever the window's shape.
+    // The in-game buttons: the chat log, fast-forward and auto dialogue, faded as one group, and
+    // the pause button beside the chat log's. At the top-right corner of the bar's picture
+    // whatever the window's shape.
     GameObject* group = widgets::MakePictureLayer(canvas, "IngameButtonUI");
     GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
     chatButton->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/ChatLog");
+    GameObject* pause = ButtonObject("PauseGameButton", group, {750, 480});
+    pause->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/Pause");
+    d.pauseGame = pause->GetComponent<ui::Button>();
     GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});
     // Drawn from the start: the skip rule sets its look only when the first line is shown, and
     // the day's newspaper comes before that.
@@ -199,6 +206,7 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     d.canvasUi->ingameButtonUI = group->AddComponent<ui::CanvasGroup>();
     d.canvasUi->fastFowardButton = ff->AddComponent<ui::CanvasGroup>();
     d.canvasUi->autoDialogueButton = autoGo->AddComponent<ui::CanvasGroup>();
+    d.canvasUi->pauseGameButton = pause->AddComponent<ui::CanvasGroup>();
     if (scene.phone && scene.phone->openSmartPhoneButton)
         d.canvasUi->phoneButton = scene.phone->openSmartPhoneButton->GetComponent<ui::CanvasGroup>();
 

@@ -1,10 +1,13 @@
 #pragma once
 // The dialogue on screen in the story scene: the chat-log panel with its list and buttons, the
 // comic pages with their render cameras and default layouts, the balloon colour records, the
-// fast-forward and auto-dialogue buttons in the in-game button group, and the dialogue link.
+// fast-forward, auto-dialogue and pause buttons in the in-game button group, and the dialogue link.
 namespace engine {
 class GameObject;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 class QL_AutoDialogueButton;
 class QL_CameraManager;
 class QL_CanvasUIManager;
@@ -21,6 +24,7 @@ struct DialogueUi {
     QL_ComicPanelManager* comic = nullptr;
     QL_FastFowardButton* fastForward = nullptr;
     QL_AutoDialogueButton* autoDialogue = nullptr;
+    engine::ui::Button* pauseGame = nullptr;  // the pause menu binds it
     QL_CanvasUIManager* canvasUi = nullptr;
     QL_DialogueSceneLink* link = nullptr;
 };

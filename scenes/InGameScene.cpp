@@ -229,10 +229,11 @@ InGameScene BuildInGameScene(bool demo) {
     s.dialogue->stage = s.game->links.stage;
     s.latteArt = BuildLatteArtScreen(root);
     s.game->links.latteArt = s.latteArt;
-    BuildDialogueUi(s, root, canvas, managers, camera, stage);
+    const DialogueUi dialogueUi = BuildDialogueUi(s, root, canvas, managers, camera, stage);
     // Over the play screen: the pause menu, the calendar it loads and saves through, the pop-ups.
     widgets::BuildEventSystem(root);
     s.pauseMenu = BuildPauseMenu(canvas, true);
+    s.pauseMenu->pauseGameButton = dialogueUi.pauseGame;  // the play screen's, beside the chat log's
     s.game->optionsUIManager = s.pauseMenu;
     s.game->links.pauseMenu = s.pauseMenu;
     s.calendar = BuildCalendar(canvas, false);

@@ -294,6 +294,30 @@ TEST_F(MenuKeys, ThePauseMenuAndItsCalendarByKeys) {
     EXPECT_EQ(Scene(), QL_Static::SCENE_INGAME);
 }
 
+// The title's calendar continues the last day played by Tab, the keyboard's X: the question
+// comes, Return answers it and the night goes on from its quick save.
+TEST_F(MenuKeys, TheTitlesCalendarContinuesTheLastDayPlayedByTab) {
+    ReachTitleByKeys();
+    auto record = std::make_shared<QL_SaveStateData>();
+    record->runningFlowchartLocID = "Day1";
+    record->runningBlockName = std::string("EndOfDay1");
+    record->runningCommandIdx = 0;
+    record->currentDay = 0;
+    QL_Static::profileData->quickSaveData = record;
+    QL_Static::profileData->showContinue = true;
+    Reload();  // the title of a profile that has played: its first entry loads
+    ASSERT_TRUE(WaitFor(State::MAIN_MENU, 600)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    Key("Down");
+    MoveTitleTo(0);
+    KeyTo("Return", State::CALENDAR_LOAD_GAME, 1.0);
+    KeyTo("Tab", State::POP_UP_LOAD, 0.5);
+    Key("Return");
+    EXPECT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_INGAME && Now() == State::IN_DIALOGUE; },
+                               60 * 30))
+        << Scene() << " " << QL_ControllerInputManager::StateName(Now());
+}
+
 // The phone by keys over the first line: Tab raises it, an arrow marks an app, Return opens it.
 TEST_F(MenuKeys, ThePhoneAppsAreOpenedByKeys) {
     ReachTitleByKeys();

@@ -169,10 +169,11 @@ TEST_F(ShippedPauseSaveLoad, EveryScreenOfSaveAndLoadIsLeftByKeysPadAndMouse) {
         const char* down;
         const char* accept;
         const char* back;
+        const char* continueLastPlayed;
     };
-    const Way ways[] = {{"keys", "press Escape", "press DownArrow", "press Return", "press Escape"},
-                        {"pad", "press pad Start", "press pad DPadDown", "press pad A", "press pad B"},
-                        {"mouse", nullptr, nullptr, nullptr, nullptr}};
+    const Way ways[] = {{"keys", "press Escape", "press DownArrow", "press Return", "press Escape", "press Tab"},
+                        {"pad", "press pad Start", "press pad DPadDown", "press pad A", "press pad B", "press pad X"},
+                        {"mouse", nullptr, nullptr, nullptr, nullptr, nullptr}};
     for (const Way& w : ways) {
         SCOPED_TRACE(w.how);
         // Presses of one device, or a click on the button it stands for.
@@ -191,18 +192,22 @@ TEST_F(ShippedPauseSaveLoad, EveryScreenOfSaveAndLoadIsLeftByKeysPadAndMouse) {
             press(w.accept, button, to);
         };
         // The first press of a device the player takes up may only hand the controls over. The
-        // play screen has no pause button: the mouse's player pauses by Escape.
-        ASSERT_TRUE(PressUntil(w.pause ? w.pause : "press Escape", State::MENU_IN_GAME, 2)) << StateName();
-        world.RunFor(0.3);
+        // mouse's player pauses by the play screen's pause button.
+        if (w.pause) {
+            ASSERT_TRUE(PressUntil(w.pause, State::MENU_IN_GAME, 2)) << StateName();
+            world.RunFor(0.3);
+        } else {
+            press(nullptr, Menu().pauseGameButton, State::MENU_IN_GAME);
+        }
         // The save question, answered no.
         entry(1, Menu().saveGameButton, State::POP_UP_LOAD);
         press(w.back, Question().noButton, State::MENU_IN_GAME);
         // The calendar's Continue question, answered no; then the calendar itself.
         entry(2, Menu().loadGameButton, State::CALENDAR_LOAD_GAME);
         world.RunFor(0.5);
-        // The pad's X; the keyboard has no key of its own for it, its player clicks.
-        press(w.how == std::string("pad") ? "press pad X" : nullptr,
-              Calendar().calendarUIManager->lastPlayedDataUI->continueButton, State::POP_UP_LOAD);
+        // The last-played Continue: the pad's X, the keyboard's Tab, or a click.
+        press(w.continueLastPlayed, Calendar().calendarUIManager->lastPlayedDataUI->continueButton,
+              State::POP_UP_LOAD);
         press(w.back, Question().noButton, State::CALENDAR_LOAD_GAME);
         press(w.back, Calendar().calendarUIManager->backMainMenuButton, State::MENU_IN_GAME);
         EXPECT_FALSE(Shown(Calendar().calendarCanvasPanel));

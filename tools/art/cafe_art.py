@@ -2,7 +2,8 @@
 """Draws the bar the story and the endless scenes look at: the back wall with its window onto the
 rainy street at night and the counter in front (assets/art/cafe/), a plain silhouette per cast
 skeleton in its own colour (assets/art/cast/<skeleton>.png, one for each assets/skeletons file),
-and the dialogue's side buttons and chat-log pictures (assets/art/UI/). The same run writes the same files.
+and the dialogue's side buttons (pause among them) and chat-log pictures (assets/art/UI/). The
+same run writes the same files.
 Run from the repository's root: python3 tools/art/cafe_art.py"""
 import os
 import sys
@@ -131,7 +132,7 @@ def cast():
 
 
 def ui():
-    """The dialogue's side buttons: fast forward, auto dialogue on and off, the chat log."""
+    """The dialogue's side buttons: pause, fast forward, auto dialogue on and off, the chat log."""
     os.makedirs(UI_OUT, exist_ok=True)
     disc, dim, ink = (40, 30, 44, 230), (40, 30, 44, 140), (247, 238, 220, 255)
     faded, lit = (150, 140, 130, 255), (246, 176, 90, 255)
@@ -140,6 +141,9 @@ def ui():
         return [(triangle((0.26, 0.30), (0.26, 0.70), (0.50, 0.50)), colour),
                 (triangle((0.50, 0.30), (0.50, 0.70), (0.74, 0.50)), colour)]
     draw("FastFoward", 96, base + chevrons(ink), out=UI_OUT)
+    # Two upright bars, the pause mark everyone knows.
+    draw("Pause", 96, base + [(round_rect(0.33, 0.29, 0.45, 0.71, 0.03), ink),
+                              (round_rect(0.55, 0.29, 0.67, 0.71, 0.03), ink)], out=UI_OUT)
     draw("FastFowardDisable", 96, [(circle(0.5, 0.5, 0.48), (120, 110, 100, 255)), (circle(0.5, 0.5, 0.44), dim)]
          + chevrons(faded), out=UI_OUT)
     # "A" in a loop: the play marker inside a turning ring, lit when on.

@@ -71,6 +71,7 @@ void QL_CanvasUIManager::Update() {
 void QL_CanvasUIManager::ApplyDialogueButtons() {
     FadeGroup(fastFowardButton, fastFowardWanted_ && !dialogueButtonsAside_);
     FadeGroup(autoDialogueButton, autoDialogueWanted_ && !dialogueButtonsAside_);
+    FadeGroup(pauseGameButton, !dialogueButtonsAside_);
 }
 
 void QL_CanvasUIManager::SetActiveIngameButtonUIGlassMode(bool setactive) {

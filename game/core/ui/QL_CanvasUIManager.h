@@ -19,6 +19,9 @@ public:
     // The cafe's phone button (may be absent): it goes and comes back with the in-game buttons,
     // as the phone cannot be raised while they are set aside (the glass on the counter).
     engine::ui::CanvasGroup* phoneButton = nullptr;
+    // The play screen's pause button (may be absent): it stays while brewing, where the pause
+    // keys work, and stands aside with the dialogue buttons while the phone holds the input.
+    engine::ui::CanvasGroup* pauseGameButton = nullptr;
     bool ingameButtonInteractable = true;
 
     void SetActiveAnotherCanvasLatteArtMode(bool setactive);
@@ -29,8 +32,9 @@ public:
     void SetActiveIngameButtonUIGlassMode(bool setactive);
 
     // While the phone holds the input the fast-forward and auto-dialogue buttons stand aside, as
-    // they do while brewing: the dialogue beneath reads no input then (its pad buttons work the
-    // phone), so they fade out and the phone's backdrop takes a click where they stood. The
+    // they do while brewing, and the pause button with them: the dialogue beneath reads no input
+    // then (its pad buttons work the phone), so they fade out and the phone's backdrop takes a
+    // click where they stood. The
     // chat-log button stays, for it opens the log over the phone as the pad's Y does. Screens
     // that cover the cafe whole (the pause menu, the chat log, pop-ups) and the slides between
     // screens leave them as they are: beneath such a screen they take no pointer anyway.

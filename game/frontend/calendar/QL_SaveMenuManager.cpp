@@ -372,11 +372,15 @@ const QL_InputRowsRegistrar kCalendarRows([] {
     };
     QL_InputRows::Pad(owner, {S::CALENDAR_LOAD_GAME}, {P::B}, back);
     QL_InputRows::Keyboard(owner, {S::CALENDAR_LOAD_GAME}, {K::Escape}, back);
-    QL_InputRows::Pad(owner, {S::CALENDAR_LOAD_GAME}, {P::X}, [] {
+    // The last-played Continue: the pad's X, and the keyboard's X, Tab (as in the cafe, where
+    // both raise the phone).
+    auto continueLastPlayed = [] {
         auto* m = QL_SaveMenuManager::Instance();
         auto* panel = m && m->calendarUIManager ? m->calendarUIManager->lastPlayedDataUI : nullptr;
         if (panel) PressCalendar(panel->continueButton);
-    });
+    };
+    QL_InputRows::Pad(owner, {S::CALENDAR_LOAD_GAME}, {P::X}, continueLastPlayed);
+    QL_InputRows::Keyboard(owner, {S::CALENDAR_LOAD_GAME}, {K::SmartPhoneToggle}, continueLastPlayed);
     QL_InputRows::PluggedIn(owner, {S::CALENDAR_LOAD_GAME}, [] {
         if (auto* m = QL_SaveMenuManager::Instance()) m->SelectLastSelectedCalendar();
     });

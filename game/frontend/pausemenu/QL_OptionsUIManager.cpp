@@ -136,7 +136,7 @@ void QL_OptionsUIManager::BindPauseButtons() {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener(std::move(f));
     };
-    bind(pauseGameButton, [this] { PauseGame(); });
+    bind(pauseGameButton, [this] { PauseGameButtonOnClick(); });
     bind(resumeGameButton, [this] { ResumeGame(); });
     bind(saveGameButton, [this] { SaveGameButtonOnclick(); });
     bind(loadGameButton, [this] { LoadGameButtonOnclick(); });
@@ -192,6 +192,15 @@ void QL_OptionsUIManager::PauseGame() {
     Show(pauseOverlayPanel, true);
     Show(gamePausedCanvasPanel, true);
     if (QL_PadActive()) StartCoroutine(DoHoverAfterFrame());
+}
+
+// The play screen's button pauses where the keyboard's Escape pauses, and by the same row: in
+// dialogue the dialogue's (a comic panel refuses it), at the station the pause menu's. While a
+// slide, the counter newspaper or the glass has the input, the pause keys do nothing and neither
+// does a click. The phone's Escape pauses too, but the button stands aside while the phone is up.
+void QL_OptionsUIManager::PauseGameButtonOnClick() {
+    const State s = CurrentInput();
+    if (s == State::IN_DIALOGUE || s == State::BREWING) QL_InputRows::RunKeyboard(s, QL_InputRows::Hotkey::Escape);
 }
 
 engine::Routine QL_OptionsUIManager::DoHoverAfterFrame() {

@@ -79,6 +79,8 @@ public:
     // The game is quitting to the title: nothing but the scene change leaves that.
     static bool Quitting();
     void PauseGame() override;
+    // The click of `pauseGameButton`.
+    void PauseGameButtonOnClick();
     void ResumeGame() override;
     void OpenOptions();
     void CloseOptions();
