@@ -164,6 +164,15 @@ struct WindowShapes : nc::test::ShippedGame {
         ASSERT_TRUE(WaitFor(State::PHONE_HOME, 300)) << QL_ControllerInputManager::StateName(Now());
         world.RunFor(1.0);
     }
+    // The recipe book opened on that phone by a click on its app.
+    void OpenTheRecipeBookOverTheFirstLine() {
+        RaiseThePhoneOverTheFirstLine();
+        if (HasFatalFailure()) return;
+        ClickNamed("Recipes");
+        ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(2.0);
+    }
+
     bool ReadOnUntil(State state) {
         for (int i = 0; i < 200 && Now() != state; ++i) {
             engine::Input::Headless().PressKey(engine::Key::Return);
@@ -530,11 +539,8 @@ TEST_F(WindowShapes, ThePhoneListsTextsDrawAsMeasuredAndStayReadable) {
 // The phone's recipe book on the first line: each tab's word fits its box with room to spare, so
 // that the font's pixel size rounding up at some window sizes does not break a word in two.
 TEST_F(WindowShapes, TheRecipeTabsWordsFitWithRoomToSpare) {
-    RaiseThePhoneOverTheFirstLine();
+    OpenTheRecipeBookOverTheFirstLine();
     if (HasFatalFailure()) return;
-    ClickNamed("Recipes");
-    ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
-    world.RunFor(2.0);
     GameObject* app = driver::FindShown("RecipesApp");
     ASSERT_NE(app, nullptr);
     int tabs = 0;
@@ -568,11 +574,8 @@ std::vector<std::pair<std::string, int>> DrawnTexts(GameObject* box) {
 // tabs stand in two rows, each word on one line in its tab, and the log grows to the window.
 // At 1280 by 720 and 1920 by 1080 the tabs keep their one row and the log its size.
 TEST_F(WindowShapes, TheRecipeTabsThePhoneKeysAndTheChatLogReadAtEverySize) {
-    RaiseThePhoneOverTheFirstLine();
+    OpenTheRecipeBookOverTheFirstLine();
     if (HasFatalFailure()) return;
-    ClickNamed("Recipes");
-    ASSERT_TRUE(WaitFor(State::PHONE_DRINK, 300)) << QL_ControllerInputManager::StateName(Now());
-    world.RunFor(2.0);
     const WindowSize sizes[] = {{1920, 1080}, {1280, 720}, kSizes[0], kSizes[1], kSizes[4]};
     const int floor = QL_SmartPhoneApps::kRowTextFloor;
     for (const WindowSize& size : sizes) {
