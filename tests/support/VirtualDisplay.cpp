@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace nc::test {
 
@@ -40,10 +42,20 @@ int ClaimDisplay() {
 
 }  // namespace
 
-std::string XvfbRun(const std::string& serverArgs) {
-    static const int display = ClaimDisplay();
+std::string XvfbRun(const std::string& serverArgs, const std::string& errorFile) {
+    const int display = ClaimDisplay();
     if (display < 0) return "false && ";
-    return "xvfb-run -n " + std::to_string(display) + " -s '" + serverArgs + "' ";
+    return "xvfb-run -n " + std::to_string(display) + " -e '" + errorFile + "' -s '" + serverArgs + "' ";
+}
+
+std::string RunOutput(const std::string& log, const std::string& errorFile) {
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::string out = read(log);
+    if (const std::string server = read(errorFile); !server.empty()) out += "\n(the display server said)\n" + server;
+    return out;
 }
 
 }  // namespace nc::test

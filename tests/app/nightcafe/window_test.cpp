@@ -29,20 +29,32 @@ int Channel(float v) { return static_cast<int>(v * 255 + 0.5f); }
 // The stand-in X server, offering no GL, so SDL draws with its own software renderer: a GL driver
 // the server's GL would load (Mesa's) is unloaded with the window, and its leaks at that point
 // can be neither mended nor named under the leak checker.
-std::string XServer(const char* screen) {
-    return nc::test::XvfbRun(std::string("-screen 0 ") + screen + " -extension GLX");
+std::string XServer(const char* screen, const std::string& dir) {
+    return nc::test::XvfbRun(std::string("-screen 0 ") + screen + " -extension GLX", dir + "/xvfb.log");
+}
+
+// The game in a window of a virtual display of `screen` ("1280x720x24"), run in DIR with its
+// data in DIR/data, `environment` (the sound driver) and `arguments`; what it prints goes to
+// DIR/run.log. The output it returns is for failure messages, as DIR goes with the test.
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& dir, const std::string& environment, const char* screen, const std::string& arguments) {
+    const std::string cmd = "cd " + dir + " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER " + environment + " timeout 300 " +
+                            XServer(screen, dir) + NIGHTCAFE_BINARY " --window " + arguments + " --data-dir " + dir +
+                            "/data > run.log 2>&1";
+    const int status = std::system(cmd.c_str());
+    return {status, nc::test::RunOutput(dir + "/run.log", dir + "/xvfb.log")};
 }
 
 TEST(NightcafeWindow, ScreenshotAfterTheTitleShowsItsLogo) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window smoke test is skipped";
     nc::test::World world;
     const std::string shot = world.DataDir() + "/title.png";
-    const std::string cmd = std::string("cd ") + world.DataDir() +
-                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 120 " +
-                            XServer("1280x720x24") + NIGHTCAFE_BINARY
-                            " --window --screenshot " + shot + " --data-dir " + world.DataDir() +
-                            "/data > run.log 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << world.DataDir() << "/run.log";
+    const GameRun run = RunGame(world.DataDir(), "SDL_AUDIODRIVER=dummy", "1280x720x24", "--screenshot " + shot);
+    ASSERT_EQ(run.status, 0) << run.output;
     engine::render::Pixels p;
     ASSERT_TRUE(engine::render::ReadPng(shot, p));
     ASSERT_GT(p.width, 640);
@@ -96,12 +108,10 @@ Sound ReadSound(const std::string& path) {
 // Runs the game in a window with the disk driver; the sound goes to DIR/sound.raw, the log
 // (verbose, so it names the music and ambience that start) to DIR/run.log.
 std::string RunHeard(const std::string& dir, const std::string& arguments) {
-    const std::string cmd = std::string("cd ") + dir + " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
-                            dir + "/sound.raw timeout 300 " + XServer("1280x720x24") + NIGHTCAFE_BINARY " --verbose --window " +
-                            arguments + " --data-dir " + dir + "/data > " + dir + "/run.log 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << dir << "/run.log";
-    std::ifstream runLog(dir + "/run.log");
-    return std::string((std::istreambuf_iterator<char>(runLog)), std::istreambuf_iterator<char>());
+    const GameRun run = RunGame(dir, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + dir + "/sound.raw", "1280x720x24",
+                                "--verbose " + arguments);
+    EXPECT_EQ(run.status, 0) << run.output;
+    return run.output;
 }
 
 // The title's and each cutscene's music reaches the sound device, and it is not silence; no
@@ -196,10 +206,8 @@ TEST(NightcafeWindow, TheSecondOrdersStationShowsNothingOfTheFirstDrink) {
                              "+1 press Return until state BREWING\n"
                              "+2 shot " << second << "\n"
                              "+0.5 stop\n";
-    const std::string cmd = std::string("cd ") + dir +
-                            " && env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER SDL_AUDIODRIVER=dummy timeout 300 " + XServer("1920x1080x24") + NIGHTCAFE_BINARY
-                            " --window --scene InGameScene --input " + script + " --data-dir " + dir + "/data > run.log 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir << "/run.log";
+    const GameRun run = RunGame(dir, "SDL_AUDIODRIVER=dummy", "1920x1080x24", "--scene InGameScene --input " + script);
+    ASSERT_EQ(run.status, 0) << run.output;
     engine::render::Pixels a, b;
     ASSERT_TRUE(engine::render::ReadPng(first, a)) << first;
     ASSERT_TRUE(engine::render::ReadPng(second, b)) << second;

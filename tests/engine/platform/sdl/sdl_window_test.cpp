@@ -359,10 +359,9 @@ TEST(SdlWindowOnX11, RunsInsideAVirtualDisplay) {
     const std::string dir = world.DataDir();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string cmd = "cd " + dir + " && env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy NIGHTCAFE_TEST_SCREEN_FILE=" + dir +
-                            "/Xvfb_screen0 timeout 120 " + nc::test::XvfbRun("-screen 0 320x240x24 -extension GLX -fbdir " + dir) + self + " --gtest_filter=SdlWindowOnX11.TheDisplayShowsEachFrameAsDrawn > run.log 2>&1";
+                            "/Xvfb_screen0 timeout 120 " + nc::test::XvfbRun("-screen 0 320x240x24 -extension GLX -fbdir " + dir, dir + "/xvfb.log") + self + " --gtest_filter=SdlWindowOnX11.TheDisplayShowsEachFrameAsDrawn > run.log 2>&1";
     const int rc = std::system(cmd.c_str());
-    std::ifstream in(dir + "/run.log");
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string log = nc::test::RunOutput(dir + "/run.log", dir + "/xvfb.log");
     EXPECT_EQ(rc, 0) << log;
     EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
 }
