@@ -118,7 +118,8 @@ TEST_F(ShippedKeyboard, PadYOpensTheChatLogOverThePhone) {
     EXPECT_TRUE(WaitFor(State::PHONE_HOME, 120)) << QL_ControllerInputManager::StateName(Now());
 }
 
-// Picking up the pad on the name-entry screen leaves the name field ready for typing.
+// Picking up the pad on the name-entry screen leaves the name field ready for typing: its cursor
+// goes to the keys, and what a physical keyboard types still goes into the name.
 TEST_F(ShippedKeyboard, ThePadTakenUpOnNameEntryKeepsTheFieldTyping) {
     ASSERT_TRUE(PressUntil("press Return", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
@@ -130,6 +131,8 @@ TEST_F(ShippedKeyboard, ThePadTakenUpOnNameEntryKeepsTheFieldTyping) {
     Do("attach pad XboxOne");
     EXPECT_EQ(QL_ControllerInputManager::Instance()->CurrentTypeControllerState(),
               QL_ControllerInputManager::ControllerType::JOYSTICK);
+    Do("type Mia");
+    EXPECT_EQ(field->text(), "Mia");
     EXPECT_TRUE(field->isFocused());
 }
 
