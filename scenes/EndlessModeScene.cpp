@@ -61,6 +61,7 @@ ui::Button* AddButton(const std::string& name, GameObject* parent, Vector2 at, c
     b->targetGraphic = image;
     go->AddComponent<QL_Button>()->button = b;
     AddText(name + "Label", go, {0, 0}, term);
+    widgets::AddSelectionFrame(go);  // where the pad or the keys stand: the title, the result's buttons
     return b;
 }
 

@@ -378,6 +378,7 @@ void BuildNameEntry(TitleParts& t) {
             ui::Selectable* right = c < 9 && grid[r][c + 1] ? grid[r][c + 1] : rightEnd[r];
             link(key, up, down, c > 0 ? grid[r][c - 1] : nullptr, right);
         }
+    names->firstKey = grid[0][0];
     link(input, nullptr, grid[0][4], grid[0][3], grid[0][6]);
     link(caseKey, grid[0][9], erase, grid[1][9], nullptr);
     link(erase, caseKey, names->submitNameButton, grid[2][7], nullptr);

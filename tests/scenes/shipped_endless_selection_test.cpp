@@ -12,6 +12,7 @@
 #include "game/frontend/profiles/QL_ProfileSlotUI.h"
 #include "game/frontend/title/QL_MainMenuButton.h"
 #include "game/frontend/title/QL_MainMenuManager.h"
+#include "scenes/Widgets.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace nc::test {
@@ -166,6 +167,37 @@ TEST_F(ModeSelection, NothingIsPickedWhileTheOverlayIsBlack) {
             << "nothing picked once the selection shows";
         ASSERT_NO_FATAL_FAILURE(BackToTitle());
     }
+}
+
+// Played by the pad, the plain buttons of the endless screens show where the cursor stands: the
+// mode selection's Title button below the modes, and the result's Modes (chosen when the result
+// shows) and Again. They took the pad's A with nothing drawn around them.
+TEST_F(ModeSelection, ThePadsCursorIsFramedOnTheTitleAndTheResultsButtons) {
+    auto framed = [](engine::ui::Button* b) {
+        auto* mark = b ? b->gameObject()->GetComponent<scenes::widgets::SelectionFrame>() : nullptr;
+        return mark && Shown(mark->frame);
+    };
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << Name(Now());
+    world.RunFor(1.0);
+    Do("attach pad Xbox", 10);
+    auto& ui = EndlessUi();
+    Do("press pad Down", 18);
+    EXPECT_TRUE(framed(ui.backToMainMenuButton));
+    Do("press pad Up", 18);  // the challenge
+    EXPECT_FALSE(framed(ui.backToMainMenuButton));
+    Do("press pad A", 30);
+    ASSERT_TRUE(WaitFor(State::BREWING)) << Name(Now());
+    ASSERT_TRUE(world.RunUntil([] { return Now() == State::ENDLESS_DIALOGUE || Now() == State::ENDLESS_RESULT; },
+                               60 * 150))
+        << Name(Now());
+    ASSERT_TRUE(PressUntil("press pad A", State::ENDLESS_RESULT, 60)) << Name(Now());
+    world.RunFor(0.5);
+    EXPECT_TRUE(framed(ui.backToSelectModeButton));
+    EXPECT_FALSE(framed(ui.continueNextLevelButton));
+    Do("press pad Right", 18);
+    EXPECT_TRUE(framed(ui.continueNextLevelButton));
+    EXPECT_FALSE(framed(ui.backToSelectModeButton));
 }
 
 }  // namespace

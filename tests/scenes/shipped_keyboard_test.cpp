@@ -3,6 +3,7 @@
 // lines and confirms a typed name, and an order's station and camera go to the customer.
 #include "engine/core/Camera.h"
 #include "engine/narrative/Stage.h"
+#include "game/cafe/endless/QL_EndlessModeDrinkManager.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
 #include "game/frontend/nameentry/QL_NameKeys.h"
@@ -75,6 +76,39 @@ TEST_F(ShippedKeyboard, EscapePausesTheEndlessStation) {
     EXPECT_TRUE(WaitFor(State::BREWING, 120)) << QL_ControllerInputManager::StateName(Now());
 }
 
+// On the keys alone (no mouse, no pad) an endless free brew goes to latte art and back: the arrows
+// and Return brew coffee, coffee and milk and choose latte art at the glass, and Escape on the
+// latte-art screen goes back to the glass, as the pad's B does (nothing took a key there, so the
+// screen could not be left), where Return serves the drink.
+TEST_F(ShippedKeyboard, EscapeTakesLatteArtBackToTheGlass) {
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    for (const char* key : {"Right", "Return"}) Do(std::string("press ") + key, 10);  // free brew, marked
+    ASSERT_TRUE(WaitFor(State::BREWING)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    auto* station = engine::FindFirstObjectByType<QL_EndlessModeDrinkManager>();
+    ASSERT_NE(station, nullptr);
+    for (const char* key : {"Right", "Return", "Return", "Right", "Right", "Right", "Return"})
+        Do(std::string("press ") + key, 20);
+    using I = QL_Static::Ingredients;
+    ASSERT_EQ(station->glass_value, 3);
+    ASSERT_EQ(std::vector<I>(station->arrIngredient.begin(), station->arrIngredient.begin() + 3),
+              (std::vector<I>{I::coffee, I::coffee, I::milk}));
+    Do("press Return", 10);  // brew
+    ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 600)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    for (const char* key : {"Down", "Down", "Return"}) Do(std::string("press ") + key, 10);
+    ASSERT_TRUE(WaitFor(State::LATTE_ART, 600)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    Do("press Escape");
+    ASSERT_TRUE(WaitFor(State::VIEWING_GLASS, 600)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    EXPECT_FALSE(Paused());
+    Do("press Return", 10);  // Serve, marked first
+    EXPECT_TRUE(WaitFor(State::BREWING, 600)) << QL_ControllerInputManager::StateName(Now());
+}
+
 TEST_F(ShippedKeyboard, ReturnConfirmsTheTypedNameOnce) {
     OpenNameEntry();
     if (HasFatalFailure()) return;
@@ -118,7 +152,8 @@ TEST_F(ShippedKeyboard, PadYOpensTheChatLogOverThePhone) {
     EXPECT_TRUE(WaitFor(State::PHONE_HOME, 120)) << QL_ControllerInputManager::StateName(Now());
 }
 
-// Picking up the pad on the name-entry screen leaves the name field ready for typing.
+// Picking up the pad on the name-entry screen leaves the name field ready for typing: its cursor
+// goes to the keys, and what a physical keyboard types still goes into the name.
 TEST_F(ShippedKeyboard, ThePadTakenUpOnNameEntryKeepsTheFieldTyping) {
     ASSERT_TRUE(PressUntil("press Return", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
     world.RunFor(1.0);
@@ -130,6 +165,8 @@ TEST_F(ShippedKeyboard, ThePadTakenUpOnNameEntryKeepsTheFieldTyping) {
     Do("attach pad XboxOne");
     EXPECT_EQ(QL_ControllerInputManager::Instance()->CurrentTypeControllerState(),
               QL_ControllerInputManager::ControllerType::JOYSTICK);
+    Do("type Mia");
+    EXPECT_EQ(field->text(), "Mia");
     EXPECT_TRUE(field->isFocused());
 }
 

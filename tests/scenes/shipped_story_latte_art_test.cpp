@@ -64,10 +64,12 @@ struct StoryLatteArt : ShippedGame {
     // frames apart; after each, nothing of them is up while latte art is drawn.
     void TryEverything(const std::vector<engine::GameObject*>& cafeButtons, const char* when) {
         SCOPED_TRACE(when);
-        // (B is latte art's own way back, so it is not among them.)
+        // (B is latte art's own way back, so it is not among them; so is Escape once the screen
+        // shows.)
         const char* presses[] = {"press Escape", "press Tab",   "press pad Start",
                                  "press pad Select", "press pad X", "press pad Y"};
         for (const char* press : presses) {
+            if (Now() == State::LATTE_ART && std::string(press) == "press Escape") continue;
             Do(press, 2);
             if (LatteArtDrawn()) {
                 EXPECT_EQ(Beneath(), "") << press;

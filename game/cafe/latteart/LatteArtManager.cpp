@@ -19,10 +19,15 @@ namespace {
 
 LatteArtManager* g_current = nullptr;
 
-// E and Q held in latte art turn the cup one degree a frame.
+// E and Q held in latte art turn the cup one degree a frame; Escape goes back to the glass, as
+// the pad's B does, so a player on the keys alone is never kept on the screen.
 const QL_InputRowsRegistrar kRows([] {
     using S = QL_ControllerInputManager::State;
     using K = QL_InputRows::Hotkey;
+    QL_InputRows::Keyboard("latteArt", {S::LATTE_ART}, {K::Escape}, [] {
+        if (LatteArtManager* m = LatteArtManager::Current(); m && m->latteArtUIManager && m->latteArtUIManager->backButton)
+            m->latteArtUIManager->backButton->onClick.Invoke();
+    });
     QL_InputRows::Keyboard("latteArt", {S::LATTE_ART}, {K::RotateCupRight}, [] {
         if (LatteArtManager* m = LatteArtManager::Current()) m->AddRotateFluidSimObject(1);
     });

@@ -72,8 +72,8 @@ void QL_NameKeys::Initialize(int indexProfile) {
     }
     InitPopUp(indexProfile);
     if (!blackCoverPanel) {
-        FocusField();
         if (playerNameInput) playerNameInput->SelectAll();
+        ReadyForTyping();
         QL_MainMenuManager::SetInputState(State::INPUT_NAME);
         return;
     }
@@ -81,10 +81,10 @@ void QL_NameKeys::Initialize(int indexProfile) {
     tw::DOKill(blackCoverPanel);
     tw::DOFade(blackCoverPanel, 0, 0.5f).SetEase(tw::Ease::Linear).OnComplete([this] {
         blackCoverPanel->gameObject()->SetActive(false);
-        FocusField();
         // The default name stands selected at each opening, so what the player types or the
         // first on-screen key replaces it.
         if (playerNameInput) playerNameInput->SelectAll();
+        ReadyForTyping();
         QL_MainMenuManager::SetInputState(State::INPUT_NAME);
     });
 }
@@ -113,6 +113,11 @@ void QL_NameKeys::FocusField() {
     // An on-screen key's click takes the focus from the field; the field takes it back so the
     // keyboard keeps typing into it, whichever keys the player mixes.
     if (playerNameInput && !playerNameInput->isFocused()) playerNameInput->ActivateInputField();
+}
+
+void QL_NameKeys::ReadyForTyping() {
+    FocusField();
+    if (QL_PadActive() && firstKey && firstKey->gameObject()->activeInHierarchy()) firstKey->Select();
 }
 
 void QL_NameKeys::FocusFieldAfterKey() {

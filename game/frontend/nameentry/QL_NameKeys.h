@@ -14,6 +14,8 @@ public:
     engine::ui::Button* submitNameButton = nullptr;
     engine::ui::Button* backMainMenuButton = nullptr;
     engine::ui::InputField* playerNameInput = nullptr;
+    // The key the pad's cursor starts on: a pad cannot type into the field, so it walks the keys.
+    engine::ui::Button* firstKey = nullptr;
     engine::ui::Image* noTextAimationImage = nullptr;
     engine::ui::Image* blackCoverPanel = nullptr;
     std::string enteredCharacter;
@@ -31,6 +33,10 @@ public:
     void FocusField();
     // The same after an on-screen key, unless that key was pressed where the cursor marks it.
     void FocusFieldAfterKey();
+    // Ready for the device in hand: the field takes the keyboard's typing; with a pad the cursor
+    // also stands on the first key, so the first A types it (a physical keyboard's typing still
+    // goes into the field).
+    void ReadyForTyping();
     void ConfirmName();
     void SaveName(int index);
     void NoButton();

@@ -513,13 +513,13 @@ void QL_MainMenuManager::RegisterInputRows() {
     // name and presses Return; Space presses an on-screen key the cursor marks.
     QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Confirm}, [] { On(&QL_NameKeys::ConfirmName); });
     QL_InputRows::Pad("QL_NameKeys", {State::INPUT_NAME}, {P::B}, [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
-    // Switching device either way must leave the name field ready for typing.
-    auto activateName = [] {
-        if (auto* names = QL_NameKeys::Instance(); names && names->playerNameInput)
-            names->playerNameInput->ActivateInputField();
+    // Switching device either way must leave the name field ready for typing (and a pad taken
+    // up with its cursor on the keys).
+    auto readyName = [] {
+        if (auto* names = QL_NameKeys::Instance()) names->ReadyForTyping();
     };
-    QL_InputRows::Removed("QL_NameKeys", {State::INPUT_NAME}, activateName);
-    QL_InputRows::PluggedIn("QL_NameKeys", {State::INPUT_NAME}, activateName);
+    QL_InputRows::Removed("QL_NameKeys", {State::INPUT_NAME}, readyName);
+    QL_InputRows::PluggedIn("QL_NameKeys", {State::INPUT_NAME}, readyName);
     QL_InputRows::Keyboard("QL_NameKeys", {State::INPUT_NAME}, {K::Escape},
                            [] { On(&QL_NameKeys::ControllerBackToMainMenu); });
 }

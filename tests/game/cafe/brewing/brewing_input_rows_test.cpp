@@ -56,7 +56,8 @@ TEST_F(BrewingRows, SwitchingToThePadFocusesTheServeButtonOfTheGlass) {
 
 TEST(LatteArtRows, ThePadRowsStayEmptyForTheScreenReadsThePadItself) {
     for (int b = 0; b < int(P::Count); ++b) EXPECT_FALSE(QL_InputRows::RunPad(S::LATTE_ART, static_cast<P>(b))) << b;
-    for (K k : {K::Escape, K::Submit, K::Confirm, K::SmartPhoneToggle}) EXPECT_FALSE(QL_InputRows::RunKeyboard(S::LATTE_ART, k));
+    // (Escape goes back, as B does: the shipped keyboard tests play it.)
+    for (K k : {K::Submit, K::Confirm, K::SmartPhoneToggle}) EXPECT_FALSE(QL_InputRows::RunKeyboard(S::LATTE_ART, k));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The name-entry screen of the real title played by a pad alone: the stick or the d-pad takes the
-// cursor from the name onto the on-screen keys, A presses them one after another, the erase key
-// takes a letter off, and Start or the screen's OK key asks about the name; yes makes the profile.
+// The name-entry screen of the real title played by a pad alone: the cursor comes on the first
+// on-screen key, the stick or the d-pad moves it over the keys (and up onto the name), A presses
+// them one after another, the erase key takes a letter off, and Start or the screen's OK key asks
+// about the name; yes makes the profile.
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct NameEntryByPad : ShippedGame {
         world.RunFor(0.6);
         field = QL_NameKeys::Instance()->playerNameInput;
         ASSERT_NE(field, nullptr);
-        ASSERT_EQ(Marked(), field->gameObject()) << MarkedName();
+        ASSERT_EQ(MarkedName(), "A");  // the pad's cursor comes on the first key
     }
 };
 

@@ -122,5 +122,39 @@ TEST_F(NameEntryTyping, SpaceOnAMarkedKeyPressesItAndBackspaceStillErases) {
     EXPECT_TRUE(field->isFocused());
 }
 
+// Played by the pad alone, name entry comes with its cursor on the first key, so the first A
+// types that key over the default name (the field the cursor stood on showed no mark and took A
+// for nothing); the stick walks on and Start asks about the name. A pad taken up on the screen
+// puts its cursor there too, and a physical keyboard still types into the name.
+TEST_F(NameEntryTyping, ThePadTypesFromItsFirstPress) {
+    Do("attach pad Xbox");
+    ASSERT_TRUE(PressUntil("press pad A", State::SELECT_PROFILE)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(1.0);
+    Do("press pad A");
+    ASSERT_TRUE(WaitFor(State::INPUT_NAME)) << QL_ControllerInputManager::StateName(Now());
+    world.RunFor(0.6);
+    field = QL_NameKeys::Instance()->playerNameInput;
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Marked(), engine::ui::driver::FindShown("A"));
+    EXPECT_EQ(field->text(), QL_Static::PLAYERDEFAULT_NAME);
+    for (const char* step : {"press pad A", "press pad Right", "press pad A"}) Step(step);
+    EXPECT_EQ(field->text(), "AB");
+    Step("press pad Start");
+    ASSERT_EQ(Now(), State::POP_UP_CONFIRMATION);
+    EXPECT_NE(Question().find("\"AB\""), std::string::npos) << Question();
+}
+
+TEST_F(NameEntryTyping, APadTakenUpOnTheScreenMarksTheFirstKey) {
+    OpenNameEntry();
+    ASSERT_TRUE(field->isFocused());
+    Step("attach pad Xbox");
+    EXPECT_EQ(Marked(), engine::ui::driver::FindShown("A"));
+    Step("press pad A");
+    EXPECT_EQ(field->text(), "A");
+    Step("type le");
+    EXPECT_EQ(field->text(), "Ale");
+    EXPECT_TRUE(field->isFocused());
+}
+
 }  // namespace
 }  // namespace nc::test
