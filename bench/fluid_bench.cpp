@@ -448,7 +448,7 @@ BENCHMARK(BM_FluidRelaxTimeline)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FluidStepTimeline)
-    ->ArgsProduct({{256, 512, 1024}, {4, 8}})
+    ->ArgsProduct({{256, 512, 1024}, {4, 8, 12, 0}})
     ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
