@@ -144,17 +144,6 @@ QL_ChatLogUI* BuildChatLogPanel(GameObject* canvas) {
     return chat;
 }
 
-GameObject* ButtonObject(const char* name, GameObject* parent, Vector2 at) {
-    GameObject* go = ui::CreateUIObject(name, parent, {96, 96});
-    ui::RectOf(go)->SetAnchoredPosition(at);
-    auto* b = go->AddComponent<ui::Button>();
-    b->targetGraphic = go->AddComponent<ui::Image>();
-    // The pointer over it warms its disc and its mark, and so does the selection of the keys or
-    // the pad: the player sees which one a click or a press would take.
-    b->colors.highlightedColor = b->colors.selectedColor = {1, 0.8f, 0.55f, 1};
-    return go;
-}
-
 // What the flowchart editor shows of a comic-page command is kept in its description.
 void StoreComicSummaries(const InGameScene& scene) {
     std::vector<narrative::Flowchart*> charts = scene.save->flowcharts;
@@ -183,17 +172,16 @@ DialogueUi BuildDialogueUi(InGameScene& scene, GameObject* root, GameObject* can
     // the pause button beside the chat log's. At the top-right corner of the bar's picture
     // whatever the window's shape.
     GameObject* group = widgets::MakePictureLayer(canvas, "IngameButtonUI");
-    GameObject* chatButton = ButtonObject("ChatLogButton", group, {860, 480});
+    GameObject* chatButton = widgets::MakeCornerButton("ChatLogButton", group, {860, 480});
     chatButton->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/ChatLog");
-    GameObject* pause = ButtonObject("PauseGameButton", group, {750, 480});
-    pause->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/Pause");
-    d.pauseGame = pause->GetComponent<ui::Button>();
-    GameObject* ff = ButtonObject("FastFowardButton", group, {860, 370});
+    d.pauseGame = widgets::MakePauseGameButton(group, {750, 480});
+    GameObject* pause = d.pauseGame->gameObject();
+    GameObject* ff = widgets::MakeCornerButton("FastFowardButton", group, {860, 370});
     // Drawn from the start: the skip rule sets its look only when the first line is shown, and
     // the day's newspaper comes before that.
     ff->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/FastFoward");
     d.fastForward = ff->AddComponent<QL_FastFowardButton>();
-    GameObject* autoGo = ButtonObject("AutoDialogueButton", group, {860, 260});
+    GameObject* autoGo = widgets::MakeCornerButton("AutoDialogueButton", group, {860, 260});
     d.autoDialogue = autoGo->AddComponent<QL_AutoDialogueButton>();
     d.autoDialogue->autoDialogueOn = Sprite::Get("UI/AutoDialogueOn");
     d.autoDialogue->autoDialogueOff = Sprite::Get("UI/AutoDialogueOff");

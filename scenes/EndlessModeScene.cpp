@@ -180,6 +180,15 @@ EndlessModeScene BuildEndlessModeScene() {
     narrative::SayDialog::SetActiveSayDialog(s.sayDialog);
     s.dialog = GameObject::Create("EndlessModeDialogManager", root)->AddComponent<QL_EndlessModeDialogManager>();
 
+    // ---- the pause button, for a player with the mouse alone: the story's, at the top of the
+    // bar's picture beside End run (the station's panel and the challenge's counts hold the
+    // top right), under the screens (the mode selection and the result cover it), standing
+    // aside while the phone is up and with the glass on the counter.
+    GameObject* ingameButtons = widgets::MakePictureLayer(canvas, "IngameButtonUI");
+    ui::Button* pauseGame = widgets::MakePauseGameButton(ingameButtons, {-600, 480});
+    canvasUi->ingameButtonUI = ingameButtons->AddComponent<ui::CanvasGroup>();
+    canvasUi->pauseGameButton = pauseGame->gameObject()->AddComponent<ui::CanvasGroup>();
+
     // ---- the screens
     // Over the station and the phone; they shrink together.
     GameObject* screens = widgets::MakePictureLayer(canvas, "EndlessModeUI");
@@ -277,7 +286,9 @@ EndlessModeScene BuildEndlessModeScene() {
     s.game->drinkManager = s.station;
     s.game->endlessModeUIManager = s.ui;
     s.game->endlessModeDialogManager = s.dialog;
-    s.game->links.pauseMenu = BuildPauseMenu(canvas, false);
+    QL_OptionsUIManager* pauseMenu = BuildPauseMenu(canvas, false);
+    pauseMenu->pauseGameButton = pauseGame;
+    s.game->links.pauseMenu = pauseMenu;
     return s;
 }
 

@@ -45,9 +45,9 @@ namespace scenes {
 
 namespace {
 
-// The story's end and cover screens over everything else of the scene: to be continued, the
-// thank-you screen with the exhibition's two panels, the after-credits notice and the black
-// cover that hides the start-up. All start hidden; the controller shows them.
+// The story's end and cover screens over everything else of the scene but its questions: to be
+// continued, the thank-you screen with the exhibition's two panels, the after-credits notice and
+// the black cover that hides the start-up. All start hidden; the controller shows them.
 void BuildEndScreens(engine::GameObject* canvas, QL_GameManager* game) {
     using namespace engine;
     using widgets::MakeButton;
@@ -239,8 +239,11 @@ InGameScene BuildInGameScene(bool demo) {
     s.calendar = BuildCalendar(canvas, false);
     s.game->saveMenuManager = s.calendar;
     UseCalendarAsSaveLoadPanel(s.pauseMenu, s.calendar);
-    s.popUps = widgets::BuildPopUps(root, canvas);
     BuildEndScreens(canvas, s.game);
+    // The questions over everything, the end screens and the start-up's black cover too: one
+    // asked while they show (a day that cannot be read, found as the scene starts) is seen, and
+    // what the player answers is what they see.
+    s.popUps = widgets::BuildPopUps(root, canvas);
     return s;
 }
 

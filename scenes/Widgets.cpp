@@ -48,6 +48,21 @@ GameObject* MakePictureLayer(GameObject* parent, const std::string& name) {
     return KeepOnPicture(ui::CreateUIObject(name, parent, {1920, 1080}));
 }
 
+GameObject* MakeCornerButton(const std::string& name, GameObject* parent, Vector2 at) {
+    GameObject* go = ui::CreateUIObject(name, parent, {96, 96});
+    ui::RectOf(go)->SetAnchoredPosition(at);
+    auto* b = go->AddComponent<ui::Button>();
+    b->targetGraphic = go->AddComponent<ui::Image>();
+    b->colors.highlightedColor = b->colors.selectedColor = {1, 0.8f, 0.55f, 1};
+    return go;
+}
+
+ui::Button* MakePauseGameButton(GameObject* parent, Vector2 at) {
+    GameObject* go = MakeCornerButton("PauseGameButton", parent, at);
+    go->GetComponent<ui::Image>()->sprite = Sprite::Get("UI/Pause");
+    return go->GetComponent<ui::Button>();
+}
+
 ui::Text* MakeText(GameObject* parent, const std::string& name, Vector2 size, Vector2 pos, const std::string& term,
                    int fontSize, ui::Text::Alignment align) {
     auto* go = Place(ui::CreateUIObject(name, parent, size), pos);

@@ -36,6 +36,13 @@ engine::GameObject* KeepOnPicture(engine::GameObject* go);
 // what is laid out over the bar keeps its place on the picture at any window shape, the corners
 // of the picture for the corners of the window, never in the black bars.
 engine::GameObject* MakePictureLayer(engine::GameObject* parent, const std::string& name);
+// A round button of the play screen's corner (the chat log's, fast-forward, the pause button):
+// 96 by 96, its picture the button's face. The pointer over it warms its disc and its mark, and
+// so does the selection of the keys or the pad: the player sees which one a click or a press
+// would take.
+engine::GameObject* MakeCornerButton(const std::string& name, engine::GameObject* parent, engine::Vector2 at);
+// The play screen's pause button, a corner button with the pause mark; the pause menu binds it.
+engine::ui::Button* MakePauseGameButton(engine::GameObject* parent, engine::Vector2 at);
 engine::ui::Text* MakeText(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                            engine::Vector2 pos, const std::string& term, int fontSize,
                            engine::ui::Text::Alignment align = engine::ui::Text::Alignment::MiddleCenter);

@@ -14,10 +14,10 @@ bool Command::IsExecuting() const {
 }
 
 // A flowchart that is going is stopped, never run on: its next commands would reach objects
-// that are going with it.
+// that are going with it. A held one runs no further command either.
 bool Command::FlowchartGoing() const {
     Flowchart* fc = GetFlowchart();
-    return fc && fc->isBeingDestroyed();
+    return fc && (fc->isBeingDestroyed() || fc->CommandsHeld());
 }
 
 void Command::Continue() {

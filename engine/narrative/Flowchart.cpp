@@ -79,6 +79,10 @@ bool Flowchart::ExecuteBlock(std::string_view blockName, int commandIndex, std::
 
 bool Flowchart::ExecuteBlock(Block* block, int commandIndex, std::function<void()> onComplete) {
     if (!block || block->GetFlowchart() != this) return false;
+    if (held_) {
+        Log::Info("narrative: flowchart '" + GetName() + "' is held; block '" + block->blockName + "' does not start");
+        return false;
+    }
     return block->Execute(commandIndex, std::move(onComplete));
 }
 

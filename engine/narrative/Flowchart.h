@@ -44,6 +44,11 @@ public:
     // Stops every executing block; each active command gets OnStopExecuting.
     void StopAllBlocks();
     void StopBlock(std::string_view blockName);
+    // Holds the flowchart for good (the scene it plays in is being left): the commands running
+    // keep on as they are, but none moves its block on and no block starts, whatever routine or
+    // callback would continue them.
+    void HoldCommands() { held_ = true; }
+    bool CommandsHeld() const { return held_; }
     // Executing blocks, in the flowchart's block order.
     std::vector<Block*> GetExecutingBlocks() const;
     bool HasExecutingBlocks() const;
@@ -82,6 +87,7 @@ public:
 private:
     std::vector<std::unique_ptr<Block>> blocks_;
     std::vector<Variable> variables_;
+    bool held_ = false;
 };
 
 }  // namespace engine::narrative

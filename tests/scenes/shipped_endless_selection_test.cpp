@@ -24,6 +24,31 @@ struct ModeSelection : ShippedGame {
         return Shown(Question().gameObject()) && (!Question().popUpCanvasGroup || Question().popUpCanvasGroup->alpha > 0);
     }
     static const char* Name(State s) { return QL_ControllerInputManager::StateName(s); }
+    // From the title (through name entry, the first time), its endless entry clicked, to the first
+    // frame of the endless scene; a pad is in the player's hands first if `pad`.
+    void ReachTheSelectionFromTheTitle(bool pad = false) {
+        if (!named_) {
+            named_ = true;
+            ASSERT_NO_FATAL_FAILURE(OpenNameEntry());
+            Do("press Return", 12);
+            ASSERT_TRUE(WaitFor(State::POP_UP_CONFIRMATION, 240)) << Name(Now());
+            world.RunFor(0.5);
+            Do("press Return", 12);
+        }
+        ASSERT_TRUE(WaitFor(State::MAIN_MENU, 600)) << Name(Now());
+        world.RunFor(1.0);
+        auto& entries = QL_MainMenuManager::Instance()->buttonList;
+        ASSERT_GT(entries.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(Click(entries[1]->gameObject()));  // the endless entry
+        if (pad) {
+            // Picked up as the title fades: the pad is the device in the player's hands.
+            Do("attach pad XboxOne", 1);
+            Do("press pad B", 1);
+        }
+        ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_ENDLESSMODE; }, 900)) << Scene();
+        world.Step();
+    }
+    bool named_ = false;
     // A free brew ended at once by the end-run question, answered Yes as `yes` does.
     void EndTheRunByYes(void (*yes)(ModeSelection&)) {
         ASSERT_NO_FATAL_FAILURE(FreeBrew());
@@ -93,17 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, AfterYes, ::testing::ValuesIn(kYeses),
 // the mode selection shows through it, a click on its Title button is taken (the keys and the
 // pad already have the screen then), and the game goes back to the title.
 TEST_F(ModeSelection, TheTitleButtonTakesAClickAsTheScreenShows) {
-    ASSERT_NO_FATAL_FAILURE(OpenNameEntry());
-    Do("press Return", 12);
-    ASSERT_TRUE(WaitFor(State::POP_UP_CONFIRMATION, 240)) << Name(Now());
-    world.RunFor(0.5);
-    Do("press Return", 12);
-    ASSERT_TRUE(WaitFor(State::MAIN_MENU, 240)) << Name(Now());
-    world.RunFor(1.0);
-    auto& entries = QL_MainMenuManager::Instance()->buttonList;
-    ASSERT_GT(entries.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(Click(entries[1]->gameObject()));  // the endless entry
-    ASSERT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_ENDLESSMODE; }, 900)) << Scene();
+    ASSERT_NO_FATAL_FAILURE(ReachTheSelectionFromTheTitle());
     QL_TransitionController* overlay = QL_ChangeScreen::Instance()->transitionController;
     // The first frames the selection shows through the overlay on its way out.
     ASSERT_TRUE(world.RunUntil(
@@ -113,6 +128,44 @@ TEST_F(ModeSelection, TheTitleButtonTakesAClickAsTheScreenShows) {
     ASSERT_NO_FATAL_FAILURE(Click(EndlessUi().backToMainMenuButton->gameObject()));
     EXPECT_EQ(Controller().currentState, GameState::QUITGAME);
     EXPECT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 600)) << Scene();
+}
+
+// While the scene change's overlay is still black over the selection, the player cannot see it:
+// the keys and the pad wait, as the pointer does, and nothing they press picks a mode. Once the
+// selection shows through, the same presses pick one.
+TEST_F(ModeSelection, NothingIsPickedWhileTheOverlayIsBlack) {
+    struct Way {
+        const char* name;
+        void (*pick)(ModeSelection&);
+    };
+    const Way ways[] = {
+        {"keys",
+         [](ModeSelection& t) {
+             t.Do("press Right", 6);
+             t.Do("press Return", 6);
+         }},
+        {"pad", [](ModeSelection& t) { t.Do("press pad A", 6); }},
+        {"mouse", [](ModeSelection& t) { t.Click(t.EndlessUi().freeBrewModeButton->gameObject()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_NO_FATAL_FAILURE(ReachTheSelectionFromTheTitle(std::string(way.name) == "pad"));
+        QL_TransitionController* overlay = QL_ChangeScreen::Instance()->transitionController;
+        ASSERT_TRUE(overlay->CoversTheScreen());
+        EXPECT_STREQ(Name(Now()), "TWEENING");
+        world.RunFor(0.3);
+        ASSERT_TRUE(overlay->CoversTheScreen()) << "the black was gone before a press could be tried";
+        way.pick(*this);
+        ASSERT_TRUE(world.RunUntil([&] { return !overlay->CoversTheScreen(); }, 120));
+        EXPECT_TRUE(Shown(EndlessUi().otptionsGameModePanel)) << "a mode was picked in the black";
+        world.Step(2);
+        EXPECT_STREQ(Name(Now()), "ENDLESS_START_MENU");
+        world.RunFor(0.5);
+        way.pick(*this);
+        EXPECT_TRUE(world.RunUntil([&] { return !Shown(EndlessUi().otptionsGameModePanel); }, 120))
+            << "nothing picked once the selection shows";
+        ASSERT_NO_FATAL_FAILURE(BackToTitle());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/ui/UI.h"
 #include "game/cafe/endless/QL_EndlessModeUIManager.h"
 #include "game/cafe/endless/QL_SelectModeEndlessModeButton.h"
+#include "game/frontend/calendar/QL_CalendarLastPlayedDataUI.h"
+#include "game/frontend/calendar/QL_CalendarUIManager.h"
+#include "game/frontend/calendar/QL_SaveMenuManager.h"
 #include "game/frontend/extras/QL_AchievementMenuManager.h"
 #include "game/frontend/extras/QL_ComicMenuManager.h"
 #include "game/frontend/extras/QL_GalleryManager.h"
@@ -70,6 +73,23 @@ struct MenuKeys : ShippedGame {
         KeyTo("Return", State::POP_UP_CONFIRMATION, 0.5);
         KeyTo("Return", State::MAIN_MENU, 1.0);
         ASSERT_TRUE(QL_Static::profileData->profileName.has_value());
+    }
+    // The title of a profile that has played, its first entry (the calendar) opened by keys.
+    void ReachTheTitlesCalendar() {
+        ReachTitleByKeys();
+        auto record = std::make_shared<QL_SaveStateData>();
+        record->runningFlowchartLocID = "Day1";
+        record->runningBlockName = std::string("EndOfDay1");
+        record->runningCommandIdx = 0;
+        record->currentDay = 0;
+        QL_Static::profileData->quickSaveData = record;
+        QL_Static::profileData->showContinue = true;
+        Reload();  // the title of a profile that has played: its first entry loads
+        ASSERT_TRUE(WaitFor(State::MAIN_MENU, 600)) << QL_ControllerInputManager::StateName(Now());
+        world.RunFor(1.0);
+        Key("Down");
+        MoveTitleTo(0);
+        KeyTo("Return", State::CALENDAR_LOAD_GAME, 1.0);
     }
 };
 
@@ -294,28 +314,51 @@ TEST_F(MenuKeys, ThePauseMenuAndItsCalendarByKeys) {
     EXPECT_EQ(Scene(), QL_Static::SCENE_INGAME);
 }
 
+
 // The title's calendar continues the last day played by Tab, the keyboard's X: the question
 // comes, Return answers it and the night goes on from its quick save.
 TEST_F(MenuKeys, TheTitlesCalendarContinuesTheLastDayPlayedByTab) {
-    ReachTitleByKeys();
-    auto record = std::make_shared<QL_SaveStateData>();
-    record->runningFlowchartLocID = "Day1";
-    record->runningBlockName = std::string("EndOfDay1");
-    record->runningCommandIdx = 0;
-    record->currentDay = 0;
-    QL_Static::profileData->quickSaveData = record;
-    QL_Static::profileData->showContinue = true;
-    Reload();  // the title of a profile that has played: its first entry loads
-    ASSERT_TRUE(WaitFor(State::MAIN_MENU, 600)) << QL_ControllerInputManager::StateName(Now());
-    world.RunFor(1.0);
-    Key("Down");
-    MoveTitleTo(0);
-    KeyTo("Return", State::CALENDAR_LOAD_GAME, 1.0);
+    ReachTheTitlesCalendar();
     KeyTo("Tab", State::POP_UP_LOAD, 0.5);
     Key("Return");
     EXPECT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_INGAME && Now() == State::IN_DIALOGUE; },
                                60 * 30))
         << Scene() << " " << QL_ControllerInputManager::StateName(Now());
+}
+
+// Tab and the pad's X press the calendar's Continue only as a click could: not while the button
+// is hidden or takes no clicks. Shown and taking them again, either asks about the last day.
+TEST_F(MenuKeys, TheCalendarsContinueKeysActOnlyOnAButtonThatCouldBeClicked) {
+    ReachTheTitlesCalendar();
+    auto* calendar = QL_SaveMenuManager::Instance();
+    ASSERT_TRUE(calendar && calendar->calendarUIManager && calendar->calendarUIManager->lastPlayedDataUI);
+    engine::ui::Button* button = calendar->calendarUIManager->lastPlayedDataUI->continueButton;
+    ASSERT_TRUE(button && Shown(button->gameObject()));
+    struct Case {
+        const char* name;
+        bool shown, interactable;
+        const char* press;
+    };
+    const Case cases[] = {
+        {"hidden, Tab", false, true, "press Tab"},
+        {"hidden, pad X", false, true, "press pad X"},
+        {"taking no clicks, Tab", true, false, "press Tab"},
+        {"taking no clicks, pad X", true, false, "press pad X"},
+        {"shown, pad X", true, true, "press pad X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.press).find("pad") != std::string::npos) Do("attach pad XboxOne", 6);
+        button->gameObject()->SetActive(c.shown);
+        button->interactable = c.interactable;
+        Do(c.press, 12);
+        world.RunFor(0.5);
+        auto* popUps = QL_PopUpManager::Instance();
+        const bool asked = popUps && Shown(popUps->popUpLoadUI->gameObject());
+        EXPECT_EQ(asked, c.shown && c.interactable);
+        EXPECT_EQ(Now(), c.shown && c.interactable ? State::POP_UP_LOAD : State::CALENDAR_LOAD_GAME)
+            << QL_ControllerInputManager::StateName(Now());
+    }
 }
 
 // The phone by keys over the first line: Tab raises it, an arrow marks an app, Return opens it.

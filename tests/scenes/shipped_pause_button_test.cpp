@@ -134,5 +134,39 @@ TEST_F(ShippedPauseButton, AClickWhereTheButtonStandsDoesNothingWhileAnotherScre
     }
 }
 
+// The endless run has the same button, for a player with the mouse alone: the mode selection
+// covers it (a click there picks nothing and pauses nothing), at the station it pauses and the
+// menu is played by mouse, it stands aside while the phone is up, and the menu's title entry
+// leaves the run for the title.
+TEST_F(ShippedPauseButton, AnEndlessRunIsPausedAndLeftByMouse) {
+    Enter(QL_Static::SCENE_ENDLESSMODE);
+    ASSERT_TRUE(WaitFor(State::ENDLESS_START_MENU)) << StateName();
+    world.RunFor(1.0);
+    ClickWhereThePauseButtonStands();
+    world.RunFor(0.5);
+    EXPECT_EQ(Now(), State::ENDLESS_START_MENU) << StateName();
+    EXPECT_FALSE(Shown(Menu().gamePausedCanvasPanel));
+    Click(EndlessUi().freeBrewModeButton->gameObject());
+    ASSERT_TRUE(WaitFor(State::BREWING)) << StateName();
+    world.RunFor(1.0);
+    PauseAndResumeByMouse(State::BREWING);
+    if (HasFatalFailure()) return;
+    Do("press Tab", 12);
+    ASSERT_TRUE(WaitFor(State::PHONE_HOME, 120)) << StateName();
+    world.RunFor(1.0);
+    EXPECT_FALSE(Menu().pauseGameButton->IsInteractable()) << "not set aside";
+    ClickWhereThePauseButtonStands();  // the phone's backdrop takes it and puts the phone down
+    ASSERT_TRUE(WaitFor(State::BREWING, 120)) << StateName();
+    world.RunFor(1.0);
+    EXPECT_FALSE(Shown(Menu().gamePausedCanvasPanel));
+    ASSERT_TRUE(Menu().pauseGameButton->IsInteractable());
+    ClickAndWait(PauseButton(), State::MENU_IN_GAME);
+    Click(Menu().quitGameButton->gameObject());
+    ASSERT_TRUE(WaitFor(State::POP_UP_CONFIRMATION, 120)) << StateName();
+    world.RunFor(0.5);
+    Click(QL_PopUpManager::Instance()->popUpConfirmationUI->yesButton->gameObject());
+    EXPECT_TRUE(world.RunUntil([] { return Scene() == QL_Static::SCENE_MAIN_MENU; }, 900)) << Scene();
+}
+
 }  // namespace
 }  // namespace nc::test

@@ -29,6 +29,7 @@
 #include "game/persistence/QL_ProfileData.h"
 #include "game/persistence/QL_SaveLoadManager.h"
 #include "game/persistence/QL_SaveStateData.h"
+#include "game/story/controller/QL_GameManager.h"
 #include "tests/scenes/shipped_game_fixture.h"
 
 namespace nc::test {
@@ -405,6 +406,24 @@ INSTANTIATE_TEST_SUITE_P(Shipped, YesFirst, ::testing::Combine(::testing::Values
                          [](const ::testing::TestParamInfo<std::tuple<Question, YesThenNo>>& info) {
                              return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
                          });
+
+// The story's questions stand over its end screens and the black cover of its start-up. The
+// unreadable day's is asked as the scene starts, while that cover still hides the bar: it is
+// seen and its answers take the pointer from the first frame it is asked, not from the frame the
+// cover has faded.
+TEST_F(ShippedQuestions, TheUnreadableDaysQuestionShowsOverTheStartUpsCover) {
+    ASSERT_NO_FATAL_FAILURE(ReachUnreadableDay());
+    auto* game = QL_GameManager::Instance();
+    ASSERT_TRUE(game && game->blackScreenImage);
+    ASSERT_TRUE(Shown(game->blackScreenImage->gameObject())) << "the cover had faded before the question came";
+    for (engine::ui::Button* answer : {View().yesButton, View().noButton}) {
+        const auto at = engine::ui::driver::ScreenCentre(answer->gameObject());
+        ASSERT_TRUE(at);
+        engine::GameObject* top = engine::ui::driver::HoverAt(*at);
+        while (top && top != answer->gameObject()) top = top->Parent();
+        EXPECT_EQ(top, answer->gameObject()) << answer->gameObject()->name << " is under something";
+    }
+}
 
 }  // namespace
 }  // namespace nc::test

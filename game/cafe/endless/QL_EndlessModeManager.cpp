@@ -84,6 +84,31 @@ void QL_EndlessModeManager::Start() {
     Ambience().InitBackgroundAnimation();
     Phone().PlayFirstMusicShufflePlaylist();
     ChangeInGameState(GameState::ENDLESS_MODE_SELECTMODE);
+    // The scene comes in under the transition's black: the keys and the pad wait for the mode
+    // selection to show, as the pointer does (the overlay catches it until then).
+    const QL_ChangeScreen* changer = QL_ChangeScreen::Instance();
+    if (changer && changer->transitionController && changer->transitionController->CoversTheScreen()) {
+        SetInput(InputState::TWEENING);
+        StartCoroutine(OpenSelectionOnceShown());
+    }
+}
+
+engine::Routine QL_EndlessModeManager::OpenSelectionOnceShown() {
+    // Bounded: an overlay left over the screen by a change gone wrong must not hold the
+    // selection for good.
+    constexpr float kLongestCover = 10;
+    for (float waited = 0; waited < kLongestCover; waited += engine::Time::unscaledDeltaTime()) {
+        const QL_ChangeScreen* changer = QL_ChangeScreen::Instance();
+        if (!changer || !changer->transitionController || !changer->transitionController->CoversTheScreen()) break;
+        // Asked at each frame's end, after the overlay's own step: the keys and the pad have the
+        // screen from the first frame it shows through, as the pointer has.
+        co_await engine::EndOfFrame{};
+    }
+    // Something else may have taken the screen meanwhile (nothing does today): it keeps it.
+    if (CurrentInput() != InputState::TWEENING || currentState != GameState::ENDLESS_MODE_SELECTMODE) co_return;
+    SetInput(InputState::ENDLESS_START_MENU);
+    if (PadActive())
+        if (auto* ui = endlessModeUIManager) ui->SelectFreeModeButton();
 }
 
 void QL_EndlessModeManager::InitPhoneStateList() {

@@ -165,6 +165,7 @@ private:
     void StopTimeUp();
     void RefreshTimer();
     engine::Routine DoSelectGameMode(GameMode mode);
+    engine::Routine OpenSelectionOnceShown();
     engine::Routine DoTimeUp();
     engine::Routine DoResume();
     void EndResume();  // the resume's input, overlay and state, now

@@ -76,6 +76,11 @@ public:
     QL_LoadingInfoManager* loadingInfoManager = nullptr;
 
     void Init();
+    // The overlay stands over the screen and still catches the pointer: a scene coming in under
+    // it cannot be seen yet (its black holds, or the loading content shows).
+    bool CoversTheScreen() const {
+        return gameObject()->activeInHierarchy() && canvasGroup && canvasGroup->blocksRaycasts;
+    }
     void ConfigLoadingScreen(bool showProgress, bool showInformation);
     engine::Routine StartTransitionIn(float fadeInTime, std::function<void()> onComplete);
     engine::Routine StartTransitionOut(float fadeOutTime, std::function<void()> onComplete);

@@ -360,6 +360,10 @@ namespace {
 void PressCalendar(engine::ui::Button* b) {
     if (b) b->onClick.Invoke();
 }
+// Only a button the player could click: shown on the calendar and taking clicks.
+void PressCalendarIfShown(engine::ui::Button* b) {
+    if (b && b->gameObject()->activeInHierarchy() && b->IsInteractable()) PressCalendar(b);
+}
 
 const QL_InputRowsRegistrar kCalendarRows([] {
     using S = QL_ControllerInputManager::State;
@@ -373,11 +377,11 @@ const QL_InputRowsRegistrar kCalendarRows([] {
     QL_InputRows::Pad(owner, {S::CALENDAR_LOAD_GAME}, {P::B}, back);
     QL_InputRows::Keyboard(owner, {S::CALENDAR_LOAD_GAME}, {K::Escape}, back);
     // The last-played Continue: the pad's X, and the keyboard's X, Tab (as in the cafe, where
-    // both raise the phone).
+    // both raise the phone), when the button is there to be clicked.
     auto continueLastPlayed = [] {
         auto* m = QL_SaveMenuManager::Instance();
         auto* panel = m && m->calendarUIManager ? m->calendarUIManager->lastPlayedDataUI : nullptr;
-        if (panel) PressCalendar(panel->continueButton);
+        if (panel) PressCalendarIfShown(panel->continueButton);
     };
     QL_InputRows::Pad(owner, {S::CALENDAR_LOAD_GAME}, {P::X}, continueLastPlayed);
     QL_InputRows::Keyboard(owner, {S::CALENDAR_LOAD_GAME}, {K::SmartPhoneToggle}, continueLastPlayed);

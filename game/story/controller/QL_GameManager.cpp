@@ -352,6 +352,10 @@ void QL_GameManager::ChangeGameState(GameState state) {
         fn = [this](float t) { return LatteArt().UpateFunction(t); };
         break;
     case GameState::QUITGAME:
+        // The night is being left: the time goes again for the fade, but the story runs no
+        // further command behind it, whatever the running one waits on (a wait, an animation, a
+        // line), so nothing it would unlock, play or save lands after the quit's own save.
+        if (saveLoadInGameManager) saveLoadInGameManager->HoldStory();
         isOpeningMenu = true;
         engine::Time::SetTimeScale(1);
         StopShuffledMusicPlayer();

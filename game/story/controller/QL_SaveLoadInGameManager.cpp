@@ -235,6 +235,13 @@ void QL_SaveLoadInGameManager::StopAllRunningBlocks() {
     if (runningFlowchart) runningFlowchart->StopAllBlocks();
 }
 
+void QL_SaveLoadInGameManager::HoldStory() {
+    for (Flowchart* fc : flowcharts)
+        if (fc) fc->HoldCommands();
+    for (Flowchart* fc : {afterCreditsFlowchart, badEndingFlowchart, runningFlowchart})
+        if (fc) fc->HoldCommands();
+}
+
 void QL_SaveLoadInGameManager::NextDay() {
     StopAllRunningBlocks();
     ChangeToCutscene();

@@ -55,6 +55,8 @@ public:
     void AutoSaveGame() { SaveGameState(true); }
     engine::narrative::Flowchart* GetFlowchart(const std::string& name);
     void StopAllRunningBlocks();
+    // The night is being left: every flowchart of the scene runs no further command.
+    void HoldStory();
     void NextDay();
     void CheckUnlockDayReached();
     static void StaticDataInit();
