@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the soak on each seed in its own fresh data folder, a few at once, then kills a soak at a
-# random moment (kill -9) and restarts it on the same folder. Prints each seed's result and
+# Plays the soak on each seed in its own fresh data folder, a few at once, then kills three soaks
+# on one folder, each at a moment drawn from the seeds (kill -9), and restarts one on that folder. Prints each seed's result and
 # coverage, and the failures with their reports; exits non-zero when any seed failed. With
 # SOAK_KNOWN set to a list of known faults, those are told and the soak plays on. With SOAK_ERRAND
 # set (quit-game, continue, ...), every errand the seeds' players set out on heads for that one.
@@ -44,17 +44,32 @@ done
 # timeout waits for the game it killed (--foreground): killed with its process group instead, it
 # left the game to be reaped later by whoever adopted it, and a restart in that moment found the
 # dead writer's process still there and rightly kept its fresh temporary file.
+# The killed runs' seeds and moments come from this soak's seeds, so that each soak kills runs of
+# its own and the same command line kills the same runs at the same moments again: round r plays
+# the r-th seed (round the list again when there are fewer) moved up by r million, and the restart
+# the first seed moved up by four million (a seed wraps at 2^32).
+seeds=("$@")
+[ ${#seeds[@]} -gt 0 ] || seeds=(0)
+RANDOM=${seeds[0]}
+kill_seeds=() kill_after=()
+for round in 1 2 3; do
+    kill_seeds+=("$(( (seeds[(round - 1) % ${#seeds[@]}] + round * 1000000) % 4294967296 ))")
+    kill_after+=("$((RANDOM % 20 + 5))")
+done
+restart_seed=$(( (seeds[0] + 4000000) % 4294967296 ))
 data=$(mktemp -d "$out/data-kill-XXXXXX")
 for round in 1 2 3; do
-    timeout --foreground -s KILL "$((RANDOM % 20 + 5))" "$bin" --soak "$((1000 + round))" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS \
-        --data-dir "$data" --soak-out "$out" >"$out/kill-$round.log" 2>&1
+    echo "kill round $round: seed ${kill_seeds[round - 1]}, killed with kill -9 after ${kill_after[round - 1]} s" >"$out/kill-$round.log"
+    timeout --foreground -s KILL "${kill_after[round - 1]}" "$bin" --soak "${kill_seeds[round - 1]}" --soak-minutes "$minutes" $SOAK_KNOWN_ARGS $SOAK_ERRAND_ARGS \
+        --data-dir "$data" --soak-out "$out" >>"$out/kill-$round.log" 2>&1
 done
-if ! "$bin" --soak 1999 --soak-minutes 1 $SOAK_KNOWN_ARGS --data-dir "$data" --soak-out "$out" >"$out/kill-restart.log" 2>&1; then
+kills="seeds ${kill_seeds[*]} killed with kill -9 after ${kill_after[*]} s and a restart on seed $restart_seed"
+if ! "$bin" --soak "$restart_seed" --soak-minutes 1 $SOAK_KNOWN_ARGS $SOAK_ERRAND_ARGS --data-dir "$data" --soak-out "$out" >"$out/kill-restart.log" 2>&1; then
     failed=$((failed + 1))
-    echo "  [kill] FAILED: the restart after kill -9 found a fault; log $out/kill-restart.log"
+    echo "  [kill] FAILED ($kills on the same folder): the restart after kill -9 found a fault; log $out/kill-restart.log"
     grep -E "^soak: seed .*frame" "$out/kill-restart.log" | head -3 | sed "s/^/  [kill]   /"
 else
-    echo "  [kill] three runs killed with kill -9 and a restart on the same folder: no failure"
+    echo "  [kill] $kills on the same folder: no failure"
 fi
 # The replays of faults not mended yet: one that now runs clean is ready to move up.
 for script in tests/app/nightcafe/soak/expected/*.input; do

@@ -168,6 +168,9 @@ bool QL_EndlessModeManager::DeferredUnderQuestion(GameState s) {
 }
 
 bool QL_EndlessModeManager::HandInput(InputState s) {
+    // Once the clock has run out the monologue and the result own the input: a glass's slide to
+    // the sink ending now would give the station back, and Start would pause over the closing.
+    if (RunClosing()) return false;
     // Under the end-run question, the pause menu or the quit it began, the input is theirs: the
     // state is the one their resume brings back (a phone close paused with the game ends there).
     // So while that resume waits: it would put its older state over this one.

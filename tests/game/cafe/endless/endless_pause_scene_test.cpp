@@ -62,11 +62,12 @@ struct EndlessScenePausePhone : EndlessScenePause {
         world.world.Step(2);
     }
     // The scene's own pause menu in place of the fixture's stand-in, a free brew begun, a pad.
-    void FreeBrewWithThePad() {
+    void FreeBrewWithThePad() { PlayWithThePad(Mode::FREEBREW); }
+    void PlayWithThePad(Mode mode) {
         menu = QL_OptionsUIManager::Instance();
         ASSERT_NE(menu, nullptr);
         s.game->links.pauseMenu = menu;
-        Start(Mode::FREEBREW);
+        Start(mode);
         engine::Input::Headless().AttachPad(engine::DeviceStyle::XboxOne, "pad");
         world.UsePad(true);
         world.world.Step();
@@ -246,6 +247,33 @@ TEST_F(EndlessScenePausePhone, AnAppOpeningUnderThePauseMenuWaitsForTheResume) {
     Press(engine::PadControl::RightBumper);
     EXPECT_EQ(Input(), State::BREWING);
     EXPECT_TRUE(s.phone->IsActive());  // the phone stays up beside the station
+}
+
+// A challenge whose time runs out as its served glass goes to the sink, the next order asked.
+struct EndlessSceneTimeUp : EndlessScenePausePhone {
+    void TimeUpAsTheServedGlassGoes() {
+        ASSERT_NO_FATAL_FAILURE(PlayWithThePad(Mode::CHALLENGEMODE));
+        Brew(Requested());
+        Click(s.station->serveGlassButton);
+        ASSERT_TRUE(world.world.RunUntil([&] { return customer.spawned.size() == 2; }, 600));
+        s.game->gameCounterTimer = 0.05f;
+        ASSERT_TRUE(world.world.RunUntil([&] { return s.game->currentState == GameState::ENDLESS_MODE_ENDINGDIALOGUE; }, 60));
+    }
+};
+
+// The sink's slide ends after the clock has run out: it gives the station no input, so Start
+// pauses nothing on the way to the closing monologue, and the monologue and the result follow.
+TEST_F(EndlessSceneTimeUp, TheSinksSlideEndingAfterTimeUpGivesTheStationNoInput) {
+    ASSERT_NO_FATAL_FAILURE(TimeUpAsTheServedGlassGoes());
+    for (int frame = 0; frame < 600 && Input() != State::ENDLESS_DIALOGUE; frame += 2) {
+        ASSERT_NE(Input(), State::BREWING) << frame << " frames after time-up";
+        Press(engine::PadControl::Start);
+        ASSERT_NE(s.game->currentState, GameState::ENDLESS_MODE_MENU) << frame << " frames after time-up";
+    }
+    ASSERT_EQ(Input(), State::ENDLESS_DIALOGUE);
+    ASSERT_TRUE(world.world.RunUntil([&] { return Input() == State::ENDLESS_RESULT; }, 60 * 30));
+    EXPECT_TRUE(s.ui->resultPanel->activeSelf());
+    EXPECT_EQ(s.game->currentState, GameState::ENDLESS_MODE_END);
 }
 
 }  // namespace
